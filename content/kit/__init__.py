@@ -1,0 +1,1 @@
+"""Tools shared by all content recipes."""
