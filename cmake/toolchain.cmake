@@ -14,7 +14,8 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g1")
 # g++ 12 raises the two warnings that are switched off on correct uses of std::string and std::optional.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -Wno-maybe-uninitialized
                     -ffp-contract=off)
-add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED _GLIBCXX_ASSERTIONS)
+# SDL's flags define _REENTRANT; every file defines it too, so that one precompiled header serves all.
+add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED _GLIBCXX_ASSERTIONS _REENTRANT)
 
 if(MORTWAKE_SANITIZERS)
     add_compile_options(-O1 -fsanitize=${MORTWAKE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
