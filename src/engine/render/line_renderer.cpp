@@ -1,5 +1,6 @@
 #include "engine/render/line_renderer.h"
 
+#include "engine/core/describe.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -7,6 +8,8 @@
 #include "engine/scene/scene_object.h"
 
 namespace mortwake {
+
+DESCRIBE(LineRenderer, Renderer, FIELDS(positions, useWorldSpace, loop, startWidth, endWidth, startColor, endColor));
 
 void LineRenderer::OnWake() {
     strip_.SetDynamic(true);

@@ -1,5 +1,6 @@
 #include "engine/render/particle_system.h"
 
+#include "engine/core/describe.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
@@ -7,6 +8,15 @@
 #include "engine/scene/time.h"
 
 namespace mortwake {
+
+DESCRIBE(FloatRange, void, FIELDS(min, max));
+DESCRIBE(ParticleBurst, void, FIELDS(time, count));
+DESCRIBE_ENUM(ParticleShape, Point, Sphere, Cone);
+DESCRIBE_ENUM(ParticleBlend, Additive, Alpha);
+DESCRIBE(ParticleSystem, Renderer,
+         FIELDS(duration, looping, playOnAwake, startLifetime, startSpeed, startSize, endSize, startColor, endColor,
+                gravity, drag, rate, bursts, shape, radius, angle, maxParticles, worldSpace, blend, texture, seed),
+         METHODS(Play, Pause, Stop, Clear, Emit));
 namespace {
 constexpr float kGravity = 9.81f;
 }  // namespace

@@ -20,9 +20,8 @@ std::shared_ptr<Texture> LoadTexture(const std::string& path) {
 /// Registered once, when the program starts.
 struct Registration {
     Registration() {
-        Resources::RegisterLoader<Texture>({".png"}, [](const ResourceFile& file) {
-            return Texture::Load(file.file.string());
-        });
+        Resources::RegisterLoader<Texture>({".png"},
+                                           [](const ResourceFile& file) { return Texture::Load(file.file.string()); });
         // Materials are JSON files with their own extension, so that they never pass for templates.
         Resources::RegisterLoader<Material>({".mat"}, [](const ResourceFile& file) -> std::shared_ptr<Material> {
             std::optional<std::string> text = file.Read();
@@ -39,9 +38,8 @@ struct Registration {
             std::string name = file.path.starts_with("Shaders/") ? file.path.substr(8) : file.path;
             return Shader::Find(name);
         });
-        Resources::RegisterLoader<Model>({".gltf", ".glb"}, [](const ResourceFile& file) {
-            return Model::Load(file.file.string());
-        });
+        Resources::RegisterLoader<Model>({".gltf", ".glb"},
+                                         [](const ResourceFile& file) { return Model::Load(file.file.string()); });
         // "Models/Crate#Lid" is the mesh named Lid of that model; without a part, its first mesh.
         Resources::RegisterLoader<Mesh>({".gltf", ".glb"}, [](const ResourceFile& file) -> std::shared_ptr<Mesh> {
             std::shared_ptr<Model> model = Resources::Load<Model>(file.path);

@@ -1,10 +1,16 @@
 #include "engine/render/renderer.h"
 
+#include "engine/core/describe.h"
 #include "engine/render/material.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 
 namespace mortwake {
+
+DESCRIBE_ENUM(ShadowCasting, Off, On);
+DESCRIBE(Renderer, Component,
+         FIELDS(sortingOrder, renderQueue, lightmapIndex, lightmapScaleOffset, shadowCasting, receiveShadows, tint,
+                materials, becameVisible, becameInvisible));
 
 std::shared_ptr<Material> Renderer::SharedMaterial() const {
     return materials.empty() ? nullptr : materials.front();

@@ -1,6 +1,7 @@
 #include "engine/render/trail_renderer.h"
 
 #include <vector>
+#include "engine/core/describe.h"
 
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -9,6 +10,9 @@
 #include "engine/scene/time.h"
 
 namespace mortwake {
+
+DESCRIBE(TrailRenderer, Renderer, FIELDS(time, minVertexDistance, startWidth, endWidth, startColor, endColor, emitting),
+         METHODS(Clear));
 
 void TrailRenderer::OnWake() {
     strip_.SetDynamic(true);
