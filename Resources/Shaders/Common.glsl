@@ -27,11 +27,32 @@ vec4 ToDisplay(vec3 linearColor, float alpha) {
     return vec4(pow(max(linearColor, vec3(0.0)), vec3(1.0 / 2.2)), alpha);
 }
 
+uniform sampler2D u_ShadowMap;
+uniform mat4 u_ShadowMatrix;
+uniform float u_ShadowOn;
+
+// How much of the key light reaches this place: 0 in shadow, 1 in the open or outside the shadow map.
+float SunVisibility(vec3 worldPosition) {
+    if (u_ShadowOn < 0.5) return 1.0;
+    vec4 clip = u_ShadowMatrix * vec4(worldPosition, 1.0);
+    vec3 map = clip.xyz / clip.w * 0.5 + 0.5;
+    if (map.x <= 0.0 || map.x >= 1.0 || map.y <= 0.0 || map.y >= 1.0 || map.z >= 1.0) return 1.0;
+    vec2 texel = 1.0 / vec2(textureSize(u_ShadowMap, 0));
+    float lit = 0.0;
+    // Four taps soften the edge.
+    for (int i = 0; i < 4; ++i) {
+        vec2 offset = (vec2(float(i % 2), float(i / 2)) - 0.5) * texel;
+        lit += map.z - 0.0015 <= texture(u_ShadowMap, map.xy + offset).r ? 1.0 : 0.0;
+    }
+    return lit * 0.25;
+}
+
 // Light reaching a surface with this normal at this place, linear.
 vec3 Irradiance(vec3 normal, vec3 worldPosition) {
     // Sky-ish ambient from above, less from the ground, so shapes keep their form in shade.
     vec3 light = u_Ambient * mix(0.55, 1.0, normal.y * 0.5 + 0.5);
-    light += u_LightColor * max(dot(normal, u_LightDirection), 0.0);
+    float facing = max(dot(normal, u_LightDirection), 0.0);
+    light += u_LightColor * facing * (facing > 0.0 ? SunVisibility(worldPosition) : 1.0);
     for (int i = 0; i < 4; ++i) {
         if (i >= u_PointCount) break;
         vec3 toLight = u_PointPosition[i].xyz - worldPosition;
