@@ -15,13 +15,21 @@ import numpy as np
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from kit.raster import Camera, Model, label, render, sheet  # noqa: E402
+from kit.raster import Camera, Model, held, label, render, sheet  # noqa: E402
 
 
 def frame_model(tris):
     low, high = tris.reshape(-1, 3).min(axis=0), tris.reshape(-1, 3).max(axis=0)
     centre = (low + high) / 2
     return centre, float(np.linalg.norm(high - low))
+
+
+def posed(model: Model, clip, t, gun: Model | None):
+    tris, cols = model.triangles(clip, t)
+    if gun is not None and clip and not clip.startswith(("Idle", "Walk", "Run", "Hurt", "Death")):
+        gt, gc = held(model, gun, clip, t)
+        tris, cols = np.concatenate([tris, gt]), np.concatenate([cols, gc])
+    return tris, cols
 
 
 def views(model: Model, clip=None, t=0.0, size=256, angles=(0, 35, 180), distance=None, height=0.25, title=""):
@@ -37,7 +45,7 @@ def views(model: Model, clip=None, t=0.0, size=256, angles=(0, 35, 180), distanc
     return images
 
 
-def clip_frames(model: Model, clip: str, count: int, size: int, name: str):
+def clip_frames(model: Model, clip: str, count: int, size: int, name: str, gun: Model | None = None):
     duration = model.duration(clip)
     tris0, _ = model.triangles(None)
     centre, extent = frame_model(tris0)
@@ -45,7 +53,7 @@ def clip_frames(model: Model, clip: str, count: int, size: int, name: str):
     images = []
     for i in range(count):
         t = duration * i / max(1, count - 1)
-        tris, cols = model.triangles(clip, t)
+        tris, cols = posed(model, clip, t, gun)
         eye = centre + np.array([extent * 1.6, extent * 0.35, extent * 1.5])
         camera = Camera(eye, centre, fov=32, width=size, height=size)
         images.append(label(render(tris, cols, camera), f"{name} {clip} {t:.2f}s", 11))
@@ -59,6 +67,7 @@ def main() -> int:
     parser.add_argument("--clips", action="store_true", help="frames across each clip")
     parser.add_argument("--frames", type=int, default=6)
     parser.add_argument("--size", type=int, default=256)
+    parser.add_argument("--gun", help="a gun resource to put in the right hand, e.g. Models/Weapons/Rifle.glb")
     parser.add_argument("--out", type=Path, required=True)
     options = parser.parse_args()
     files = sorted(options.root.glob(options.pattern))
@@ -67,11 +76,12 @@ def main() -> int:
         return 1
     if options.clips:
         options.out.mkdir(parents=True, exist_ok=True)
+        gun = Model(options.root / options.gun) if options.gun else None
         for file in files:
             model = Model(file)
             images = []
             for clip in model.clips:
-                images += clip_frames(model, clip, options.frames, options.size, file.stem)
+                images += clip_frames(model, clip, options.frames, options.size, file.stem, gun)
             sheet(images, options.frames).save(options.out / f"{file.stem}.png")
         return 0
     images = []

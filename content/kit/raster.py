@@ -113,6 +113,16 @@ class Model:
         return np.concatenate(tris), np.concatenate(cols)
 
 
+def held(holder: Model, thing: Model, clip=None, t=0.0, socket="Grip", hand="RightHand"):
+    """The triangles of `thing` placed at a holder's socket (the one under `hand`) in a clip."""
+    worlds = holder.world(clip, t)
+    names = [n.get("name") for n in holder.nodes]
+    index = next(i for i, n in enumerate(names) if n == socket and names[holder.parents[i]] == hand)
+    tris, cols = thing.triangles()
+    m = worlds[index]
+    return tris @ m[:3, :3].T + m[:3, 3], cols
+
+
 def look_at(eye, target, up=(0, 1, 0)) -> np.ndarray:
     eye, target = np.asarray(eye, float), np.asarray(target, float)
     f = target - eye
