@@ -1,0 +1,66 @@
+#pragma once
+// The game's window and its OpenGL ES 3 drawing context.
+
+#include <memory>
+#include <string>
+
+#include "engine/core/action.h"
+#include "engine/core/math.h"
+
+namespace mortwake {
+
+class Input;
+
+/// How to open the window.
+struct WindowOptions {
+    std::string title = "Mortwake";
+    Vec2i size{1280, 720};  ///< Pixels; ignored when fullScreen is set.
+    bool fullScreen = false;
+    /// Draws into memory with no display or X server, for tests and the playtest.
+    bool offscreen = false;
+};
+
+/// The one window of the process, with a current OpenGL ES 3 context; it also gathers the system's events.
+class Window {
+public:
+    /// Opens the window and makes its context current. Returns nullptr and says why in `error` (and the log)
+    /// when there is no display, or no OpenGL ES 3 context to be had. Only one window may be open at a time.
+    static std::unique_ptr<Window> Open(const WindowOptions& options, std::string* error = nullptr);
+    /// The open window, or nullptr.
+    static Window* Current();
+
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// The drawable area in pixels, which may exceed the window's size on a dense screen.
+    Vec2i Size() const { return size_; }
+    bool Offscreen() const { return offscreen_; }
+    /// Shows the frame drawn into the back buffer.
+    void SwapBuffers();
+    /// Handles every waiting system event; input events go to `input` when it is given.
+    void PumpEvents(Input* input = nullptr);
+    /// True once the player asked to close the window (or the system asked the game to quit).
+    bool CloseRequested() const { return closeRequested_; }
+    /// The address of an OpenGL ES function, or nullptr.
+    void* ProcAddress(const char* name) const;
+
+    /// Fires with the new drawable size in pixels.
+    Event<Vec2i> resized;
+    /// Fires when the system takes the drawing surface away (sent to the background, device reset): GPU
+    /// objects may be gone and must be made again on `surfaceRestored`.
+    Event<> surfaceLost;
+    Event<> surfaceRestored;
+
+private:
+    struct Native;
+    explicit Window(std::unique_ptr<Native> native, bool offscreen);
+    void UpdateSize();
+
+    std::unique_ptr<Native> native_;
+    Vec2i size_{0, 0};
+    bool offscreen_ = false;
+    bool closeRequested_ = false;
+};
+
+}  // namespace mortwake
