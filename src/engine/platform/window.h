@@ -1,6 +1,7 @@
 #pragma once
 // The game's window and its OpenGL ES 3 drawing context.
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -8,8 +9,6 @@
 #include "engine/core/math.h"
 
 namespace mortwake {
-
-class Input;
 
 /// How to open the window.
 struct WindowOptions {
@@ -38,8 +37,9 @@ public:
     bool Offscreen() const { return offscreen_; }
     /// Shows the frame drawn into the back buffer.
     void SwapBuffers();
-    /// Handles every waiting system event; input events go to `input` when it is given.
-    void PumpEvents(Input* input = nullptr);
+    /// Handles every waiting system event, passing touches, mouse and keys on to Input. Call it after
+    /// Input::BeginFrame.
+    void PumpEvents();
     /// True once the player asked to close the window (or the system asked the game to quit).
     bool CloseRequested() const { return closeRequested_; }
     /// The address of an OpenGL ES function, or nullptr.
@@ -56,11 +56,15 @@ private:
     struct Native;
     explicit Window(std::unique_ptr<Native> native, bool offscreen);
     void UpdateSize();
+    Vec2 MousePixels(int x, int y) const;
+    int FingerId(long long device, long long finger, bool release);
 
     std::unique_ptr<Native> native_;
     Vec2i size_{0, 0};
     bool offscreen_ = false;
     bool closeRequested_ = false;
+    /// The system's finger numbers, by (device, finger), beside the small ids that Input hands out.
+    std::map<std::pair<long long, long long>, int> fingers_;
 };
 
 }  // namespace mortwake
