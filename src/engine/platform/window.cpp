@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/platform/application.h"
 #include "engine/platform/input.h"
 
 namespace mortwake {
@@ -184,6 +185,7 @@ void Window::UpdateSize() {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(native_->window, &width, &height);
     size_ = {width, height};
+    Application::SetScreenSize(size_);
 }
 
 void Window::SwapBuffers() {
