@@ -1,10 +1,15 @@
 #pragma once
 // A component that writes each hook it hears into a shared journal, for the scene layer's tests.
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/fault.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 
 namespace mortwake::testing {

@@ -9,9 +9,9 @@
 namespace mortwake::testing {
 namespace {
 
-using World_ = SceneTest;
+using WorldTest = SceneTest;
 
-TEST_F(World_, WakeAndEnableRunInsideTheAddAndStartWaitsForTheFrame) {
+TEST_F(WorldTest, WakeAndEnableRunInsideTheAddAndStartWaitsForTheFrame) {
     SceneObject& object = world.CreateObject("A");
     Add(object, "a");
     EXPECT_EQ(Take(), (Lines{"a.Wake", "a.Enable"}));
@@ -21,7 +21,7 @@ TEST_F(World_, WakeAndEnableRunInsideTheAddAndStartWaitsForTheFrame) {
     EXPECT_EQ(Take({"Start", "Frame"}), (Lines{"a.Frame"}));
 }
 
-TEST_F(World_, AnInactiveObjectWakesAtItsFirstActivationAndCanBeCalledBefore) {
+TEST_F(WorldTest, AnInactiveObjectWakesAtItsFirstActivationAndCanBeCalledBefore) {
     SceneObject& object = world.CreateObject("A");
     object.SetActive(false);
     Recorder& recorder = Add(object, "a");
@@ -36,7 +36,7 @@ TEST_F(World_, AnInactiveObjectWakesAtItsFirstActivationAndCanBeCalledBefore) {
     EXPECT_EQ(Take(), (Lines{"a.Disable", "a.Enable"})) << "wakes once only";
 }
 
-TEST_F(World_, EnableAndDisableReachAllDescendantsThatAreActiveThemselves) {
+TEST_F(WorldTest, EnableAndDisableReachAllDescendantsThatAreActiveThemselves) {
     SceneObject& root = world.CreateObject("Root");
     SceneObject& child = root.AddChild("Child");
     SceneObject& grandchild = child.AddChild("Grandchild");
@@ -62,7 +62,7 @@ TEST_F(World_, EnableAndDisableReachAllDescendantsThatAreActiveThemselves) {
     EXPECT_EQ(Take(), (Lines{"grand.Disable", "root.Disable", "root.Enable"}));
 }
 
-TEST_F(World_, MovingUnderAnInactiveParentDisables) {
+TEST_F(WorldTest, MovingUnderAnInactiveParentDisables) {
     SceneObject& off = world.CreateObject("Off");
     off.SetActive(false);
     SceneObject& object = world.CreateObject("A");
@@ -74,7 +74,7 @@ TEST_F(World_, MovingUnderAnInactiveParentDisables) {
     EXPECT_EQ(Take(), Lines{"a.Enable"});
 }
 
-TEST_F(World_, PhasesRunInOrder) {
+TEST_F(WorldTest, PhasesRunInOrder) {
     SceneObject& object = world.CreateObject("A");
     Recorder& recorder = Add(object, "a");
     recorder.onHook = [](Recorder& self, const std::string& hook) {
@@ -94,7 +94,7 @@ TEST_F(World_, PhasesRunInOrder) {
                              "a.Disable", "a.Destroy"}));
 }
 
-TEST_F(World_, ComponentsRunByOrderThenByWhenTheyWereEnabled) {
+TEST_F(WorldTest, ComponentsRunByOrderThenByWhenTheyWereEnabled) {
     struct Case {
         std::vector<std::pair<std::string, int>> added;
         Lines frames;
@@ -118,7 +118,7 @@ TEST_F(World_, ComponentsRunByOrderThenByWhenTheyWereEnabled) {
     EXPECT_EQ(Take({"Frame"}), (Lines{"b.Frame", "a.Frame"}));
 }
 
-TEST_F(World_, ListsMayChangeWhileTheyAreWalked) {
+TEST_F(WorldTest, ListsMayChangeWhileTheyAreWalked) {
     SceneObject& object = world.CreateObject("O");
     Recorder& a = Add(object, "a");
     Recorder& b = Add(object, "b");
@@ -141,7 +141,7 @@ TEST_F(World_, ListsMayChangeWhileTheyAreWalked) {
     EXPECT_EQ(Take({"Frame", "Start"}), (Lines{"d.Start", "a.Frame", "d.Frame"}));
 }
 
-TEST_F(World_, DestroyWaitsForTheEndOfTheFrame) {
+TEST_F(WorldTest, DestroyWaitsForTheEndOfTheFrame) {
     SceneObject& object = world.CreateObject("A");
     SceneObject& child = object.AddChild("Child");
     Add(object, "a");
@@ -163,7 +163,7 @@ TEST_F(World_, DestroyWaitsForTheEndOfTheFrame) {
     EXPECT_TRUE(world.Roots().empty());
 }
 
-TEST_F(World_, DestroyImmediateEndsAtOnceAndCodeGoesOn) {
+TEST_F(WorldTest, DestroyImmediateEndsAtOnceAndCodeGoesOn) {
     SceneObject& object = world.CreateObject("A");
     Recorder& recorder = Add(object, "a");
     Step();
@@ -179,7 +179,7 @@ TEST_F(World_, DestroyImmediateEndsAtOnceAndCodeGoesOn) {
     EXPECT_EQ(Take({"Disable", "Destroy", "AfterFrame"}), (Lines{"a.Disable", "a.Destroy"}));
 }
 
-TEST_F(World_, AFaultStopsOneHookAndNamesTheObject) {
+TEST_F(WorldTest, AFaultStopsOneHookAndNamesTheObject) {
     SceneObject& object = world.CreateObject("Root").AddChild("Faulty");
     Add(object, "bad").onHook = [](Recorder&, const std::string& hook) {
         if (hook == "Frame") throw std::runtime_error("broken");
@@ -192,7 +192,7 @@ TEST_F(World_, AFaultStopsOneHookAndNamesTheObject) {
     fault::Reset();
 }
 
-TEST_F(World_, FixedStepsAccumulateAndAPausedGameStillFrames) {
+TEST_F(WorldTest, FixedStepsAccumulateAndAPausedGameStillFrames) {
     struct Case {
         float scale, step;
         int frames, fixedSteps;
@@ -211,7 +211,7 @@ TEST_F(World_, FixedStepsAccumulateAndAPausedGameStillFrames) {
     }
 }
 
-TEST_F(World_, FindsByPathNameTagAndType) {
+TEST_F(WorldTest, FindsByPathNameTagAndType) {
     SceneObject& hud = world.CreateObject("Hud");
     SceneObject& hidden = world.CreateObject("Hud");
     hidden.SetActive(false);
@@ -236,7 +236,7 @@ TEST_F(World_, FindsByPathNameTagAndType) {
     EXPECT_EQ(fill.Path(), "Hud/Bar/Fill");
 }
 
-TEST_F(World_, AComponentIsFoundWhileItWakes) {
+TEST_F(WorldTest, AComponentIsFoundWhileItWakes) {
     struct Seeker : Component {
         Recorder* seen = nullptr;
         void OnWake() override { seen = Owner().GetComponent<Recorder>(); }
@@ -250,7 +250,7 @@ TEST_F(World_, AComponentIsFoundWhileItWakes) {
     EXPECT_EQ(seeker.seen, &recorder);
 }
 
-TEST_F(World_, LoadingDestroysAllButTheKeptRoots) {
+TEST_F(WorldTest, LoadingDestroysAllButTheKeptRoots) {
     SceneObject& kept = world.CreateObject("Kept");
     SceneObject& keptChild = kept.AddChild("Child");
     world.CreateObject("Gone");
@@ -261,7 +261,7 @@ TEST_F(World_, LoadingDestroysAllButTheKeptRoots) {
     EXPECT_EQ(world.Roots()[0].get(), &kept);
 }
 
-TEST_F(World_, SystemsAreMadeOnFirstUseAndHearTheirPhases) {
+TEST_F(WorldTest, SystemsAreMadeOnFirstUseAndHearTheirPhases) {
     struct Heard : System {
         std::vector<Phase> Phases() const override { return {Phase::Drawing, Phase::Input}; }
         void Run(Phase phase) override { heard.push_back(phase); }
