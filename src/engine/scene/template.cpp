@@ -665,16 +665,20 @@ std::vector<std::string> Session::Errors() const {
     return errors;
 }
 
-/// Builds under an inactive holder, so that nothing wakes before the tree is whole, then moves the tree out.
+void Report(Session& session, std::string_view file, std::vector<std::string>* errors) {
+    std::vector<std::string> found = session.Errors();
+    for (const std::string& error : found) log::Error("{}", error);
+    if (!found.empty()) fault::Report(file, fmt::format("{} errors in the template", found.size()));
+    if (errors) errors->insert(errors->end(), found.begin(), found.end());
+}
+
+/// The tree is built under an inactive holder, so that nothing wakes before it is whole; then it moves out.
 SceneObject* Finish(World& world, SceneObject& holder, SceneObject* root, SceneObject* parent, Session& session,
                     std::string_view file, std::vector<std::string>* errors) {
     session.ResolveDeferred();
     if (root) root->SetParent(parent, false);
     world.DestroyImmediate(holder);
-    std::vector<std::string> found = session.Errors();
-    for (const std::string& error : found) log::Error("{}", error);
-    if (!found.empty()) fault::Report(file, fmt::format("{} errors in the template", found.size()));
-    if (errors) errors->insert(errors->end(), found.begin(), found.end());
+    Report(session, file, errors);
     return root;
 }
 
@@ -742,6 +746,36 @@ SceneObject* Template::Instantiate(std::string_view path, SceneObject* parent, s
     SceneObject& holder = MakeHolder(world, parent);
     SceneObject* root = session.BuildFile(*source, nullptr, std::string(LastSegment(path)), &holder, nullptr);
     return Finish(world, holder, root, parent, session, source->file, errors);
+}
+
+std::vector<SceneObject*> Template::InstantiateScene(std::string_view path, std::vector<std::string>* errors) {
+    std::shared_ptr<const TemplateSource> source = ReadSource(path);
+    if (!source) {
+        std::string error = fmt::format("no scene '{}'", path);
+        log::Error("{}", error);
+        if (errors) errors->push_back(error);
+        return {};
+    }
+    World& world = World::Current();
+    Session session(world);
+    SceneObject& holder = MakeHolder(world, nullptr);
+    SceneObject* root = session.BuildFile(*source, nullptr, std::string(LastSegment(path)), &holder, nullptr);
+    session.ResolveDeferred();
+    std::vector<SceneObject*> tops;
+    if (root) {
+        for (const auto& child : root->Children()) tops.push_back(child.get());
+        // Every object reaches the top before the first wakes.
+        std::vector<bool> active;
+        for (SceneObject* top : tops) {
+            active.push_back(top->ActiveSelf());
+            top->SetActive(false);
+            top->SetParent(nullptr, true);
+        }
+        for (size_t i = 0; i < tops.size(); ++i) tops[i]->SetActive(active[i]);
+    }
+    world.DestroyImmediate(holder);
+    Report(session, source->file, errors);
+    return tops;
 }
 
 SceneObject* Template::InstantiateJson(const Json& json, std::string_view file, SceneObject* parent,

@@ -32,6 +32,10 @@ public:
     /// The same from a template already read; `file` names it in errors and gives the root its name.
     static SceneObject* InstantiateJson(const Json& json, std::string_view file, SceneObject* parent = nullptr,
                                         std::vector<std::string>* errors = nullptr);
+    /// Builds the scene template at `path`: its root's children become top-level objects, and wake once all are
+    /// in place. Returns them; errors as for Instantiate.
+    static std::vector<SceneObject*> InstantiateScene(std::string_view path,
+                                                      std::vector<std::string>* errors = nullptr);
     /// A copy of a live subtree under `parent`, with references inside the subtree pointing at the copies and
     /// references outside kept. Components whose type is not described cannot be copied and are left out (logged).
     static SceneObject* Copy(const SceneObject& original, SceneObject* parent = nullptr);

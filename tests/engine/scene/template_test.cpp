@@ -8,7 +8,9 @@
 #include "engine/core/describe.h"
 #include "engine/core/fault.h"
 #include "engine/platform/files.h"
+#include "engine/scene/message.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 
 namespace mortwake {
@@ -255,6 +257,56 @@ TEST_F(TemplateTest, ACopyPointsAtItsOwnPartsAndKeepsOuterReferences) {
     EXPECT_FALSE(copiedLabel->doorKnownAtWake) << "an inactive copy has not woken";
     copy->SetActive(true);
     EXPECT_TRUE(copiedLabel->doorKnownAtWake);
+}
+
+TEST_F(TemplateTest, AScenesObjectsReplaceTheLastOnesSaveThoseKept) {
+    Write("Scenes/Town.json", R"j({"children": {"Gate": {"Label": {"door": "Keep:Door"}}, "Keep": {"Door": {}}}})j");
+    SceneObject& kept = world.CreateObject("Kept");
+    world.KeepAcrossLoads(kept);
+    Ref<SceneObject> old(world.CreateObject("Old"));
+
+    ASSERT_TRUE(Scenes::Load("Town"));
+    EXPECT_FALSE(old);
+    EXPECT_EQ(world.SceneName(), "Town");
+    SceneObject* gate = world.Find("Gate");
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(gate->Parent(), nullptr);
+    EXPECT_TRUE(gate->GetComponent<Label>()->doorKnownAtWake);
+    world.Step(0.02f);
+    std::vector<std::string> roots;
+    for (const auto& root : world.Roots()) roots.push_back(root->Name());
+    EXPECT_EQ(roots, (std::vector<std::string>{"Kept", "Gate", "Keep"}));
+    EXPECT_FALSE(Scenes::Load("Nowhere"));
+    EXPECT_NE(world.Find("Gate"), nullptr) << "a missing scene destroys nothing";
+}
+
+TEST_F(TemplateTest, ABackgroundSceneWaitsForItsActivation) {
+    Write("Scenes/Town.json", R"j({"children": {"Gate": {}}})j");
+    world.CreateObject("Old");
+    auto request = Scenes::LoadInBackground("Town");
+    request->SetAllowActivation(false);
+    for (int i = 0; i < 5; ++i) world.Step(0.02f);
+    EXPECT_FLOAT_EQ(request->Progress(), 0.9f);
+    EXPECT_FALSE(request->IsDone());
+    EXPECT_NE(world.Find("Old"), nullptr);
+    request->SetAllowActivation(true);
+    world.Step(0.02f);
+    EXPECT_TRUE(request->IsDone());
+    EXPECT_EQ(world.Find("Old"), nullptr);
+    EXPECT_NE(world.Find("Gate"), nullptr);
+}
+
+TEST_F(TemplateTest, MessagesCallEveryComponentWithTheMethod) {
+    SceneObject& object = world.CreateObject("A");
+    Door& first = object.AddComponent<Door>();
+    Door& second = object.AddComponent<Door>();
+    object.AddComponent<Label>();
+    EXPECT_EQ(SendMessage(object, "Open"), 2);
+    Value five[] = {5};
+    EXPECT_EQ(SendMessage(object, "Count", five), 2);
+    EXPECT_EQ(SendMessage(object, "Close"), 0);
+    EXPECT_EQ(first.opened + second.opened, 2);
+    EXPECT_EQ(second.counted, 5);
 }
 
 }  // namespace
