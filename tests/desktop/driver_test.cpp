@@ -5,8 +5,10 @@
 
 #include <fstream>
 
+#include "driver/content_check.h"
 #include "driver/script.h"
 #include "engine/platform/application.h"
+#include "engine/platform/files.h"
 #include "engine/platform/timers.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -115,6 +117,25 @@ TEST(Script, EveryLineIsCheckedBeforeAnyRuns) {
         EXPECT_EQ(script.Parse(text, "s.txt", &error), *expected == '\0') << text;
         EXPECT_EQ(error, expected) << text;
     }
+}
+
+TEST(ContentCheck, NamesEveryFileThatFailsAndSkipsHiddenOnes) {
+    fs::path base = fs::temp_directory_path() / fmt::format("content-{}", getpid());
+    fs::create_directories(base / "Resources" / "Tables");
+    fs::create_directories(base / "Generated");
+    std::ofstream(base / "Resources" / "Tables" / "Good.json") << "{\"a\": 1, // fine\n}";
+    std::ofstream(base / "Resources" / "Tables" / "Broken.json") << "{\"a\": 1,,\n}";
+    std::ofstream(base / "Generated" / ".manifest.json") << "not json";
+    std::ofstream(base / "Generated" / "Notes.xyz") << "?";
+    Files::SetResourceBase(base);
+
+    ContentCheck check;
+    EXPECT_FALSE(check.Run());
+    ASSERT_EQ(check.Errors().size(), 1u);
+    EXPECT_NE(check.Errors()[0].find("Tables/Broken.json"), std::string::npos) << check.Errors()[0];
+    EXPECT_EQ(check.Checked(), 2);
+    EXPECT_EQ(check.Unclaimed().at(".xyz"), 1);
+    fs::remove_all(base);
 }
 
 }  // namespace
