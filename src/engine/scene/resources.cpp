@@ -23,6 +23,7 @@ struct LoaderEntry {
 
 struct Registry {
     std::vector<LoaderEntry> loaders;
+    std::map<std::type_index, std::function<std::shared_ptr<void>(const Json&, ReadContext&)>> inlineMakers;
     std::map<std::pair<std::type_index, std::string>, std::weak_ptr<void>> cache;
 };
 
@@ -93,7 +94,47 @@ std::optional<fs::path> Resources::Locate(std::string_view path, const std::vect
     return std::nullopt;
 }
 
-std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_view fullPath) {
+void Resources::RegisterInlineErased(std::type_index type,
+                                     std::function<std::shared_ptr<void>(const Json&, ReadContext&)> make) {
+    Shared().inlineMakers[type] = std::move(make);
+}
+
+std::shared_ptr<void> Resources::MakeInline(std::type_index type, const Json& definition, ReadContext& context) {
+    auto found = Shared().inlineMakers.find(type);
+    if (found == Shared().inlineMakers.end()) {
+        context.Error("this resource cannot be defined in place: give its path");
+        return nullptr;
+    }
+    return found->second(definition, context);
+}
+
+namespace detail {
+bool ReadAssetList(const Json& json, std::type_index type, ReadContext& context,
+                   const std::function<void(std::shared_ptr<void>)>& add,
+                   const std::function<bool(const Json&, ReadContext&)>& one) {
+    if (!json.IsArray()) {
+        context.Error("expected an array");
+        return false;
+    }
+    bool ok = true;
+    for (size_t i = 0; i < json.Size(); ++i) {
+        ReadContext::Step step(context, i);
+        const Json& element = json[i];
+        if (element.IsString() && element.AsString().ends_with("/*")) {
+            std::string_view folder(element.AsString());
+            folder.remove_suffix(2);
+            for (const std::string& path : Resources::ListFolder(type, folder)) {
+                if (auto asset = Resources::Load(type, path)) add(std::move(asset));
+            }
+            continue;
+        }
+        ok = one(element, context) && ok;
+    }
+    return ok;
+}
+}  // namespace detail
+
+std::shared_ptr<void> Resources::Load(std::type_index type, std::string_view fullPath) {
     size_t hash = fullPath.find('#');
     std::string path(fullPath.substr(0, hash));
     std::string part(hash == std::string_view::npos ? std::string_view() : fullPath.substr(hash + 1));
@@ -124,8 +165,10 @@ std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_vi
 }
 
 std::shared_ptr<ResourceRequest> Resources::Queue(std::type_index type, std::string path,
-                                                  std::function<std::shared_ptr<void>()> finish) {
+                                                  std::function<std::shared_ptr<void>()> finish,
+                                                  bool waitsForActivation) {
     auto request = std::make_shared<ResourceRequest>();
+    request->holdsAtNinety_ = waitsForActivation;
     request->type_ = type;
     request->path_ = std::move(path);
     request->finish_ = std::move(finish);
@@ -142,7 +185,7 @@ std::shared_ptr<ResourceRequest> Resources::Queue(std::type_index type, std::str
     return request;
 }
 
-std::vector<std::string> Resources::ListFolderErased(std::type_index type, std::string_view folder) {
+std::vector<std::string> Resources::ListFolder(std::type_index type, std::string_view folder) {
     const LoaderEntry* entry = LoaderOf(type);
     if (!entry) return {};
     if (!IsSafePath(folder)) {
@@ -174,7 +217,7 @@ bool Resources::CheckFile(std::string_view relativeFile) {
         if (std::find(entry.extensions.begin(), entry.extensions.end(), extension) == entry.extensions.end()) {
             continue;
         }
-        return LoadErased(entry.type, path) != nullptr;
+        return Load(entry.type, path) != nullptr;
     }
     log::Error("{}: no loader reads {} files", relativeFile, extension);
     return false;

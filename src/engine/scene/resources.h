@@ -10,6 +10,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/describe.h"
 #include "engine/scene/routine.h"
 
 namespace mortwake {
@@ -81,19 +82,35 @@ public:
     /// no such file, no loader, or the loader fails.
     template <typename T>
     static Asset<T> Load(std::string_view path) {
-        return std::static_pointer_cast<T>(LoadErased(typeid(T), path));
+        return std::static_pointer_cast<T>(Load(typeid(T), path));
     }
+
+    /// Lets templates define a T in place, as a JSON object, where a path would name a file.
+    template <typename T>
+    static void RegisterInline(std::function<Asset<T>(const Json& definition, ReadContext& context)> make) {
+        RegisterInlineErased(typeid(T), [make = std::move(make)](const Json& json, ReadContext& context) {
+            return std::static_pointer_cast<void>(make(json, context));
+        });
+    }
+
+    /// Load and ListFolder for a type known at run time.
+    static std::shared_ptr<void> Load(std::type_index type, std::string_view path);
+    static std::vector<std::string> ListFolder(std::type_index type, std::string_view folder);
+    /// A T from an inline definition, or nullptr (reported) when T has no inline form.
+    static std::shared_ptr<void> MakeInline(std::type_index type, const Json& definition, ReadContext& context);
 
     /// The resource a fixed number of frames from now. Keep the request while waiting: the routine's awaitable
     /// only points at it.
     template <typename T>
     static std::shared_ptr<ResourceRequest> LoadInBackground(std::string_view path) {
         std::string owned(path);
-        return Queue(typeid(T), owned, [owned] { return LoadErased(typeid(T), owned); });
+        return Queue(typeid(T), owned, [owned] { return Load(typeid(T), owned); });
     }
-    /// A background request whose work is `finish`, run on the frame it is due; for loads such as scenes.
+    /// A background request whose work is `finish`, run on the frame it is due; for loads such as scenes, which
+    /// also wait for their activation to be allowed.
     static std::shared_ptr<ResourceRequest> Queue(std::type_index type, std::string path,
-                                                  std::function<std::shared_ptr<void>()> finish);
+                                                  std::function<std::shared_ptr<void>()> finish,
+                                                  bool waitsForActivation = false);
 
     /// The file for a resource path and one of the extensions, or nothing; unsafe paths are refused (logged).
     static std::optional<std::filesystem::path> Locate(std::string_view path,
@@ -101,7 +118,7 @@ public:
     /// The resource paths of the files directly in `folder` that a loader of T reads, sorted.
     template <typename T>
     static std::vector<std::string> ListFolder(std::string_view folder) {
-        return ListFolderErased(typeid(T), folder);
+        return ListFolder(typeid(T), folder);
     }
     /// Loads one file (a path with its extension, relative to a root) with whichever loader reads its
     /// extension. Returns whether it loaded; for checking all content.
@@ -114,8 +131,42 @@ public:
 private:
     using ErasedLoader = std::function<std::shared_ptr<void>(const ResourceFile&)>;
     static void Register(std::type_index type, std::vector<std::string> extensions, ErasedLoader loader);
-    static std::shared_ptr<void> LoadErased(std::type_index type, std::string_view path);
-    static std::vector<std::string> ListFolderErased(std::type_index type, std::string_view folder);
+    static void RegisterInlineErased(std::type_index type,
+                                     std::function<std::shared_ptr<void>(const Json&, ReadContext&)> make);
+};
+
+namespace detail {
+/// Reads a list of assets where "Folder/*" stands for every file of the folder; other entries go to `one`.
+bool ReadAssetList(const Json& json, std::type_index type, ReadContext& context,
+                   const std::function<void(std::shared_ptr<void>)>& add,
+                   const std::function<bool(const Json&, ReadContext&)>& one);
+}  // namespace detail
+
+/// A list of shared pointers: assets, where "Folder/*" stands for the folder, or records.
+template <typename T>
+struct CodecOf<std::vector<std::shared_ptr<T>>> : CodecDefaults<std::vector<std::shared_ptr<T>>> {
+    static bool Read(const Json& json, std::vector<std::shared_ptr<T>>& value, ReadContext& context) {
+        value.clear();
+        return detail::ReadAssetList(
+            json, typeid(T), context,
+            [&value](std::shared_ptr<void> asset) { value.push_back(std::static_pointer_cast<T>(std::move(asset))); },
+            [&value](const Json& element, ReadContext& elementContext) {
+                std::shared_ptr<T> read;
+                bool ok = CodecOf<std::shared_ptr<T>>::Read(element, read, elementContext);
+                value.push_back(std::move(read));
+                return ok;
+            });
+    }
+    static Json Write(const std::vector<std::shared_ptr<T>>& value, WriteContext& context) {
+        Json json = Json::MakeArray();
+        for (const auto& element : value) json.Append(CodecOf<std::shared_ptr<T>>::Write(element, context));
+        return json;
+    }
+    static void Copy(const std::vector<std::shared_ptr<T>>& from, std::vector<std::shared_ptr<T>>& to,
+                     CopyContext& context) {
+        to.assign(from.size(), nullptr);
+        for (size_t i = 0; i < from.size(); ++i) CodecOf<std::shared_ptr<T>>::Copy(from[i], to[i], context);
+    }
 };
 
 }  // namespace mortwake
