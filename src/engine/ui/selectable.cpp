@@ -5,7 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/image.h"
+#include "engine/ui/ui_image.h"
 
 namespace mortwake {
 
@@ -69,7 +69,7 @@ void Selectable::Refresh() {
     if (!graphic) return;
     const Color colors[] = {normalColor, highlightedColor, pressedColor, disabledColor};
     graphic->color = colors[static_cast<int>(shown_)];
-    if (auto* image = dynamic_cast<Image*>(graphic); image && (pressedSprite || disabledSprite)) {
+    if (auto* image = dynamic_cast<UiImage*>(graphic); image && (pressedSprite || disabledSprite)) {
         if (!spriteKnown_) {
             normalSprite_ = image->sprite;
             spriteKnown_ = true;

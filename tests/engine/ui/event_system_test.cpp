@@ -5,10 +5,10 @@
 #include "engine/platform/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/fade_group.h"
-#include "engine/ui/image.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/page_fixture.h"
 #include "engine/ui/pointer_relay.h"
+#include "engine/ui/ui_image.h"
 
 namespace mortwake::testing {
 namespace {
@@ -51,7 +51,7 @@ protected:
 
     Button& AddButton(SceneObject& parent, std::string name, Vec2 size, Vec2 at, int* clicks) {
         SceneObject& object = Add(parent, std::move(name), size, {0.5f, 0.5f}, at);
-        object.AddComponent<Image>();
+        object.AddComponent<UiImage>();
         Button& button = object.AddComponent<Button>();
         button.onClick.Add(Action<>::Static([clicks] { ++*clicks; }));
         return button;
@@ -104,16 +104,16 @@ TEST_F(EventSystemTest, ATapClicksButADragDoesNot) {
     Tap({0, 0});
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(button.CurrentLook(), Selectable::Look::Disabled);
-    EXPECT_EQ(button.GetComponent<Image>()->color, button.disabledColor) << "greyed";
+    EXPECT_EQ(button.GetComponent<UiImage>()->color, button.disabledColor) << "greyed";
 }
 
 TEST_F(EventSystemTest, ReleaseReachesThePressedWidgetAndDragsTellOtherWidgetsOfEnterAndExit) {
     std::vector<std::string> log;
     SceneObject& source = Add(page, "Source", {100, 100}, {0.5f, 0.5f}, {-200, 0});
-    source.AddComponent<Image>();
+    source.AddComponent<UiImage>();
     AddRelay(source, log);
     SceneObject& slot = Add(page, "Slot", {100, 100}, {0.5f, 0.5f}, {200, 0});
-    slot.AddComponent<Image>();
+    slot.AddComponent<UiImage>();
     AddRelay(slot, log);
     Idle();
 
@@ -170,7 +170,7 @@ TEST_F(EventSystemTest, FadeGroupsMasksAndTheSwitchDecideWhatIsHit) {
     int clicks = 0;
     Button& button = AddButton(page, "Ok", {200, 200}, {0, 0}, &clicks);
     SceneObject& veil = Add(page, "Veil", {1280, 720});
-    veil.AddComponent<Image>();
+    veil.AddComponent<UiImage>();
     Idle();
     Tap({0, 0});
     EXPECT_EQ(clicks, 0) << "the veil covers it";
@@ -182,7 +182,7 @@ TEST_F(EventSystemTest, FadeGroupsMasksAndTheSwitchDecideWhatIsHit) {
     // An inverted mask lets pointers through its hole only.
     group.blocksRaycasts = true;
     SceneObject& hole = Add(page, "Hole", {100, 100}, {0.5f, 0.5f}, {50, 50});
-    hole.AddComponent<Image>().raycastTarget = false;
+    hole.AddComponent<UiImage>().raycastTarget = false;
     hole.AddComponent<Mask>().inverted = true;
     veil.SetParent(&hole, false);
     veil.GetComponent<Placement>()->Pin({0.5f, 0.5f}, {1280, 720}, {-50, -50});

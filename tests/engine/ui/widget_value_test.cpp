@@ -4,10 +4,10 @@
 
 #include "engine/platform/input.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/image.h"
 #include "engine/ui/page_fixture.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_image.h"
 
 namespace mortwake::testing {
 namespace {
@@ -29,7 +29,7 @@ protected:
 
 TEST_F(WidgetValueTest, SliderClampsAndTellsOnlyRealChangesAtOnceEvenWhenNotInteractable) {
     SceneObject& track = Add(page, "Track", {400, 20});
-    track.AddComponent<Image>();
+    track.AddComponent<UiImage>();
     Slider& slider = track.AddComponent<Slider>();
     SceneObject& fill = Add(track, "Fill", {0, 0});
     Placement& bar = *fill.GetComponent<Placement>();
@@ -72,7 +72,7 @@ TEST_F(WidgetValueTest, TogglesTellOnlyRealChangesAndAGroupKeepsOneOn) {
     std::vector<Toggle*> toggles;
     for (const char* name : {"Weapons", "Armour", "Items"}) {
         SceneObject& object = Add(page, name, {100, 40});
-        object.AddComponent<Image>();
+        object.AddComponent<UiImage>();
         Toggle& toggle = object.AddComponent<Toggle>();
         toggle.group = Ref<ToggleGroup>(&tabs);
         const std::string label = name;
