@@ -54,8 +54,8 @@ void Selectable::OnEnable() {
 }
 
 void Selectable::OnFrame() {
-    // A fade group above may have changed.
-    if (CurrentLook() != shown_) Refresh();
+    // A fade group above, or the colours themselves, may have changed; an unchanged colour costs the graphic nothing.
+    Refresh();
 }
 
 Graphic* Selectable::Target() const {
@@ -64,19 +64,17 @@ Graphic* Selectable::Target() const {
 }
 
 void Selectable::Refresh() {
-    shown_ = CurrentLook();
+    const Look look = CurrentLook();
     Graphic* graphic = Target();
     if (!graphic) return;
     const Color colors[] = {normalColor, highlightedColor, pressedColor, disabledColor};
-    graphic->color = colors[static_cast<int>(shown_)];
+    graphic->color = colors[static_cast<int>(look)];
     if (auto* image = dynamic_cast<UiImage*>(graphic); image && (pressedSprite || disabledSprite)) {
         if (!spriteKnown_) {
             normalSprite_ = image->sprite;
             spriteKnown_ = true;
         }
-        const auto& swap = shown_ == Look::Pressed    ? pressedSprite
-                           : shown_ == Look::Disabled ? disabledSprite
-                                                      : nullptr;
+        const auto& swap = look == Look::Pressed ? pressedSprite : look == Look::Disabled ? disabledSprite : nullptr;
         image->sprite = swap ? swap : normalSprite_;
     }
 }

@@ -53,7 +53,6 @@ private:
     int hovers_ = 0;   // pointers over it
     std::shared_ptr<Sprite> normalSprite_;
     bool spriteKnown_ = false;
-    Look shown_ = Look::Normal;
 };
 
 }  // namespace mortwake

@@ -26,6 +26,12 @@ void Toggle::OnEnable() {
     if (Graphic* mark = checkmark.TryGet()) mark->Owner().SetActive(on_);
 }
 
+void Toggle::OnFrame() {
+    Selectable::OnFrame();
+    // The checkmark may have been bound after the toggle was enabled.
+    if (Graphic* mark = checkmark.TryGet(); mark && mark->Owner().ActiveSelf() != on_) mark->Owner().SetActive(on_);
+}
+
 void Toggle::Apply(bool on, bool notify) {
     ToggleGroup* joined = group.TryGet();
     if (!on && on_ && joined && !joined->MayTurnOff(*this)) return;

@@ -29,6 +29,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnFrame() override;
 
 private:
     void Apply(bool on, bool notify);

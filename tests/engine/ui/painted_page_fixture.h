@@ -66,33 +66,61 @@ protected:
         return {c.r, c.g, c.b};
     }
 
-    /// A sprite of a rounded panel: `fill` inside a `rim` line, corners of `radius` pixels, sliced at that radius.
-    static std::shared_ptr<Sprite> PanelSprite(Color fill, Color rim, int side = 48, int radius = 14, int line = 2) {
-        Image image;
-        image.size = {side, side};
-        image.pixels.resize(static_cast<size_t>(side) * side * 4);
-        for (int y = 0; y < side; ++y) {
-            for (int x = 0; x < side; ++x) {
-                // Distance outside the rounded rectangle, negative inside.
-                const float cx = std::clamp(x + 0.5f, float(radius), float(side - radius));
-                const float cy = std::clamp(y + 0.5f, float(radius), float(side - radius));
-                const float d = glm::length(Vec2(x + 0.5f - cx, y + 0.5f - cy)) - radius;
-                const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
-                const float rimWeight = std::clamp(d + line + 0.5f, 0.0f, 1.0f);
-                const Color c = math::Lerp(fill, rim, rimWeight);
-                uint8_t* out = &image.pixels[(static_cast<size_t>(y) * side + x) * 4];
-                out[0] = static_cast<uint8_t>(c.r * 255);
-                out[1] = static_cast<uint8_t>(c.g * 255);
-                out[2] = static_cast<uint8_t>(c.b * 255);
-                out[3] = static_cast<uint8_t>(coverage * c.a * 255);
-            }
+    /// How one rounded panel of a sprite sheet looks: `fill` inside a `rim` line, corners of `radius` pixels.
+    struct PanelLook {
+        Color fill = Color::White(), rim = Color::White();
+        int side = 48, radius = 14, line = 0;
+    };
+
+    /// One texture holding a rounded panel for each look, side by side, and the sprites cut from it, each sliced
+    /// at its corner radius: what a page's atlas gives it.
+    static std::vector<std::shared_ptr<Sprite>> SpriteSheet(const std::vector<PanelLook>& looks) {
+        constexpr int kGap = 2;
+        Image sheet;
+        for (const PanelLook& look : looks) {
+            sheet.size.x += look.side + kGap;
+            sheet.size.y = std::max(sheet.size.y, look.side);
         }
-        auto sprite = std::make_shared<Sprite>();
-        sprite->name = "panel";
-        sprite->texture = Texture::FromImage(std::move(image), {.srgb = false, .mipmaps = false});
-        const float border = static_cast<float>(radius + 2);
-        sprite->cut = {{0, 0, 1, 1}, {float(side), float(side)}, {border, border, border, border}};
-        return sprite;
+        sheet.pixels.assign(static_cast<size_t>(sheet.size.x) * sheet.size.y * 4, 0);
+        std::vector<std::shared_ptr<Sprite>> sprites;
+        int left = 0;
+        for (const PanelLook& look : looks) {
+            const int side = look.side;
+            for (int y = 0; y < side; ++y) {
+                for (int x = 0; x < side; ++x) {
+                    // Distance outside the rounded rectangle, negative inside.
+                    const float cx = std::clamp(x + 0.5f, float(look.radius), float(side - look.radius));
+                    const float cy = std::clamp(y + 0.5f, float(look.radius), float(side - look.radius));
+                    const float d = glm::length(Vec2(x + 0.5f - cx, y + 0.5f - cy)) - look.radius;
+                    const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
+                    const float rimWeight = look.line > 0 ? std::clamp(d + look.line + 0.5f, 0.0f, 1.0f) : 0.0f;
+                    const Color c = math::Lerp(look.fill, look.rim, rimWeight);
+                    uint8_t* out = &sheet.pixels[(static_cast<size_t>(y) * sheet.size.x + left + x) * 4];
+                    out[0] = static_cast<uint8_t>(std::lround(c.r * 255));
+                    out[1] = static_cast<uint8_t>(std::lround(c.g * 255));
+                    out[2] = static_cast<uint8_t>(std::lround(c.b * 255));
+                    out[3] = static_cast<uint8_t>(std::lround(coverage * c.a * 255));
+                }
+            }
+            auto sprite = std::make_shared<Sprite>();
+            sprite->name = "panel" + std::to_string(sprites.size());
+            const float w = float(sheet.size.x), h = float(sheet.size.y);
+            // Rows are laid from the picture's top; a cut's v grows from its bottom row.
+            sprite->cut.uv = {left / w, 1 - side / h, side / w, side / h};
+            sprite->cut.size = {float(side), float(side)};
+            const float border = float(look.radius + 2);
+            sprite->cut.border = {border, border, border, border};
+            sprites.push_back(sprite);
+            left += side + kGap;
+        }
+        auto texture = Texture::FromImage(std::move(sheet), {.mipmaps = false}, "sprite sheet");
+        for (auto& sprite : sprites) sprite->texture = texture;
+        return sprites;
+    }
+
+    /// A single rounded panel sprite on a texture of its own.
+    static std::shared_ptr<Sprite> PanelSprite(Color fill, Color rim, int side = 48, int radius = 14, int line = 2) {
+        return SpriteSheet({{fill, rim, side, radius, line}}).front();
     }
 
     std::unique_ptr<Window> window;
