@@ -175,12 +175,22 @@ def render(tris, colors, camera: Camera, sky=("#3b4a66", "#d89a6a"), ground="#4a
     fog_color, fog_far = np.array(rgba(fog[0])[:3]), fog[1]
 
     all_tris, all_cols = [tris], [colors]
+    floor_count = 0
     if floor:
-        size = 60.0
+        # Small tiles, so that those behind the camera can be dropped whole.
         g = np.array(rgba(ground)[:3])
-        quad = np.array([[[-size, 0, -size], [size, 0, size], [size, 0, -size]], [[-size, 0, -size], [-size, 0, size], [size, 0, size]]])
-        all_tris.insert(0, quad)
-        all_cols.insert(0, np.array([g, g]))
+        tile, count = 4.0, 30
+        centre = np.round(camera.eye[[0, 2]] / tile) * tile
+        xs = centre[0] + (np.arange(count) - count / 2) * tile
+        zs = centre[1] + (np.arange(count) - count / 2) * tile
+        quads = []
+        for x in xs:
+            for z in zs:
+                quads += [[[x, -0.03, z], [x + tile, -0.03, z + tile], [x + tile, -0.03, z]], [[x, -0.03, z], [x, -0.03, z + tile], [x + tile, -0.03, z + tile]]]
+        quads = np.array(quads, float)
+        floor_count = len(quads)
+        all_tris.insert(0, quads)
+        all_cols.insert(0, np.tile(g, (floor_count, 1)))
     tris_all = np.concatenate(all_tris)
     cols_all = np.concatenate(all_cols)
     normals = np.cross(tris_all[:, 1] - tris_all[:, 0], tris_all[:, 2] - tris_all[:, 0])
@@ -213,7 +223,7 @@ def render(tris, colors, camera: Camera, sky=("#3b4a66", "#d89a6a"), ground="#4a
         e = (tri[1, 0] - tri[0, 0]) * (tri[2, 1] - tri[0, 1]) - (tri[1, 1] - tri[0, 1]) * (tri[2, 0] - tri[0, 0])
         if e >= 0:
             continue
-        _draw(tri, lit[i], image, zbuf, w, h, shade_map if i < (2 if floor else 0) else None, fog_color, fog_far)
+        _draw(tri, lit[i], image, zbuf, w, h, shade_map if i < floor_count else None, fog_color, fog_far)
     result = Image.fromarray((np.clip(image, 0, 1) * 255).astype(np.uint8))
     return result.resize((camera.width, camera.height), Image.LANCZOS) if supersample > 1 else result
 

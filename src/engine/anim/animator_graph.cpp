@@ -103,7 +103,7 @@ std::string AnimatorGraph::Problem() const {
     }
     for (const Clip& clip : clips) {
         if (!clip.clip) return fmt::format("clip '{}' is not loaded", clip.name);
-        for (const Curve& curve : clip.curves) {
+        for (const ParameterCurve& curve : clip.curves) {
             if (!InRange(curve.parameter, parameters.size())) {
                 return fmt::format("clip '{}' has a curve for parameter {}", clip.name, curve.parameter);
             }

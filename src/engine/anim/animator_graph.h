@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/anim/animation_clip.h"
+#include "engine/core/curve.h"
 #include "engine/core/math.h"
 
 namespace mortwake {
@@ -82,15 +83,15 @@ public:
         std::string place;  ///< File and place that defined it, for messages.
     };
     /// Keys over a clip's normalised time that write a parameter while the clip plays.
-    struct Curve {
+    struct ParameterCurve {
         int parameter = -1;
-        ClipChannel keys;  ///< A Float channel whose times are normalised.
+        Curve keys;
     };
     struct Clip {
         std::string name;
         std::shared_ptr<const AnimationClip> clip;
         std::vector<Event> events;
-        std::vector<Curve> curves;
+        std::vector<ParameterCurve> curves;
     };
 
     static constexpr size_t kMost2DChildren = 32;

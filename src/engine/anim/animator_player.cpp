@@ -635,9 +635,8 @@ void AnimatorPlayer::EvaluateState(int layer, const Playing& playing, float weig
     if (!collect_ || weight < kNoWeight) return;
     for (const Leaf& leaf : leaves_) {
         const float w = leaf.weight * weight;
-        for (const AnimatorGraph::Curve& curve : graph_->clips[leaf.clip].curves) {
-            float value = 0;
-            curve.keys.Sample(normalized, &value);
+        for (const AnimatorGraph::ParameterCurve& curve : graph_->clips[leaf.clip].curves) {
+            float value = curve.keys.Evaluate(normalized);
             curveSums_[curve.parameter] += value * w;
             curveWeights_[curve.parameter] += w;
         }

@@ -359,10 +359,7 @@ TEST_F(AnimatorPlayerTest, ClipCurvesWriteParametersAndClipsWriteFloatFields) {
     fov.values = {60, 40};
     clip->AddChannel(fov);
     int index = build.Clip(clip);
-    AnimatorGraph::Curve curve{weight};
-    curve.keys.property = ClipChannel::Property::Float;
-    curve.keys.times = {0, 1};
-    curve.keys.values = {0, 1};
+    AnimatorGraph::ParameterCurve curve{weight, Curve::Line(1, 0, 1)};
     build.graph->clips[index].curves.push_back(curve);
     build.State("Zoom", build.ClipMotion(index), false);
     Start();
