@@ -810,6 +810,7 @@ TypeInfo& Types::Entry(std::type_index type) {
 void Types::Register(TypeInfo& info) {
     Registry& registry = TheRegistry();
     std::lock_guard lock(registry.mutex);
+    if (info.described_) log::Error("{} is described twice; the last description holds", info.name_);
     info.described_ = true;
     TypeInfo*& named = registry.names[info.name_];
     if (named && named != &info) {

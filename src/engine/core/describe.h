@@ -1059,6 +1059,9 @@ template <typename Type, typename Base>
 class DescriptionBuilder {
 public:
     explicit DescriptionBuilder(const char* name) : info_(Types::Entry(typeid(Type))) {
+        // A second description of one type (two files describing it) replaces the first rather than doubling it.
+        info_.ownFields_.clear();
+        info_.ownMethods_.clear();
         info_.name_ = name;
         info_.type_ = typeid(Type);
         if constexpr (!std::is_void_v<Base>) {
