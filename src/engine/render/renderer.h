@@ -1,87 +1,72 @@
 #pragma once
-// Draws the draw lists of cameras with GL.
+// What every component that draws has in common.
 
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "engine/render/camera_view.h"
+#include "engine/core/action.h"
+#include "engine/render/bounds.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/image.h"
-#include "engine/render/lighting.h"
+#include "engine/scene/component.h"
 
 namespace mortwake {
 
+class Camera;
 class Material;
-class Mesh;
-class RenderTarget;
-class Shader;
-class Texture;
 
-/// What a camera clears before it draws.
-enum class ClearMode { Sky, SolidColor, DepthOnly, Nothing };
+/// Whether a renderer darkens the ground below it.
+enum class ShadowCasting { Off, On };
 
-/// A full-screen effect applied to what a camera drew: the shader "PostEffects/<kind>" run over the picture, with
-/// its named values as the shader's uniforms of the same names.
-struct PostEffect {
-    std::string kind;
-    bool enabled = true;
-    std::map<std::string, float, std::less<>> floats;
-    std::map<std::string, Color, std::less<>> colors;
-};
-
-/// How one camera draws, besides what it sees.
-struct ViewSettings {
-    ClearMode clear = ClearMode::Sky;
-    Color clearColor = Color::Black();
-    bool fog = true;  ///< This camera shows the scene's fog (when the scene has fog on).
-    std::vector<PostEffect> postEffects;
-};
-
-/// Counts of one frame, for the performance notes and tests.
-struct RenderStats {
-    int drawCalls = 0;
-    int triangles = 0;
-    int views = 0;
-};
-
-/// Draws sorted draw lists into the window or a render target. Made once a context is current; it marks the
-/// device ready for GPU objects and keeps GL's state between draws so that unchanged state is not sent again.
-class Renderer {
+/// The base of the components that draw: materials (shared, or instances of this renderer's own), where in the
+/// frame it draws, light-map place, shadow flags, world bounds, and visibility to the cameras, which comes from
+/// the view frustum (and so is the same with or without drawing).
+class Renderer : public Component {
 public:
-    Renderer();
-    ~Renderer();
-    Renderer(const Renderer&) = delete;
-    Renderer& operator=(const Renderer&) = delete;
+    int sortingOrder = 0;
+    /// Overrides the materials' render queue when not -1.
+    int renderQueue = -1;
+    int lightmapIndex = -1;
+    Vec4 lightmapScaleOffset{1, 1, 0, 0};
+    ShadowCasting shadowCasting = ShadowCasting::On;
+    bool receiveShadows = true;
+    /// Multiplies the material colour of this renderer only, without an instance.
+    Color tint = Color::White();
+    /// Fired when the first camera starts to see it and when the last stops.
+    Event<> becameVisible;
+    Event<> becameInvisible;
 
-    /// Starts a frame over a window of `screenSize` pixels; `time` (seconds) feeds the shaders' u_Time.
-    void BeginFrame(Vec2i screenSize, float time = 0);
-    /// Sorts and draws one camera's list, into `target` or, when it is nullptr, the window.
-    void DrawView(const CameraView& view, const ViewSettings& settings, DrawList& list, const Lighting& lighting,
-                  RenderTarget* target = nullptr);
-    /// The picture now in the window's back buffer (or the bound target), top row first.
-    Image ReadPixels(Vec2i size) const;
+    /// The material of the first slot, shared with every renderer that uses it.
+    std::shared_ptr<Material> SharedMaterial() const;
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return materials_; }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+    /// The first slot's material as this renderer's own: on first use every slot becomes a copy that only this
+    /// renderer draws with, so changing it changes nothing else.
+    Material& GetMaterial();
+    const std::vector<std::shared_ptr<Material>>& GetMaterials();
+    bool HasInstances() const { return instanced_; }
 
-    /// The context was lost or replaced: every GPU object is made again on its next use.
-    void OnDeviceLost();
+    /// Where it is drawn in the world, as of the last frame (or now, when never drawn).
+    virtual Bounds WorldBounds() const = 0;
+    bool IsVisible() const { return visible_; }
+    /// Set by the render system's culling; fires the notices when it changes.
+    void SetVisible(bool visible);
 
-    const RenderStats& Stats() const { return stats_; }
-    Vec2i ScreenSize() const { return screenSize_; }
+    /// Adds its draws for `camera`, which sees it. Default: nothing.
+    virtual void Collect(const Camera& camera, DrawList& list) = 0;
+    /// Brings what it draws up to date before culling (skinning, particles).
+    virtual void Prepare() {}
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    /// A draw item with this renderer's queue, order, light map and tint, for the material in `slot`.
+    DrawItem MakeItem(size_t slot) const;
 
 private:
-    struct Cache;
-    void Clear(const CameraView& view, const ViewSettings& settings, const Lighting& lighting);
-    void DrawSky(const CameraView& view, const Lighting& lighting);
-    void Submit(const DrawItem& item, const CameraView& view, bool fog, const Lighting& lighting);
-    void ApplyEffects(const std::vector<PostEffect>& effects, RenderTarget& source, RenderTarget* destination,
-                      const ViewportRect& pixels);
-    void FullScreen(Shader& shader, Texture& source);
-
-    std::unique_ptr<Cache> cache_;
-    Vec2i screenSize_{0, 0};
-    float time_ = 0;
-    RenderStats stats_;
+    std::vector<std::shared_ptr<Material>> materials_;
+    bool instanced_ = false;
+    bool visible_ = false;
 };
 
 }  // namespace mortwake

@@ -1,7 +1,6 @@
 #include "engine/render/shader.h"
 
 #include <GLES3/gl3.h>
-#include <unistd.h>
 
 #include <charconv>
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/platform/files.h"
 #include "engine/render/device.h"
 
 namespace mortwake {
@@ -19,20 +19,17 @@ namespace fs = std::filesystem;
 
 constexpr int kMaxIncludeDepth = 4;
 
-std::vector<std::string>& FolderList() {
-    static std::vector<std::string> folders = [] {
-        std::error_code error;
-        fs::path program = fs::read_symlink("/proc/self/exe", error).parent_path();
-        std::vector<std::string> found;
-        // The build puts programs in bin/ and links Resources/ beside that folder.
-        for (const fs::path& base : {program, program.parent_path()}) {
-            for (const char* name : {"Resources", "Generated"}) {
-                if (fs::is_directory(base / name, error)) found.push_back((base / name).string());
-            }
-        }
-        return found;
-    }();
+/// Set by SetFolders; empty means the resource roots.
+std::vector<std::string>& ChosenFolders() {
+    static std::vector<std::string> folders;
     return folders;
+}
+
+std::vector<std::string> FolderList() {
+    if (!ChosenFolders().empty()) return ChosenFolders();
+    std::vector<std::string> roots;
+    for (const fs::path& root : Files::ResourceRoots()) roots.push_back(root.string());
+    return roots;
 }
 
 std::map<std::string, std::shared_ptr<Shader>, std::less<>>& Cache() {
@@ -52,8 +49,8 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 fs::path Locate(std::string_view relative) {
     std::error_code error;
     for (const std::string& folder : FolderList()) {
-        fs::path path = fs::path(folder) / "Shaders" / relative;
-        if (fs::is_regular_file(path, error)) return path;
+        std::optional<fs::path> path = Files::SafeJoin(fs::path(folder) / "Shaders", relative);
+        if (path && fs::is_regular_file(*path, error)) return *path;
     }
     return {};
 }
@@ -202,11 +199,11 @@ void main() {
 }  // namespace
 
 void Shader::SetFolders(std::vector<std::string> folders) {
-    FolderList() = std::move(folders);
+    ChosenFolders() = std::move(folders);
     ClearCache();
 }
 
-const std::vector<std::string>& Shader::Folders() {
+std::vector<std::string> Shader::Folders() {
     return FolderList();
 }
 

@@ -52,9 +52,9 @@ public:
                                               std::string file = "");
     /// A plain lit shader built into the program, used where a shader could not be had.
     static const std::shared_ptr<Shader>& Fallback();
-    /// The folders that hold Shaders/, searched in order. By default Resources/ and Generated/ beside the program.
+    /// The folders that hold Shaders/, searched in order; by default (or when set empty) the resource roots.
     static void SetFolders(std::vector<std::string> folders);
-    static const std::vector<std::string>& Folders();
+    static std::vector<std::string> Folders();
     /// Forgets the shaders found so far, so that the next Find reads the files again.
     static void ClearCache();
 

@@ -8,10 +8,10 @@
 #include "engine/platform/window.h"
 #include "engine/render/camera_view.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/graphics.h"
 #include "engine/render/image.h"
 #include "engine/render/lighting.h"
 #include "engine/render/render_target.h"
-#include "engine/render/renderer.h"
 
 namespace mortwake {
 
@@ -24,7 +24,7 @@ protected:
         std::string error;
         window_ = Window::Open({.title = "render test", .size = {kSide, kSide}, .offscreen = true}, &error);
         ASSERT_TRUE(window_) << error;
-        renderer_ = std::make_unique<Renderer>();
+        graphics_ = std::make_unique<Graphics>();
         target_ = std::make_unique<RenderTarget>(Vec2i(kSide, kSide));
         view_.screenSize = {kSide, kSide};
         view_.position = {0, 0, -5};
@@ -35,20 +35,20 @@ protected:
 
     void TearDown() override {
         target_.reset();
-        renderer_.reset();
+        graphics_.reset();
         window_.reset();
     }
 
     /// Draws the list with the view and reads the target back.
     Image Draw(DrawList& list) {
-        renderer_->BeginFrame({kSide, kSide});
-        renderer_->DrawView(view_, settings_, list, lighting_, target_.get());
+        graphics_->BeginFrame({kSide, kSide});
+        graphics_->DrawView(view_, settings_, list, lighting_, target_.get());
         target_->Bind();
-        return renderer_->ReadPixels({kSide, kSide});
+        return graphics_->ReadPixels({kSide, kSide});
     }
 
     std::unique_ptr<Window> window_;
-    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Graphics> graphics_;
     std::unique_ptr<RenderTarget> target_;
     CameraView view_;
     ViewSettings settings_;
@@ -56,11 +56,14 @@ protected:
 };
 
 /// Components 0..255 of a pixel, counted from the top left like Image::At.
-inline void ExpectColor(const Image& image, int x, int y, glm::ivec3 expected, int tolerance = 6) {
+inline void ExpectColor(const Image& image, int x, int y, glm::ivec3 expected, const char* note = "",
+                        int tolerance = 6) {
+    ASSERT_FALSE(image.Empty());
     glm::u8vec4 got = image.At(x, y);
-    EXPECT_NEAR(got.r, expected.r, tolerance) << "at " << x << "," << y;
-    EXPECT_NEAR(got.g, expected.g, tolerance) << "at " << x << "," << y;
-    EXPECT_NEAR(got.b, expected.b, tolerance) << "at " << x << "," << y;
+    glm::ivec3 difference = glm::abs(glm::ivec3(got.r, got.g, got.b) - expected);
+    EXPECT_TRUE(difference.x <= tolerance && difference.y <= tolerance && difference.z <= tolerance)
+        << "at " << x << "," << y << " got " << int(got.r) << " " << int(got.g) << " " << int(got.b) << ", expected "
+        << expected.r << " " << expected.g << " " << expected.b << " " << note;
 }
 
 }  // namespace mortwake

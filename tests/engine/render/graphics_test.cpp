@@ -1,4 +1,4 @@
-#include "engine/render/renderer.h"
+#include "engine/render/graphics.h"
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -8,7 +8,7 @@
 namespace mortwake {
 namespace {
 
-using RendererTest = RenderTest;
+using GraphicsTest = RenderTest;
 
 std::shared_ptr<Material> UnlitColor(const Color& color) {
     auto material = std::make_shared<Material>(Shader::Find("Unlit"));
@@ -16,7 +16,7 @@ std::shared_ptr<Material> UnlitColor(const Color& color) {
     return material;
 }
 
-TEST_F(RendererTest, ClearsAndDrawsAnUnlitBoxInTheMiddle) {
+TEST_F(GraphicsTest, ClearsAndDrawsAnUnlitBoxInTheMiddle) {
     auto box = Mesh::Box(Vec3(1));
     auto red = UnlitColor(Color(1, 0, 0));
     ASSERT_FALSE(red->GetShader()->IsFallback());
@@ -26,8 +26,8 @@ TEST_F(RendererTest, ClearsAndDrawsAnUnlitBoxInTheMiddle) {
     Image image = Draw(list);
     ExpectColor(image, 32, 32, {255, 0, 0});
     ExpectColor(image, 2, 2, {0, 0, 255});
-    EXPECT_EQ(renderer_->Stats().drawCalls, 1);
-    EXPECT_EQ(renderer_->Stats().triangles, 12);
+    EXPECT_EQ(graphics_->Stats().drawCalls, 1);
+    EXPECT_EQ(graphics_->Stats().triangles, 12);
 }
 
 }  // namespace
