@@ -1,0 +1,16 @@
+#include "engine/render/light.h"
+
+#include "engine/render/render_system.h"
+#include "engine/scene/world.h"
+
+namespace mortwake {
+
+void Light::OnEnable() {
+    GetWorld().Get<RenderSystem>().AddLight(*this);
+}
+
+void Light::OnDisable() {
+    if (RenderSystem* system = GetWorld().TryGet<RenderSystem>()) system->RemoveLight(*this);
+}
+
+}  // namespace mortwake
