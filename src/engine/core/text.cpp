@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/describe.h"
+#include "engine/core/types.h"
 
 namespace mortwake::text {
 namespace {
