@@ -41,8 +41,10 @@ void NavWalker::SetMesh(NavMesh* mesh) {
 }
 
 void NavWalker::SetAreas(NavAreaMask areas) {
+    if (areas == areas_) return;
     areas_ = areas;
-    if (HasPath()) Replan();
+    // On a link the way on is planned from its far end, when the crossing is complete.
+    if (HasPath() && !onLink_) Replan();
 }
 
 bool NavWalker::Warp(const Vec3& position, float maxDistance) {

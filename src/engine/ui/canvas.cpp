@@ -187,9 +187,11 @@ void Canvas::Collect() {
         }
 
         void Draw(Graphic& graphic, float alpha) {
-            if (alpha <= 0 || graphic.Mesh().Empty()) return;
-            Append(graphic, alpha, Batch(graphic.MainTexture(), AtlasOf(graphic)));
+            if (alpha <= 0) return;
+            // An empty graphic (no text yet, a fill at zero) still takes pointers.
             order.push_back(Ref<Graphic>(&graphic));
+            if (graphic.Mesh().Empty()) return;
+            Append(graphic, alpha, Batch(graphic.MainTexture(), AtlasOf(graphic)));
         }
 
         /// A draw that only changes the stencil, over the graphic's shape or (full) the whole page.

@@ -7,8 +7,21 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/placement.h"
+#include "engine/ui/ui_painter.h"
 
 namespace mortwake {
+
+UiSystem::UiSystem() = default;
+UiSystem::~UiSystem() = default;
+
+void UiSystem::Paint(Renderer& renderer, RenderTarget* target) {
+    if (!painter_) painter_ = std::make_unique<UiPainter>();
+    painter_->Paint(GetWorld(), renderer, target);
+}
+
+int UiSystem::DrawCount() const {
+    return painter_ ? painter_->DrawCount() : 0;
+}
 
 void UiSystem::Run(Phase phase) {
     if (phase == Phase::Effects) Layout();

@@ -11,7 +11,10 @@
 namespace mortwake {
 
 class Canvas;
+class Renderer;
+class RenderTarget;
 class SceneObject;
+class UiPainter;
 
 /// Lays out the pages in the Effects phase (placements top-down, each layout group before its children) and keeps
 /// the screen size the canvases scale to.
@@ -27,6 +30,14 @@ public:
 
     /// Lays out every page now.
     void Layout();
+    /// Draws every page over what is in the target (the window when it is nullptr), after the world's cameras.
+    void Paint(Renderer& renderer, RenderTarget* target = nullptr);
+    /// Draw calls of the last Paint.
+    int DrawCount() const;
+
+    UiSystem();
+    ~UiSystem() override;
+
     /// The canvases that draw a list of their own, in drawing order: by sort order, then as found in the tree.
     std::vector<Canvas*> PageCanvases() const;
 
@@ -34,6 +45,7 @@ private:
     void LayOut(SceneObject& object);
 
     std::optional<Vec2i> screen_;
+    std::unique_ptr<UiPainter> painter_;
 };
 
 }  // namespace mortwake
