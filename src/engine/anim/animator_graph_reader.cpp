@@ -404,7 +404,7 @@ private:
     }
 
     bool Transition(const Json& spec, int layer, AnimatorGraph::Transition& transition) {
-        if (!Keys(spec, {"to", "when", "duration", "offset", "exitTime", "canTransitionToSelf"})) return false;
+        if (!Keys(spec, {"to", "when", "duration", "offset", "exitTime", "mayRestart"})) return false;
         {
             ReadContext::Step step(context_, "to");
             transition.to = StateNamed(spec["to"], layer);
@@ -413,7 +413,7 @@ private:
         transition.offset = Number(spec, "offset", 0);
         transition.hasExitTime = spec.Contains("exitTime");
         transition.exitTime = Number(spec, "exitTime", 1);
-        transition.canTransitionToSelf = Flag(spec, "canTransitionToSelf", false);
+        transition.mayRestart = Flag(spec, "mayRestart", false);
         ReadContext::Step step(context_, "when");
         const Json& when = spec["when"];
         for (size_t i = 0; i < when.Size(); ++i) {
