@@ -30,7 +30,7 @@ public:
 class Counter : public StateBehaviour {
 public:
     int exits = 0;
-    void OnStateExit(AnimatorPlayer&, const AnimatorStateInfo&) override { ++exits; }
+    void OnExit(AnimatorPlayer&, const AnimatorStateInfo&) override { ++exits; }
 };
 
 }  // namespace
