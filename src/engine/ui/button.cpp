@@ -1,6 +1,10 @@
 #include "engine/ui/button.h"
 
+#include "engine/core/describe.h"
+
 namespace mortwake {
+
+DESCRIBE(Button, Selectable, FIELDS(onClick), METHODS(Press));
 
 void Button::OnPointerClick(const PointerEvent&) {
     Press();

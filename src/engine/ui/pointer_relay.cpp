@@ -1,6 +1,10 @@
 #include "engine/ui/pointer_relay.h"
 
+#include "engine/core/describe.h"
+
 namespace mortwake {
+
+DESCRIBE(PointerRelay, Component, FIELDS(onDown, onUp, onClick, onEnter, onExit, onBeginDrag, onDrag, onEndDrag));
 
 unsigned PointerRelay::Wants() const {
     // Only what someone listens to, so an unbound relay does not take a drag from a scroll view below it.

@@ -11,17 +11,28 @@ namespace mortwake {
 /// image. A release reaches it wherever the pointer is let go.
 class PointerRelay : public Component, public PointerListener {
 public:
-    Event<const PointerEvent&> onDown, onUp, onClick, onEnter, onExit, onBeginDrag, onDrag, onEndDrag;
+    Event<> onDown, onUp, onClick, onEnter, onExit, onBeginDrag, onDrag, onEndDrag;
+
+    /// The event being told, for listeners that want its position or pointer.
+    const PointerEvent& LastEvent() const { return last_; }
 
     unsigned Wants() const override;
-    void OnPointerDown(const PointerEvent& event) override { onDown.Invoke(event); }
-    void OnPointerUp(const PointerEvent& event) override { onUp.Invoke(event); }
-    void OnPointerClick(const PointerEvent& event) override { onClick.Invoke(event); }
-    void OnPointerEnter(const PointerEvent& event) override { onEnter.Invoke(event); }
-    void OnPointerExit(const PointerEvent& event) override { onExit.Invoke(event); }
-    void OnBeginDrag(const PointerEvent& event) override { onBeginDrag.Invoke(event); }
-    void OnDrag(const PointerEvent& event) override { onDrag.Invoke(event); }
-    void OnEndDrag(const PointerEvent& event) override { onEndDrag.Invoke(event); }
+    void OnPointerDown(const PointerEvent& event) override { Tell(onDown, event); }
+    void OnPointerUp(const PointerEvent& event) override { Tell(onUp, event); }
+    void OnPointerClick(const PointerEvent& event) override { Tell(onClick, event); }
+    void OnPointerEnter(const PointerEvent& event) override { Tell(onEnter, event); }
+    void OnPointerExit(const PointerEvent& event) override { Tell(onExit, event); }
+    void OnBeginDrag(const PointerEvent& event) override { Tell(onBeginDrag, event); }
+    void OnDrag(const PointerEvent& event) override { Tell(onDrag, event); }
+    void OnEndDrag(const PointerEvent& event) override { Tell(onEndDrag, event); }
+
+private:
+    void Tell(const Event<>& event, const PointerEvent& pointer) {
+        last_ = pointer;
+        event.Invoke();
+    }
+
+    PointerEvent last_;
 };
 
 }  // namespace mortwake

@@ -1,5 +1,7 @@
 #include "engine/ui/selectable.h"
 
+#include "engine/core/describe.h"
+
 #include <algorithm>
 
 #include "engine/scene/scene_object.h"
@@ -8,6 +10,10 @@
 #include "engine/ui/ui_image.h"
 
 namespace mortwake {
+
+DESCRIBE(Selectable, Component,
+         FIELDS(target, normalColor, highlightedColor, pressedColor, disabledColor, pressedSprite, disabledSprite),
+         METHODS(SetInteractable));
 
 void Selectable::SetInteractable(bool interactable) {
     if (interactable == interactable_) return;

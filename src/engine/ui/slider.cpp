@@ -1,5 +1,7 @@
 #include "engine/ui/slider.h"
 
+#include "engine/core/describe.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,6 +10,9 @@
 #include "engine/ui/placement.h"
 
 namespace mortwake {
+
+DESCRIBE(Slider, Selectable, FIELDS(onValueChanged, fill, handle),
+         METHODS(SetValue, SetMinValue, SetMaxValue, SetWholeNumbers, SetNormalizedValue));
 
 float Slider::Clamp(float value) const {
     if (std::isnan(value)) value = min_;

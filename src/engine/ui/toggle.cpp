@@ -1,11 +1,16 @@
 #include "engine/ui/toggle.h"
 
+#include "engine/core/describe.h"
+
 #include <algorithm>
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphic.h"
 
 namespace mortwake {
+
+DESCRIBE(Toggle, Selectable, FIELDS(onValueChanged, checkmark, group), METHODS(SetIsOn, SetIsOnWithoutNotify));
+DESCRIBE(ToggleGroup, Component, FIELDS(allowSwitchOff));
 
 void Toggle::SetIsOn(bool on) {
     Apply(on, true);

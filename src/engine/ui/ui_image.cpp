@@ -1,6 +1,10 @@
 #include "engine/ui/ui_image.h"
 
+#include "engine/core/describe.h"
+
 namespace mortwake {
+
+DESCRIBE(UiImage, Graphic, FIELDS(sprite, look), METHODS(SetFillAmount));
 
 std::shared_ptr<Texture> UiImage::MainTexture() const {
     return sprite ? sprite->texture : texture;

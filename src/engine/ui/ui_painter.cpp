@@ -3,11 +3,11 @@
 #include "engine/core/ref.h"
 #include "engine/render/camera_view.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/graphics.h"
 #include "engine/render/image.h"
 #include "engine/render/lighting.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
-#include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
@@ -75,61 +75,76 @@ void UiPainter::Upload(Canvas& canvas, Page& page) {
     page.revision = list.revision;
 }
 
-void UiPainter::Paint(World& world, Renderer& renderer, RenderTarget* target) {
+CameraView UiPainter::OwnView(const Canvas& canvas) {
+    CameraView view;
+    view.screenSize = Vec2i(glm::round(canvas.Size() * canvas.Scale()));
+    view.orthographic = true;
+    view.orthographicSize = canvas.Size().y / 2;
+    view.nearClip = 0.01f;
+    view.farClip = 2 * kDepthReach;
+    view.position = {0, 0, -kDepthReach};
+    return view;
+}
+
+void UiPainter::AddDraws(Canvas& canvas, DrawList& draws, bool ownView) {
     if (!shader_) shader_ = Shader::Find("UIPage");
-    draws_ = 0;
-    UiSystem& ui = world.Get<UiSystem>();
-    std::map<const void*, Page> kept;
-    for (Canvas* canvas : ui.PageCanvases()) {
-        const void* key = Ref<Canvas>(canvas).Key();
-        Page& page = kept[key] = std::move(pages_[key]);
-        Upload(*canvas, page);
-        const CanvasDrawList& list = canvas->DrawList();
-        if (list.batches.empty()) continue;
-
-        CameraView view;
-        view.screenSize = ui.ScreenSize();
-        view.orthographic = true;
-        view.orthographicSize = canvas->Size().y / 2;
-        view.nearClip = 0.01f;
-        view.farClip = 2 * kDepthReach;
-        view.position = {0, 0, -kDepthReach};
-
-        DrawList draws;
-        page.materials.resize(list.batches.size());
-        for (size_t i = 0; i < list.batches.size(); ++i) {
-            const CanvasBatch& batch = list.batches[i];
-            if (batch.indexCount == 0) continue;
-            auto& material = page.materials[i];
-            if (!material) material = std::make_shared<Material>(shader_, "page batch");
-            material->SetTexture("_MainTex", batch.texture ? batch.texture : Texture::White());
-            material->SetTexture("_GlyphTex", batch.atlas ? TextureOf(*batch.atlas) : Texture::White());
-            DrawItem item;
-            item.mesh = page.mesh.get();
-            item.subMesh = static_cast<uint32_t>(i);
-            item.material = material.get();
-            item.model = Mat4(1);  // the vertices are in the page's own space, as the view is
-            item.queue = queue::kOverlay;
-            item.colorWrite = batch.writesColor;
-            // Increments and decrements become writes of the depth they lead to.
-            if (batch.stencil == StencilWrite::Increment || batch.stencil == StencilWrite::Decrement) {
-                item.stencil = StencilMode::Write;
-                item.stencilRef =
-                    static_cast<uint8_t>(batch.stencilRef + (batch.stencil == StencilWrite::Increment ? 1 : -1));
-            } else if (list.usesStencil) {
-                item.stencil = StencilMode::Test;
-                item.stencilRef = static_cast<uint8_t>(batch.stencilRef);
-            }
-            draws.Add(item);
+    const void* key = Ref<Canvas>(&canvas).Key();
+    Page& page = pages_[key];
+    page.used = true;
+    Upload(canvas, page);
+    const CanvasDrawList& list = canvas.DrawList();
+    // The vertices are in the page's own space: its own view sees that space directly, a camera sees the world.
+    const Mat4 model = ownView ? Mat4(1) : canvas.Owner().LocalToWorld();
+    std::optional<Mat4> viewProjection;
+    if (ownView) viewProjection = OwnView(canvas).ViewProjection();
+    page.materials.resize(list.batches.size());
+    for (size_t i = 0; i < list.batches.size(); ++i) {
+        const CanvasBatch& batch = list.batches[i];
+        if (batch.indexCount == 0) continue;
+        auto& material = page.materials[i];
+        if (!material) material = std::make_shared<Material>(shader_, "page batch");
+        material->SetTexture("_MainTex", batch.texture ? batch.texture : Texture::White());
+        material->SetTexture("_GlyphTex", batch.atlas ? TextureOf(*batch.atlas) : Texture::White());
+        DrawItem item;
+        item.mesh = page.mesh.get();
+        item.subMesh = static_cast<uint32_t>(i);
+        item.material = material.get();
+        item.model = model;
+        item.queue = queue::kOverlay;
+        item.sortingOrder = canvas.sortOrder;
+        item.colorWrite = batch.writesColor;
+        item.viewProjection = viewProjection;
+        // Increments and decrements become writes of the depth they lead to.
+        if (batch.stencil == StencilWrite::Increment || batch.stencil == StencilWrite::Decrement) {
+            item.stencil = StencilMode::Write;
+            const int depth = batch.stencilRef + (batch.stencil == StencilWrite::Increment ? 1 : -1);
+            item.stencilRef = static_cast<uint8_t>(depth);
+        } else if (list.usesStencil) {
+            item.stencil = StencilMode::Test;
+            item.stencilRef = static_cast<uint8_t>(batch.stencilRef);
         }
+        draws.Add(item);
+        ++draws_;
+    }
+}
+
+void UiPainter::ForgetUnused() {
+    std::erase_if(pages_, [](auto& entry) { return !entry.second.used; });
+    for (auto& [key, page] : pages_) page.used = false;
+    draws_ = 0;
+}
+
+void UiPainter::Paint(World& world, Graphics& graphics, RenderTarget* target) {
+    ForgetUnused();
+    for (Canvas* canvas : world.Get<UiSystem>().PageCanvases()) {
+        DrawList draws;
+        AddDraws(*canvas, draws, true);
+        if (draws.Size() == 0) continue;
         ViewSettings settings;
         settings.clear = ClearMode::DepthOnly;  // depth and stencil: masks start afresh on each page
         settings.fog = false;
-        Lighting lighting;
-        renderer.DrawView(view, settings, draws, lighting, target);
-        draws_ += static_cast<int>(draws.Size());
+        graphics.DrawView(OwnView(*canvas), settings, draws, Lighting{}, target);
     }
-    pages_ = std::move(kept);
 }
 
 }  // namespace mortwake

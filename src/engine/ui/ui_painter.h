@@ -1,8 +1,9 @@
 #pragma once
-// Drawing of the pages with the renderer.
+// The pages as draws for the renderer.
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -10,19 +11,22 @@
 namespace mortwake {
 
 class Canvas;
+class CameraView;
+class DrawList;
+class Graphics;
 class GlyphAtlas;
 class Material;
 class Mesh;
-class Renderer;
 class RenderTarget;
 class Shader;
 class Texture;
 class World;
 
-/// Draws every page of a world over what is already in the target: one mesh a page, one draw a batch, seen by an
-/// orthographic view that looks along +z over the page, from 5000 units before its plane to 5000 behind it (so
-/// page roots at z 0, -1000 and -2000 all show, in tree order). Masks use the stencil: a mask nested in another
-/// is clipped by its own shape, which holds when it lies inside the outer one.
+/// Turns pages into draws: one mesh a page, one draw a batch. A page drawn by its camera sits in the world where
+/// its canvas object is; a page without a camera is seen by its own orthographic view, which looks along +z over
+/// it from kDepthReach units before its plane to as far behind, so page roots at z 0, -1000 and -2000 all show in
+/// tree order. Masks use the stencil: a mask inside another is clipped by its own shape only, which holds when it
+/// lies within the outer one.
 class UiPainter {
 public:
     static constexpr float kDepthReach = 5000;
@@ -32,15 +36,24 @@ public:
     UiPainter(const UiPainter&) = delete;
     UiPainter& operator=(const UiPainter&) = delete;
 
-    void Paint(World& world, Renderer& renderer, RenderTarget* target = nullptr);
-    /// Draw calls of the last Paint.
+    /// Adds the page's draws. With `ownView` the page is drawn with its own orthographic view over the screen,
+    /// whatever camera draws it; otherwise with the camera's, placed by the canvas object's pose.
+    void AddDraws(Canvas& canvas, DrawList& list, bool ownView);
+    /// The orthographic view over a page without a camera.
+    static CameraView OwnView(const Canvas& canvas);
+    /// Draws every page of the world straight into the target (the window when nullptr), over what is there.
+    void Paint(World& world, Graphics& graphics, RenderTarget* target = nullptr);
+    /// Draw calls of the last Paint, or added since the last ForgetUnused.
     int DrawCount() const { return draws_; }
+    /// Drops the GPU copies of pages that were not drawn since the last call, and restarts the count.
+    void ForgetUnused();
 
 private:
     struct Page {
         std::shared_ptr<Mesh> mesh;
         uint64_t revision = 0;
         std::vector<std::shared_ptr<Material>> materials;  // one a batch
+        bool used = false;
     };
     struct AtlasTexture {
         std::shared_ptr<Texture> texture;

@@ -61,8 +61,7 @@ protected:
         PointerRelay& relay = object.AddComponent<PointerRelay>();
         const std::string name = object.Name();
         auto record = [&log, name](std::string what) {
-            return Action<const PointerEvent&>::Static(
-                [&log, name, what](const PointerEvent&) { log.push_back(name + "." + what); });
+            return Action<>::Static([&log, name, what] { log.push_back(name + "." + what); });
         };
         relay.onDown.Add(record("down"));
         relay.onUp.Add(record("up"));

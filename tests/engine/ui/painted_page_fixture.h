@@ -7,9 +7,9 @@
 
 #include "engine/platform/window.h"
 #include "engine/render/device.h"
+#include "engine/render/graphics.h"
 #include "engine/render/image.h"
 #include "engine/render/render_target.h"
-#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/fonts.h"
 #include "engine/ui/label.h"
@@ -27,7 +27,7 @@ protected:
         window = Window::Open({.title = "ui test", .size = kScreen, .offscreen = true}, &error);
         ASSERT_TRUE(window) << error;
         Device::MarkLost();  // a new context: what earlier tests made on the GPU is gone
-        renderer = std::make_unique<Renderer>();
+        renderer = std::make_unique<Graphics>();
         target = std::make_unique<RenderTarget>(kScreen);
         auto body = Font::Load(kBodyFont);
         auto chinese = Font::Load(kChineseFont);
@@ -124,7 +124,7 @@ protected:
     }
 
     std::unique_ptr<Window> window;
-    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<Graphics> renderer;
     std::unique_ptr<RenderTarget> target;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/ui/label.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/painted_page_fixture.h"
@@ -99,6 +101,43 @@ TEST_F(UiPainterTest, ChineseGlyphsOfBothScriptsLeaveInkAndAPageIsOneDraw) {
     }
     EXPECT_GT(simplified, 300);
     EXPECT_GT(traditional, simplified) << "門 has more strokes than 门";
+}
+
+}  // namespace
+}  // namespace mortwake::testing
+
+namespace mortwake::testing {
+namespace {
+
+TEST_F(UiPainterTest, CamerasDrawThePagesWithPageRootsAtThreeDepths) {
+    world.Get<RenderSystem>().SetScreenSize(kScreen);
+    SceneObject& eye = world.CreateObject("UiCamera");
+    eye.SetPosition({0, 0, -UiPainter::kDepthReach});
+    Camera& camera = eye.AddComponent<Camera>();
+    camera.clearFlags = ClearMode::SolidColor;
+    camera.farClip = 2 * UiPainter::kDepthReach;
+    canvas->camera = Ref<Camera>(&camera);
+    const float depths[] = {0, -1000, -2000};
+    const Color colors[] = {Color(1, 0, 0), Color(0, 1, 0), Color(0, 0, 1)};
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& root = page.AddChild("Root" + std::to_string(i));
+        root.AddComponent<Placement>().Stretch();
+        root.SetLocalPosition({0, 0, depths[i]});
+        AddImage(*this, root, "Square", {100, 100}, {60.0f * i, 0}, colors[i]);
+    }
+    // A second page with no camera of its own goes over everything.
+    SceneObject& overlay = world.CreateObject("Overlay");
+    overlay.AddComponent<Placement>();
+    overlay.AddComponent<Canvas>();
+    AddImage(*this, overlay, "Badge", {20, 20}, {-300, 0}, Color(1, 1, 1));
+    Step();
+    ASSERT_TRUE(world.Get<RenderSystem>().DrawFrame());
+    const Image image = world.Get<RenderSystem>().ReadFrame();
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 360);
+    ExpectColor({255, 0, 0}, At(image, {-30, 0}));
+    ExpectColor({0, 255, 0}, At(image, {50, 0}), "later in the tree covers, whatever the depth");
+    ExpectColor({0, 0, 255}, At(image, {160, 0}));
+    ExpectColor({255, 255, 255}, At(image, {-300, 0}));
 }
 
 }  // namespace
