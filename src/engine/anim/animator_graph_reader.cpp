@@ -494,7 +494,7 @@ bool IsStateBehaviour(std::string_view name) {
 
 // Resources: "Animators/Soldier" is a graph whose clips come from its model's file, "Model#Clip".
 [[maybe_unused]] const bool kRegistered = [] {
-    Resources::RegisterLoader<AnimatorGraph>({".json"}, [](const ResourceFile& file) -> Asset<AnimatorGraph> {
+    Resources::RegisterLoader<AnimatorGraph>({".animator"}, [](const ResourceFile& file) -> Asset<AnimatorGraph> {
         std::optional<std::string> text = file.Read();
         if (!text) return nullptr;
         AnimatorGraphReader reader(
@@ -502,7 +502,7 @@ bool IsStateBehaviour(std::string_view name) {
                 return Resources::Load<AnimationClip>(fmt::format("{}#{}", model, clip));
             },
             [](std::string_view path) -> std::optional<std::string> {
-                std::optional<std::filesystem::path> found = Resources::Locate(path, {".json"});
+                std::optional<std::filesystem::path> found = Resources::Locate(path, {".animator"});
                 return found ? Files::Read(*found) : std::nullopt;
             });
         std::shared_ptr<AnimatorGraph> graph = reader.Read(file.path, *text);

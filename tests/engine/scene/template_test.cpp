@@ -25,12 +25,12 @@ struct Note {
     std::string text;
 };
 
-struct Label;
+struct Caption;
 
 /// A component with a field of every kind that templates write.
 struct Door : Component {
     Ref<SceneObject> leaf;
-    Ref<Label> label;
+    Ref<Caption> label;
     std::vector<Ref<SceneObject>> stars;
     float openSeconds = 0.4f;
     Color tint;
@@ -48,7 +48,7 @@ struct Door : Component {
 };
 
 /// Wakes knowing whether the references of its tree were already filled.
-struct Label : Component {
+struct Caption : Component {
     std::string text;
     int index = -1;
     Ref<Door> door;
@@ -58,7 +58,7 @@ struct Label : Component {
 
 DESCRIBE(Door, Component, FIELDS(leaf, label, stars, openSeconds, tint, curve, stance, note, notes, onOpen, onCount),
          METHODS(Open, Count));
-DESCRIBE(Label, Component, FIELDS(text, index, door));
+DESCRIBE(Caption, Component, FIELDS(text, index, door));
 
 /// Resource folders of its own with the given files.
 class TemplateTest : public ::testing::Test {
@@ -101,30 +101,30 @@ TEST_F(TemplateTest, BuildsExtendedNestedAndEditedTrees) {
         // A popup with a title and a shadow.
         "vars": {"title": "TITLE"},
         "children": {
-            "Body": {"children": {"Title": {"Label": {"text": "$title"}}, "Hand": {"children": {"Grip": {}}}}},
+            "Body": {"children": {"Title": {"Caption": {"text": "$title"}}, "Hand": {"children": {"Grip": {}}}}},
             "Shadow": {},
         },
     })j");
-    Write("UI/Kit/Star.json", R"j({"Label": {"text": "star"}})j");
+    Write("UI/Kit/Star.json", R"j({"Caption": {"text": "star"}})j");
     Write("UI/Dialog.json", R"j({
         "extends": "UI/Kit/Popup",
         "with": {"title": "OPTION $cost"},
         "vars": {"cost": 50},
         "tag": "Player", "layer": 8, "position": [0, 1, 0], "rotation": [0, 90, 0], "scale": 2,
         "Door": {
-            "leaf": "Frame/Leaf", "label": "Title:Label", "stars": ["Row/Star*"], "openSeconds": 0.2,
+            "leaf": "Frame/Leaf", "label": "Title:Caption", "stars": ["Row/Star*"], "openSeconds": 0.2,
             "tint": "$gold", "curve": [[0, 0], [1, 2]], "stance": "Crouching",
             "note": "Notes/a", "notes": ["Notes/*", {"text": "inline"}],
             "onOpen": ["Open", "Frame/Leaf:Count(7)"], "onCount": "Count",
         },
-        "Label": {"text": "first"},
-        "Label#2": {"text": "second"},
+        "Caption": {"text": "first"},
+        "Caption#2": {"text": "second"},
         "children": {
             "Frame": {"children": {"Leaf": {"active": false}}},
-            "Body/Title": {"Label": {"door": "Dialog:Door"}},
+            "Body/Title": {"Caption": {"door": "Dialog:Door"}},
             "Body/Icon": {},
             "**/Hand/Grip": {"tag": "Grip"},
-            "Row": {"children": {"Star": {"repeat": 3, "extends": "UI/Kit/Star", "Label": {"index": "$i"}}}},
+            "Row": {"children": {"Star": {"repeat": 3, "extends": "UI/Kit/Star", "Caption": {"index": "$i"}}}},
             "Shadow": null,
         },
     })j");
@@ -148,7 +148,7 @@ TEST_F(TemplateTest, BuildsExtendedNestedAndEditedTrees) {
     ASSERT_NE(door, nullptr);
     EXPECT_EQ(door->leaf.TryGet(), dialog->Find("Frame/Leaf"));
     EXPECT_FALSE(dialog->Find("Frame/Leaf")->ActiveSelf());
-    EXPECT_EQ(door->label.TryGet(), dialog->Find("Body/Title")->GetComponent<Label>());
+    EXPECT_EQ(door->label.TryGet(), dialog->Find("Body/Title")->GetComponent<Caption>());
     EXPECT_EQ(door->stars.size(), 3u);
     EXPECT_FLOAT_EQ(door->openSeconds, 0.2f);
     EXPECT_EQ(door->tint, Color(1, 0.8f, 0, 1));
@@ -163,18 +163,18 @@ TEST_F(TemplateTest, BuildsExtendedNestedAndEditedTrees) {
     EXPECT_EQ(door->opened, 1);
     EXPECT_EQ(door->counted, 4);
 
-    auto labels = dialog->GetComponents<Label>();
+    auto labels = dialog->GetComponents<Caption>();
     ASSERT_EQ(labels.size(), 2u);
     EXPECT_EQ(labels[0]->text, "first");
     EXPECT_EQ(labels[1]->text, "second");
-    Label* title = dialog->Find("Body/Title")->GetComponent<Label>();
+    Caption* title = dialog->Find("Body/Title")->GetComponent<Caption>();
     EXPECT_EQ(title->text, "OPTION 50");
     EXPECT_TRUE(title->doorKnownAtWake);
     EXPECT_NE(dialog->Find("Body/Icon"), nullptr);
     EXPECT_EQ(dialog->Find("Body/Hand/Grip")->Tag(), "Grip");
     EXPECT_EQ(dialog->Find("Shadow"), nullptr);
     for (int i = 0; i < 3; ++i) {
-        Label* star = dialog->Find("Row/Star" + std::to_string(i))->GetComponent<Label>();
+        Caption* star = dialog->Find("Row/Star" + std::to_string(i))->GetComponent<Caption>();
         EXPECT_EQ(star->text, "star");
         EXPECT_EQ(star->index, i);
     }
@@ -199,7 +199,7 @@ TEST_F(TemplateTest, ErrorsNameTheFileAndThePlace) {
         {R"j({"Door": {"leaf": "Missing/Leaf"}})j", "T.json: Door/leaf: no object 'Missing/Leaf' here"},
         {R"j({"Door": {"label": "."}})j", "T.json: Door/label: '.' has no component that fits this field"},
         {R"j({"Door": {"stance": "Lying"}})j", "T.json: Door/stance: "},
-        {R"j({"Label": {"text": "$nothing"}})j", "T.json: Label/text: unknown variable '$nothing'"},
+        {R"j({"Caption": {"text": "$nothing"}})j", "T.json: Caption/text: unknown variable '$nothing'"},
         {R"j({"Door": {"note": "Notes/missing"}})j", "T.json: Door/note: no resource 'Notes/missing'"},
         {R"j({"extends": "Nowhere"})j", "T.json: extends: no template or model 'Nowhere'"},
         {R"j({"extends": "Base", "with": {"size": 2}})j", "T.json: with/size: 'size' is not a variable of Base.json"},
@@ -209,7 +209,7 @@ TEST_F(TemplateTest, ErrorsNameTheFileAndThePlace) {
          "T.json: children/**/Deep: no inherited descendant fits this path"},
         {R"j({"layer": 32})j", "T.json: layer: layer 32 is not in 0..31"},
         {R"j({"extends": "Loop"})j", "Loop.json: extends: Loop.json extends itself"},
-        {R"j({"Label#3": {}})j", "T.json: Label#3: Label#2 comes before Label#3"},
+        {R"j({"Caption#3": {}})j", "T.json: Caption#3: Caption#2 comes before Caption#3"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> errors;
@@ -238,13 +238,13 @@ TEST_F(TemplateTest, ACopyPointsAtItsOwnPartsAndKeepsOuterReferences) {
     door.stars = {&outside, &leaf};
     door.openSeconds = 3;
     door.onOpen.Add(Action<>(&door, BoundMethodCall<>{&door, Types::Of<Door>()->FindMethod("Open"), {}}));
-    Label& label = leaf.AddComponent<Label>();
+    Caption& label = leaf.AddComponent<Caption>();
     label.door = &door;
 
     SceneObject* copy = Instantiate(original);
     ASSERT_NE(copy, nullptr);
     Door* copiedDoor = copy->GetComponent<Door>();
-    Label* copiedLabel = copy->Find("Leaf")->GetComponent<Label>();
+    Caption* copiedLabel = copy->Find("Leaf")->GetComponent<Caption>();
     EXPECT_EQ(copiedDoor->leaf.TryGet(), copy->Find("Leaf"));
     EXPECT_EQ(copiedDoor->stars[0].TryGet(), &outside);
     EXPECT_EQ(copiedDoor->stars[1].TryGet(), copy->Find("Leaf"));
@@ -260,7 +260,7 @@ TEST_F(TemplateTest, ACopyPointsAtItsOwnPartsAndKeepsOuterReferences) {
 }
 
 TEST_F(TemplateTest, AScenesObjectsReplaceTheLastOnesSaveThoseKept) {
-    Write("Scenes/Town.json", R"j({"children": {"Gate": {"Label": {"door": "Keep:Door"}}, "Keep": {"Door": {}}}})j");
+    Write("Scenes/Town.json", R"j({"children": {"Gate": {"Caption": {"door": "Keep:Door"}}, "Keep": {"Door": {}}}})j");
     SceneObject& kept = world.CreateObject("Kept");
     world.KeepAcrossLoads(kept);
     Ref<SceneObject> old(world.CreateObject("Old"));
@@ -271,7 +271,7 @@ TEST_F(TemplateTest, AScenesObjectsReplaceTheLastOnesSaveThoseKept) {
     SceneObject* gate = world.Find("Gate");
     ASSERT_NE(gate, nullptr);
     EXPECT_EQ(gate->Parent(), nullptr);
-    EXPECT_TRUE(gate->GetComponent<Label>()->doorKnownAtWake);
+    EXPECT_TRUE(gate->GetComponent<Caption>()->doorKnownAtWake);
     world.Step(0.02f);
     std::vector<std::string> roots;
     for (const auto& root : world.Roots()) roots.push_back(root->Name());
@@ -300,7 +300,7 @@ TEST_F(TemplateTest, MessagesCallEveryComponentWithTheMethod) {
     SceneObject& object = world.CreateObject("A");
     Door& first = object.AddComponent<Door>();
     Door& second = object.AddComponent<Door>();
-    object.AddComponent<Label>();
+    object.AddComponent<Caption>();
     EXPECT_EQ(SendMessage(object, "Open"), 2);
     Value five[] = {5};
     EXPECT_EQ(SendMessage(object, "Count", five), 2);
