@@ -4,7 +4,7 @@
 #pragma blend multiply
 #pragma zwrite off
 #pragma cull off
-#pragma default _Strength 0.6
+#pragma default _Strength 0.75
 #include "Common.glsl"
 
 #ifdef VERTEX

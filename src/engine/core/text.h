@@ -12,10 +12,10 @@
 
 namespace mortwake::text {
 
-/// The shortest text of a float with at most 7 significant digits and no trailing zeros: 280, 0.1, 3.141593,
-/// 1e+07. NaN and infinities are "NaN", "Infinity" and "-Infinity".
+/// The shortest text of a float, rounded to 7 significant digits when it needs more, with no trailing zeros:
+/// 280, 0.1, 3.141593, 100000, 1E+07, 1E-06. NaN and infinities are "NaN", "Infinity" and "-Infinity".
 std::string FloatText(float value);
-/// The shortest text that reads back as the same double.
+/// The shortest text that reads back as the same double, written plainly below 1E+15.
 std::string DoubleText(double value);
 /// "True" or "False".
 const char* BoolText(bool value);

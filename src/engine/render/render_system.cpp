@@ -22,7 +22,7 @@ namespace {
 constexpr float kBlobMinHeight = 0.2f;
 constexpr float kBlobMaxWidth = 6;
 constexpr float kBlobLift = 0.02f;   ///< Metres above the bottom of the bounds, so the ground does not hide it.
-constexpr float kBlobSpread = 1.3f;  ///< The patch is this much wider than the bounds.
+constexpr float kBlobSpread = 1.9f;  ///< The patch is this much wider than the bounds.
 
 template <typename T>
 void Remove(std::vector<T*>& list, T* item) {

@@ -1,10 +1,13 @@
 #include "engine/render/skinned_mesh_renderer.h"
 
+#include "engine/core/describe.h"
 #include "engine/core/log.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
 
 namespace mortwake {
+
+DESCRIBE(SkinnedMeshRenderer, Renderer, FIELDS(mesh, bones));
 namespace {
 
 SceneObject* FindNamed(SceneObject& root, const std::string& name) {
