@@ -7,6 +7,8 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 
 namespace mortwake {
@@ -29,8 +31,15 @@ bool NavSurface::Bake() {
             geometry.AddTriangles(mesh->mesh->vertices, mesh->mesh->indices, toMesh);
         }
     }
+    if (bakeMeshes) {
+        for (MeshRenderer* renderer : object.GetComponentsInChildren<MeshRenderer>()) {
+            const SceneObject& part = renderer->Owner();
+            if (!renderer->mesh || renderer->mesh->Skinned() || !((layerMask >> part.Layer()) & 1u)) continue;
+            geometry.AddTriangles(renderer->mesh->positions, renderer->mesh->indices, toSurface * part.LocalToWorld());
+        }
+    }
     if (geometry.indices.empty()) {
-        log::Warning("{}: no solid box or mesh collider below it to bake", Path());
+        log::Warning("{}: nothing solid below it to bake", Path());
         return false;
     }
     return Bake(geometry);

@@ -9,6 +9,9 @@
 #include "engine/nav/nav_surface.h"
 #include "engine/nav/navigation.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 
 namespace mortwake {
@@ -163,6 +166,26 @@ TEST_F(NavSystemTest, AgentWalksTheDeckOfAMovingContainer) {
     }
     // Six metres of deck travel and eight of walking along it.
     EXPECT_NEAR(0, glm::length(guard.Position() - Vec3(46, 2, 4)), 0.2f);
+}
+
+TEST_F(NavSystemTest, SurfaceBakesMeshCollidersAndOnRequestDrawnMeshes) {
+    NavSurface& surface = level.AddComponent<NavSurface>();
+    auto quad = std::make_shared<TriangleMesh>();
+    // Clockwise seen from above: the floor's front faces up.
+    quad->vertices = {{-10, 0, -10}, {-10, 0, 10}, {10, 0, 10}, {10, 0, -10}};
+    quad->indices = {0, 1, 2, 0, 2, 3};
+    level.AddChild("Floor").AddComponent<MeshCollider>().mesh = quad;
+    SceneObject& pavement = level.AddChild("Pavement");
+    pavement.SetPosition({30, 0, 0});
+    pavement.AddComponent<MeshRenderer>().mesh = Mesh::Plane({10, 10});
+    Step();
+    NavHit hit;
+    EXPECT_TRUE(Navigation::FindNearest({5, 0, 5}, 0.5f, kAllNavAreas, hit));
+    EXPECT_FALSE(Navigation::FindNearest({30, 0, 0}, 0.5f, kAllNavAreas, hit));
+
+    surface.bakeMeshes = true;
+    ASSERT_TRUE(surface.Bake());
+    EXPECT_TRUE(Navigation::FindNearest({30, 0, 0}, 0.5f, kAllNavAreas, hit));
 }
 
 }  // namespace
