@@ -102,7 +102,7 @@ class Feet(unittest.TestCase):
         rotations = identity_rotations(skeleton.count)
         target = np.array([0.3, 1.1, 0.35])
         hand = skeleton.index("LeftHand")
-        skeleton.solve_two_bone(rotations, (0, 0, 0), skeleton.index("LeftUpperArm"), target, (0.5, -0.4, -1),
+        skeleton.solve_two_bone(rotations, (0, 0, 0), hand, target, (0.5, -0.4, -1),
                                 (0.5, -0.4, -1))
         _, positions = skeleton.world(rotations)
         np.testing.assert_allclose(positions[hand], target, atol=1e-4)
