@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/text.h"
+
 namespace mortwake {
 namespace {
 
@@ -219,24 +221,6 @@ private:
         return true;
     }
 
-    static void AppendUtf8(std::string& out, uint32_t code) {
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (code >> 18));
-            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-
     bool Hex4(uint32_t& code) {
         if (position_ + 4 > text_.size()) return Fail("incomplete \\u escape");
         code = 0;
@@ -293,7 +277,7 @@ private:
                     } else if (code >= 0xDC00 && code <= 0xDFFF) {
                         return Fail("lone surrogate in \\u escape");
                     }
-                    AppendUtf8(out, code);
+                    text::AppendUtf8(out, code);
                     break;
                 }
                 default: return Fail(fmt::format("unknown escape '\\{}'", escape));
@@ -401,6 +385,9 @@ Json::Json(float value) {
 }
 
 std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
+    // Some editors begin a UTF-8 file with a byte order mark.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     return Parser(text).Document(error);
 }
 

@@ -2,15 +2,20 @@
 
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
-#include "engine/core/describe.h"
+#include <fmt/format.h>
+
+#include "engine/core/types.h"
 
 namespace mortwake::text {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr int kFloatDigits = 7;
+// Doubles are written plainly up to 15 digits before the point.
+constexpr int kDoubleFixedDigits = 15;
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
@@ -19,6 +24,59 @@ bool IsBlank(char c) {
 std::string NonFinite(double value) {
     if (std::isnan(value)) return "NaN";
     return value < 0 ? "-Infinity" : "Infinity";
+}
+
+/// The shortest digits that read back as `value`, rounded to `maxDigits` significant digits when there are more.
+/// Written plainly while the exponent is in [-4, fixedLimit), else as d.dddE+XX.
+template <typename T>
+std::string NumberText(T value, int maxDigits, int fixedLimit) {
+    if (!std::isfinite(value)) return NonFinite(value);
+    if (value == 0) return std::signbit(value) ? "-0" : "0";
+    char buffer[64];
+    auto scientific = [&](std::optional<int> precision) {
+        char* end =
+            precision
+                ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, *precision).ptr
+                : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+        return std::string_view(buffer, end - buffer);
+    };
+    std::string_view text = scientific(std::nullopt);
+    auto split = [](std::string_view form, std::string& digits, int& exponent) {
+        size_t e = form.find('e');
+        digits.clear();
+        for (char c : form.substr(0, e)) {
+            if (c >= '0' && c <= '9') digits += c;
+        }
+        while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+        std::from_chars(form.data() + e + (form[e + 1] == '+' ? 2 : 1), form.data() + form.size(), exponent);
+    };
+    bool negative = value < 0;
+    std::string digits;
+    int exponent = 0;
+    split(text, digits, exponent);
+    if (static_cast<int>(digits.size()) > maxDigits) split(scientific(maxDigits - 1), digits, exponent);
+
+    std::string out = negative ? "-" : "";
+    int count = static_cast<int>(digits.size());
+    if (exponent >= -4 && exponent < fixedLimit) {
+        if (exponent < 0) {
+            out += "0.";
+            out.append(-exponent - 1, '0');
+            out += digits;
+        } else if (count <= exponent + 1) {
+            out += digits;
+            out.append(exponent + 1 - count, '0');
+        } else {
+            out += digits.substr(0, exponent + 1);
+            out += '.';
+            out += digits.substr(exponent + 1);
+        }
+        return out;
+    }
+    out += digits[0];
+    if (count > 1) out += "." + digits.substr(1);
+    out += fmt::format("E{}{:02}", exponent < 0 ? '-' : '+', std::abs(exponent));
+    return out;
 }
 
 /// Reads a number with from_chars, which ignores the locale, allowing the leading '+' that it does not.
@@ -51,27 +109,11 @@ std::optional<T> ParseNumber(std::string_view text) {
 }  // namespace
 
 std::string FloatText(float value) {
-    if (!std::isfinite(value)) return NonFinite(value);
-    char buffer[32];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    // The shortest round-tripping form wins unless it needs more than seven significant digits.
-    int significant = 0;
-    bool leading = true;
-    for (const char* c = buffer; c < end && *c != 'e'; ++c) {
-        if (*c < '0' || *c > '9') continue;
-        if (*c != '0') leading = false;
-        if (!leading) ++significant;
-    }
-    if (significant <= kFloatDigits) return std::string(buffer, end);
-    end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, kFloatDigits).ptr;
-    return std::string(buffer, end);
+    return NumberText(value, kFloatDigits, kFloatDigits);
 }
 
 std::string DoubleText(double value) {
-    if (!std::isfinite(value)) return NonFinite(value);
-    char buffer[32];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
+    return NumberText(value, std::numeric_limits<double>::max_digits10, kDoubleFixedDigits);
 }
 
 const char* BoolText(bool value) {
@@ -82,6 +124,33 @@ std::string EnumName(std::type_index type, int64_t value) {
     const EnumInfo* info = Types::FindEnum(type);
     const std::string* name = info ? info->NameOf(value) : nullptr;
     return name ? *name : std::to_string(value);
+}
+
+namespace {
+std::string PartsText(std::initializer_list<float> parts) {
+    std::string out = "(";
+    for (float part : parts) {
+        if (out.size() > 1) out += ", ";
+        out += FloatText(part);
+    }
+    return out + ")";
+}
+}  // namespace
+
+std::string ToText(const Vec2& value) {
+    return PartsText({value.x, value.y});
+}
+
+std::string ToText(const Vec3& value) {
+    return PartsText({value.x, value.y, value.z});
+}
+
+std::string ToText(const Vec4& value) {
+    return PartsText({value.x, value.y, value.z, value.w});
+}
+
+std::string ToText(const Color& value) {
+    return PartsText({value.r, value.g, value.b, value.a});
 }
 
 std::string FormatTexts(std::string_view pattern, const std::string* texts, size_t count) {

@@ -10,12 +10,14 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/math.h"
+
 namespace mortwake::text {
 
-/// The shortest text of a float with at most 7 significant digits and no trailing zeros: 280, 0.1, 3.141593,
-/// 1e+07. NaN and infinities are "NaN", "Infinity" and "-Infinity".
+/// The shortest text of a float, rounded to 7 significant digits when it needs more, with no trailing zeros:
+/// 280, 0.1, 3.141593, 100000, 1E+07, 1E-06. NaN and infinities are "NaN", "Infinity" and "-Infinity".
 std::string FloatText(float value);
-/// The shortest text that reads back as the same double.
+/// The shortest text that reads back as the same double, written plainly below 1E+15.
 std::string DoubleText(double value);
 /// "True" or "False".
 const char* BoolText(bool value);
@@ -57,6 +59,11 @@ template <typename E>
 requires std::is_enum_v<E> std::string ToText(E value) {
     return EnumName(value);
 }
+/// Vectors and colours as "(1, 2.5, 3)", each part written by FloatText.
+std::string ToText(const Vec2& value);
+std::string ToText(const Vec3& value);
+std::string ToText(const Vec4& value);
+std::string ToText(const Color& value);
 
 /// Replaces "{0}", "{1}"... in `pattern` with the texts; "{{" and "}}" are braces. A place with no text, or that
 /// is malformed, is kept as written. Anything after a ':' inside the braces is ignored.

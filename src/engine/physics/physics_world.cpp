@@ -611,6 +611,18 @@ void PhysicsWorld::SetLayer(BodyId id, int layer) {
     impl_->Rejoin(*body);
 }
 
+uint32_t PhysicsWorld::Group(BodyId id) const {
+    Impl::Body* body = impl_->Find(id);
+    return body ? body->group : 0;
+}
+
+void PhysicsWorld::SetGroup(BodyId id, uint32_t group) {
+    Impl::Body* body = impl_->FindOrWarn(id, "SetGroup");
+    if (!body || body->group == group) return;
+    body->group = group;
+    impl_->Rejoin(*body);
+}
+
 bool PhysicsWorld::Trigger(BodyId id) const {
     Impl::Body* body = impl_->Find(id);
     return body && body->trigger;

@@ -132,6 +132,8 @@ public:
     void SetEnabled(BodyId body, bool enabled);
     int Layer(BodyId body) const;
     void SetLayer(BodyId body, int layer);
+    uint32_t Group(BodyId body) const;
+    void SetGroup(BodyId body, uint32_t group);
     bool Trigger(BodyId body) const;
     void SetTrigger(BodyId body, bool trigger);
 

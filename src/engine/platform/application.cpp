@@ -12,6 +12,7 @@ namespace {
 struct State {
     Vec2i screen{0, 0};
     std::optional<std::string> language;
+    bool drawing = true;
     bool quit = false;
     Event<> exiting;
 };
@@ -65,6 +66,14 @@ void Application::SetLanguage(std::string tag) {
         return;
     }
     Now().language = std::move(tag);
+}
+
+bool Application::Drawing() {
+    return Now().drawing;
+}
+
+void Application::SetDrawing(bool drawing) {
+    Now().drawing = drawing;
 }
 
 void Application::Quit() {

@@ -22,6 +22,11 @@ public:
     /// The tag for one locale name such as "zh_TW.UTF-8"; empty for "C", "POSIX" or nothing.
     static std::string LanguageOf(std::string_view locale);
 
+    /// Whether the renderer draws this frame. Always, in the game; the playtest draws only the frames it
+    /// photographs, and its runs are the same either way.
+    static bool Drawing();
+    static void SetDrawing(bool drawing);
+
     /// Asks the frame loop to stop after the current frame.
     static void Quit();
     static bool QuitRequested();

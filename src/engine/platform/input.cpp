@@ -4,28 +4,29 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/describe.h"
 #include "engine/core/log.h"
 
 namespace mortwake {
+
+// Data files name keys, buttons and phases as written here.
+// clang-format off
+DESCRIBE_ENUM(Key, None,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Escape, Return, Space, Tab, Backspace, Delete, Insert, Home, End, PageUp, PageDown,
+    UpArrow, DownArrow, LeftArrow, RightArrow,
+    LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
+    Minus, Equals, LeftBracket, RightBracket, Semicolon, Quote, Comma, Period, Slash, Backslash, BackQuote);
+// clang-format on
+DESCRIBE_ENUM(MouseButton, Left, Right, Middle);
+DESCRIBE_ENUM(TouchPhase, Began, Moved, Stationary, Ended, Canceled);
+
 namespace {
 
 constexpr int kMouseTouchId = 0;
 constexpr int kButtonCount = 3;
-
-// clang-format off
-constexpr std::array<std::string_view, static_cast<size_t>(Key::Count)> kKeyNames = {
-    "None",
-    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U", "V",
-    "W", "X", "Y", "Z",
-    "Alpha0", "Alpha1", "Alpha2", "Alpha3", "Alpha4", "Alpha5", "Alpha6", "Alpha7", "Alpha8", "Alpha9",
-    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
-    "Escape", "Return", "Space", "Tab", "Backspace", "Delete", "Insert", "Home", "End", "PageUp", "PageDown",
-    "UpArrow", "DownArrow", "LeftArrow", "RightArrow",
-    "LeftShift", "RightShift", "LeftControl", "RightControl", "LeftAlt", "RightAlt",
-    "Minus", "Equals", "LeftBracket", "RightBracket", "Semicolon", "Quote", "Comma", "Period", "Slash", "Backslash",
-    "BackQuote",
-};
-// clang-format on
 
 /// Held state and this frame's edges of one key or button.
 struct Switch {
@@ -182,13 +183,13 @@ float Input::Axis(std::string_view name) {
 }
 
 std::string_view Input::KeyName(Key key) {
-    auto index = static_cast<size_t>(key);
-    return index < kKeyNames.size() ? kKeyNames[index] : "None";
+    const std::string* name = Types::EnumOf<Key>()->NameOf(static_cast<int64_t>(key));
+    return name ? std::string_view(*name) : "None";
 }
 
 Key Input::ParseKey(std::string_view name) {
-    auto found = std::find(kKeyNames.begin(), kKeyNames.end(), name);
-    return found == kKeyNames.end() ? Key::None : static_cast<Key>(found - kKeyNames.begin());
+    auto value = Types::EnumOf<Key>()->ValueOf(name);
+    return value ? static_cast<Key>(*value) : Key::None;
 }
 
 void Input::InjectTouch(int id, TouchAction action, Vec2 position) {

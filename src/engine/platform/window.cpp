@@ -125,6 +125,14 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
         Fail(error, fmt::format("bad window size {}x{}", options.size.x, options.size.y));
         return nullptr;
     }
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Without a display server SDL would try each driver in turn, and some of them print their own complaints.
+    if (!options.offscreen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") &&
+        !SDL_getenv("SDL_VIDEODRIVER")) {
+        Fail(error, "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset)");
+        return nullptr;
+    }
+#endif
     // The choice of driver is read when the video subsystem starts; without `offscreen` the environment decides.
     if (options.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);

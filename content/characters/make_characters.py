@@ -1,0 +1,91 @@
+"""The people: the three player roles, the survivors, the soldier and the infected ("daroves")."""
+
+from dataclasses import replace
+from pathlib import Path
+
+from kit.body import Look, build_body
+from kit.character import write_character
+from kit.job import Job, output
+from kit.moves import Moves
+from kit.palette import HAIR, INFECTED_SKIN, SKIN
+from kit.skeleton import Build
+
+ROLES = {
+    # Point: the all-rounder. Cap, plate vest over a hoodie, an amber tag.
+    "Assault": Look(build=Build(1.78, shoulders=1.05, bulk=1.05), skin=SKIN[1], hair="short", hair_color=HAIR[1],
+                    top="hoodie", top_color="#55664a", top_trim="#3a4533", legs="cargo", legs_color="#4a4e55",
+                    feet="boots", feet_color="#3b3028", head_gear="cap", head_gear_color="#2f3a46", gloves="#2a2a2a",
+                    gear=("vest", "belt", "pads"), gear_color="#3a3f33", accent="#f2a33a"),
+    # Light and quick: a long rust jacket, scarf, goggles, ponytail.
+    "Scout": Look(build=Build(1.7, shoulders=0.92, hips=1.04, bulk=0.9), skin=SKIN[0], hair="ponytail",
+                  hair_color=HAIR[6], top="jacket", top_color="#8a4330", top_trim="#3a2a22", legs="jeans",
+                  legs_color="#34465e", feet="sneakers", feet_color="#5b5f66", face_gear="scarf",
+                  face_gear_color="#d8a23a", gear=("goggles", "belt"), gear_color="#4a3b2a", accent="#f2a33a"),
+    # Heavy: broad, padded coat, red beanie, big pack.
+    "Support": Look(build=Build(1.86, shoulders=1.15, bulk=1.2, belly=0.03, neck=0.9), skin=SKIN[3], hair="buzz",
+                    hair_color=HAIR[0], beard=True, top="padded", top_color="#3f5966", top_trim="#2a3338",
+                    legs="cargo", legs_color="#3d3a33", feet="boots", feet_color="#2e2822", head_gear="beanie",
+                    head_gear_color="#b8482e", gloves="#55422e", gear=("backpack", "pads"), gear_color="#5a5540",
+                    accent="#f2a33a"),
+}
+
+SURVIVORS = {
+    "Mechanic": Look(build=Build(1.76, bulk=1.05, belly=0.04), skin=SKIN[2], hair="short", hair_color=HAIR[5],
+                     top="uniform", top_color="#3e5a78", top_trim="#2a3c50", legs="jeans", legs_color="#3e5a78",
+                     feet="boots", head_gear="cap", head_gear_color="#a83a2a", beard=True),
+    "Nurse": Look(build=Build(1.66, shoulders=0.9, hips=1.05, bulk=0.88), skin=SKIN[1], hair="long",
+                  hair_color=HAIR[0], top="tshirt", top_color="#6fa8a0", legs="jeans", legs_color="#6fa8a0",
+                  feet="sneakers", feet_color="#e6e2da", face_gear="mask", face_gear_color="#cfe3e8"),
+    "Elder": Look(build=Build(1.7, bulk=0.92, hunch=0.4, belly=0.02), skin=SKIN[0], hair="short", hair_color=HAIR[4],
+                  top="coat", top_color="#6b5a44", top_trim="#3b3026", legs="jeans", legs_color="#4b4b48",
+                  feet="boots", feet_color="#3a2a20", head_gear="beanie", head_gear_color="#6e7a5a"),
+    "Courier": Look(build=Build(1.74, shoulders=0.96, bulk=0.95), skin=SKIN[4], hair="mohawk", hair_color=HAIR[0],
+                    top="jacket", top_color="#d9b23a", top_trim="#2d2d2d", legs="shorts", legs_color="#2d3a4a",
+                    feet="sneakers", feet_color="#d8d4cc", gear=("backpack",), gear_color="#2c6a8a"),
+}
+
+SOLDIERS = {
+    "Soldier": Look(build=Build(1.8, shoulders=1.08, bulk=1.08), skin=SKIN[2], head_gear="helmet",
+                    head_gear_color="#4a5238", face_gear="balaclava", face_gear_color="#23272a", top="uniform",
+                    top_color="#56603f", top_trim="#3b4230", legs="cargo", legs_color="#4c5439", feet="boots",
+                    feet_color="#2a2722", gloves="#2a2a2a", gear=("vest", "belt", "pads", "radio"),
+                    gear_color="#3b4230", accent="#9c2b22"),
+}
+
+DAROVES = {
+    # The common shambler: torn clothes, grey skin, pale shining eyes.
+    "Walker": Look(build=Build(1.72, bulk=0.95, hunch=0.5), skin=INFECTED_SKIN[0], glow="#f6e7a4", hair="long",
+                   hair_color="#4d4438", top="tshirt", top_color="#7d7562", legs="jeans", legs_color="#485363",
+                   feet="sneakers", feet_color="#5a5550", gear=("rags",), wounds="#6e1d18"),
+    # Charred black, glowing cracks, flames on the shoulders.
+    "Burner": Look(build=Build(1.76, bulk=1.0, hunch=0.3), skin="#2c2521", glow="#ffb03a", hair="bald",
+                   top="tank", top_color="#3a2e28", legs="jeans", legs_color="#2e2a26", feet="boots",
+                   feet_color="#1e1a18", gear=("embers", "flames", "rags"), wounds="#ff7a1e"),
+    # A riot officer who turned: helmet, plates, bulk.
+    "Armoured": Look(build=Build(1.84, shoulders=1.15, bulk=1.2, hunch=0.3), skin=INFECTED_SKIN[3], glow="#e05040",
+                     head_gear="riot", head_gear_color="#2c3238", top="uniform", top_color="#2c333a",
+                     top_trim="#1e2328", legs="cargo", legs_color="#2a2f35", feet="boots", feet_color="#1e1e1e",
+                     gloves="#1e1e1e", gear=("plates", "pads")),
+    # Swollen with gas and boils; bursts when it dies.
+    "Bloater": Look(build=Build(1.7, bulk=1.25, belly=0.2, head=0.9, hunch=0.2), skin="#a39f76", glow="#dff06a",
+                    hair="bald", top="tank", top_color="#8c8466", legs="shorts", legs_color="#4b4a3c",
+                    feet="sneakers", feet_color="#4a463c", gear=("pustules", "rags"), wounds="#7a8a2a"),
+    # A cleanup worker in a torn hazard suit that glows.
+    "Radiant": Look(build=Build(1.78, bulk=1.05, hunch=0.4), skin=INFECTED_SKIN[2], glow="#8dff6a", top="hazmat",
+                    top_color="#c9a93a", top_trim="#6a5a2a", head_gear="hazmat", head_gear_color="#c9a93a",
+                    feet="boots", feet_color="#2a2a2a", gloves="#2a2a2a", gear=("rags",), wounds="#8dff6a"),
+}
+
+
+def make_person(out: Path, name: str, look: Look, kind: str) -> None:
+    body = build_body(look)
+    moves = Moves(body.skeleton)
+    clips = moves.darove_set(fast=name in ("Walker", "Burner")) if kind == "Daroves" else moves.human_set()
+    write_character(output(out, f"Models/Characters/{kind}/{name}.glb"), body, clips,
+                    extras={"triangles": body.triangles(), "height": look.build.height})
+
+
+def jobs():
+    for kind, table in (("Roles", ROLES), ("Survivors", SURVIVORS), ("Soldiers", SOLDIERS), ("Daroves", DAROVES)):
+        for name, look in table.items():
+            yield Job(f"character {name}", make_person, (name, look, kind))

@@ -1,0 +1,282 @@
+"""The humanoid clips: locomotion, the rifle hold, flinches, deaths, and the infected's shamble and blow.
+
+Every clip is made for a given skeleton, so feet and hands land where that body's proportions put them.
+"""
+
+from __future__ import annotations
+
+import math
+
+import numpy as np
+
+from .character import GRIP_OFFSET, HAND_ON_GUN, LEFT_HAND_ON_GUN
+from .clip import (Clip, Gait, add, blend, ease_back, ease_in, ease_in_out, ease_out, gait_pose, keyed, legs_of,
+                   linear, upper_of)
+from .mesh import rotation
+from .skeleton import BONE, Skeleton
+
+WALK = Gait(speed=1.5, period=1.08, stance=0.6, lift=0.1, drop=0.035, bob=0.018)
+RUN = Gait(speed=4.2, period=0.7, stance=0.36, lift=0.24, drop=0.07, bob=-0.03, lean=12, arm_swing=42, elbow=55,
+           sway=0.01, twist=10)
+SHAMBLE = Gait(speed=0.55, period=1.8, stance=0.68, lift=0.06, drop=0.07, bob=0.025, lean=0, arm_swing=5, elbow=8,
+               drag=0.3, sway=0.045, twist=12)
+LURCH = Gait(speed=2.6, period=0.9, stance=0.45, lift=0.14, drop=0.09, bob=-0.03, lean=0, arm_swing=14, elbow=20,
+             drag=0.6, sway=0.03, twist=14)
+
+# Where the support hand holds each kind of gun, in the gun's space (its grip at the origin, its muzzle along +z).
+HOLDS = {"Rifle": np.array([0.0, 0.035, 0.3]), "Pistol": np.array([0.012, -0.03, 0.01])}
+
+
+class Moves:
+    """Builds the clips for one skeleton."""
+
+    def __init__(self, skeleton: Skeleton):
+        self.k = skeleton
+        self.rest = skeleton.rest_positions()
+        self.s = self.rest[BONE["Head"]][1] / 1.545  # Height against the 1.75 m body.
+        self.ankle = self.rest[BONE["LeftFoot"]][1]
+
+    # Building blocks ------------------------------------------------------------------------------------------------
+
+    def stand(self, left=(0.1, 0.02), right=(-0.1, -0.01), drop=0.01, yaw=0.0) -> dict:
+        """Both feet planted at (x, z), with the hips `drop` metres down."""
+        s = self.s
+        pose = {"root": (0, -drop * s, 0)}
+        for side, (x, z) in (("Left", left), ("Right", right)):
+            pose["ik:" + side + "Foot"] = (np.array([x * s, self.ankle, z * s]), rotation(y=yaw)[:3, :3], (0, 0, 1.0))
+        return pose
+
+    def arms_down(self, spread=7.0, bend=12.0) -> dict:
+        return {"LeftUpperArm": (2, 0, spread), "RightUpperArm": (2, 0, -spread), "LeftLowerArm": (-bend, 0, 0),
+                "RightLowerArm": (-bend, 0, 0), "LeftHand": (0, 0, 4), "RightHand": (0, 0, -4)}
+
+    def hold(self, kind: str, grip, pitch=0.0, yaw=0.0, roll=0.0, support=None, support_hand=None) -> dict:
+        """Both hands on a gun whose grip is at `grip` (model space, metres at 1.75 m) turned by these degrees."""
+        s = self.s
+        gun = rotation(x=pitch, y=yaw, z=roll)[:3, :3]
+        grip = np.asarray(grip, float) * s
+        right_rot = gun @ HAND_ON_GUN
+        right = grip - right_rot @ (GRIP_OFFSET * s)
+        pose = {"ik:RightHand": (right, right_rot, (-0.8, -0.6, -0.3))}
+        if support is None:
+            support = grip + gun @ (HOLDS[kind] * s)
+            left_rot = gun @ LEFT_HAND_ON_GUN
+        else:
+            support = np.asarray(support, float) * s
+            left_rot = support_hand if support_hand is not None else gun @ LEFT_HAND_ON_GUN
+        left = support - left_rot @ (GRIP_OFFSET * s * np.array([1, 1, 1]))
+        pose["ik:LeftHand"] = (left, left_rot, (0.6, -0.8, -0.3))
+        return pose
+
+    def aim_body(self) -> dict:
+        """A right-handed shooter's upper body: bladed to the right, cheek down to the stock."""
+        return {"Hips": (0, -22, 0), "Spine": (4, 8, 0), "Chest": (4, 6, 0), "Neck": (4, 4, 0), "Head": (8, 4, -8),
+                "LeftShoulder": (0, 6, 0), "RightShoulder": (0, -4, 0)}
+
+    def aim(self) -> dict:
+        return add(self.aim_body(), self.hold("Rifle", (-0.085, 1.36, 0.24)))
+
+    def low_ready(self) -> dict:
+        return add({"Hips": (0, -16, 0), "Spine": (2, 6, 0), "Chest": (2, 4, 0), "Head": (-2, 6, 0)},
+                   self.hold("Rifle", (-0.12, 1.1, 0.2), pitch=28, yaw=8))
+
+    def follow_root(self, pose: dict) -> dict:
+        """Moves hand targets with the hips, so a gun held while walking bobs with the body."""
+        root = np.asarray(pose.get("root", (0, 0, 0)), float)
+        for key in ("ik:LeftHand", "ik:RightHand"):
+            if key in pose:
+                target, rot, pole = pose[key]
+                pose[key] = (np.asarray(target) + root, rot, pole)
+        return pose
+
+    def hunch(self) -> dict:
+        return {"Spine": (16, 0, 0), "Chest": (14, 0, 4), "Neck": (6, 0, 0), "Head": (-22, 8, 12), "Jaw": (16, 0, 0),
+                "LeftShoulder": (0, 0, -6), "RightShoulder": (0, 0, 8), "LeftUpperArm": (-12, 0, 14),
+                "RightUpperArm": (-62, 10, -4), "LeftLowerArm": (-18, 0, 0), "RightLowerArm": (-22, 0, 0),
+                "LeftHand": (0, 0, 10), "RightHand": (20, 0, 0)}
+
+    def gait(self, gait: Gait):
+        return lambda t: gait_pose(self.k, gait, t)
+
+    # Clips ----------------------------------------------------------------------------------------------------------
+
+    def idle(self) -> Clip:
+        base = add(self.stand(), self.arms_down())
+
+        def sample(t):
+            b = math.sin(2 * math.pi * t / 3.0)
+            pose = dict(base)
+            pose["root"] = (0.012 * b * self.s, (-0.01 - 0.004 * (1 + math.sin(4 * math.pi * t / 3.0))) * self.s, 0)
+            return add(pose, {"Chest": (-1.5 * b, 0, 0), "Spine": (1 * b, 0, 1.5 * b), "Head": (1.5 * b, 4 * b, 0),
+                              "LeftUpperArm": (1.5 * b, 0, 0), "RightUpperArm": (-1.5 * b, 0, 0)})
+
+        return Clip("Idle", 3.0, sample, loop=True)
+
+    def walk(self) -> Clip:
+        return Clip("Walk", WALK.period, self.gait(WALK), loop=True, speed=WALK.speed,
+                    events=[(0.0, "StepLeft"), (WALK.period / 2, "StepRight")])
+
+    def run(self) -> Clip:
+        return Clip("Run", RUN.period, self.gait(RUN), loop=True, speed=RUN.speed,
+                    events=[(0.0, "StepLeft"), (RUN.period / 2, "StepRight")])
+
+    def rifle_idle(self) -> Clip:
+        base = add(self.stand(left=(0.12, 0.1), right=(-0.12, -0.1), drop=0.02, yaw=-15), self.low_ready())
+
+        def sample(t):
+            b = math.sin(2 * math.pi * t / 2.5)
+            return add(base, {"Chest": (-1.2 * b, 0, 0), "Head": (1 * b, 3 * b, 0), "root": (0, -0.004 * b, 0)})
+
+        return Clip("Rifle_Idle", 2.5, sample, loop=True)
+
+    def rifle_aim(self) -> Clip:
+        base = add(self.stand(left=(0.12, 0.12), right=(-0.14, -0.12), drop=0.04, yaw=-20), self.aim())
+
+        def sample(t):
+            b = math.sin(2 * math.pi * t / 2.0)
+            return add(base, {"Chest": (-0.6 * b, 0, 0), "root": (0, -0.003 * b, 0)})
+
+        return Clip("Rifle_Aim", 2.0, sample, loop=True)
+
+    def rifle_fire(self) -> Clip:
+        legs = self.stand(left=(0.12, 0.12), right=(-0.14, -0.12), drop=0.04, yaw=-20)
+        rest = add(legs, self.aim())
+        kick = add(legs, self.aim_body(), {"Chest": (-3, 0, 0), "Head": (-2, 0, 0)},
+                   self.hold("Rifle", (-0.085, 1.375, 0.2), pitch=-6))
+        keys = [(0.0, rest, linear), (0.035, kick, ease_out), (0.16, rest, ease_in_out), (0.2, rest, linear)]
+        return Clip("Rifle_Fire", 0.2, keyed(keys), events=[(0.0, "Shot")])
+
+    def rifle_reload(self) -> Clip:
+        s = self.s
+        legs = self.stand(left=(0.12, 0.1), right=(-0.12, -0.1), drop=0.03, yaw=-15)
+        body = {"Hips": (0, -16, 0), "Spine": (4, 6, 0), "Chest": (4, 4, 0), "Head": (14, 10, 0)}
+        grip, pitch, yaw, roll = (-0.1, 1.2, 0.24), 8.0, 16.0, -30.0
+        gun = rotation(x=pitch, y=yaw, z=roll)[:3, :3]
+        g = np.array(grip)
+        well = g + gun @ np.array([0.0, -0.06, 0.12])  # Under the gun, at the magazine.
+        below = well + np.array([0.0, -0.22, 0.02])
+        pouch = np.array([0.16, 1.0, 0.12])
+        palm_up = gun @ rotation(x=-70)[:3, :3]
+
+        def with_hand(at, hand=None, grip_pose=None):
+            pose = add(legs, body, self.hold("Rifle", *(grip_pose or (grip, pitch, yaw, roll)), support=at,
+                                             support_hand=palm_up if hand is None else hand))
+            return pose
+
+        ready = add(legs, self.low_ready())
+        tilted = add(legs, body, self.hold("Rifle", grip, pitch, yaw, roll))
+        keys = [(0.0, ready, linear), (0.25, tilted, ease_in_out), (0.45, with_hand(well), ease_in_out),
+                (0.65, with_hand(below), ease_out), (0.9, with_hand(pouch), ease_in_out),
+                (1.2, with_hand(below), ease_in_out), (1.4, with_hand(well), ease_out),
+                (1.5, with_hand(well + gun @ np.array([0, 0.03, 0])), ease_out), (1.75, tilted, ease_in_out),
+                (2.2, ready, ease_in_out)]
+        del s
+        return Clip("Rifle_Reload", 2.2, keyed(keys), events=[(0.5, "MagOut"), (1.45, "MagIn"), (1.8, "Ready")])
+
+    def rifle_walk(self) -> Clip:
+        walk = self.gait(WALK)
+        aim = self.aim()
+
+        def sample(t):
+            legs = legs_of(walk(t))
+            hips = legs.get("Hips", (0, 0, 0))
+            legs["Hips"] = (hips[0], hips[1] * 0.5 - 15, hips[2])
+            return self.follow_root(add(legs, upper_of(aim), {"Spine": (0, 5, 0)}))
+
+        return Clip("Rifle_Walk", WALK.period, sample, loop=True, speed=WALK.speed,
+                    events=[(0.0, "StepLeft"), (WALK.period / 2, "StepRight")])
+
+    def rifle_run(self) -> Clip:
+        run = self.gait(RUN)
+        carry = add({"Spine": (8, 4, 0), "Chest": (4, 4, 0), "Head": (-8, 0, 0)},
+                    self.hold("Rifle", (-0.14, 1.12, 0.2), pitch=20, yaw=25, roll=-10))
+
+        def sample(t):
+            return self.follow_root(add(legs_of(run(t)), carry))
+
+        return Clip("Rifle_Run", RUN.period, sample, loop=True, speed=RUN.speed,
+                    events=[(0.0, "StepLeft"), (RUN.period / 2, "StepRight")])
+
+    def hurt(self, name="Hurt", hunched=False) -> Clip:
+        base = add(self.stand(drop=0.03 if hunched else 0.01), self.hunch() if hunched else self.arms_down())
+        hit = add(base, {"Spine": (-8, 0, 4), "Chest": (-14, 10, 0), "Head": (-20, -12, 6),
+                         "LeftUpperArm": (-20, 0, 20), "RightUpperArm": (-24, 0, -20), "root": (0, -0.03, -0.04)})
+        keys = [(0.0, base, linear), (0.07, hit, ease_out), (0.45, base, ease_in_out)]
+        return Clip(name, 0.45, keyed(keys))
+
+    def death(self, name="Death", hunched=False) -> Clip:
+        s = self.s
+        hip_y = self.rest[0][1]
+        base = add(self.stand(drop=0.03 if hunched else 0.01), self.hunch() if hunched else self.arms_down())
+        buckle = {"root": (0, -0.18 * s, -0.05), "Hips": (-12, 10, 0), "Spine": (-10, 0, 0), "Chest": (-8, 0, 0),
+                  "Head": (-20, 10, 0), "LeftUpperLeg": (-40, 0, 4), "RightUpperLeg": (-18, 0, -6),
+                  "LeftLowerLeg": (60, 0, 0), "RightLowerLeg": (40, 0, 0), "LeftFoot": (-20, 0, 0), "RightFoot": (-20, 0, 0),
+                  "LeftUpperArm": (-40, 0, 30), "RightUpperArm": (-30, 0, -35), "LeftLowerArm": (-30, 0, 0),
+                  "RightLowerArm": (-20, 0, 0)}
+        falling = {"root": (0, -0.55 * s, -0.45 * s), "Hips": (-55, 14, 0), "Spine": (-10, 0, 0), "Chest": (-8, 0, 0),
+                   "Head": (-20, 20, 0), "LeftUpperLeg": (-50, 0, 8), "RightUpperLeg": (-30, 0, -8),
+                   "LeftLowerLeg": (50, 0, 0), "RightLowerLeg": (30, 0, 0), "LeftUpperArm": (-70, 0, 60),
+                   "RightUpperArm": (-60, 0, -60), "LeftLowerArm": (-20, 0, 0), "RightLowerArm": (-30, 0, 0)}
+        down = {"root": (0, -(hip_y - 0.11 * s), -0.85 * s), "Hips": (-90, 18, 0), "Spine": (2, 0, 0), "Chest": (2, 0, 0),
+                "Head": (-8, 35, 0), "Jaw": (14, 0, 0), "LeftUpperLeg": (-8, 0, 12), "RightUpperLeg": (-22, 0, -10),
+                "LeftLowerLeg": (6, 0, 0), "RightLowerLeg": (30, 0, 0), "LeftFoot": (30, 0, 0), "RightFoot": (20, 0, 0),
+                "LeftUpperArm": (-20, 0, 75), "RightUpperArm": (-10, 0, -85), "LeftLowerArm": (-30, 0, 0),
+                "RightLowerArm": (-10, 0, 0), "LeftHand": (0, 0, 0), "RightHand": (0, 0, 0)}
+        settle = dict(down, root=(0, -(hip_y - 0.13 * s), -0.83 * s))
+        keys = [(0.0, base, linear), (0.22, buckle, ease_out), (0.55, falling, ease_in), (0.78, down, ease_in),
+                (0.9, settle, ease_out), (1.1, down, ease_in_out), (1.3, down, linear)]
+        return Clip(name, 1.3, keyed(keys), events=[(0.78, "HitGround")])
+
+    # The infected ---------------------------------------------------------------------------------------------------
+
+    def darove_idle(self) -> Clip:
+        base = add(self.stand(left=(0.13, 0.06), right=(-0.11, -0.05), drop=0.05), self.hunch())
+
+        def sample(t):
+            b = math.sin(2 * math.pi * t / 2.4)
+            c = math.sin(2 * math.pi * t / 1.2 + 1)
+            return add(base, {"Chest": (2 * b, 0, 4 * b), "Head": (4 * c, 10 * b, 6 * b), "Jaw": (6 * max(0, c), 0, 0),
+                              "root": (0.02 * b * self.s, 0, 0), "RightUpperArm": (4 * c, 0, 0)})
+
+        return Clip("Idle", 2.4, sample, loop=True)
+
+    def shamble(self, gait=SHAMBLE, name="Shamble") -> Clip:
+        walk = self.gait(gait)
+        hunch = self.hunch()
+
+        def sample(t):
+            phase = t / gait.period * 2 * math.pi
+            legs = legs_of(walk(t))
+            sway = {"Chest": (3 * math.sin(2 * phase), 0, 8 * math.sin(phase)), "Head": (6 * math.sin(2 * phase + 1), 0, -10 * math.sin(phase)),
+                    "LeftUpperArm": (8 * math.sin(phase), 0, 0), "RightUpperArm": (-6 * math.sin(phase), 0, 0),
+                    "Jaw": (6 * (1 + math.sin(3 * phase)), 0, 0)}
+            return add(legs, hunch, sway)
+
+        return Clip(name, gait.period, sample, loop=True, speed=gait.speed,
+                    events=[(0.0, "StepLeft"), (gait.period / 2, "StepRight")])
+
+    def darove_attack(self) -> Clip:
+        legs = self.stand(left=(0.13, 0.06), right=(-0.11, -0.05), drop=0.05)
+        base = add(legs, self.hunch())
+        windup = add(legs, {"root": (0, -0.06 * self.s, -0.06), "Spine": (-6, 14, 0), "Chest": (-8, 10, 0),
+                            "Head": (-14, 0, 0), "Jaw": (30, 0, 0), "LeftUpperArm": (-150, 0, 30),
+                            "RightUpperArm": (-165, 0, -25), "LeftLowerArm": (-50, 0, 0), "RightLowerArm": (-40, 0, 0)})
+        strike_legs = self.stand(left=(0.13, 0.26), right=(-0.11, -0.1), drop=0.12)
+        strike = add(strike_legs, {"root": (0, -0.12 * self.s, 0.16), "Spine": (30, -12, 0), "Chest": (22, -10, 0),
+                                   "Head": (-30, 0, 0), "Jaw": (24, 0, 0), "LeftUpperArm": (-40, 0, 10),
+                                   "RightUpperArm": (-30, 0, -10), "LeftLowerArm": (-10, 0, 0),
+                                   "RightLowerArm": (-10, 0, 0)})
+        keys = [(0.0, base, linear), (0.42, windup, ease_out), (0.56, strike, ease_in), (0.62, strike, ease_back),
+                (0.8, blend(strike, base, 0.4), ease_out), (1.1, base, ease_in_out)]
+        return Clip("Attack", 1.1, keyed(keys), events=[(0.56, "Hit")])
+
+    # Sets -----------------------------------------------------------------------------------------------------------
+
+    def human_set(self) -> list:
+        return [self.idle(), self.walk(), self.run(), self.rifle_idle(), self.rifle_aim(), self.rifle_fire(),
+                self.rifle_reload(), self.rifle_walk(), self.rifle_run(), self.hurt(), self.death()]
+
+    def darove_set(self, fast=False) -> list:
+        moving = [self.shamble(), self.shamble(LURCH, "Run")] if fast else [self.shamble()]
+        return [self.darove_idle(), *moving, self.darove_attack(), self.hurt(hunched=True),
+                self.death(hunched=True)]

@@ -1,0 +1,336 @@
+"""The place kit: chapter themes, and the pieces a street is made of (road, buildings with windows and doors,
+fences, barriers, wrecks, lamps, debris, trees, rocks), each with box colliders.
+
+A piece's space: it stands on y=0, its front towards +z, metres. A collider is (centre, size) of a box.
+"""
+
+from __future__ import annotations
+
+import math
+from dataclasses import dataclass
+
+import numpy as np
+
+from .mesh import Mesh, ball, box, extrude, loft, merge, place, tube, wedge
+from .palette import mix, shade
+
+
+@dataclass(frozen=True)
+class Theme:
+    """One chapter's look: a restrained palette, its sky and fog, and its light."""
+
+    name: str
+    sky: tuple  # top, horizon
+    fog: str
+    fog_far: float  # metres at which fog is whole
+    key: tuple  # sunlight colour, linear factors
+    fill: tuple  # sky light
+    ground: str
+    road: str
+    walk: str  # pavement
+    walls: tuple
+    trim: str
+    roof: str
+    glass: str
+    lit: str  # a lit window at dusk
+    door: str
+    accent: str  # awnings and signs
+    leaf: tuple
+    trunk: str
+    rock: str
+    car: tuple
+    pine: bool = False
+    snow: bool = False
+
+
+THEMES = {
+    "Outskirts": Theme("Outskirts", ("#3d4a6b", "#e59a62"), "#b99587", 70, (1.0, 0.82, 0.62), (0.42, 0.46, 0.62),
+                       "#5a5a44", "#3b3d42", "#8c8479", ("#b9876a", "#d6c09a", "#9b5b45", "#c7a27c"), "#ece2cf",
+                       "#6b3b2e", "#2a3440", "#ffc870", "#5b3a2a", "#c8502e", ("#6f7d3c", "#8a8f45", "#5b6a35"),
+                       "#4a3628", "#7f7a70", ("#8a2f2a", "#3b5c7a", "#c9b48a")),
+    "Harbour": Theme("Harbour", ("#2e3f5c", "#b9a6a0"), "#8d99a6", 60, (0.95, 0.86, 0.75), (0.45, 0.52, 0.64),
+                     "#4e5550", "#34383d", "#7d8288", ("#5f7f8c", "#a7a39a", "#3f5566", "#8b6b50"), "#d8d4c8",
+                     "#3a4650", "#1f2a33", "#ffd98a", "#2f4a55", "#2e8c8c", ("#55704a", "#6a7f52", "#4a5d44"),
+                     "#3d342c", "#6d7378", ("#b0452e", "#d8c8a0", "#2f5d6e")),
+    "Industrial": Theme("Industrial", ("#3a3a48", "#c98a52"), "#a08470", 65, (1.0, 0.78, 0.55), (0.44, 0.44, 0.52),
+                        "#4f4a40", "#36373a", "#77736b", ("#8c6b4e", "#6f6f6b", "#9a5a3a", "#5b5d5e"), "#b8b2a4",
+                        "#3f3a36", "#262a2e", "#ffb85a", "#4a4038", "#e0b12a", ("#6b6b3a", "#7a7340", "#5a5a35"),
+                        "#3f3328", "#77706a", ("#d0a03a", "#4a5a6a", "#7a3a2a")),
+    "Hospital": Theme("Hospital", ("#3f5368", "#d9b89a"), "#a9b3b0", 70, (1.0, 0.88, 0.72), (0.46, 0.52, 0.6),
+                      "#5d6a52", "#3d4044", "#a6a49c", ("#d9d6cc", "#a9bfb6", "#c8c0ae", "#8fa8a8"), "#f2efe6",
+                      "#59646a", "#2b3a40", "#e8f0d0", "#4b6a6a", "#3a9a7a", ("#6f8a4a", "#7f9a55", "#5a7a45"),
+                      "#4a3a2c", "#8a8a84", ("#e6e6e0", "#a83a34", "#3d6a8a")),
+    "Farmland": Theme("Farmland", ("#4a5470", "#e8b070"), "#b4a184", 80, (1.0, 0.84, 0.6), (0.44, 0.48, 0.58),
+                      "#6b6a3e", "#4a4640", "#8c7d62", ("#9a3f2e", "#d8c8a4", "#7a5a3a", "#b88a5a"), "#efe6d0",
+                      "#4a3a30", "#2a2e33", "#ffc060", "#5a3a28", "#d89a2e", ("#6a7a30", "#86923c", "#56682e"),
+                      "#4a3424", "#847a6a", ("#4a6a3a", "#b8452e", "#8a8a80")),
+    "Winter": Theme("Winter", ("#34405e", "#c2b4c4"), "#b8c0cc", 55, (0.95, 0.85, 0.8), (0.55, 0.6, 0.72),
+                    "#d8dde4", "#3a3f48", "#b5bcc6", ("#7d8a9a", "#b0a090", "#5a6a7a", "#9a6a5a"), "#eef0f2",
+                    "#e8ecf0", "#263040", "#ffd08a", "#3a4656", "#4a8ab8", ("#3d5a4a", "#4a6a55", "#35503f"),
+                    "#3d3430", "#8a9098", ("#3a5a8a", "#8a3a3a", "#c0c4c8"), pine=True, snow=True),
+    "Quarantine": Theme("Quarantine", ("#2a2440", "#a05a6a"), "#6a5a70", 50, (0.95, 0.7, 0.65), (0.42, 0.4, 0.58),
+                        "#45403a", "#2e2e33", "#65625e", ("#5a5560", "#7a6a5a", "#4a4a50", "#6a5a4a"), "#9a9490",
+                        "#3a3540", "#1e2228", "#c8ff8a", "#3a3a3a", "#a8d83a", ("#4a5a3a", "#5a6a3a", "#3f4a35"),
+                        "#33291f", "#625e5a", ("#4a5a3a", "#6a6a6a", "#3a4a5a"), pine=True),
+}
+
+
+@dataclass
+class Piece:
+    """A mesh and its box colliders (centre, size)."""
+
+    mesh: Mesh
+    colliders: list
+
+
+def jitter(mesh: Mesh, amount: float, seed: int) -> Mesh:
+    """Moves each corner by a random offset that depends only on where it is, so shared corners stay together."""
+    flat = mesh.positions.reshape(-1, 3)
+    keys = np.round(flat * 1000).astype(np.int64)
+    _, inverse = np.unique(keys, axis=0, return_inverse=True)
+    rng = np.random.default_rng(seed)
+    offsets = rng.uniform(-amount, amount, (inverse.max() + 1, 3))
+    result = mesh.copy()
+    result.positions = (flat + offsets[inverse.reshape(-1)]).reshape(-1, 3, 3)
+    return result
+
+
+# Street -------------------------------------------------------------------------------------------------------------
+
+ROAD_WIDTH = 8.0
+WALK_WIDTH = 3.0
+TILE = 10.0
+
+
+def road(theme: Theme, kind="straight") -> Piece:
+    """A 10 m stretch: road, kerbs and pavements, centred on x=0, from z=0 to z=10."""
+    half = ROAD_WIDTH / 2
+    parts = [box(ROAD_WIDTH, 0.2, TILE, theme.road).moved(0, -0.1, TILE / 2)]
+    for side in (1, -1):
+        x = side * (half + WALK_WIDTH / 2)
+        parts.append(box(WALK_WIDTH, 0.35, TILE, theme.walk).moved(x, -0.025, TILE / 2))
+        parts.append(box(0.25, 0.37, TILE, shade(theme.walk, 1.15)).moved(side * (half + 0.125), -0.025, TILE / 2))
+        for i in range(1, 4):  # Paving joints.
+            parts.append(box(WALK_WIDTH - 0.3, 0.01, 0.06, shade(theme.walk, 0.8)).moved(x + side * 0.1, 0.155, i * TILE / 4))
+    if kind == "straight":
+        mark = "#d8d2c0" if not theme.snow else "#c8ccd2"
+        for z in (1.5, 6.5):
+            parts.append(box(0.15, 0.01, 2.2, mark).moved(0, 0.005, z + 1.1))
+    else:  # A crossing: zebra stripes.
+        for i in range(6):
+            parts.append(box(0.5, 0.01, 2.4, "#d8d2c0").moved(-half + 0.9 + i * 1.25, 0.005, 1.6))
+    if theme.snow:
+        for side in (1, -1):
+            drift = jitter(box(1.2, 0.25, TILE - 0.4, "#eef2f6"), 0.08, 3).moved(side * (half - 0.5), 0.0, TILE / 2)
+            parts.append(drift)
+    colliders = [((0, -0.1, TILE / 2), (ROAD_WIDTH + 2 * WALK_WIDTH, 0.2, TILE)),
+                 ((half + WALK_WIDTH / 2, 0.0, TILE / 2), (WALK_WIDTH, 0.3, TILE)),
+                 ((-half - WALK_WIDTH / 2, 0.0, TILE / 2), (WALK_WIDTH, 0.3, TILE))]
+    return Piece(merge(*parts), colliders)
+
+
+def building(theme: Theme, width: float, floors: int, kind: str, seed: int) -> Piece:
+    """A building whose front is at z=0 facing +z, centred on x=0, standing on the pavement (y=0.15)."""
+    rng = np.random.default_rng(seed)
+    depth = 7.0
+    storey = 3.0
+    ground = 0.15
+    wall = theme.walls[int(rng.integers(len(theme.walls)))]
+    height = floors * storey + 0.4
+    parts = [box(width, height, depth, wall).moved(0, ground + height / 2, -depth / 2)]
+    parts.append(box(width + 0.06, 0.6, depth + 0.06, shade(wall, 0.75)).moved(0, ground + 0.3, -depth / 2))
+    trim = theme.trim
+    # Floor bands and the cornice.
+    for f in range(1, floors):
+        parts.append(box(width + 0.1, 0.16, 0.12, shade(trim, 0.92)).moved(0, ground + f * storey, 0.04))
+    parts.append(box(width + 0.4, 0.35, depth + 0.4, trim).moved(0, ground + height, -depth / 2))
+    if kind == "house" and rng.random() < 0.7:
+        roof = extrude([(-depth / 2 - 0.5, 0), (depth / 2 + 0.5, 0), (0, 2.2)], width + 0.5, theme.roof)
+        parts.append(roof.transformed(place(0, ground + height + 0.17, -depth / 2, ry=90)))
+        if theme.snow:
+            cap = extrude([(-depth / 2 - 0.55, 0), (depth / 2 + 0.55, 0), (0, 2.25)], width + 0.55, "#eef2f6")
+            parts.append(cap.transformed(place(0, ground + height + 0.23, -depth / 2, ry=90, s=(1, 0.45, 1))))
+        parts.append(box(0.6, 1.4, 0.6, shade(wall, 0.7)).moved(width * 0.3, ground + height + 1.2, -depth * 0.6))  # Chimney.
+    else:
+        parts.append(box(width, 0.6, 0.2, trim).moved(0, ground + height + 0.3, 0.0))  # Parapet.
+        if rng.random() < 0.6:
+            parts.append(box(1.2, 0.8, 0.9, "#7a7d80").moved(width * (rng.random() - 0.5) * 0.6, ground + height + 0.55, -depth * 0.5))
+    # Windows.
+    count = max(1, int(width // 2.4))
+    spacing = width / count
+    for f in range(floors):
+        y = ground + f * storey + 1.7
+        if f == 0 and kind in ("shop", "garage"):
+            continue
+        for i in range(count):
+            x = -width / 2 + spacing * (i + 0.5)
+            if f == 0 and i == count // 2:
+                continue  # The door goes here.
+            parts += _window(theme, x, y, rng)
+    # Ground floor.
+    if kind == "shop":
+        parts.append(box(width - 1.2, 2.2, 0.12, "#1c2228").moved(0, ground + 1.55, 0.02))
+        for i in range(int(width // 2.5) + 1):
+            x = -width / 2 + 0.6 + i * (width - 1.2) / max(1, int(width // 2.5))
+            parts.append(box(0.12, 2.3, 0.18, trim).moved(x, ground + 1.55, 0.04))
+        glow = rng.random() < 0.5
+        parts.append(box(width - 1.5, 1.8, 0.05, theme.lit if glow else theme.glass).moved(0, ground + 1.6, 0.06))
+        awning = wedge(width - 0.6, 0.5, 1.4, theme.accent).transformed(place(0, ground + 2.75, 0.7, rx=180, s=(1, -1, 1)))
+        parts.append(awning.transformed(place(ry=180)).moved(0, 0, 1.4))
+        for s in range(int(width // 1.2)):  # Stripes on the awning.
+            if s % 2:
+                stripe = wedge(0.6, 0.5, 1.4, shade(theme.accent, 1.35)).transformed(place(0, ground + 2.75, 0.7, rx=180, s=(1, -1, 1)))
+                parts.append(stripe.transformed(place(ry=180)).moved(-width / 2 + 0.6 + s * 1.2, 0.01, 1.41))
+        parts.append(box(width * 0.6, 0.6, 0.12, shade(theme.accent, 0.6)).moved(0, ground + 3.4, 0.1))
+        parts.append(box(width * 0.5, 0.3, 0.04, "#efe6d6").moved(0, ground + 3.4, 0.17))
+    elif kind == "garage":
+        parts.append(box(width * 0.7, 2.6, 0.1, "#6a6e72").moved(0, ground + 1.3, 0.02))
+        for k in range(6):
+            parts.append(box(width * 0.7, 0.05, 0.13, "#55595d").moved(0, ground + 0.3 + k * 0.42, 0.03))
+    else:
+        parts += _door(theme, (-width / 2 + spacing * (count // 2 + 0.5)), ground, rng)
+    # Drainpipe and clutter.
+    side = 1 if rng.random() < 0.5 else -1
+    parts.append(tube((side * (width / 2 - 0.15), ground, 0.1), (side * (width / 2 - 0.15), ground + height, 0.1), 0.06, color=shade(trim, 0.6), sides=5))
+    if floors > 1 and rng.random() < 0.6:
+        parts.append(box(0.8, 0.55, 0.5, "#9a9d9e").moved(width * 0.25, ground + storey + 0.9, 0.25))
+    colliders = [((0, ground + height / 2, -depth / 2), (width, height, depth))]
+    return Piece(merge(*parts), colliders)
+
+
+def _window(theme: Theme, x, y, rng) -> list:
+    roll = rng.random()
+    glass = theme.lit if roll < 0.22 else theme.glass
+    parts = [box(1.25, 1.65, 0.1, theme.trim).moved(x, y, 0.02), box(1.0, 1.4, 0.1, glass).moved(x, y, 0.05),
+             box(1.45, 0.12, 0.3, shade(theme.trim, 0.9)).moved(x, y - 0.85, 0.1)]
+    if roll > 0.85:  # Boarded up.
+        for k, angle in enumerate((12, -9)):
+            parts.append(box(1.3, 0.18, 0.05, "#8a6a45").transformed(place(x, y + 0.25 - k * 0.5, 0.12, rz=angle)))
+    elif roll > 0.6:
+        parts.append(box(0.06, 1.4, 0.12, theme.trim).moved(x, y, 0.07))  # Mullion.
+    return parts
+
+
+def _door(theme: Theme, x, ground, rng) -> list:
+    return [box(1.4, 2.5, 0.12, theme.trim).moved(x, ground + 1.25, 0.02),
+            box(1.1, 2.25, 0.12, theme.door).moved(x, ground + 1.15, 0.05),
+            box(0.08, 0.08, 0.08, "#c8b070").moved(x + 0.4, ground + 1.1, 0.12),
+            box(1.8, 0.15, 0.6, shade(theme.walk, 0.9)).moved(x, ground + 0.07, 0.3),
+            wedge(1.8, 0.25, 0.8, shade(theme.roof, 1.1)).transformed(place(x, ground + 2.65, 0.35, rx=180, s=(1, -1, 1)))]
+
+
+def lamp(theme: Theme) -> Piece:
+    pole = "#2e3236"
+    parts = [tube((0, 0, 0), (0, 5.2, 0), 0.09, 0.06, pole, 6), box(0.3, 0.5, 0.3, pole).moved(0, 0.25, 0),
+             tube((0, 5.0, 0), (0, 5.3, 1.2), 0.05, 0.05, pole, 5), box(0.35, 0.18, 0.6, pole, bevel=0.05).moved(0, 5.3, 1.35),
+             box(0.28, 0.04, 0.5, "#ffd890").moved(0, 5.2, 1.35)]
+    return Piece(merge(*parts), [((0, 2.6, 0), (0.25, 5.2, 0.25))])
+
+
+def car(theme: Theme, seed: int, burnt=False) -> Piece:
+    """A wreck: 4.2 m long along z, centred on the origin."""
+    rng = np.random.default_rng(seed)
+    paint = "#3a3230" if burnt else theme.car[int(rng.integers(len(theme.car)))]
+    rust = "#6a4030"
+    lower = box(1.8, 0.55, 4.2, paint, bevel=0.25).moved(0, 0.62, 0)
+    cabin = loft([(0, 0.86, 1.2), (0.5, 0.7, 0.8)], sides=4, square=8, phase=math.pi / 4, color=paint).moved(0, 0.9, -0.2)
+    glass = loft([(0.04, 0.88, 1.15), (0.44, 0.72, 0.8)], sides=4, square=8, phase=math.pi / 4, color="#1c232a").moved(0, 0.9, -0.2)
+    parts = [lower, cabin.transformed(place(s=(0.97, 1.0, 1.0))), glass]
+    for x in (-0.85, 0.85):
+        for z in (-1.35, 1.35):
+            parts.append(tube((x - 0.12 * np.sign(x), 0.34, z), (x + 0.1 * np.sign(x), 0.34, z), 0.34, 0.34, "#1a1a1a", 8))
+            parts.append(tube((x + 0.09 * np.sign(x), 0.34, z), (x + 0.11 * np.sign(x), 0.34, z), 0.18, 0.18, "#7a7a7a", 6))
+    parts.append(box(1.5, 0.14, 0.1, "#c8c0a0" if not burnt else "#222222").moved(0, 0.75, 2.1))  # Lights.
+    parts.append(box(1.5, 0.14, 0.1, "#8a2a22").moved(0, 0.75, -2.1))
+    for i in range(3):
+        spot = box(rng.uniform(0.3, 0.7), 0.02, rng.uniform(0.3, 0.8), rust).moved(rng.uniform(-0.5, 0.5), 0.9 + 0.005 * i, rng.uniform(-1.8, 1.8))
+        parts.append(spot)
+    mesh = merge(*parts)
+    tilt = rng.uniform(-4, 4)
+    mesh = mesh.transformed(place(rz=tilt))
+    return Piece(mesh, [((0, 0.75, 0), (1.9, 1.5, 4.3))])
+
+
+def tree(theme: Theme, seed: int) -> Piece:
+    rng = np.random.default_rng(seed)
+    height = rng.uniform(4.5, 6.5)
+    parts = [tube((0, 0, 0), (rng.uniform(-0.2, 0.2), height * 0.55, 0), 0.2, 0.12, theme.trunk, 6)]
+    if theme.pine:
+        for k in range(3):
+            y = height * (0.3 + k * 0.22)
+            r = 1.6 - k * 0.45
+            cone = loft([(0, r, r), (height * 0.35, 0, 0)], sides=7, color=theme.leaf[k % len(theme.leaf)])
+            parts.append(jitter(cone, 0.1, seed + k).moved(0, y, 0))
+            if theme.snow:
+                parts.append(loft([(0.02, r * 0.7, r * 0.7), (height * 0.25, 0, 0)], sides=7, color="#eef2f6").moved(0, y + height * 0.1, 0))
+    else:
+        for k in range(4):
+            r = rng.uniform(0.9, 1.4)
+            c = (rng.uniform(-0.7, 0.7), height * rng.uniform(0.6, 0.85), rng.uniform(-0.7, 0.7))
+            blob = ball(r, r * 0.85, r, theme.leaf[k % len(theme.leaf)], sides=6, rings=4)
+            parts.append(jitter(blob, 0.12, seed + k).moved(*c))
+    return Piece(merge(*parts), [((0, height * 0.3, 0), (0.4, height * 0.6, 0.4))])
+
+
+def rock(theme: Theme, seed: int, size=1.0) -> Piece:
+    rng = np.random.default_rng(seed)
+    mesh = jitter(ball(size, size * 0.6, size * 0.8, theme.rock, sides=7, rings=4), size * 0.2, seed)
+    mesh = mesh.transformed(place(0, size * 0.3, 0, ry=rng.uniform(0, 360)))
+    return Piece(mesh, [((0, size * 0.3, 0), (size * 1.6, size * 1.0, size * 1.4))])
+
+
+def debris(theme: Theme, seed: int) -> Piece:
+    """Rubble, planks, a tyre and a bin bag."""
+    rng = np.random.default_rng(seed)
+    parts = []
+    for k in range(6):
+        chunk = jitter(box(rng.uniform(0.25, 0.6), rng.uniform(0.15, 0.35), rng.uniform(0.25, 0.5), mix(theme.rock, theme.walls[0], rng.random() * 0.6)), 0.05, seed + k)
+        parts.append(chunk.transformed(place(rng.uniform(-1, 1), 0.1, rng.uniform(-0.8, 0.8), ry=rng.uniform(0, 90), rz=rng.uniform(-20, 20))))
+    for k in range(3):
+        parts.append(box(0.12, 0.04, rng.uniform(1.2, 2.0), "#8a6a45").transformed(place(rng.uniform(-0.8, 0.8), 0.18 + k * 0.05, 0, ry=rng.uniform(0, 180), rx=rng.uniform(-10, 10))))
+    parts.append(loft([(0, 0.35, 0.35), (0.22, 0.35, 0.35)], sides=8, color="#1c1c1c").transformed(place(0.9, 0, -0.6)))
+    parts.append(jitter(ball(0.35, 0.3, 0.3, "#1e2226", sides=6, rings=4), 0.06, seed).moved(-1.0, 0.25, 0.5))
+    return Piece(merge(*parts), [((0, 0.2, 0), (2.2, 0.4, 1.8))])
+
+
+def fence(theme: Theme, length=6.0) -> Piece:
+    """A plank fence along x from -length/2 to +length/2."""
+    wood = shade(theme.trunk, 1.5)
+    parts = []
+    posts = int(length // 2) + 1
+    for i in range(posts):
+        parts.append(box(0.14, 1.6, 0.14, shade(wood, 0.8)).moved(-length / 2 + i * length / (posts - 1), 0.8, 0))
+    for y in (0.45, 1.2):
+        parts.append(box(length, 0.12, 0.06, shade(wood, 0.9)).moved(0, y, -0.08))
+    for i in range(int(length / 0.22)):
+        h = 1.4 + 0.1 * math.sin(i * 1.7)
+        parts.append(box(0.18, h, 0.03, wood).moved(-length / 2 + 0.11 + i * 0.22, h / 2, 0.0))
+    return Piece(merge(*parts), [((0, 0.8, 0), (length, 1.6, 0.2))])
+
+
+def barrier(theme: Theme) -> Piece:
+    """A concrete road barrier, 3 m along x."""
+    profile = [(-0.3, 0), (0.3, 0), (0.12, 0.3), (0.1, 0.8), (-0.1, 0.8), (-0.12, 0.3)]
+    mesh = extrude(profile, 3.0, "#a8a49a").transformed(place(ry=90))
+    stripe = box(3.0, 0.12, 0.02, theme.accent).moved(0, 0.6, 0.115)
+    return Piece(merge(mesh, stripe), [((0, 0.4, 0), (3.0, 0.8, 0.6))])
+
+
+def crate(theme: Theme, seed: int) -> Piece:
+    rng = np.random.default_rng(seed)
+    wood = shade(theme.trunk, 1.7)
+    s = rng.uniform(0.8, 1.0)
+    parts = [box(s, s, s, wood, bevel=0.04).moved(0, s / 2, 0)]
+    for y in (0.1, s - 0.1):
+        parts.append(box(s + 0.04, 0.1, s + 0.04, shade(wood, 0.8)).moved(0, y, 0))
+    parts.append(box(s + 0.03, 0.1, s * 1.3, shade(wood, 0.85)).transformed(place(0, s / 2, 0, rx=45, s=(1, 1, 0.78))))
+    return Piece(merge(*parts), [((0, s / 2, 0), (s, s, s))])
+
+
+def barrel(theme: Theme, seed: int) -> Piece:
+    rng = np.random.default_rng(seed)
+    color = ["#3d5a7a", "#8a3a2a", "#c9a93a", "#4a5a3a"][int(rng.integers(4))]
+    parts = [loft([(0, 0.28, 0.28), (0.45, 0.3, 0.3), (0.9, 0.28, 0.28)], sides=10, color=color)]
+    for y in (0.3, 0.6):
+        parts.append(loft([(y, 0.305, 0.305), (y + 0.04, 0.305, 0.305)], sides=10, color=shade(color, 0.75), caps=(False, False)))
+    return Piece(merge(*parts), [((0, 0.45, 0), (0.6, 0.9, 0.6))])

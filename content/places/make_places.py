@@ -1,0 +1,48 @@
+"""The place kit for every chapter theme, and one street per theme composed from places/streets/<Theme>.txt."""
+
+from pathlib import Path
+
+from kit import place as kit
+from kit.gltf import Gltf
+from kit.job import Job, output
+from kit.street import compose, write_piece, write_street
+
+STREETS = Path(__file__).resolve().parent / "streets"
+
+
+def kit_pieces(theme: kit.Theme) -> dict:
+    t = theme
+    pieces = {"Road_Straight": kit.road(t, "straight"), "Road_Cross": kit.road(t, "cross"), "Lamp": kit.lamp(t),
+              "Fence": kit.fence(t), "Barrier": kit.barrier(t), "Wreck_Burnt": kit.car(t, 7, burnt=True)}
+    for floors in (1, 2, 3):
+        pieces[f"House_{floors}"] = kit.building(t, 8.0, floors, "house", 10 + floors)
+        pieces[f"Shop_{floors}"] = kit.building(t, 10.0, floors, "shop", 20 + floors)
+    pieces["Garage"] = kit.building(t, 7.0, 1, "garage", 30)
+    for n in range(3):
+        pieces[f"Wreck_{n}"] = kit.car(t, 100 + n)
+        pieces[f"Tree_{n}"] = kit.tree(t, 200 + n)
+        pieces[f"Rock_{n}"] = kit.rock(t, 200 + n, 0.6 + 0.4 * n)
+        pieces[f"Debris_{n}"] = kit.debris(t, 200 + n)
+    for n in range(2):
+        pieces[f"Crate_{n}"] = kit.crate(t, 300 + n)
+        pieces[f"Barrel_{n}"] = kit.barrel(t, 300 + n)
+    return pieces
+
+
+def make_kit(out: Path, theme_name: str) -> None:
+    for name, piece in kit_pieces(kit.THEMES[theme_name]).items():
+        g = Gltf()
+        write_piece(g, name, piece)
+        g.write(output(out, f"Models/Places/{theme_name}/{name}.glb"))
+
+
+def make_street(out: Path, theme_name: str, description: Path) -> None:
+    street = compose(description.read_text(encoding="utf-8"))
+    write_street(output(out, f"Models/Places/{theme_name}/Street.glb"), street, f"Street_{theme_name}")
+
+
+def jobs():
+    for name in kit.THEMES:
+        yield Job(f"place kit {name}", make_kit, (name,))
+        description = STREETS / f"{name}.txt"
+        yield Job(f"street {name}", make_street, (name, description), inputs=(description,))

@@ -1,0 +1,215 @@
+"""The interface's pictures: the icons (from ui/icon_shapes.py through rsvg-convert), the theme's sliced sprites and
+their borders, and the title mark."""
+
+import json
+import subprocess
+import tempfile
+from pathlib import Path
+
+import numpy as np
+from PIL import Image, ImageDraw, ImageFilter, ImageFont
+
+from kit.job import Job, output
+from kit.palette import AMBER, AMBER_DARK, DANGER, POSITIVE, SLATE, SLATE_EDGE, SLATE_LIGHT, TEXT, rgba, shade
+
+from .icon_shapes import ICONS
+
+ICON_SIZE = 128
+HEADING_FONT = "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Bold.otf"
+BODY_FONT = "/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Bold.ttf"
+SCALE = 4  # Sprites are drawn this much larger and reduced, for smooth edges.
+
+
+def make_icon(out: Path, name: str, body: str) -> None:
+    svg = f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" width="{ICON_SIZE}" height="{ICON_SIZE}">{body}</svg>'
+    with tempfile.TemporaryDirectory() as scratch:
+        source = Path(scratch) / f"{name}.svg"
+        source.write_text(svg, encoding="utf-8")
+        subprocess.run(["rsvg-convert", "-w", str(ICON_SIZE), "-h", str(ICON_SIZE), "-o",
+                        str(output(out, f"Sprites/Icons/{name}.png")), str(source)], check=True)
+
+
+# Sliced sprites -----------------------------------------------------------------------------------------------------
+
+
+def _rgb(color, alpha=1.0):
+    r, g, b, a = rgba(color)
+    return (round(r * 255), round(g * 255), round(b * 255), round(a * alpha * 255))
+
+
+def _panel(size, radius, fill, edge=None, edge_width=2, top=None, bottom=None, shadow=0, highlight=0.0, inner=None):
+    """A rounded box: a vertical gradient from `top` to `bottom`, an edge line, a light upper rim."""
+    w, h = size
+    big = (w * SCALE, h * SCALE)
+    image = Image.new("RGBA", big, (0, 0, 0, 0))
+    draw = ImageDraw.Draw(image)
+    inset = shadow * SCALE
+    r = radius * SCALE
+    box = (0, 0, big[0] - 1, big[1] - 1 - inset)
+    if shadow:
+        draw.rounded_rectangle((0, inset, big[0] - 1, big[1] - 1), r, fill=(0, 0, 0, 110))
+    mask = Image.new("L", big, 0)
+    ImageDraw.Draw(mask).rounded_rectangle(box, r, fill=255)
+    top_c, bottom_c = np.array(_rgb(top or fill), float), np.array(_rgb(bottom or fill), float)
+    ramp = np.linspace(0, 1, big[1])[:, None, None]
+    gradient = Image.fromarray((top_c + (bottom_c - top_c) * ramp).repeat(big[0], axis=1).astype(np.uint8), "RGBA")
+    image.paste(gradient, (0, 0), mask)
+    if highlight:
+        rim = Image.new("L", big, 0)
+        ImageDraw.Draw(rim).rounded_rectangle((edge_width * SCALE, edge_width * SCALE, big[0] - 1 - edge_width * SCALE,
+                                               big[1] * 0.42), max(1, r - edge_width * SCALE), fill=round(255 * highlight))
+        white = Image.new("RGBA", big, (255, 255, 255, 255))
+        image.paste(white, (0, 0), Image.fromarray((np.array(rim, float) * (np.array(mask, float) / 255)).astype(np.uint8)))
+    if inner:
+        draw.rounded_rectangle((edge_width * SCALE * 2, edge_width * SCALE * 2, big[0] - 1 - edge_width * SCALE * 2,
+                                big[1] - 1 - inset - edge_width * SCALE * 2), max(1, r - edge_width * SCALE * 2),
+                               outline=_rgb(inner), width=SCALE)
+    if edge:
+        draw.rounded_rectangle(box, r, outline=_rgb(edge), width=edge_width * SCALE)
+    return image.resize(size, Image.LANCZOS)
+
+
+def _button(color, label_color=None):
+    return _panel((96, 96), 14, color, edge=shade(color, 0.55), top=shade(color, 1.12), bottom=shade(color, 0.88),
+                  shadow=4, highlight=0.08)
+
+
+def _cell(frame, glow=False):
+    size = 128
+    image = _panel((size, size), 12, SLATE, edge=frame, edge_width=3, top=shade(SLATE_LIGHT, 1.1), bottom=SLATE,
+                   inner=shade(frame, 0.6))
+    if glow:
+        halo = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+        ImageDraw.Draw(halo).rounded_rectangle((2, 2, size - 3, size - 3), 12, outline=_rgb(AMBER), width=6)
+        halo = halo.filter(ImageFilter.GaussianBlur(3))
+        image = Image.alpha_composite(halo, image)
+        ImageDraw.Draw(image).rounded_rectangle((1, 1, size - 2, size - 2), 12, outline=_rgb(AMBER), width=3)
+    # A corner wedge in the frame's colour tells rarity at a glance.
+    draw = ImageDraw.Draw(image)
+    draw.polygon([(size - 34, size - 4), (size - 4, size - 34), (size - 4, size - 4)], fill=_rgb(frame, 0.9))
+    return image
+
+
+def _bar(fill, back=False):
+    w, h = 64, 24
+    if back:
+        return _panel((w, h), 6, "#0f1317", edge="#000000", edge_width=2, top="#0c0f12", bottom="#1a2026")
+    return _panel((w, h), 5, fill, top=shade(fill, 1.25), bottom=shade(fill, 0.8), highlight=0.2)
+
+
+def _circle(size, fill, alpha, edge=None, edge_alpha=1.0, width=3):
+    big = size * SCALE
+    image = Image.new("RGBA", (big, big), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(image)
+    draw.ellipse((0, 0, big - 1, big - 1), fill=_rgb(fill, alpha))
+    if edge:
+        draw.ellipse((0, 0, big - 1, big - 1), outline=_rgb(edge, edge_alpha), width=width * SCALE)
+    return image.resize((size, size), Image.LANCZOS)
+
+
+def _popup():
+    w = h = 192
+    image = _panel((w, h), 18, SLATE, edge=SLATE_EDGE, edge_width=3, top=SLATE_LIGHT, bottom=shade(SLATE, 0.85),
+                   shadow=6)
+    draw = ImageDraw.Draw(image)
+    draw.rectangle((3, 54, w - 4, 57), fill=_rgb(AMBER))
+    header = _panel((w - 6, 52), 15, shade(SLATE, 0.8), top=shade(SLATE_LIGHT, 0.9), bottom=shade(SLATE, 0.75))
+    image.alpha_composite(header.crop((0, 0, w - 6, 51)), (3, 3))
+    return image
+
+
+# name: (picture, borders left, top, right, bottom in pixels)
+def sprites() -> dict:
+    return {
+        "Button_Primary": (_button(AMBER), (28, 28, 28, 32)),
+        "Button_Secondary": (_button(SLATE_LIGHT), (28, 28, 28, 32)),
+        "Button_Danger": (_button(DANGER), (28, 28, 28, 32)),
+        "Button_Positive": (_button(POSITIVE), (28, 28, 28, 32)),
+        "Button_Disabled": (_button("#4a4f55"), (28, 28, 28, 32)),
+        "Panel": (_panel((128, 128), 16, SLATE, edge=SLATE_EDGE, top=SLATE_LIGHT, bottom=shade(SLATE, 0.9)), (32, 32, 32, 32)),
+        "Panel_Inset": (_panel((96, 96), 10, "#161b21", edge="#0c0f12", top="#12161b", bottom="#1b2128"), (20, 20, 20, 20)),
+        "Panel_Header": (_panel((96, 64), 12, shade(SLATE, 0.8), top=SLATE_LIGHT, bottom=shade(SLATE, 0.8), edge=SLATE_EDGE), (24, 24, 24, 24)),
+        "Tab_On": (_tab(True), (24, 20, 24, 20)),
+        "Tab_Off": (_tab(False), (24, 20, 24, 20)),
+        "Cell_Common": (_cell("#8a9096"), (32, 32, 32, 32)),
+        "Cell_Rare": (_cell("#3f8fd8"), (32, 32, 32, 32)),
+        "Cell_Epic": (_cell("#a05ad8"), (32, 32, 32, 32)),
+        "Cell_Legendary": (_cell(AMBER), (32, 32, 32, 32)),
+        "Cell_Selected": (_cell(AMBER, glow=True), (32, 32, 32, 32)),
+        "Bar_Back": (_bar(None, back=True), (10, 10, 10, 10)),
+        "Bar_Fill": (_bar("#d8d8d8"), (8, 8, 8, 8)),
+        "Bar_Health": (_bar(DANGER), (8, 8, 8, 8)),
+        "Bar_Armour": (_bar("#4a9ad8"), (8, 8, 8, 8)),
+        "Bar_Progress": (_bar(AMBER), (8, 8, 8, 8)),
+        "Popup": (_popup(), (48, 64, 48, 48)),
+        "Badge": (_circle(32, DANGER, 1.0, "#ffffff", 0.9, 2), (0, 0, 0, 0)),
+        "Stick_Base": (_circle(192, "#000000", 0.28, "#ffffff", 0.35, 4), (0, 0, 0, 0)),
+        "Stick_Knob": (_circle(96, "#ffffff", 0.45, "#ffffff", 0.8, 3), (0, 0, 0, 0)),
+        "Action_Fire": (_circle(160, DANGER, 0.75, "#ffffff", 0.6, 4), (0, 0, 0, 0)),
+        "Action_Round": (_circle(112, SLATE, 0.7, AMBER, 0.9, 4), (0, 0, 0, 0)),
+        "Divider": (_panel((32, 4), 1, SLATE_EDGE), (4, 0, 4, 0)),
+    }
+
+
+def _tab(on: bool):
+    w, h = 96, 56
+    color = SLATE_LIGHT if on else shade(SLATE, 0.8)
+    image = _panel((w, h), 10, color, top=shade(color, 1.15) if on else color, bottom=color,
+                   edge=SLATE_EDGE if on else None)
+    if on:
+        ImageDraw.Draw(image).rectangle((6, h - 6, w - 7, h - 2), fill=_rgb(AMBER))
+    return image
+
+
+def make_sprites(out: Path) -> None:
+    borders = {}
+    for name, (image, border) in sprites().items():
+        image.save(output(out, f"Sprites/UI/{name}.png"), optimize=False)
+        borders[name] = {"size": list(image.size), "border": list(border)}
+    output(out, "Sprites/UI/Slices.json").write_text(json.dumps(borders, indent=1) + "\n")
+
+
+def make_title(out: Path) -> None:
+    """The title mark: the name in a condensed face, amber over a dark cut, with a red slash."""
+    w, h = 1024, 250
+    big = (w * 2, h * 2)
+    image = Image.new("RGBA", big, (0, 0, 0, 0))
+    font = ImageFont.truetype(HEADING_FONT, 380)
+    text = "MORTWAKE"
+    draw = ImageDraw.Draw(image)
+    bbox = draw.textbbox((0, 0), text, font=font)
+    x = (big[0] - (bbox[2] - bbox[0])) // 2 - bbox[0]
+    y = 40 - bbox[1] + 20
+    shadow = Image.new("RGBA", big, (0, 0, 0, 0))
+    ImageDraw.Draw(shadow).text((x + 10, y + 16), text, font=font, fill=(0, 0, 0, 200), stroke_width=14, stroke_fill=(0, 0, 0, 200))
+    image.alpha_composite(shadow.filter(ImageFilter.GaussianBlur(8)))
+    draw.text((x, y), text, font=font, fill=_rgb("#14181d"), stroke_width=14, stroke_fill=_rgb("#14181d"))
+    letters = Image.new("L", big, 0)
+    ImageDraw.Draw(letters).text((x, y), text, font=font, fill=255)
+    top, bottom = np.array(_rgb("#ffd27a"), float), np.array(_rgb(AMBER_DARK), float)
+    ramp = np.clip((np.arange(big[1]) - y - 60) / 320, 0, 1)[:, None, None]
+    fill = Image.fromarray((top + (bottom - top) * ramp).repeat(big[0], axis=1).astype(np.uint8), "RGBA")
+    # A scratch across the letters, as if clawed.
+    cut = Image.new("L", big, 0)
+    ImageDraw.Draw(cut).polygon([(big[0] * 0.2, y + 300), (big[0] * 0.82, y + 140), (big[0] * 0.83, y + 158), (big[0] * 0.21, y + 322)], fill=255)
+    letters_cut = Image.fromarray(np.clip(np.array(letters, int) - np.array(cut, int), 0, 255).astype(np.uint8))
+    image.paste(fill, (0, 0), letters_cut)
+    slash = Image.new("RGBA", big, (0, 0, 0, 0))
+    ImageDraw.Draw(slash).polygon([(big[0] * 0.16, y + 318), (big[0] * 0.86, y + 130), (big[0] * 0.865, y + 142), (big[0] * 0.17, y + 334)], fill=_rgb(DANGER))
+    image.alpha_composite(slash)
+    small = ImageFont.truetype(BODY_FONT, 54)
+    tagline = "THE TOWN WENT QUIET AT DUSK"
+    tb = draw.textbbox((0, 0), tagline, font=small)
+    tx = (big[0] - (tb[2] - tb[0])) // 2
+    ty = y + bbox[3] - bbox[1] + 70
+    draw.rectangle((tx - 40, ty + 30, tx - 14, ty + 36), fill=_rgb(AMBER))
+    draw.rectangle((tx + tb[2] - tb[0] + 14, ty + 30, tx + tb[2] - tb[0] + 40, ty + 36), fill=_rgb(AMBER))
+    draw.text((tx, ty), tagline, font=small, fill=_rgb(TEXT))
+    image.resize((w, h), Image.LANCZOS).save(output(out, "Sprites/UI/TitleMark.png"))
+
+
+def jobs():
+    for name, body in ICONS.items():
+        yield Job(f"icon {name}", make_icon, (name, body))
+    yield Job("interface sprites", make_sprites)
+    yield Job("title mark", make_title)
