@@ -1,10 +1,12 @@
 #include "engine/render/graphics.h"
 
+#include <filesystem>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/shader.h"
+#include "engine/render/texture.h"
 #include "render_fixture.h"
 
 namespace mortwake {
@@ -73,6 +75,52 @@ TEST_F(GraphicsTest, PageDrawsHonourScissorStencilAndTheirOwnProjection) {
     ExpectColor(image, 20, 20, {0, 0, 0}, "outside the mask");
     ExpectColor(image, 8, 56, {0, 255, 0}, "inside the scissor");
     ExpectColor(image, 24, 56, {0, 0, 0}, "outside the scissor");
+}
+
+}  // namespace
+}  // namespace mortwake
+
+namespace mortwake {
+namespace {
+
+TEST_F(GraphicsTest, EveryShaderFileCompiles) {
+    std::string root = Shader::Folders().at(0) + "/Shaders/";
+    int count = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        std::string name = std::filesystem::relative(entry.path(), root).replace_extension().string();
+        if (entry.path().extension() != ".glsl" || name == "Common" || name == "StandardBody") continue;
+        std::shared_ptr<Shader> shader = Shader::Find(name);
+        EXPECT_FALSE(shader->IsFallback()) << name;
+        EXPECT_NE(shader->Program(), 0u) << name;
+        ++count;
+    }
+    EXPECT_GE(count, 15);
+}
+
+TEST_F(GraphicsTest, DissolveEatsTheSurfaceAndRadialBlurSoftensEdges) {
+    auto box = Mesh::Box(Vec3(1));
+    auto material = std::make_shared<Material>(Shader::Find("Dissolve"));
+    material->SetTexture("_DissolveTex", Texture::FromImage(Image::Filled({4, 4}, Color(0.5f, 0.5f, 0.5f))));
+    DrawList list;
+    list.Add({.mesh = box.get(), .material = material.get()});
+    material->SetFloat("_DissolveAmount", 0);
+    EXPECT_GT(Draw(list).At(32, 32).r, 40);
+    material->SetFloat("_DissolveAmount", 0.9f);
+    ExpectColor(Draw(list), 32, 32, {0, 0, 0}, "all gone");
+
+    // A white box on black: just outside its edge the blur brings some light.
+    auto unlit = std::make_shared<Material>(Shader::Find("Unlit"));
+    list.Clear();
+    list.Add({.mesh = box.get(), .material = unlit.get()});
+    Image sharp = Draw(list);
+    int edge = 0;
+    while (edge < kSide && sharp.At(edge, 32).r < 128) ++edge;
+    ASSERT_GT(edge, 2);
+    EXPECT_LT(sharp.At(edge - 2, 32).r, 5);
+    settings_.postEffects = {{.kind = "RadialBlur", .floats = {{"_Strength", 0.3f}}}};
+    Image blurred = Draw(list);
+    EXPECT_GT(blurred.At(edge - 2, 32).r, 20);
+    EXPECT_LT(blurred.At(edge - 2, 32).r, 235);
 }
 
 }  // namespace
