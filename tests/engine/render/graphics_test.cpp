@@ -125,3 +125,31 @@ TEST_F(GraphicsTest, DissolveEatsTheSurfaceAndRadialBlurSoftensEdges) {
 
 }  // namespace
 }  // namespace mortwake
+
+namespace mortwake {
+namespace {
+
+TEST_F(GraphicsTest, ALightMapCarriesTheLightOfBakedScenery) {
+    auto box = Mesh::Box(Vec3(1));
+    box->uvs2.assign(box->positions.size(), Vec2(0.75f, 0.5f));
+    box->MarkChanged();
+    // Left half dark, right half bright; the scale and offset pick the texel.
+    Image baked = Image::Filled({2, 1}, Color(0.1f, 0.1f, 0.1f));
+    baked.pixels[4] = baked.pixels[5] = baked.pixels[6] = 128;
+    lighting_.lightmaps = {Texture::FromImage(baked, {.srgb = false, .mipmaps = false, .smooth = false})};
+    lighting_.ambient = Color::Black();
+    auto material = std::make_shared<Material>(Shader::Find("Custom/Standard_FixGI"));
+    DrawList list;
+    list.Add({.mesh = box.get(), .material = material.get(), .lightmapIndex = 0});
+    int bright = Draw(list).At(32, 32).r;
+    list.Items()[0].lightmapScaleOffset = {1, 1, -0.5f, 0};  // Now reads the dark texel.
+    int dark = Draw(list).At(32, 32).r;
+    list.Items()[0].lightmapIndex = -1;  // Without a light map the key light (off here) and ambient decide.
+    int none = Draw(list).At(32, 32).r;
+    EXPECT_GT(bright, 200);
+    EXPECT_LT(dark, bright - 60);
+    EXPECT_LT(none, 10);
+}
+
+}  // namespace
+}  // namespace mortwake
