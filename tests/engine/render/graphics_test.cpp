@@ -88,7 +88,7 @@ TEST_F(GraphicsTest, EveryShaderFileCompiles) {
     int count = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         std::string name = std::filesystem::relative(entry.path(), root).replace_extension().string();
-        if (entry.path().extension() != ".glsl" || name == "Common" || name == "StandardBody") continue;
+        if (entry.path().extension() != ".glsl") continue;  // .glsli files are pasted into others.
         std::shared_ptr<Shader> shader = Shader::Find(name);
         EXPECT_FALSE(shader->IsFallback()) << name;
         EXPECT_NE(shader->Program(), 0u) << name;
