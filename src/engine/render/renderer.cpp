@@ -80,6 +80,7 @@ DrawItem Renderer::MakeItem(size_t slot) const {
     item.lightmapIndex = lightmapIndex;
     item.lightmapScaleOffset = lightmapScaleOffset;
     item.tint = tint;
+    item.receiveShadows = receiveShadows;
     item.model = Owner().LocalToWorld();
     return item;
 }
