@@ -7,6 +7,7 @@
 
 #include "desktop/flags.h"
 #include "desktop/game_loop.h"
+#include "engine/core/random.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/timers.h"
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
     auto flags = Flags::Parse(argc, argv, exitCode);
     if (!flags) return exitCode;
     if (!flags->saveDir.empty()) Files::SetSaveFolder(flags->saveDir);
-    // TODO: seed the game's random numbers with flags->seed once core's Random lands.
+    if (flags->seed) Random::Shared().Seed(*flags->seed);
 
     std::string error;
     auto preferences = Preferences::Open(Files::SaveFolder(), &error);

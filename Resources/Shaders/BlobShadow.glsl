@@ -4,8 +4,8 @@
 #pragma blend multiply
 #pragma zwrite off
 #pragma cull off
-#pragma default _Strength 0.6
-#include "Common.glsl"
+#pragma default _Strength 0.75
+#include "Common.glsli"
 
 #ifdef VERTEX
 layout(location = 0) in vec3 a_Position;

@@ -1,6 +1,6 @@
 // The sky: a gradient from the bottom colour below the horizon, through the horizon colour, to the top colour,
 // by the height of each pixel's view direction.
-#include "Common.glsl"
+#include "Common.glsli"
 
 #ifdef VERTEX
 layout(location = 0) in vec3 a_Position;
@@ -24,7 +24,8 @@ void main() {
     vec4 farPoint = u_InverseViewProjection * vec4(v_Clip, 1.0, 1.0);
     vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
     float height = direction.y;
-    vec3 color = height > 0.0 ? mix(u_SkyHorizon.rgb, u_SkyTop.rgb, pow(height, 0.6))
+    // The glow hugs the horizon; most of the sky is the top colour.
+    vec3 color = height > 0.0 ? mix(u_SkyHorizon.rgb, u_SkyTop.rgb, pow(clamp(height * 2.2, 0.0, 1.0), 0.6))
                               : mix(u_SkyHorizon.rgb, u_SkyBottom.rgb, clamp(-height * 4.0, 0.0, 1.0));
     o_Color = vec4(color * u_SkyTint.rgb, 1.0);
 }

@@ -9,7 +9,7 @@
 #pragma default _DissolveEdgeColor 1 0.5 0.1 1
 #pragma default _DissolveEdgeWidth 0.05
 #pragma default _Cutoff 0.5
-#include "Common.glsl"
+#include "Common.glsli"
 
 #ifdef VERTEX
 layout(location = 0) in vec3 a_Position;

@@ -179,14 +179,16 @@ def render(tris, colors, camera: Camera, sky=("#3b4a66", "#d89a6a"), ground="#4a
     if floor:
         # Small tiles, so that those behind the camera can be dropped whole.
         g = np.array(rgba(ground)[:3])
-        tile, count = 4.0, 30
-        centre = np.round(camera.eye[[0, 2]] / tile) * tile
-        xs = centre[0] + (np.arange(count) - count / 2) * tile
-        zs = centre[1] + (np.arange(count) - count / 2) * tile
         quads = []
-        for x in xs:
-            for z in zs:
-                quads += [[[x, -0.03, z], [x + tile, -0.03, z + tile], [x + tile, -0.03, z]], [[x, -0.03, z], [x, -0.03, z + tile], [x + tile, -0.03, z + tile]]]
+        for tile, count, hole in ((1.0, 24, 0.0), (6.0, 50, 12.0)):  # Fine near the camera, coarse beyond.
+            centre = np.round(camera.eye[[0, 2]] / 6.0) * 6.0
+            for x in centre[0] + (np.arange(count) - count / 2) * tile:
+                for z in centre[1] + (np.arange(count) - count / 2) * tile:
+                    if hole and abs(x + tile / 2 - centre[0]) < hole and abs(z + tile / 2 - centre[1]) < hole:
+                        continue
+                    y = -0.03
+                    quads += [[[x, y, z], [x + tile, y, z + tile], [x + tile, y, z]],
+                              [[x, y, z], [x, y, z + tile], [x + tile, y, z + tile]]]
         quads = np.array(quads, float)
         floor_count = len(quads)
         all_tris.insert(0, quads)

@@ -5,8 +5,12 @@
 
 #include <fstream>
 
+#include "driver/content_check.h"
 #include "driver/script.h"
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
 #include "engine/platform/application.h"
+#include "engine/platform/files.h"
 #include "engine/platform/timers.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -54,6 +58,30 @@ TEST(Driver, InputArrivesInTheNextFrameAndRunsRepeat) {
     EXPECT_NE(first[5].find("t2:3@15,20"), std::string::npos) << first[5];  // ended
     EXPECT_EQ(first[6].find(" t"), std::string::npos);
     EXPECT_EQ(Play(text), first);
+}
+
+TEST(Driver, SeedAndCalendarAreSetForEveryRun) {
+    auto draws = [](std::optional<std::uint64_t> seed) {
+        Driver driver({.seed = seed});
+        std::string error;
+        EXPECT_TRUE(driver.Start(&error)) << error;
+        return std::vector{Random::Shared().Range(0, 1 << 30), Random::Shared().Range(0, 1 << 30)};
+    };
+    EXPECT_EQ(draws(7), draws(7));
+    EXPECT_NE(draws(7), draws(8));
+    EXPECT_EQ(draws(std::nullopt), draws(Random::kDefaultSeed));
+
+    Driver driver({});
+    std::string error;
+    ASSERT_TRUE(driver.Start(&error)) << error;
+    DateTime start = *DateTime::Parse(Driver::kStartTime);
+    EXPECT_EQ(Clock::Now(), start);
+    Script script;
+    ASSERT_TRUE(script.Parse("wait 1\nclock +3600\n", "s.txt", &error)) << error;
+    ASSERT_TRUE(script.Run(driver, &error)) << error;
+    // The calendar moves with the frames, and `clock` moves it without any.
+    EXPECT_EQ(driver.Frames(), 45);
+    EXPECT_NEAR(Clock::Now().TotalSecondsSince(start), 3601, 1e-3);
 }
 
 TEST(Driver, TimersMoveWithTheFixedStep) {
@@ -115,6 +143,25 @@ TEST(Script, EveryLineIsCheckedBeforeAnyRuns) {
         EXPECT_EQ(script.Parse(text, "s.txt", &error), *expected == '\0') << text;
         EXPECT_EQ(error, expected) << text;
     }
+}
+
+TEST(ContentCheck, NamesEveryFileThatFailsAndSkipsHiddenOnes) {
+    fs::path base = fs::temp_directory_path() / fmt::format("content-{}", getpid());
+    fs::create_directories(base / "Resources" / "Tables");
+    fs::create_directories(base / "Generated");
+    std::ofstream(base / "Resources" / "Tables" / "Good.json") << "{\"a\": 1, // fine\n}";
+    std::ofstream(base / "Resources" / "Tables" / "Broken.json") << "{\"a\": 1,,\n}";
+    std::ofstream(base / "Generated" / ".manifest.json") << "not json";
+    std::ofstream(base / "Generated" / "Notes.xyz") << "?";
+    Files::SetResourceBase(base);
+
+    ContentCheck check;
+    EXPECT_FALSE(check.Run());
+    ASSERT_EQ(check.Errors().size(), 1u);
+    EXPECT_NE(check.Errors()[0].find("Tables/Broken.json"), std::string::npos) << check.Errors()[0];
+    EXPECT_EQ(check.Checked(), 2);
+    EXPECT_EQ(check.Unclaimed().at(".xyz"), 1);
+    fs::remove_all(base);
 }
 
 }  // namespace

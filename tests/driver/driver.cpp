@@ -7,7 +7,9 @@
 #include <cmath>
 
 #include "desktop/game_loop.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
@@ -26,6 +28,7 @@ Driver::~Driver() {
     loop_.reset();
     world_.reset();
     if (Timers::Current() == timers_.get()) Timers::SetCurrent(nullptr);
+    Clock::UseRealTime();
     timers_.reset();
     preferences_.reset();
     drawing_.reset();
@@ -55,7 +58,8 @@ bool Driver::Start(std::string* error) {
     // Timers move with the fixed step, so a timer fires on the same frame in every run.
     timers_ = std::make_unique<Timers>(Timers::Mode::Manual);
     Timers::SetCurrent(timers_.get());
-    // TODO: seed the game's random numbers with options_.seed once core's Random lands.
+    Random::Shared().Seed(options_.seed.value_or(Random::kDefaultSeed));
+    Clock::Set(*DateTime::Parse(kStartTime));
     world_ = std::make_unique<World>();
     loop_ = std::make_unique<GameLoop>(*world_, nullptr, preferences_.get(), timers_.get());
     return true;
@@ -70,6 +74,7 @@ void Driver::Step() {
     for (auto& inject : queued_) inject();
     queued_.clear();
     timers_->Advance(StepSeconds() * 1000.0);
+    Clock::Advance(StepSeconds());
     loop_->Frame(StepSeconds());
     ++frames_;
 }
@@ -79,6 +84,10 @@ void Driver::Wait(double seconds) {
     // The small allowance keeps "wait 1" at exactly 45 frames despite rounding.
     auto frames = static_cast<std::int64_t>(std::ceil(seconds / StepSeconds() - 1e-6));
     for (std::int64_t i = 0; i < frames; ++i) Step();
+}
+
+void Driver::AdvanceClock(double seconds) {
+    Clock::Advance(seconds);
 }
 
 void Driver::Touch(int id, Input::TouchAction action, Vec2 position) {

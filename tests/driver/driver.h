@@ -28,8 +28,10 @@ struct DriverOptions {
     std::filesystem::path shots;  ///< Where shots are written; empty: shots are not drawn.
 };
 
-/// Runs the real game with a fixed step and no window, acting on it only through input. It draws only the
-/// frames it photographs, so a run is the same with shots or without.
+/// Runs the real game with a fixed step and no window, acting on it only through input. The random numbers are
+/// seeded (with the default seed unless one is given) and the calendar starts at kStartTime and moves with the
+/// step, so a run repeats exactly. It draws only the frames it photographs, so a run is the same with shots or
+/// without.
 class Driver {
 public:
     explicit Driver(DriverOptions options);
@@ -45,12 +47,17 @@ public:
     /// Runs frames until `seconds` more have passed (at least one frame for any positive time).
     void Wait(double seconds);
 
+    /// Moves the calendar forward without running frames, as if the player had left the game for a while.
+    void AdvanceClock(double seconds);
+
     void Touch(int id, Input::TouchAction action, Vec2 position);
     void Key(Key key, bool down);
     /// Runs one frame and, when a shot folder was given, draws it and writes it to `<shots>/<name>.png`.
     bool Shot(const std::string& name, std::string* error);
 
     std::int64_t Frames() const { return frames_; }
+    /// Local time at the first frame of every run.
+    static constexpr const char* kStartTime = "2026-06-01 12:00:00";
     World& GetWorld() { return *world_; }
     const DriverOptions& Options() const { return options_; }
 

@@ -117,8 +117,7 @@ std::string Script::Perform(const Step& step, Driver& driver) const {
         std::string error;
         if (!driver.Shot(words[1], &error)) return error;
     } else if (verb == "clock") {
-        // TODO: move the calendar clock once core's Clock lands.
-        return "clock needs the calendar clock, which the core layer does not have yet";
+        driver.AdvanceClock(*Number(words[1].substr(1)));
     } else {
         // TODO: tap, expect and dump find widgets by path once the interface layer lands.
         return fmt::format("\"{}\" needs the interface layer, which is not built yet", verb);

@@ -10,7 +10,6 @@
 #include "driver/script.h"
 #include "engine/core/fault.h"
 #include "engine/core/json.h"
-#include "engine/platform/files.h"
 
 using namespace mortwake;
 
@@ -79,12 +78,15 @@ int main(int argc, char** argv) {
 
     if (content->parsed()) {
         ContentCheck check;
-        bool clean = check.Run(Files::ResourceRoots());
+        bool clean = check.Run();
         for (const std::string& error : check.Errors()) std::fprintf(stderr, "%s\n", error.c_str());
         Json result = Json::MakeObject();
         result.Set("ok", clean);
         result.Set("resources", check.Checked());
-        result.Set("unchecked", check.Unchecked());
+        result.Set("parsedOnly", check.ParsedOnly());
+        Json unclaimed = Json::MakeObject();
+        for (const auto& [extension, count] : check.Unclaimed()) unclaimed.Set(extension, count);
+        result.Set("unclaimed", std::move(unclaimed));
         Json errors = Json::MakeArray();
         for (const std::string& error : check.Errors()) errors.Append(error);
         result.Set("errors", std::move(errors));

@@ -301,7 +301,7 @@ bool AnimatorPlayer::TryTransitions(int layer) {
     };
     // Any-state transitions come first and may cut a fade short.
     for (const AnimatorGraph::Transition& transition : data.anyState) {
-        if (transition.to == playing.state && !transition.canTransitionToSelf) continue;
+        if (transition.to == playing.state && !transition.mayRestart) continue;
         if (Ready(transition, playing, loop)) return take(transition);
     }
     if (run.fading) return false;
@@ -356,9 +356,9 @@ void AnimatorPlayer::Notify(int layer, const Playing& playing, Notice notice) {
         StateBehaviour& behaviour = *behaviours_[i];
         fault::Guard("state behaviour", [&] {
             switch (notice) {
-                case Notice::Enter: behaviour.OnStateEnter(*this, info); break;
-                case Notice::Update: behaviour.OnStateUpdate(*this, info); break;
-                case Notice::Exit: behaviour.OnStateExit(*this, info); break;
+                case Notice::Enter: behaviour.OnEnter(*this, info); break;
+                case Notice::Update: behaviour.OnUpdate(*this, info); break;
+                case Notice::Exit: behaviour.OnExit(*this, info); break;
             }
         });
     }

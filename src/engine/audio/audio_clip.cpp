@@ -1,5 +1,8 @@
 #include "engine/audio/audio_clip.h"
 
+#include "engine/core/log.h"
+#include "engine/scene/resources.h"
+
 #include <cstring>
 
 #include <stb_vorbis.h>
@@ -100,4 +103,23 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
     return clip;
 }
 
+}  // namespace mortwake
+
+namespace mortwake {
+namespace {
+
+/// Sounds are found by resource path like every other resource.
+const bool kLoaderRegistered = [] {
+    Resources::RegisterLoader<AudioClip>({".wav", ".ogg"}, [](const ResourceFile& file) -> Asset<AudioClip> {
+        auto bytes = file.Read();
+        if (!bytes) return nullptr;
+        std::string error;
+        auto clip = AudioClip::Decode(std::as_bytes(std::span(bytes->data(), bytes->size())), file.path, &error);
+        if (!clip) log::Error("{}: {}", file.file.string(), error);
+        return clip;
+    });
+    return true;
+}();
+
+}  // namespace
 }  // namespace mortwake

@@ -5,10 +5,17 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/describe.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 
 namespace mortwake {
+
+DESCRIBE(AudioSource, Component,
+         FIELDS(clip, volume, pitch, loop, playOnEnable, spatialBlend, minDistance, maxDistance),
+         METHODS(Play, Stop, Pause, UnPause));
+DESCRIBE(AudioListener, Component);
+
 namespace {
 
 uint64_t NextSoundId() {

@@ -57,7 +57,9 @@ std::vector<Vec4> ReadFloats(const tinygltf::Model& gltf, int accessorIndex) {
     size_t stride = view.byteStride ? view.byteStride : static_cast<size_t>(components * componentSize);
     size_t start = view.byteOffset + accessor.byteOffset;
     size_t last = start + (accessor.count ? (accessor.count - 1) * stride : 0) + components * componentSize;
-    if (accessor.count && last > buffer.data.size()) throw std::runtime_error("accessor reads past its buffer");
+    if (accessor.count && (last > buffer.data.size() || last > view.byteOffset + view.byteLength)) {
+        throw std::runtime_error("accessor reads past its buffer view");
+    }
     out.resize(accessor.count, Vec4(0, 0, 0, 1));
     for (size_t i = 0; i < accessor.count; ++i) {
         const unsigned char* element = buffer.data.data() + start + i * stride;
@@ -98,7 +100,8 @@ std::vector<Mat4> ReadMatrices(const tinygltf::Model& gltf, int accessorIndex) {
     const tinygltf::Buffer& buffer = gltf.buffers.at(view.buffer);
     size_t stride = view.byteStride ? view.byteStride : sizeof(float) * 16;
     size_t start = view.byteOffset + accessor.byteOffset;
-    if (accessor.count && start + (accessor.count - 1) * stride + sizeof(float) * 16 > buffer.data.size()) {
+    size_t end = start + (accessor.count ? (accessor.count - 1) * stride + sizeof(float) * 16 : 0);
+    if (end > buffer.data.size() || end > view.byteOffset + view.byteLength) {
         throw std::runtime_error("matrices read past their buffer");
     }
     for (size_t i = 0; i < accessor.count; ++i) {

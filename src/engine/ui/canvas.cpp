@@ -1,9 +1,12 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/core/describe.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
 
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/fade_group.h"
@@ -15,6 +18,8 @@
 #include "engine/ui/ui_system.h"
 
 namespace mortwake {
+
+DESCRIBE(Canvas, Component, FIELDS(referenceSize, sortOrder, overrideSorting, camera));
 namespace {
 
 /// Half the side of the quad that stands for the whole page in stencil draws, in units: past any screen.
@@ -187,9 +192,11 @@ void Canvas::Collect() {
         }
 
         void Draw(Graphic& graphic, float alpha) {
-            if (alpha <= 0 || graphic.Mesh().Empty()) return;
-            Append(graphic, alpha, Batch(graphic.MainTexture(), AtlasOf(graphic)));
+            if (alpha <= 0) return;
+            // An empty graphic (no text yet, a fill at zero) still takes pointers.
             order.push_back(Ref<Graphic>(&graphic));
+            if (graphic.Mesh().Empty()) return;
+            Append(graphic, alpha, Batch(graphic.MainTexture(), AtlasOf(graphic)));
         }
 
         /// A draw that only changes the stencil, over the graphic's shape or (full) the whole page.

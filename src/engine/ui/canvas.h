@@ -12,6 +12,7 @@
 
 namespace mortwake {
 
+class Camera;
 class Graphic;
 class SceneObject;
 
@@ -24,6 +25,10 @@ public:
     Vec2 referenceSize{1280, 720};
     int sortOrder = 0;
     bool overrideSorting = false;
+    /// The camera that draws the page, placed in the world where the canvas object is; that camera is made
+    /// orthographic over the page, and must stand on the page's axis looking along +z in front of its roots.
+    /// Without one, the page is drawn over everything by the camera that draws last.
+    Ref<Camera> camera;
 
     /// True when this canvas draws its own list: it has no canvas above, or overrides the sorting.
     bool IsRoot() const;

@@ -1,10 +1,14 @@
 #include "engine/ui/fade_group.h"
 
+#include "engine/core/describe.h"
+
 #include <algorithm>
 
 #include "engine/scene/scene_object.h"
 
 namespace mortwake {
+
+DESCRIBE(FadeGroup, Component, FIELDS(alpha, interactable, blocksRaycasts, ignoreParentGroups));
 namespace {
 
 template <typename Visit>

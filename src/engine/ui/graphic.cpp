@@ -1,10 +1,14 @@
 #include "engine/ui/graphic.h"
 
+#include "engine/core/describe.h"
+
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/placement.h"
 
 namespace mortwake {
+
+DESCRIBE(Graphic, Component, FIELDS(color, raycastTarget), METHODS(SetDirty));
 
 Rect Graphic::LocalRect() const {
     const Placement* placement = GetComponent<Placement>();

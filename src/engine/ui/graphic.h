@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/math.h"
+#include "engine/scene/color_target.h"
 #include "engine/scene/component.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/ui_mesh.h"
@@ -17,7 +18,7 @@ class Texture;
 
 /// Something drawn inside a canvas, in the order of the tree. It keeps its mesh in its own space and builds it
 /// again only when its rectangle, its fields or the canvas scale changed, so an unchanged page is not laid out again.
-class Graphic : public Component {
+class Graphic : public Component, public IColorTarget {
 public:
     Color color = Color::White();
     /// Whether pointers can hit it. Hits are on its rectangle.
@@ -35,6 +36,9 @@ public:
     int BuildCount() const { return builds_; }
     /// Counts changes of the mesh, for the canvas's cache of the whole page.
     uint64_t MeshRevision() const { return meshRevision_; }
+
+    Color TweenColor() const override { return color; }
+    void SetTweenColor(const Color& tinted) override { color = tinted; }
 
     /// The rectangle of its placement, or an empty one at the origin.
     Rect LocalRect() const;

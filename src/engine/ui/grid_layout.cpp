@@ -1,11 +1,15 @@
 #include "engine/ui/grid_layout.h"
 
+#include "engine/core/describe.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "engine/ui/placement.h"
 
 namespace mortwake {
+
+DESCRIBE(GridLayout, LayoutGroup, FIELDS(cellSize, cellSpacing, columns));
 
 int GridLayout::ColumnCount() const {
     if (columns > 0) return columns;

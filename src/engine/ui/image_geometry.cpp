@@ -1,5 +1,7 @@
 #include "engine/ui/image_geometry.h"
 
+#include "engine/core/describe.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -7,6 +9,12 @@
 #include "engine/core/log.h"
 
 namespace mortwake {
+
+DESCRIBE_ENUM(ImageType, Simple, Sliced, Tiled, Filled);
+DESCRIBE_ENUM(FillMethod, Horizontal, Vertical, Radial);
+DESCRIBE(ImageLook, void,
+         FIELDS(type, fillMethod, fillAmount, fillReversed, radialStartDegrees, fillCenter, preserveAspect, mirrorX,
+                mirrorY, color, pixelsPerUnit));
 namespace {
 
 constexpr float kTau = 2 * math::kPi;

@@ -1,6 +1,10 @@
 #include "engine/ui/label.h"
 
+#include "engine/core/describe.h"
+
 namespace mortwake {
+
+DESCRIBE(Label, Graphic, FIELDS(text, style));
 namespace {
 
 std::shared_ptr<Font>& DefaultFontSlot() {

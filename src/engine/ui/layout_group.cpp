@@ -1,9 +1,13 @@
 #include "engine/ui/layout_group.h"
 
+#include "engine/core/describe.h"
+
 #include "engine/scene/scene_object.h"
 #include "engine/ui/placement.h"
 
 namespace mortwake {
+
+DESCRIBE(LayoutGroup, Component, FIELDS(padding, spacing));
 
 std::vector<Placement*> LayoutGroup::Members() const {
     std::vector<Placement*> members;

@@ -1,8 +1,12 @@
 #include "engine/ui/placement.h"
 
+#include "engine/core/describe.h"
+
 #include "engine/scene/scene_object.h"
 
 namespace mortwake {
+
+DESCRIBE(Placement, Component, FIELDS(anchorMin, anchorMax, pivot, offset, size), METHODS(Stretch));
 
 bool Placement::Refresh() {
     const SceneObject* parent = Owner().Parent();

@@ -1,9 +1,15 @@
 #include "engine/ui/stack_layout.h"
 
+#include "engine/core/describe.h"
+
 #include "engine/scene/scene_object.h"
 #include "engine/ui/placement.h"
 
 namespace mortwake {
+
+DESCRIBE(StackLayout, LayoutGroup, FIELDS(alignAcross, stretchAcross, alignAlong));
+DESCRIBE(RowLayout, StackLayout);
+DESCRIBE(ColumnLayout, StackLayout);
 
 void StackLayout::Arrange() {
     const Placement* self = GetComponent<Placement>();

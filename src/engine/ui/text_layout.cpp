@@ -1,5 +1,7 @@
 #include "engine/ui/text_layout.h"
 
+#include "engine/core/describe.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,6 +9,12 @@
 #include "engine/ui/rich_text.h"
 
 namespace mortwake {
+
+DESCRIBE_ENUM(HorizontalAlign, Left, Center, Right);
+DESCRIBE_ENUM(VerticalAlign, Top, Middle, Bottom);
+DESCRIBE(TextStyle, void,
+         FIELDS(font, size, color, horizontal, vertical, wrap, richText, shrinkToFit, minSize, lineSpacing,
+                outlineWidth, outlineColor));
 namespace {
 
 constexpr float kFitSlack = 1e-3f;  // units; keeps rounding from calling an exact fit an overflow

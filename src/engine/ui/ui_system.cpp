@@ -3,12 +3,47 @@
 #include <algorithm>
 
 #include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/placement.h"
+#include "engine/ui/ui_painter.h"
 
 namespace mortwake {
+
+UiSystem::UiSystem() = default;
+// Both systems live as long as their world, which draws no frame while it ends: no need to unregister.
+UiSystem::~UiSystem() = default;
+
+UiPainter& UiSystem::Painter() {
+    if (!painter_) painter_ = std::make_unique<UiPainter>();
+    return *painter_;
+}
+
+void UiSystem::Paint(Graphics& graphics, RenderTarget* target) {
+    Painter().Paint(GetWorld(), graphics, target);
+}
+
+void UiSystem::CollectDraws(const Camera& camera, DrawList& list) {
+    const RenderSystem& render = GetWorld().Get<RenderSystem>();
+    if (Time::Frame() != drawnFrame_) {
+        drawnFrame_ = Time::Frame();
+        Painter().ForgetUnused();
+    }
+    const bool last = !render.Cameras().empty() && render.Cameras().back() == &camera;
+    for (Canvas* canvas : PageCanvases()) {
+        const Camera* own = canvas->camera.TryGet();
+        if (own ? own != &camera : !last) continue;
+        if (!camera.SeesLayer(canvas->Owner().Layer())) continue;
+        Painter().AddDraws(*canvas, list, own == nullptr);
+    }
+}
+
+int UiSystem::DrawCount() const {
+    return painter_ ? painter_->DrawCount() : 0;
+}
 
 void UiSystem::Run(Phase phase) {
     if (phase == Phase::Effects) Layout();
@@ -21,6 +56,10 @@ Vec2i UiSystem::ScreenSize() const {
 }
 
 void UiSystem::Layout() {
+    if (!registered_) {
+        GetWorld().Get<RenderSystem>().AddSource(*this);
+        registered_ = true;
+    }
     for (Canvas* canvas : GetWorld().FindComponents<Canvas>()) {
         const SceneObject* parent = canvas->Owner().Parent();
         if (parent && parent->GetComponentInParent<Canvas>()) continue;  // laid out with the page above
@@ -28,6 +67,11 @@ void UiSystem::Layout() {
             // A page covers the screen, its origin at the centre.
             placement->size = canvas->Size();
             placement->pivot = {0.5f, 0.5f};
+        }
+        // Its camera sees one unit as one metre, so the page fills the view.
+        if (Camera* camera = canvas->camera.TryGet()) {
+            camera->orthographic = true;
+            camera->orthographicSize = canvas->Size().y / 2;
         }
         LayOut(canvas->Owner());
     }

@@ -6,16 +6,22 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/system.h"
 
 namespace mortwake {
 
+class Camera;
 class Canvas;
+class Graphics;
+class RenderTarget;
 class SceneObject;
+class UiPainter;
 
-/// Lays out the pages in the Effects phase (placements top-down, each layout group before its children) and keeps
-/// the screen size the canvases scale to.
-class UiSystem : public System {
+/// Lays out the pages in the Effects phase (placements top-down, each layout group before its children), keeps
+/// the screen size the canvases scale to, and hands the pages to the cameras: a page with a camera to that camera,
+/// the others to the camera that draws last, over everything.
+class UiSystem : public System, public DrawSource {
 public:
     std::vector<Phase> Phases() const override { return {Phase::Effects}; }
     void Run(Phase phase) override;
@@ -27,6 +33,15 @@ public:
 
     /// Lays out every page now.
     void Layout();
+    /// Draws every page straight into the target (the window when it is nullptr), over what is there.
+    void Paint(Graphics& graphics, RenderTarget* target = nullptr);
+    /// Draw calls of the pages in the last Paint, or in the frame being drawn.
+    int DrawCount() const;
+    void CollectDraws(const Camera& camera, DrawList& list) override;
+
+    UiSystem();
+    ~UiSystem() override;
+
     /// The canvases that draw a list of their own, in drawing order: by sort order, then as found in the tree.
     std::vector<Canvas*> PageCanvases() const;
 
@@ -34,6 +49,11 @@ private:
     void LayOut(SceneObject& object);
 
     std::optional<Vec2i> screen_;
+    UiPainter& Painter();
+
+    std::unique_ptr<UiPainter> painter_;
+    bool registered_ = false;
+    int64_t drawnFrame_ = -1;
 };
 
 }  // namespace mortwake

@@ -109,11 +109,11 @@ struct Recorder : StateBehaviour {
     std::vector<std::string>* lines;
     int updates = 0;
     explicit Recorder(std::vector<std::string>* into) : lines(into) {}
-    void OnStateEnter(AnimatorPlayer&, const AnimatorStateInfo& info) override {
+    void OnEnter(AnimatorPlayer&, const AnimatorStateInfo& info) override {
         lines->push_back("Enter " + std::string(info.name));
     }
-    void OnStateUpdate(AnimatorPlayer&, const AnimatorStateInfo&) override { ++updates; }
-    void OnStateExit(AnimatorPlayer&, const AnimatorStateInfo& info) override {
+    void OnUpdate(AnimatorPlayer&, const AnimatorStateInfo&) override { ++updates; }
+    void OnExit(AnimatorPlayer&, const AnimatorStateInfo& info) override {
         lines->push_back(fmt::format("Exit {}@{:.2f}", info.name, info.normalizedTime));
     }
 };

@@ -5,6 +5,10 @@
 #include <cstring>
 #include <string>
 
+#include "engine/platform/files.h"
+#include "engine/scene/resources.h"
+#include "support/temp_folder.h"
+
 namespace mortwake {
 namespace {
 
@@ -60,6 +64,21 @@ TEST(AudioClip, RefusesDamagedFilesWithAReason) {
         EXPECT_FALSE(AudioClip::Decode(Bytes(bytes), "x", &error));
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(AudioClip, LoadsByResourcePath) {
+    testing::TempFolder folder;
+    Files::SetResourceBase(folder.Path());
+    std::string samples;
+    Put(samples, 1000, 2);
+    folder.Write("Resources/Sounds/Beep.wav", Wave(1, 8000, 16, samples));
+    folder.Write("Resources/Sounds/Broken.wav", "RIFF....WAVE");
+    Resources::ClearCache();
+    auto beep = Resources::Load<AudioClip>("Sounds/Beep");
+    ASSERT_TRUE(beep);
+    EXPECT_EQ(1000, beep->Samples()[0]);
+    EXPECT_FALSE(Resources::Load<AudioClip>("Sounds/Broken"));
+    EXPECT_FALSE(Resources::Load<AudioClip>("Sounds/Missing"));
 }
 
 }  // namespace

@@ -290,6 +290,25 @@ TEST_F(PhysicsWorldTest, ConeJointHoldsALimbToItsParent) {
     EXPECT_FALSE(world.AddJoint({.a = arm, .b = arm}));
 }
 
+TEST_F(PhysicsWorldTest, HingeAndFixedJointsHoldToTheWorld) {
+    struct Case {
+        JointKind kind;
+        float maxDrift;  ///< How far the body's centre may move, metres.
+    };
+    for (Case c : {Case{JointKind::Fixed, 0.02f}, Case{JointKind::Hinge, 1.1f}}) {
+        BodyId door = world.Add({.shape = Box({1, 2, 0.1f}), .position = {0.5f, 1, 0}, .motion = Motion::Dynamic});
+        ASSERT_TRUE(world.AddJoint(
+            {.kind = c.kind, .b = door, .anchor = {0, 1, 0}, .axis = {0, 0, 1}, .lowAngle = -90, .highAngle = 90}));
+        world.AddImpulse(door, {0, 0, 0.5f});
+        for (int i = 0; i < 100; ++i) world.Step(kStep);
+        Vec3 centre = world.Position(door);
+        EXPECT_LT(glm::length(centre - Vec3(0.5f, 1, 0)), c.maxDrift) << int(c.kind);
+        // Either way the door stays 0.5 m from its hinge line.
+        EXPECT_NEAR(0.5f, glm::length(Vec2(centre.x, centre.y - 1)), 0.03f) << int(c.kind);
+        world.Remove(door);
+    }
+}
+
 TEST_F(PhysicsWorldTest, MeshColliderStopsRaysAndFallingBodies) {
     auto mesh = std::make_shared<TriangleMesh>();
     mesh->vertices = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};

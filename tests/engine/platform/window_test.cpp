@@ -42,13 +42,17 @@ TEST(Window, OffscreenGivesAnEs3ContextOfTheAskedSize) {
 }
 
 TEST(Window, WithoutADisplayOpenFailsWithAReason) {
-    unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
     unsetenv("SDL_VIDEODRIVER");
-    std::string error;
-    auto window = Window::Open({.size = {320, 200}}, &error);
-    EXPECT_FALSE(window);
-    EXPECT_NE(error.find("display"), std::string::npos) << error;
+    // No display named at all; then one named that nobody serves, where the system would fall back on drawing
+    // into memory unasked.
+    for (const char* display : {static_cast<const char*>(nullptr), ":4711"}) {
+        display ? setenv("DISPLAY", display, 1) : unsetenv("DISPLAY");
+        std::string error;
+        auto window = Window::Open({.size = {320, 200}}, &error);
+        EXPECT_FALSE(window) << (display ? display : "none");
+        EXPECT_NE(error.find("no display"), std::string::npos) << error;
+    }
 }
 
 TEST(Window, RejectsABadSize) {

@@ -4,10 +4,10 @@
 
 #include "engine/ui/fade_group.h"
 #include "engine/ui/fonts.h"
-#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/page_fixture.h"
+#include "engine/ui/ui_image.h"
 
 namespace mortwake::testing {
 namespace {
@@ -21,8 +21,8 @@ protected:
     }
     void TearDown() override { Label::SetDefaultFont(nullptr); }
 
-    Image& AddImage(SceneObject& parent, std::string name, Vec2 size, Color color, Vec2 at = {0, 0}) {
-        Image& image = Add(parent, std::move(name), size, {0.5f, 0.5f}, at).AddComponent<Image>();
+    UiImage& AddImage(SceneObject& parent, std::string name, Vec2 size, Color color, Vec2 at = {0, 0}) {
+        UiImage& image = Add(parent, std::move(name), size, {0.5f, 0.5f}, at).AddComponent<UiImage>();
         image.color = color;
         return image;
     }
@@ -90,7 +90,7 @@ TEST_F(CanvasTest, FadeGroupsMultiplyAlphaDownTheTree) {
 }
 
 TEST_F(CanvasTest, MasksBracketTheirSubtreeWithStencilDraws) {
-    Image& window = AddImage(page, "Window", {200, 200}, Color::White());
+    UiImage& window = AddImage(page, "Window", {200, 200}, Color::White());
     window.Owner().AddComponent<Mask>().showGraphic = false;
     AddImage(window.Owner(), "Inside", {400, 400}, Color::Hex(0xff0000));
     AddImage(page, "After", {10, 10}, Color::Hex(0x00ff00));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/describe.h"
 #include "engine/ui/fonts.h"
 #include "engine/ui/soft_raster.h"
 
@@ -177,6 +178,27 @@ TEST_F(TextLayoutTest, MissingGlyphsAreCountedAndBadInputDrawsNothing) {
     style.font = nullptr;
     layout.Build("abc", style, {100, 40}, 1);
     EXPECT_TRUE(layout.Glyphs().empty());
+}
+
+}  // namespace
+}  // namespace mortwake
+
+namespace mortwake {
+namespace {
+
+TEST(TextStyleRecord, ReadsFromTemplateJsonWithEnumNames) {
+    TextStyle style;
+    std::string errors;
+    const auto json = Json::Parse(R"({"size": 32, "horizontal": "Center", "vertical": "Bottom", "color": "#ff8000",
+                                      "shrinkToFit": true, "outlineWidth": 1.5})");
+    ASSERT_TRUE(json);
+    ASSERT_TRUE(Describe::FromJson(*json, style, &errors)) << errors;
+    EXPECT_EQ(style.size, 32);
+    EXPECT_EQ(style.horizontal, HorizontalAlign::Center);
+    EXPECT_EQ(style.vertical, VerticalAlign::Bottom);
+    EXPECT_EQ(style.color, Color::Hex(0xff8000));
+    EXPECT_TRUE(style.shrinkToFit);
+    EXPECT_FALSE(Describe::FromJson(*Json::Parse(R"({"horizontal": "Sideways"})"), style, &errors));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace mortwake {
 
 /// Draws a sprite (or a whole texture, or plain colour) over its rectangle: simple, sliced, tiled or filled,
 /// tinted by `color`, mirrored on request.
-class Image : public Graphic {
+class UiImage : public Graphic {
 public:
     std::shared_ptr<Sprite> sprite;
     /// Used when there is no sprite: a texture and the part of it shown.

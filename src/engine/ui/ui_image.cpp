@@ -1,12 +1,16 @@
-#include "engine/ui/image.h"
+#include "engine/ui/ui_image.h"
+
+#include "engine/core/describe.h"
 
 namespace mortwake {
 
-std::shared_ptr<Texture> Image::MainTexture() const {
+DESCRIBE(UiImage, Graphic, FIELDS(sprite, look), METHODS(SetFillAmount));
+
+std::shared_ptr<Texture> UiImage::MainTexture() const {
     return sprite ? sprite->texture : texture;
 }
 
-bool Image::FieldsChanged() {
+bool UiImage::FieldsChanged() {
     const SpriteCut cut = sprite ? sprite->cut : SpriteCut{};
     if (sprite == builtSprite_ && texture == builtTexture_ && cut == builtCut_ && uvRect == builtUv_ &&
         look == builtLook_) {
@@ -20,7 +24,7 @@ bool Image::FieldsChanged() {
     return true;
 }
 
-void Image::Build(UiMesh& mesh, const Rect& rect) {
+void UiImage::Build(UiMesh& mesh, const Rect& rect) {
     ImageLook shape = look;
     shape.color = color;
     SpriteCut cut;

@@ -1,0 +1,72 @@
+#pragma once
+// The pages as draws for the renderer.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace mortwake {
+
+class Canvas;
+class CameraView;
+class DrawList;
+class Graphics;
+class GlyphAtlas;
+class Material;
+class Mesh;
+class RenderTarget;
+class Shader;
+class Texture;
+class World;
+
+/// Turns pages into draws: one mesh a page, one draw a batch. A page drawn by its camera sits in the world where
+/// its canvas object is; a page without a camera is seen by its own orthographic view, which looks along +z over
+/// it from kDepthReach units before its plane to as far behind, so page roots at z 0, -1000 and -2000 all show in
+/// tree order. Masks use the stencil: a mask inside another is clipped by its own shape only, which holds when it
+/// lies within the outer one.
+class UiPainter {
+public:
+    static constexpr float kDepthReach = 5000;
+
+    UiPainter();
+    ~UiPainter();
+    UiPainter(const UiPainter&) = delete;
+    UiPainter& operator=(const UiPainter&) = delete;
+
+    /// Adds the page's draws. With `ownView` the page is drawn with its own orthographic view over the screen,
+    /// whatever camera draws it; otherwise with the camera's, placed by the canvas object's pose.
+    void AddDraws(Canvas& canvas, DrawList& list, bool ownView);
+    /// The orthographic view over a page without a camera.
+    static CameraView OwnView(const Canvas& canvas);
+    /// Draws every page of the world straight into the target (the window when nullptr), over what is there.
+    void Paint(World& world, Graphics& graphics, RenderTarget* target = nullptr);
+    /// Draw calls of the last Paint, or added since the last ForgetUnused.
+    int DrawCount() const { return draws_; }
+    /// Drops the GPU copies of pages that were not drawn since the last call, and restarts the count.
+    void ForgetUnused();
+
+private:
+    struct Page {
+        std::shared_ptr<Mesh> mesh;
+        uint64_t revision = 0;
+        std::vector<std::shared_ptr<Material>> materials;  // one a batch
+        bool used = false;
+    };
+    struct AtlasTexture {
+        std::shared_ptr<Texture> texture;
+        uint64_t version = ~0ull;
+    };
+
+    void Upload(Canvas& canvas, Page& page);
+    std::shared_ptr<Texture> TextureOf(const GlyphAtlas& atlas);
+
+    std::shared_ptr<Shader> shader_;
+    std::map<const void*, Page> pages_;
+    std::map<const GlyphAtlas*, AtlasTexture> atlases_;
+    int draws_ = 0;
+};
+
+}  // namespace mortwake
