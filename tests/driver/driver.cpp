@@ -32,6 +32,7 @@ Driver::~Driver() {
     world_.reset();
     if (Timers::Current() == timers_.get()) Timers::SetCurrent(nullptr);
     Clock::UseRealTime();
+    Application::SetDrawing(true);
     timers_.reset();
     preferences_.reset();
     drawing_.reset();
@@ -64,6 +65,7 @@ bool Driver::Start(std::string* error) {
     Random::Shared().Seed(options_.seed.value_or(Random::kDefaultSeed));
     Clock::Set(*DateTime::Parse(kStartTime));
     world_ = std::make_unique<World>();
+    // TODO: load the game's first scene, as the program will, once the game has one.
     // Without a window the drawing and the interface would assume a screen of their own.
     world_->Get<RenderSystem>().SetScreenSize(options_.size);
     world_->Get<UiSystem>().SetScreenSize(options_.size);
