@@ -1,13 +1,13 @@
 #include "engine/platform/window.h"
 
-#include "engine/platform/application.h"
-
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+
+#include "engine/platform/application.h"
 
 namespace mortwake {
 namespace {
