@@ -1,5 +1,5 @@
 // Depth only, as the key light sees it: what the shadow map is drawn with.
-#include "Common.glsl"
+#include "Common.glsli"
 
 #ifdef VERTEX
 layout(location = 0) in vec3 a_Position;
