@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/ui/rect.h"
 
 namespace mortwake {
 
@@ -36,6 +38,7 @@ struct CanvasBatch {
     int stencilRef = 0;
     StencilWrite stencil = StencilWrite::None;
     bool writesColor = true;
+    std::optional<Rect> scissor;  ///< Screen pixels from the bottom left outside which nothing is drawn.
 };
 
 /// A whole page ready to draw.

@@ -27,8 +27,9 @@ std::string Limit(std::string text, int limit) {
     return text;
 }
 
-/// What a key types, with or without shift; nothing for keys that type nothing.
-char Typed(Key key, bool shift) {
+}  // namespace
+
+char InputField::TypedCharacter(Key key, bool shift) {
     if (key >= Key::A && key <= Key::Z) {
         return static_cast<char>((shift ? 'A' : 'a') + (static_cast<int>(key) - static_cast<int>(Key::A)));
     }
@@ -43,8 +44,6 @@ char Typed(Key key, bool shift) {
         default: return 0;
     }
 }
-
-}  // namespace
 
 void InputField::Set(std::string text, bool notify) {
     // Invalid bytes would draw as replacement marks; store what will be drawn.
@@ -147,7 +146,7 @@ void InputField::ReadKeys() {
             if (!typed.empty()) InsertText(typed);
             EndEdit();
             return;
-        } else if (char c = Typed(key, shift)) {
+        } else if (char c = TypedCharacter(key, shift)) {
             typed.push_back(c);
         }
     }

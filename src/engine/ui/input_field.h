@@ -6,6 +6,7 @@
 
 #include "engine/core/action.h"
 #include "engine/core/ref.h"
+#include "engine/platform/input.h"
 #include "engine/ui/selectable.h"
 
 namespace mortwake {
@@ -34,6 +35,9 @@ public:
     void InsertText(std::string_view utf8);
     /// Removes the last character.
     void DeleteBackward();
+
+    /// What a key types, with or without shift; 0 for keys that type nothing. The immediate panels share it.
+    static char TypedCharacter(Key key, bool shift);
 
     unsigned Wants() const override { return Selectable::Wants() | pointer::kClick; }
     void OnPointerClick(const PointerEvent& event) override;

@@ -46,8 +46,7 @@ std::shared_ptr<Texture> UiPainter::TextureOf(const GlyphAtlas& atlas) {
     return entry.texture;
 }
 
-void UiPainter::Upload(Canvas& canvas, Page& page) {
-    const CanvasDrawList& list = canvas.DrawList();
+void UiPainter::Upload(const CanvasDrawList& list, Page& page) {
     if (page.mesh && page.revision == list.revision) return;
     if (!page.mesh) {
         page.mesh = std::make_shared<Mesh>();
@@ -87,16 +86,19 @@ CameraView UiPainter::OwnView(const Canvas& canvas) {
 }
 
 void UiPainter::AddDraws(Canvas& canvas, DrawList& draws, bool ownView) {
-    if (!shader_) shader_ = Shader::Find("UIPage");
-    const void* key = Ref<Canvas>(&canvas).Key();
-    Page& page = pages_[key];
-    page.used = true;
-    Upload(canvas, page);
-    const CanvasDrawList& list = canvas.DrawList();
     // The vertices are in the page's own space: its own view sees that space directly, a camera sees the world.
-    const Mat4 model = ownView ? Mat4(1) : canvas.Owner().LocalToWorld();
     std::optional<Mat4> viewProjection;
     if (ownView) viewProjection = OwnView(canvas).ViewProjection();
+    AddList(Ref<Canvas>(&canvas).Key(), canvas.DrawList(), ownView ? Mat4(1) : canvas.Owner().LocalToWorld(),
+            viewProjection, canvas.sortOrder, draws);
+}
+
+void UiPainter::AddList(const void* key, const CanvasDrawList& list, const Mat4& model,
+                        std::optional<Mat4> viewProjection, int sortingOrder, DrawList& draws) {
+    if (!shader_) shader_ = Shader::Find("UIPage");
+    Page& page = pages_[key];
+    page.used = true;
+    Upload(list, page);
     page.materials.resize(list.batches.size());
     for (size_t i = 0; i < list.batches.size(); ++i) {
         const CanvasBatch& batch = list.batches[i];
@@ -111,9 +113,13 @@ void UiPainter::AddDraws(Canvas& canvas, DrawList& draws, bool ownView) {
         item.material = material.get();
         item.model = model;
         item.queue = queue::kOverlay;
-        item.sortingOrder = canvas.sortOrder;
+        item.sortingOrder = sortingOrder;
         item.colorWrite = batch.writesColor;
         item.viewProjection = viewProjection;
+        if (batch.scissor) {
+            item.scissor =
+                ViewportRect{batch.scissor->x, batch.scissor->y, batch.scissor->width, batch.scissor->height};
+        }
         // Increments and decrements become writes of the depth they lead to.
         if (batch.stencil == StencilWrite::Increment || batch.stencil == StencilWrite::Decrement) {
             item.stencil = StencilMode::Write;

@@ -11,6 +11,7 @@
 namespace mortwake {
 
 class Canvas;
+struct CanvasDrawList;
 class CameraView;
 class DrawList;
 class Graphics;
@@ -39,6 +40,9 @@ public:
     /// Adds the page's draws. With `ownView` the page is drawn with its own orthographic view over the screen,
     /// whatever camera draws it; otherwise with the camera's, placed by the canvas object's pose.
     void AddDraws(Canvas& canvas, DrawList& list, bool ownView);
+    /// Adds the draws of any list of batches, known by `key` from frame to frame (a page, the immediate panels).
+    void AddList(const void* key, const CanvasDrawList& batches, const Mat4& model, std::optional<Mat4> viewProjection,
+                 int sortingOrder, DrawList& list);
     /// The orthographic view over a page without a camera.
     static CameraView OwnView(const Canvas& canvas);
     /// Draws every page of the world straight into the target (the window when nullptr), over what is there.
@@ -60,7 +64,7 @@ private:
         uint64_t version = ~0ull;
     };
 
-    void Upload(Canvas& canvas, Page& page);
+    void Upload(const CanvasDrawList& list, Page& page);
     std::shared_ptr<Texture> TextureOf(const GlyphAtlas& atlas);
 
     std::shared_ptr<Shader> shader_;
