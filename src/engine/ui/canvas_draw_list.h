@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
 #include "engine/ui/rect.h"
 
 namespace mortwake {
@@ -39,6 +41,8 @@ struct CanvasBatch {
     StencilWrite stencil = StencilWrite::None;
     bool writesColor = true;
     std::optional<Rect> scissor;  ///< Screen pixels from the bottom left outside which nothing is drawn.
+    /// A renderer of the world (a model, particles, a line) drawn here in the page's order instead of triangles.
+    Ref<Component> embedded;
 };
 
 /// A whole page ready to draw.

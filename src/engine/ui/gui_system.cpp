@@ -104,7 +104,7 @@ void GuiSystem::CollectDraws(const Camera& camera, DrawList& list) {
     view.position = {screen.x / 2, screen.y / 2, -1};
     view.nearClip = 0.01f;
     view.farClip = 10;
-    constexpr int kOverPages = 1 << 20;  // a sort order above any page's
+    constexpr int kOverPages = 1 << 14;  // a page sort order above any page's
     painter_->AddList(this, shown_, Mat4(1), view.ViewProjection(), kOverPages, list);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/lighting.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
@@ -85,23 +86,47 @@ CameraView UiPainter::OwnView(const Canvas& canvas) {
     return view;
 }
 
-void UiPainter::AddDraws(Canvas& canvas, DrawList& draws, bool ownView) {
+void UiPainter::AddDraws(Canvas& canvas, DrawList& draws, bool ownView, const Camera* camera) {
     // The vertices are in the page's own space: its own view sees that space directly, a camera sees the world.
     std::optional<Mat4> viewProjection;
     if (ownView) viewProjection = OwnView(canvas).ViewProjection();
     AddList(Ref<Canvas>(&canvas).Key(), canvas.DrawList(), ownView ? Mat4(1) : canvas.Owner().LocalToWorld(),
-            viewProjection, canvas.sortOrder, draws);
+            viewProjection, canvas.sortOrder, draws, camera, canvas.Owner().WorldToLocal());
 }
 
 void UiPainter::AddList(const void* key, const CanvasDrawList& list, const Mat4& model,
-                        std::optional<Mat4> viewProjection, int sortingOrder, DrawList& draws) {
+                        std::optional<Mat4> viewProjection, int sortingOrder, DrawList& draws, const Camera* camera,
+                        const Mat4& worldToList) {
     if (!shader_) shader_ = Shader::Find("UIPage");
     Page& page = pages_[key];
     page.used = true;
     Upload(list, page);
     page.materials.resize(list.batches.size());
+    // Each draw gets its own sorting order, so depth sorting in the renderer cannot reorder a page.
+    int order = sortingOrder * kDrawsPerPage;
     for (size_t i = 0; i < list.batches.size(); ++i) {
         const CanvasBatch& batch = list.batches[i];
+        if (auto* renderer = dynamic_cast<Renderer*>(batch.embedded.TryGet())) {
+            if (!camera || !renderer->IsActiveAndEnabled()) continue;
+            DrawList own;
+            renderer->Collect(*camera, own);
+            for (DrawItem item : own.Items()) {
+                // With the list's own view the renderer's world pose becomes a pose in the list, as its vertices are.
+                if (viewProjection) {
+                    item.viewProjection = viewProjection;
+                    item.model = worldToList * item.model;
+                }
+                item.queue = queue::kOverlay;
+                item.sortingOrder = order++;
+                if (list.usesStencil) {
+                    item.stencil = StencilMode::Test;
+                    item.stencilRef = static_cast<uint8_t>(batch.stencilRef);
+                }
+                draws.Add(item);
+                ++draws_;
+            }
+            continue;
+        }
         if (batch.indexCount == 0) continue;
         auto& material = page.materials[i];
         if (!material) material = std::make_shared<Material>(shader_, "page batch");
@@ -113,7 +138,7 @@ void UiPainter::AddList(const void* key, const CanvasDrawList& list, const Mat4&
         item.material = material.get();
         item.model = model;
         item.queue = queue::kOverlay;
-        item.sortingOrder = sortingOrder;
+        item.sortingOrder = order++;
         item.colorWrite = batch.writesColor;
         item.viewProjection = viewProjection;
         if (batch.scissor) {
