@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/describe.h"
 #include "engine/core/fault.h"
+#include "engine/core/json.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/joint.h"
@@ -193,6 +195,32 @@ TEST_F(PhysicsSystemTest, RagdollLimbHangsFromItsJoint) {
     Vec3 centre = arm.Owner().Position();
     EXPECT_NEAR(0.3f, glm::length(centre - Vec3(0.2f, 2.2f, 0)), 0.03f);
     EXPECT_LT(centre.y, 2.2f);
+}
+
+TEST_F(PhysicsSystemTest, DesignersWriteCollidersBodiesAndJointsInData) {
+    SceneObject& limb = world.CreateObject("Limb");
+    limb.SetActive(false);
+    auto& capsule = limb.AddComponent<CapsuleCollider>();
+    auto& body = limb.AddComponent<RigidBody>();
+    auto& joint = limb.AddComponent<Joint>();
+    struct Case {
+        Component* component;
+        const char* json;
+    };
+    for (const Case& c : {Case{&capsule, R"({"isTrigger": true, "radius": 0.1, "direction": 2})"},
+                          Case{&body, R"({"mass": 4, "isKinematic": true})"},
+                          Case{&joint, R"({"kind": "Hinge", "lowAngle": -10, "axis": [0, 1, 0]})"}}) {
+        ReadContext context;
+        ASSERT_TRUE(Describe::ReadFields(*Types::OfObject(*c.component), c.component, *Json::Parse(c.json), context))
+            << c.json;
+    }
+    EXPECT_TRUE(capsule.isTrigger);
+    EXPECT_EQ(0.1f, capsule.radius);
+    EXPECT_EQ(2, capsule.direction);
+    EXPECT_EQ(4, body.mass);
+    EXPECT_TRUE(body.isKinematic);
+    EXPECT_EQ(JointKind::Hinge, joint.kind);
+    EXPECT_EQ(Vec3(0, 1, 0), joint.axis);
 }
 
 }  // namespace
