@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <array>
+
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +20,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/physics/trigger_listener.h"
+#include "engine/platform/files.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 
@@ -195,6 +199,21 @@ TEST_F(PhysicsSystemTest, RagdollLimbHangsFromItsJoint) {
     Vec3 centre = arm.Owner().Position();
     EXPECT_NEAR(0.3f, glm::length(centre - Vec3(0.2f, 2.2f, 0)), 0.03f);
     EXPECT_LT(centre.y, 2.2f);
+}
+
+TEST_F(PhysicsSystemTest, LayerMatrixComesFromData) {
+    namespace fs = std::filesystem;
+    fs::path base =
+        fs::temp_directory_path() / ("layers-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::create_directories(base / "Resources/Physics");
+    ASSERT_TRUE(Files::Replace(base / "Resources/Physics/Layers.json", "// test rows\n{\"12\": [0, 8]}"));
+    Files::SetResourceBase(base);
+    const LayerMatrix& layers = Physics::Layers();
+    Files::SetResourceBase(Files::ProgramFolder().parent_path());
+    fs::remove_all(base);
+    EXPECT_TRUE(layers.Collides(12, 8));
+    EXPECT_FALSE(layers.Collides(12, 25));
+    EXPECT_TRUE(layers.Collides(25, 26));
 }
 
 TEST_F(PhysicsSystemTest, DesignersWriteCollidersBodiesAndJointsInData) {
