@@ -203,8 +203,7 @@ TEST_F(PhysicsSystemTest, RagdollLimbHangsFromItsJoint) {
 
 TEST_F(PhysicsSystemTest, LayerMatrixComesFromData) {
     namespace fs = std::filesystem;
-    fs::path base =
-        fs::temp_directory_path() / ("layers-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::path base = fs::temp_directory_path() / ("layers-" + std::to_string(getpid()));
     fs::create_directories(base / "Resources/Physics");
     ASSERT_TRUE(Files::Replace(base / "Resources/Physics/Layers.json", "// test rows\n{\"12\": [0, 8]}"));
     Files::SetResourceBase(base);
