@@ -21,7 +21,7 @@ public:
 
 }  // namespace
 
-DESCRIBE(Shooter, void, METHODS(Shoot));
+DESCRIBE(Shooter, Component, METHODS(Shoot));
 
 namespace {
 

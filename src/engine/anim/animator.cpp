@@ -10,8 +10,7 @@
 
 namespace mortwake {
 
-// TODO: the base becomes Component once the scene layer describes it.
-DESCRIBE(Animator, void, FIELDS(graph, applyRootMotion));
+DESCRIBE(Animator, Component, FIELDS(graph, applyRootMotion));
 
 namespace {
 

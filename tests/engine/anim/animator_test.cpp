@@ -35,8 +35,8 @@ public:
 
 }  // namespace
 
-DESCRIBE(Striker, void, METHODS(Hit, Step));
-DESCRIBE(Lens, void, FIELDS(fieldOfView));
+DESCRIBE(Striker, Component, METHODS(Hit, Step));
+DESCRIBE(Lens, Component, FIELDS(fieldOfView));
 DESCRIBE(Counter, StateBehaviour);
 
 namespace {

@@ -73,7 +73,7 @@ public:
 
 }  // namespace
 
-DESCRIBE(Brawler, void, METHODS(Strike));
+DESCRIBE(Brawler, Component, METHODS(Strike));
 DESCRIBE(ClimbBehaviour, StateBehaviour);
 
 namespace {
