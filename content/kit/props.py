@@ -15,7 +15,7 @@ from .skeleton import quat_axis
 
 
 @dataclass
-class Part:
+class PropNode:
     mesh: Mesh
     pivot: tuple = (0.0, 0.0, 0.0)  # where the node sits in its parent; the mesh is given around it
     parent: str | None = None
@@ -23,7 +23,7 @@ class Part:
 
 @dataclass
 class Prop:
-    parts: dict  # name -> Part; the first is the root
+    parts: dict  # name -> PropNode; the first is the root
     colliders: list = field(default_factory=list)
     points: dict = field(default_factory=dict)  # name -> (parent part, position)
     clips: list = field(default_factory=list)  # (name, loop, [(part, "rotation", times, quaternions)])
@@ -40,20 +40,20 @@ def ammo_box() -> Prop:
              box(0.2, 0.04, 0.05, "#2a2a2a").moved(0, 0.31, 0), box(0.3, 0.06, 0.01, "#e0b12a").moved(0, 0.15, 0.151)]
     for i in range(4):
         parts.append(tube((-0.09 + i * 0.06, 0.29, 0.1), (-0.09 + i * 0.06, 0.38, 0.1), 0.012, 0.006, "#c8a050", 5))
-    return Prop({"AmmoBox": Part(merge(*parts))}, [((0, 0.15, 0), (0.5, 0.3, 0.3))])
+    return Prop({"AmmoBox": PropNode(merge(*parts))}, [((0, 0.15, 0), (0.5, 0.3, 0.3))])
 
 
 def medkit() -> Prop:
     parts = [box(0.44, 0.3, 0.16, "#ece8e0", bevel=0.04).moved(0, 0.15, 0), box(0.14, 0.05, 0.04, "#3a3a3a").moved(0, 0.32, 0),
              box(0.2, 0.06, 0.01, DANGER).moved(0, 0.15, 0.081), box(0.06, 0.2, 0.01, DANGER).moved(0, 0.15, 0.081)]
-    return Prop({"Medkit": Part(merge(*parts))}, [((0, 0.15, 0), (0.44, 0.3, 0.16))])
+    return Prop({"Medkit": PropNode(merge(*parts))}, [((0, 0.15, 0), (0.44, 0.3, 0.16))])
 
 
 def coin() -> Prop:
     gold = "#f2b53a"
     parts = [tube((0, 0.25, -0.02), (0, 0.25, 0.02), 0.16, 0.16, gold, 12), tube((0, 0.25, -0.025), (0, 0.25, 0.025), 0.11, 0.11, shade(gold, 1.15), 12)]
     times, quats = _spin((0, 1, 0), 1.5)
-    return Prop({"Coin": Part(merge(*parts))}, [((0, 0.25, 0), (0.32, 0.32, 0.05))], clips=[("Spin", True, [("Coin", "rotation", times, quats)])])
+    return Prop({"Coin": PropNode(merge(*parts))}, [((0, 0.25, 0), (0.32, 0.32, 0.05))], clips=[("Spin", True, [("Coin", "rotation", times, quats)])])
 
 
 def gem() -> Prop:
@@ -61,14 +61,14 @@ def gem() -> Prop:
     top = loft([(0, 0.14, 0.14), (0.06, 0.1, 0.1)], sides=6, color=shade(color, 1.2))
     bottom = loft([(-0.16, 0.0, 0.0), (0, 0.14, 0.14)], sides=6, color=color)
     times, quats = _spin((0, 1, 0), 2.0)
-    return Prop({"Gem": Part(merge(top, bottom).moved(0, 0.3, 0))}, [((0, 0.3, 0), (0.3, 0.3, 0.3))],
+    return Prop({"Gem": PropNode(merge(top, bottom).moved(0, 0.3, 0))}, [((0, 0.3, 0), (0.3, 0.3, 0.3))],
                 clips=[("Spin", True, [("Gem", "rotation", times, quats)])])
 
 
 def grenade_pickup() -> Prop:
     parts = [ball(0.09, 0.11, 0.09, "#4e5637", sides=8, rings=5).moved(0, 0.12, 0), box(0.05, 0.05, 0.05, "#55595e").moved(0, 0.25, 0),
              tube((0.02, 0.26, 0), (0.06, 0.2, 0.04), 0.008, 0.008, "#9aa0a6", 4), loft([(0.23, 0.02, 0.02), (0.27, 0.03, 0.03)], sides=8, color="#c8a050")]
-    return Prop({"Grenade": Part(merge(*parts))}, [((0, 0.12, 0), (0.2, 0.25, 0.2))])
+    return Prop({"Grenade": PropNode(merge(*parts))}, [((0, 0.12, 0), (0.2, 0.25, 0.2))])
 
 
 def armour_pickup() -> Prop:
@@ -77,7 +77,7 @@ def armour_pickup() -> Prop:
     for i in range(3):
         parts.append(box(0.12, 0.14, 0.06, shade(vest, 0.85), bevel=0.015).moved(-0.14 + i * 0.14, 0.25, 0.08))
     parts.append(box(0.1, 0.05, 0.02, AMBER).moved(0.12, 0.52, 0.065))
-    return Prop({"Armour": Part(merge(*parts).transformed(place(rx=-10)))}, [((0, 0.3, 0), (0.5, 0.6, 0.2))])
+    return Prop({"Armour": PropNode(merge(*parts).transformed(place(rx=-10)))}, [((0, 0.3, 0), (0.5, 0.6, 0.2))])
 
 
 CHEST_LOOKS = {"Wood": ("#8a5a34", "#4a4a4a", "#c8a050"), "Metal": ("#4a5a6a", "#2a2f35", "#4ab8ff"),
@@ -102,7 +102,7 @@ def chest(kind: str) -> Prop:
     times = np.array([0.0, 0.25, 0.45, 0.6])
     angles = [0.0, -75.0, -110.0, -100.0]
     quats = np.array([quat_axis((1, 0, 0), a) for a in angles])
-    return Prop({f"Chest_{kind}": Part(merge(*body)), "Lid": Part(lid_mesh, (0, h, -d / 2), f"Chest_{kind}")},
+    return Prop({f"Chest_{kind}": PropNode(merge(*body)), "Lid": PropNode(lid_mesh, (0, h, -d / 2), f"Chest_{kind}")},
                 [((0, h / 2, 0), (w, h, d))], points={"Loot": (f"Chest_{kind}", (0, h + 0.2, 0))},
                 clips=[("Open", False, [("Lid", "rotation", times, quats)])])
 
@@ -124,7 +124,7 @@ def truck() -> Prop:
             parts.append(tube((x + 0.14 * np.sign(x), 0.52, z), (x + 0.17 * np.sign(x), 0.52, z), 0.25, 0.25, "#4a4d40", 8))
         parts.append(box(0.3, 0.2, 0.05, "#f2e6b0").moved(x * 0.75, 1.1, 3.64))
     parts.append(box(0.02, 0.6, 0.6, "#e8e4d8").moved(1.16, 1.6, 2.0))  # A white star panel on the door.
-    return Prop({"Truck": Part(merge(*parts))}, [((0, 1.4, 0.4), (2.4, 2.8, 6.6))])
+    return Prop({"Truck": PropNode(merge(*parts))}, [((0, 1.4, 0.4), (2.4, 2.8, 6.6))])
 
 
 def helicopter() -> Prop:
@@ -147,8 +147,8 @@ def helicopter() -> Prop:
     tail = merge(*[box(0.04, 1.3, 0.16, dark).transformed(place(rx=a)) for a in (0, 90)])
     t1, q1 = _spin((0, 1, 0), 0.16)
     t2, q2 = _spin((1, 0, 0), 0.08)
-    return Prop({"Helicopter": Part(body), "Rotor": Part(rotor, (0, 2.8, 0.1), "Helicopter"),
-                 "TailRotor": Part(tail, (0.12, 2.55, -5.25), "Helicopter")},
+    return Prop({"Helicopter": PropNode(body), "Rotor": PropNode(rotor, (0, 2.8, 0.1), "Helicopter"),
+                 "TailRotor": PropNode(tail, (0.12, 2.55, -5.25), "Helicopter")},
                 [((0, 1.4, 0.2), (2.0, 2.4, 4.4)), ((0, 2.0, -3.2), (0.6, 0.6, 4.2))],
                 points={"Door": ("Helicopter", (1.2, 0.9, 0.1)), "Gun": ("Helicopter", (0.9, 1.4, 1.0))},
                 clips=[("Spin", True, [("Rotor", "rotation", t1, q1), ("TailRotor", "rotation", t2, q2)])])
@@ -164,7 +164,7 @@ def cannon() -> Prop:
     shield = extrude([(-0.9, 0), (0.9, 0), (0.8, 1.0), (-0.8, 1.0)], 0.06, metal).moved(0, 0.7, 0.45)
     gun = merge(tube((0, 0, -0.5), (0, 0, 2.2), 0.12, 0.09, metal, 8), tube((0, 0, 2.1), (0, 0, 2.35), 0.14, 0.14, dark, 8),
                 box(0.4, 0.35, 0.8, dark, bevel=0.06).moved(0, 0, -0.3))
-    return Prop({"Cannon": Part(merge(*base, shield)), "Barrel": Part(gun, (0, 1.05, 0.1), "Cannon")},
+    return Prop({"Cannon": PropNode(merge(*base, shield)), "Barrel": PropNode(gun, (0, 1.05, 0.1), "Cannon")},
                 [((0, 0.7, -0.3), (2.0, 1.4, 2.6))], points={"Muzzle": ("Barrel", (0, 0, 2.35))})
 
 

@@ -161,7 +161,9 @@ KEY /= np.linalg.norm(KEY)
 
 
 def render(tris, colors, camera: Camera, sky=("#3b4a66", "#d89a6a"), ground="#4a4e48", fog=("#8c8a94", 40.0),
-           key=(1.0, 0.86, 0.7), fill=(0.42, 0.48, 0.62), floor=True, shadows=True, supersample=2) -> Image.Image:
+           key=(1.0, 0.86, 0.7), fill=(0.42, 0.48, 0.62), floor=True, shadows=True, supersample=2,
+           transparent=False) -> Image.Image:
+    """With `transparent`, the picture is RGBA and clear where no triangle was drawn (no sky, no floor)."""
     from .palette import rgba
 
     w, h = camera.width * supersample, camera.height * supersample
@@ -226,7 +228,11 @@ def render(tris, colors, camera: Camera, sky=("#3b4a66", "#d89a6a"), ground="#4a
         if e >= 0:
             continue
         _draw(tri, lit[i], image, zbuf, w, h, shade_map if i < floor_count else None, fog_color, fog_far)
-    result = Image.fromarray((np.clip(image, 0, 1) * 255).astype(np.uint8))
+    pixels = (np.clip(image, 0, 1) * 255).astype(np.uint8)
+    if transparent:
+        alpha = np.where(np.isinf(zbuf), 0, 255).astype(np.uint8)
+        pixels = np.dstack([pixels, alpha])
+    result = Image.fromarray(pixels)
     return result.resize((camera.width, camera.height), Image.LANCZOS) if supersample > 1 else result
 
 

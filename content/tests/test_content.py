@@ -136,7 +136,7 @@ class Output(unittest.TestCase):
                 self.assertLess(abs(data[0]), 1e-3)
                 self.assertLess(abs(data[-1]), 1e-3)
 
-    def test_street_pieces_have_box_colliders(self):
+    def test_street_blocks_have_box_colliders(self):
         with tempfile.TemporaryDirectory() as folder:
             make_street(Path(folder), "Outskirts", STREETS / "Outskirts.txt")
             doc, _ = read(Path(folder) / "Models/Places/Outskirts/Street.glb")

@@ -12,7 +12,8 @@
 namespace mortwake {
 namespace {
 
-/// A grid of `count` lit boxes (12 triangles each) joined into meshes of `perDraw` boxes, seen at 1280 x 720.
+/// A grid of `count` boxes (12 triangles each) joined into meshes of `perDraw` boxes, seen at 1280 x 720, lit
+/// and fogged (Standard) or not (Unlit, when the third argument is 1).
 void DrawBoxes(benchmark::State& state) {
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     const int count = static_cast<int>(state.range(0));
@@ -24,7 +25,7 @@ void DrawBoxes(benchmark::State& state) {
     }
     {
         Graphics graphics;
-        auto material = std::make_shared<Material>(Shader::Find("Standard"));
+        auto material = std::make_shared<Material>(Shader::Find(state.range(2) ? "Unlit" : "Standard"));
         std::vector<std::shared_ptr<Mesh>> meshes;
         auto box = Mesh::Box(Vec3(0.6f));
         for (int first = 0; first < count; first += perDraw) {
@@ -60,7 +61,12 @@ void DrawBoxes(benchmark::State& state) {
         state.counters["draws"] = static_cast<double>(meshes.size());
     }
 }
-BENCHMARK(DrawBoxes)->Args({8750, 100})->Args({8750, 10})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DrawBoxes)
+    ->Args({8750, 100, 0})
+    ->Args({8750, 10, 0})
+    ->Args({8750, 100, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace mortwake

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/describe.h"
 #include "engine/core/log.h"
 #include "engine/nav/nav_system.h"
 #include "engine/physics/box_collider.h"
@@ -13,7 +14,9 @@
 
 namespace mortwake {
 
-// TODO: describe the fields and Bake with DESCRIBE once core's describe.h is on main.
+DESCRIBE(NavBakeSettings, void,
+         FIELDS(agentRadius, agentHeight, agentClimb, maxSlope, cellSize, cellHeight, tileCells, maxObstacles));
+DESCRIBE(NavSurface, Component, FIELDS(settings, layerMask, bakeOnStart, bakeMeshes), METHODS(Bake));
 
 bool NavSurface::Bake() {
     SceneObject& object = Owner();
@@ -28,7 +31,7 @@ bool NavSurface::Bake() {
         if (auto* box = dynamic_cast<BoxCollider*>(collider)) {
             geometry.AddBox(box->size, toMesh);
         } else if (auto* mesh = dynamic_cast<MeshCollider*>(collider); mesh && mesh->mesh) {
-            geometry.AddTriangles(mesh->mesh->vertices, mesh->mesh->indices, toMesh);
+            geometry.AddTriangles(mesh->mesh->positions, mesh->mesh->indices, toMesh);
         }
     }
     if (bakeMeshes) {
@@ -42,10 +45,10 @@ bool NavSurface::Bake() {
         log::Warning("{}: nothing solid below it to bake", Path());
         return false;
     }
-    return Bake(geometry);
+    return BakeGeometry(geometry);
 }
 
-bool NavSurface::Bake(const NavGeometry& geometry) {
+bool NavSurface::BakeGeometry(const NavGeometry& geometry) {
     mesh_->SetPose(Owner().Position(), Owner().Rotation());
     return mesh_->Bake(geometry, settings);
 }

@@ -21,7 +21,7 @@ public:
     /// Bakes from what lies below its object as it stands now. Returns whether a surface came of it.
     bool Bake();
     /// Bakes from geometry given in its object's space.
-    bool Bake(const NavGeometry& geometry);
+    bool BakeGeometry(const NavGeometry& geometry);
     NavMesh& Mesh() { return *mesh_; }
     const NavMesh& Mesh() const { return *mesh_; }
 

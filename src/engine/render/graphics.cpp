@@ -7,6 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/log.h"
+#include "engine/platform/window.h"
 #include "engine/render/device.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -91,7 +92,9 @@ Graphics::Graphics() : cache_(std::make_unique<Cache>()) {
 }
 
 Graphics::~Graphics() {
-    if (cache_->shadowGeneration == Device::Generation() && cache_->shadowFramebuffer) {
+    // With the window already closed there is no context to free names in.
+    if (!Window::Current()) Device::SetReady(false);
+    if (Device::Ready() && cache_->shadowGeneration == Device::Generation() && cache_->shadowFramebuffer) {
         glDeleteFramebuffers(1, &cache_->shadowFramebuffer);
         glDeleteTextures(1, &cache_->shadowDepth);
     }

@@ -313,6 +313,8 @@ TEST(Describe, TypesKnowTheirNamesBasesFieldsAndFactories) {
     EXPECT_FALSE(Types::Of<Vitals>()->IsA<Champion>());
     EXPECT_EQ((std::vector<std::string>{"health", "speed", "name", "stance", "drops", "tint", "boss"}),
               FieldNames(*elite));
+    ASSERT_EQ(4u, elite->OwnFields().size());
+    EXPECT_EQ("drops", elite->OwnFields()[0].name);
     EXPECT_EQ(nullptr, Types::Of<int>());
     EXPECT_TRUE(Types::Of<Switch>()->Fields().empty());
     EXPECT_TRUE(Types::Of<Switch>()->FindMethod("Toggle"));

@@ -324,7 +324,7 @@ TEST_F(PhysicsWorldTest, MeshColliderStopsRaysAndFallingBodies) {
 
 TEST(LayerMatrix, ReadsRowsAndRejectsBadLayers) {
     LayerMatrix layers;
-    ASSERT_TRUE(layers.Read("# thrown props\n12: 0 8, 9\n31: 8\n"));
+    ASSERT_TRUE(layers.Read("{\n  // thrown props\n  \"12\": [0, 8, 9],\n  \"31\": [8],\n}"));
     EXPECT_TRUE(layers.Collides(12, 9));
     EXPECT_FALSE(layers.Collides(25, 12));
     EXPECT_TRUE(layers.Collides(8, 31));
@@ -332,10 +332,11 @@ TEST(LayerMatrix, ReadsRowsAndRejectsBadLayers) {
     EXPECT_TRUE(layers.Collides(0, 0));
 
     LayerMatrix unchanged = layers;
-    EXPECT_FALSE(layers.Read("3: 1\n40: 2\n"));
-    EXPECT_FALSE(layers.Read("3 1"));
-    EXPECT_EQ(unchanged, layers);
-    EXPECT_TRUE(layers.Read("5: none"));
+    for (const char* bad : {R"({"3": [1], "40": [2]})", R"({"3": [32]})", R"({"x": []})", R"([3, 1])", "{3: 1"}) {
+        EXPECT_FALSE(layers.Read(bad)) << bad;
+        EXPECT_EQ(unchanged, layers) << bad;
+    }
+    EXPECT_TRUE(layers.Read(R"({"5": []})"));
     EXPECT_EQ(0u, layers.Mask(5));
 }
 
