@@ -172,10 +172,19 @@ void Graphics::DrawView(const CameraView& view, const ViewSettings& settings, Dr
         drawn.screenSize = size;
     }
     ViewportRect area = drawn.PixelRect();
+    unsigned below = target ? target->Framebuffer() : 0;  // What the camera draws over.
     if (into) {
         into->Bind();
     } else {
         RenderTarget::BindScreen(screenSize_);
+    }
+    if (effects && (settings.clear == ClearMode::DepthOnly || settings.clear == ClearMode::Nothing)) {
+        // A camera that draws over others (the interface) applies its effects to the whole picture so far.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, below);
+        glBlitFramebuffer(static_cast<int>(pixels.x), static_cast<int>(pixels.y),
+                          static_cast<int>(pixels.x + pixels.width), static_cast<int>(pixels.y + pixels.height), 0, 0,
+                          into->Size().x, into->Size().y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        into->Bind();
     }
     glViewport(static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
                static_cast<int>(area.height));
