@@ -195,6 +195,7 @@ void Graphics::DrawView(const CameraView& view, const ViewSettings& settings, Dr
     if (settings.clear == ClearMode::Sky) DrawSky(drawn, lighting);
 
     list.Sort(drawn.position, drawn.Forward());
+    viewProjection_ = drawn.ViewProjection();
     bool fog = settings.fog && lighting.fog.enabled;
     for (const DrawItem& item : list.Items()) {
         if (item.scissor) {
@@ -321,7 +322,7 @@ void Graphics::Submit(const DrawItem& item, const CameraView& view, bool fog, co
     }
 
     // The program and what is the same for every draw of this view.
-    Mat4 viewProjection = item.viewProjection ? *item.viewProjection : view.ViewProjection();
+    Mat4 viewProjection = item.viewProjection ? *item.viewProjection : viewProjection_;
     bool programChanged = cache_->program != shader->Program();
     if (programChanged) {
         cache_->program = shader->Program();

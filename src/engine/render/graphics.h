@@ -86,6 +86,7 @@ private:
     std::unique_ptr<Cache> cache_;
     Vec2i screenSize_{0, 0};
     float time_ = 0;
+    Mat4 viewProjection_{1};  ///< Of the view being drawn.
     RenderStats stats_;
 };
 
