@@ -131,9 +131,7 @@ Image Graphics::ReadPixels(Vec2i size) const {
     return RenderTarget::ReadPixels(size);
 }
 
-void Graphics::Clear(const CameraView& view, const ViewSettings& settings, const Lighting& lighting) {
-    (void)view;
-    (void)lighting;
+void Graphics::Clear(const ViewSettings& settings) {
     GLbitfield bits = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
     if (settings.clear == ClearMode::SolidColor || settings.clear == ClearMode::Sky) {
         const Color& c = settings.clearColor;
@@ -191,7 +189,7 @@ void Graphics::DrawView(const CameraView& view, const ViewSettings& settings, Dr
     glEnable(GL_SCISSOR_TEST);
     glScissor(static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
               static_cast<int>(area.height));
-    Clear(drawn, settings, lighting);
+    Clear(settings);
     if (settings.clear == ClearMode::Sky) DrawSky(drawn, lighting);
 
     list.Sort(drawn.position, drawn.Forward());

@@ -76,7 +76,7 @@ public:
 
 private:
     struct Cache;
-    void Clear(const CameraView& view, const ViewSettings& settings, const Lighting& lighting);
+    void Clear(const ViewSettings& settings);
     void DrawSky(const CameraView& view, const Lighting& lighting);
     void Submit(const DrawItem& item, const CameraView& view, bool fog, const Lighting& lighting);
     void ApplyEffects(const std::vector<PostEffect>& effects, RenderTarget& source, RenderTarget* destination,
