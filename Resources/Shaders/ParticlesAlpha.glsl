@@ -5,7 +5,8 @@
 #pragma cull off
 #pragma default _Color 1 1 1 1
 #pragma default _MainTex_ST 1 1 0 0
-#include "Common.glsl"
+#pragma default _Soft 1
+#include "Common.glsli"
 
 #ifdef VERTEX
 layout(location = 0) in vec3 a_Position;
@@ -30,11 +31,11 @@ in vec2 v_Uv;
 in vec4 v_Color;
 uniform vec4 _Color;
 uniform sampler2D _MainTex;
+uniform float _Soft;  // 1 fades a quad from its centre, for particles without a picture.
 out vec4 o_Color;
 void main() {
-    // Particle quads without a picture fade from their centre, so a spark is a soft dot.
     vec2 fromCentre = v_Uv * 2.0 - 1.0;
-    float soft = clamp(1.0 - dot(fromCentre, fromCentre), 0.0, 1.0);
+    float soft = mix(1.0, clamp(1.0 - dot(fromCentre, fromCentre), 0.0, 1.0), _Soft);
     vec4 color = _Color * u_Tint * v_Color * texture(_MainTex, v_Uv);
     vec3 fogged = ApplyFog(ToLinear(color.rgb), v_WorldPosition);
     o_Color = ToDisplay(fogged, color.a * soft);

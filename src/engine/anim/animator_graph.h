@@ -38,7 +38,7 @@ public:
         float offset = 0;          ///< Normalised time at which the destination starts.
         bool hasExitTime = false;  ///< Taken only once the source reaches `exitTime` (normalised, each loop if < 1).
         float exitTime = 1;
-        bool canTransitionToSelf = false;  ///< For any-state transitions: may restart the state that is playing.
+        bool mayRestart = false;  ///< For any-state transitions: may restart the state that is playing.
     };
 
     /// A clip, or a blend of child motions by parameters. Motions are kept flat; children refer to indices.

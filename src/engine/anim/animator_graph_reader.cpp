@@ -7,6 +7,9 @@
 #include "engine/anim/state_behaviour.h"
 #include "engine/core/describe.h"
 #include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/platform/files.h"
+#include "engine/scene/resources.h"
 
 namespace mortwake {
 namespace {
@@ -401,7 +404,7 @@ private:
     }
 
     bool Transition(const Json& spec, int layer, AnimatorGraph::Transition& transition) {
-        if (!Keys(spec, {"to", "when", "duration", "offset", "exitTime", "canTransitionToSelf"})) return false;
+        if (!Keys(spec, {"to", "when", "duration", "offset", "exitTime", "mayRestart"})) return false;
         {
             ReadContext::Step step(context_, "to");
             transition.to = StateNamed(spec["to"], layer);
@@ -410,7 +413,7 @@ private:
         transition.offset = Number(spec, "offset", 0);
         transition.hasExitTime = spec.Contains("exitTime");
         transition.exitTime = Number(spec, "exitTime", 1);
-        transition.canTransitionToSelf = Flag(spec, "canTransitionToSelf", false);
+        transition.mayRestart = Flag(spec, "mayRestart", false);
         ReadContext::Step step(context_, "when");
         const Json& when = spec["when"];
         for (size_t i = 0; i < when.Size(); ++i) {
@@ -488,6 +491,29 @@ bool IsStateBehaviour(std::string_view name) {
     const TypeInfo* behaviour = Types::Of<StateBehaviour>();
     return type && behaviour && type->IsA(*behaviour) && type->CanCreate();
 }
+
+// Resources: "Animators/Soldier" is the graph in Animators/Soldier.animator.json, whose clips come from its model's
+// file, "Model#Clip". The double extension keeps other JSON (tables, templates) from being read as graphs.
+constexpr const char* kGraphExtension = ".animator.json";
+
+[[maybe_unused]] const bool kRegistered = [] {
+    Resources::RegisterLoader<AnimatorGraph>({kGraphExtension}, [](const ResourceFile& file) -> Asset<AnimatorGraph> {
+        std::optional<std::string> text = file.Read();
+        if (!text) return nullptr;
+        AnimatorGraphReader reader(
+            [](std::string_view model, std::string_view clip) -> std::shared_ptr<const AnimationClip> {
+                return Resources::Load<AnimationClip>(fmt::format("{}#{}", model, clip));
+            },
+            [](std::string_view path) -> std::optional<std::string> {
+                std::optional<std::filesystem::path> found = Resources::Locate(path, {kGraphExtension});
+                return found ? Files::Read(*found) : std::nullopt;
+            });
+        std::shared_ptr<AnimatorGraph> graph = reader.Read(file.path, *text);
+        for (const std::string& error : reader.Errors()) log::Error("{}", error);
+        return graph;
+    });
+    return true;
+}();
 
 }  // namespace
 

@@ -21,11 +21,11 @@ struct AnimatorStateInfo {
 class StateBehaviour {
 public:
     virtual ~StateBehaviour() = default;
-    virtual void OnStateEnter(AnimatorPlayer&, const AnimatorStateInfo&) {}
+    virtual void OnEnter(AnimatorPlayer&, const AnimatorStateInfo&) {}
     /// Each update while the state plays, also while it fades in or out.
-    virtual void OnStateUpdate(AnimatorPlayer&, const AnimatorStateInfo&) {}
+    virtual void OnUpdate(AnimatorPlayer&, const AnimatorStateInfo&) {}
     /// Also when the state is cut short: by Play, by an interrupting transition, by a new graph.
-    virtual void OnStateExit(AnimatorPlayer&, const AnimatorStateInfo&) {}
+    virtual void OnExit(AnimatorPlayer&, const AnimatorStateInfo&) {}
 };
 
 }  // namespace mortwake

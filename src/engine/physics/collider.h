@@ -10,7 +10,8 @@ namespace mortwake {
 class RigidBody;
 
 /// A shape that follows its object, bones included, and meets other shapes: solid, or a trigger volume that
-/// reports overlaps to TriggerListeners. Field changes are seen at the next fixed step or cast.
+/// reports overlaps to TriggerListeners. The trigger switch and the object's layer and pose are seen by the next cast;
+/// shape fields by the next fixed step, or by the next cast once the object has moved.
 class Collider : public Component {
 public:
     bool isTrigger = false;

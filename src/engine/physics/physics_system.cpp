@@ -15,7 +15,7 @@
 namespace mortwake {
 namespace {
 
-constexpr const char* kLayersFile = "Physics/Layers.txt";
+constexpr const char* kLayersFile = "Physics/Layers.json";
 
 bool SameShape(const Shape& a, const Shape& b) {
     return a.kind == b.kind && a.center == b.center && a.size == b.size && a.radius == b.radius &&
@@ -82,7 +82,7 @@ void PhysicsSystem::RemoveAt(std::vector<T*>& list, T& item) {
 
 void PhysicsSystem::Run(Phase phase) {
     if (phase != Phase::FixedStep) return;
-    SyncTransforms();
+    SyncAll();
     ConnectJoints();
     bodies_.Step(Time::FixedDelta());
     WriteBackPoses();
@@ -90,8 +90,12 @@ void PhysicsSystem::Run(Phase phase) {
 }
 
 void PhysicsSystem::SyncTransforms() {
+    for (Collider* collider : colliders_) SyncCollider(*collider, false);
+}
+
+void PhysicsSystem::SyncAll() {
     for (RigidBody* body : rigidBodies_) SyncBody(*body);
-    for (Collider* collider : colliders_) SyncCollider(*collider);
+    for (Collider* collider : colliders_) SyncCollider(*collider, true);
 }
 
 Collider* PhysicsSystem::ColliderOf(BodyId body) const {
@@ -128,7 +132,7 @@ void PhysicsSystem::Register(Collider& collider) {
         collider.index_ = int(colliders_.size());
         colliders_.push_back(&collider);
     }
-    SyncCollider(collider);
+    SyncCollider(collider, true);
     ApplyMotion(collider);
 }
 
@@ -189,18 +193,20 @@ void PhysicsSystem::ApplyMotion(Collider& collider) {
     body->appliedMass_ = body->mass;
 }
 
-void PhysicsSystem::SyncCollider(Collider& collider) {
+void PhysicsSystem::SyncCollider(Collider& collider, bool reshape) {
     SceneObject& object = collider.Owner();
     uint64_t version = object.TransformVersion();
-    Shape local = collider.LocalShape();
-    bool reshaped = !SameShape(local, collider.seenShape_);
-    if (version != collider.seenVersion_ || reshaped) {
-        Vec3 scale = object.LossyScale();
-        if (reshaped || scale != collider.seenScale_) {
+    bool moved = version != collider.seenVersion_;
+    if (moved || reshape) {
+        Shape local = collider.LocalShape();
+        Vec3 scale = moved ? object.LossyScale() : collider.seenScale_;
+        if (!SameShape(local, collider.seenShape_) || scale != collider.seenScale_) {
             bodies_.SetShape(collider.body_, collider.ScaledShape(scale));
             collider.seenShape_ = local;
             collider.seenScale_ = scale;
         }
+    }
+    if (moved) {
         bodies_.SetPose(collider.body_, object.Position(), object.Rotation());
         collider.seenVersion_ = version;
     }

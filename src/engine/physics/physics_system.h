@@ -16,7 +16,7 @@ class RigidBody;
 /// fixed step, writes simulated poses back and tells TriggerListeners of overlaps.
 class PhysicsSystem : public System {
 public:
-    /// Reads the layer matrix from Physics/Layers.txt in the resource roots, when there is one.
+    /// Reads the layer matrix from Physics/Layers.json in the resource roots, when there is one.
     PhysicsSystem();
     ~PhysicsSystem() override;
 
@@ -24,8 +24,11 @@ public:
     void Run(Phase phase) override;
 
     PhysicsWorld& Bodies() { return bodies_; }
-    /// Brings every enabled collider's body to its object's present pose, shape, layer and trigger switch.
+    /// Brings every enabled collider's body to its object's present pose, layer and trigger switch, and to its
+    /// shape where the object moved. Casts call it, so that they see every move made so far.
     void SyncTransforms();
+    /// SyncTransforms, and every shape and rigid body setting too; the fixed step calls it.
+    void SyncAll();
     /// The collider of a body, or nullptr.
     Collider* ColliderOf(BodyId body) const;
     /// A scratch buffer of at least `count` hits, for casts that fill the caller's own buffer.
@@ -45,7 +48,7 @@ private:
     void Unregister(Joint& joint);
 
     void ApplyMotion(Collider& collider);
-    void SyncCollider(Collider& collider);
+    void SyncCollider(Collider& collider, bool reshape);
     void SyncBody(RigidBody& body);
     void ConnectJoints();
     void WriteBackPoses();

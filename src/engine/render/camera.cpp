@@ -1,9 +1,17 @@
 #include "engine/render/camera.h"
 
+#include "engine/core/describe.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 
 namespace mortwake {
+
+DESCRIBE_ENUM(ClearMode, Sky, SolidColor, DepthOnly, Nothing);
+DESCRIBE(ViewportRect, void, FIELDS(x, y, width, height));
+// TODO: post effects are set from code; their named values need a codec for maps before templates can set them.
+DESCRIBE(Camera, Component,
+         FIELDS(depth, cullingMask, fieldOfView, nearClip, farClip, orthographic, orthographicSize, rect, clearFlags,
+                backgroundColor, layerCullDistances, fog, beforeRender));
 
 Camera* Camera::Main() {
     World* world = World::TryCurrent();

@@ -1,8 +1,11 @@
 #include "engine/render/mesh_renderer.h"
 
+#include "engine/core/describe.h"
 #include "engine/scene/scene_object.h"
 
 namespace mortwake {
+
+DESCRIBE(MeshRenderer, Renderer, FIELDS(mesh));
 
 Bounds MeshRenderer::WorldBounds() const {
     if (!mesh) return {Owner().Position(), Vec3(0)};

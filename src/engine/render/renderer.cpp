@@ -1,39 +1,45 @@
 #include "engine/render/renderer.h"
 
+#include "engine/core/describe.h"
 #include "engine/render/material.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 
 namespace mortwake {
 
+DESCRIBE_ENUM(ShadowCasting, Off, On);
+DESCRIBE(Renderer, Component,
+         FIELDS(sortingOrder, renderQueue, lightmapIndex, lightmapScaleOffset, shadowCasting, receiveShadows, tint,
+                materials, becameVisible, becameInvisible));
+
 std::shared_ptr<Material> Renderer::SharedMaterial() const {
-    return materials_.empty() ? nullptr : materials_.front();
+    return materials.empty() ? nullptr : materials.front();
 }
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
-    if (materials_.empty()) {
-        materials_.push_back(std::move(material));
+    if (materials.empty()) {
+        materials.push_back(std::move(material));
     } else {
-        materials_.front() = std::move(material);
+        materials.front() = std::move(material);
     }
 }
 
-void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
-    materials_ = std::move(materials);
+void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> list) {
+    materials = std::move(list);
     instanced_ = false;
 }
 
 Material& Renderer::GetMaterial() {
-    if (materials_.empty()) materials_.push_back(Material::Fallback());
+    if (materials.empty()) materials.push_back(Material::Fallback());
     return *GetMaterials().front();
 }
 
 const std::vector<std::shared_ptr<Material>>& Renderer::GetMaterials() {
     if (!instanced_) {
-        for (auto& material : materials_) material = (material ? material : Material::Fallback())->Clone();
+        for (auto& material : materials) material = (material ? material : Material::Fallback())->Clone();
         instanced_ = true;
     }
-    return materials_;
+    return materials;
 }
 
 void Renderer::SetVisible(bool visible) {
@@ -58,7 +64,7 @@ void Renderer::OnDisable() {
 DrawItem Renderer::MakeItem(size_t slot) const {
     DrawItem item;
     const std::shared_ptr<Material>& material =
-        materials_.empty() ? Material::Fallback() : materials_.at(std::min(slot, materials_.size() - 1));
+        materials.empty() ? Material::Fallback() : materials.at(std::min(slot, materials.size() - 1));
     item.material = material ? material.get() : Material::Fallback().get();
     item.queue = renderQueue >= 0 ? renderQueue : item.material->RenderQueue();
     item.sortingOrder = sortingOrder;

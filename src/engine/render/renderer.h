@@ -31,6 +31,8 @@ public:
     bool receiveShadows = true;
     /// Multiplies the material colour of this renderer only, without an instance.
     Color tint = Color::White();
+    /// One a sub-mesh; the last serves the sub-meshes beyond. Shared unless GetMaterials made instances.
+    std::vector<std::shared_ptr<Material>> materials;
     /// Fired when the first camera starts to see it and when the last stops.
     Event<> becameVisible;
     Event<> becameInvisible;
@@ -38,8 +40,8 @@ public:
     /// The material of the first slot, shared with every renderer that uses it.
     std::shared_ptr<Material> SharedMaterial() const;
     void SetSharedMaterial(std::shared_ptr<Material> material);
-    const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return materials_; }
-    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+    const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return materials; }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> list);
     /// The first slot's material as this renderer's own: on first use every slot becomes a copy that only this
     /// renderer draws with, so changing it changes nothing else.
     Material& GetMaterial();
@@ -64,7 +66,6 @@ protected:
     DrawItem MakeItem(size_t slot) const;
 
 private:
-    std::vector<std::shared_ptr<Material>> materials_;
     bool instanced_ = false;
     bool visible_ = false;
 };

@@ -1,10 +1,13 @@
 #include "engine/render/skinned_mesh_renderer.h"
 
+#include "engine/core/describe.h"
 #include "engine/core/log.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
 
 namespace mortwake {
+
+DESCRIBE(SkinnedMeshRenderer, Renderer, FIELDS(mesh, bones, updateWhenOffscreen));
 namespace {
 
 SceneObject* FindNamed(SceneObject& root, const std::string& name) {
@@ -107,6 +110,7 @@ void SkinnedMeshRenderer::Combine(std::span<SkinnedMeshRenderer* const> parts) {
 
 void SkinnedMeshRenderer::Prepare() {
     if (!mesh) return;
+    if (!updateWhenOffscreen && !IsVisible() && skinnedFrom_ == mesh.get()) return;
     // Skins again only when the mesh, the object or a bone moved since the last time.
     std::vector<uint64_t> versions;
     versions.reserve(bones.size() + 1);

@@ -5,11 +5,16 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "engine/core/describe.h"
 #include "engine/core/log.h"
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/world.h"
 
 namespace mortwake {
+
+// Described so that templates can make components by type name and know a type is one.
+DESCRIBE(Component, void);
+
 namespace {
 /// The readable name of a C++ type, without the engine's namespace.
 std::string TypeName(const std::type_info& type) {
@@ -52,7 +57,8 @@ void Component::StopAllRoutines() {
 }
 
 std::string Component::Path() const {
-    return (owner_ ? owner_->Path() : std::string("(unowned)")) + ":" + TypeName(typeid(*this));
+    const TypeInfo* type = Types::OfObject(*this);
+    return (owner_ ? owner_->Path() : std::string("(unowned)")) + ":" + (type ? type->Name() : TypeName(typeid(*this)));
 }
 
 }  // namespace mortwake

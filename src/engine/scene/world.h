@@ -56,6 +56,10 @@ public:
     template <typename T>
     std::vector<T*> FindComponents(bool includeInactive = false) const;
 
+    /// The name of the scene loaded last; empty before the first.
+    const std::string& SceneName() const { return sceneName_; }
+    void SetSceneName(std::string name) { sceneName_ = std::move(name); }
+
     /// Keeps a root object (or the root above the object) alive when another scene is loaded.
     void KeepAcrossLoads(SceneObject& object);
     /// Destroys every root not kept across loads, as loading a scene does.
@@ -101,6 +105,7 @@ private:
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<std::unique_ptr<SceneObject>> buriedObjects_;
     std::vector<std::unique_ptr<Component>> buriedComponents_;
+    std::string sceneName_;
     World* previous_ = nullptr;
     Phase phase_ = Phase::Commit;
     bool stepping_ = false;

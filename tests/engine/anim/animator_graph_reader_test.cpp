@@ -6,6 +6,14 @@
 #include <map>
 
 #include "engine/anim/animator_player.h"
+#include "engine/anim/test_model.h"
+#include "engine/platform/files.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/world.h"
+
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
 
 namespace mortwake {
 namespace {
@@ -137,6 +145,36 @@ TEST(AnimatorGraphReader, BadNamesAreErrorsWithTheFileAndThePlace) {
     EXPECT_THAT(reader.Errors()[0], HasSubstr("extends"));
     EXPECT_FALSE(reader.Read("Animators/Broken", "{"));
     EXPECT_THAT(reader.Errors()[0], HasSubstr("Animators/Broken: line 1"));
+}
+
+TEST(AnimatorGraphReader, GraphsAreResourcesWhoseClipsComeFromTheirModel) {
+    namespace fs = std::filesystem;
+    fs::path base = fs::temp_directory_path() / ("mortwake-graphs-" + std::to_string(getpid()));
+    fs::remove_all(base);
+    auto write = [&](const std::string& relative, const std::string& text) {
+        fs::create_directories((base / relative).parent_path());
+        std::ofstream(base / relative) << text;
+    };
+    write("Resources/Models/Runner.gltf", TestModelText());
+    write("Resources/Animators/Runner.animator.json", R"({"model": "Models/Runner",
+        "layers": [{"name": "BaseLayer", "states": {"Run": {"loop": true}}}]})");
+    write("Resources/Animators/FastRunner.animator.json", R"({"extends": "Animators/Runner",
+        "layers": [{"name": "BaseLayer", "states": {"Run": {"speed": 2}}}]})");
+    write("Resources/Animators/Broken.animator.json", R"({"model": "Models/Runner",
+        "layers": [{"name": "BaseLayer", "states": {"Walk": {}}}]})");
+    Files::SetResourceBase(base);
+    Resources::ClearCache();
+    World world;
+    auto graph = Resources::Load<AnimatorGraph>("Animators/FastRunner");
+    ASSERT_TRUE(graph);
+    EXPECT_EQ("Animators/FastRunner", graph->source);
+    ASSERT_EQ(1u, graph->clips.size());
+    EXPECT_FLOAT_EQ(0.5f, graph->clips[0].clip->Length());
+    EXPECT_FLOAT_EQ(2, graph->layers[0].states[0].speed);
+    EXPECT_TRUE(graph->layers[0].states[0].loop);
+    EXPECT_FALSE(Resources::Load<AnimatorGraph>("Animators/Broken"));
+    Resources::ClearCache();
+    fs::remove_all(base);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_target.h"
+#include "engine/render/static_batching.h"
 #include "engine/scene/world.h"
 #include "render_fixture.h"
 
@@ -189,6 +190,35 @@ TEST_F(RenderSystemTest, ScreenshotWritesThePicture) {
     ASSERT_TRUE(image);
     EXPECT_EQ(image->size, Vec2i(64, 64));
     ExpectColor(*image, 32, 32, {255, 0, 0});
+}
+
+}  // namespace
+}  // namespace mortwake
+
+namespace mortwake {
+namespace {
+
+TEST_F(RenderSystemTest, StaticBatchingJoinsByMaterialAndKeepsThePicture) {
+    SceneObject& street = world_.CreateObject("Street");
+    auto red = std::make_shared<Material>(Shader::Find("Unlit"));
+    red->SetColor("_Color", Color(1, 0, 0));
+    auto green = red->Clone();
+    green->SetColor("_Color", Color(0, 1, 0));
+    for (int i = 0; i < 4; ++i) {
+        MeshRenderer& box = AddBox(fmt::format("Box{}", i), {i * 1.2f - 1.8f, 0, 0}, Color::White());
+        box.Owner().SetParent(&street);
+        box.SetSharedMaterial(i < 3 ? red : green);
+    }
+    street.SetPosition({0, -0.5f, 0});
+    Image before = Frame();
+    EXPECT_EQ(world_.Get<RenderSystem>().Stats().drawCalls, 4);
+
+    std::vector<MeshRenderer*> batches = StaticBatching::Combine(street);
+    ASSERT_EQ(batches.size(), 2u);
+    Image after = Frame();
+    EXPECT_EQ(world_.Get<RenderSystem>().Stats().drawCalls, 2);
+    EXPECT_EQ(before.pixels, after.pixels);
+    EXPECT_TRUE(world_.Find("Street/Box0")->GetComponent<MeshRenderer>()->IsVisible()) << "notices go on";
 }
 
 }  // namespace

@@ -1,0 +1,150 @@
+"""Checks on what the recipes make: the skeleton contract, planted feet, seamless loops, levels, repeatable output."""
+
+import sys
+import tempfile
+import unittest
+import wave
+from pathlib import Path
+
+import numpy as np
+
+CONTENT = Path(__file__).resolve().parent.parent
+sys.path.insert(0, str(CONTENT))
+
+from characters.make_characters import DAROVES, ROLES, SOLDIERS, make_person  # noqa: E402
+from kit import clip as clips  # noqa: E402
+from kit.body import build_body  # noqa: E402
+from kit.gltf import read  # noqa: E402
+from kit.moves import Moves  # noqa: E402
+from kit.raster import Model  # noqa: E402
+from kit.skeleton import HUMANOID, Build, humanoid, identity_rotations  # noqa: E402
+from places.make_places import STREETS, make_street  # noqa: E402
+from sounds.make_sounds import make_sound  # noqa: E402
+from weapons.make_weapons import GUNS, make_gun  # noqa: E402
+
+EXPECTED_BONES = ["Hips", "LeftUpperLeg", "RightUpperLeg", "LeftLowerLeg", "RightLowerLeg", "LeftFoot", "RightFoot",
+                  "Spine", "Chest", "Neck", "Head", "LeftShoulder", "RightShoulder", "LeftUpperArm", "RightUpperArm",
+                  "LeftLowerArm", "RightLowerArm", "LeftHand", "RightHand", "LeftToes", "RightToes", "LeftEye",
+                  "RightEye", "Jaw"]
+
+
+class Made(unittest.TestCase):
+    """Builds a few resources once into a scratch folder."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.scratch = tempfile.TemporaryDirectory()
+        cls.out = Path(cls.scratch.name)
+        make_person(cls.out, "Assault", ROLES["Assault"], "Roles")
+        make_person(cls.out, "Walker", DAROVES["Walker"], "Daroves")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.scratch.cleanup()
+
+
+class SkeletonContract(Made):
+    def test_bones_are_the_first_nodes_in_id_order_and_skinned_with_rest_inverses(self):
+        for path in ("Roles/Assault", "Daroves/Walker"):
+            doc, _ = read(self.out / f"Models/Characters/{path}.glb")
+            self.assertEqual([n["name"] for n in doc["nodes"][:24]], EXPECTED_BONES)
+            self.assertEqual(doc["skins"][0]["joints"], list(range(24)))
+            model = Model(self.out / f"Models/Characters/{path}.glb")
+            rest = model.world()
+            joints, inverse = model.skins[0]
+            for j in joints:  # A bone's world matrix times its inverse bind is the identity at rest.
+                np.testing.assert_allclose(rest[j] @ inverse[j], np.eye(4), atol=1e-5)
+
+    def test_model_faces_plus_z_with_its_left_at_plus_x(self):
+        rest = humanoid(Build()).rest_positions()
+        names = [n for n, _ in HUMANOID]
+        self.assertGreater(rest[names.index("LeftHand")][0], 0)
+        self.assertLess(rest[names.index("RightHand")][0], 0)
+        self.assertGreater(rest[names.index("LeftToes")][2], rest[names.index("LeftFoot")][2])
+
+    def test_clips_are_named_after_states_and_carry_loop_and_speed(self):
+        doc, _ = read(self.out / "Models/Characters/Roles/Assault.glb")
+        anims = {a["name"]: a.get("extras", {}) for a in doc["animations"]}
+        for name in ("Idle", "Walk", "Run", "Rifle_Aim", "Rifle_Fire", "Rifle_Reload", "Hurt", "Death"):
+            self.assertIn(name, anims)
+        self.assertTrue(anims["Walk"]["loop"])
+        self.assertFalse(anims["Death"]["loop"])
+        self.assertGreater(anims["Run"]["speed"], anims["Walk"]["speed"])
+        doc, _ = read(self.out / "Models/Characters/Daroves/Walker.glb")
+        self.assertIn("Shamble", {a["name"] for a in doc["animations"]})
+        self.assertIn("Attack", {a["name"] for a in doc["animations"]})
+
+    def test_people_keep_to_the_triangle_budget(self):
+        for look in (*ROLES.values(), *SOLDIERS.values(), *DAROVES.values()):
+            self.assertLess(build_body(look).triangles(), 1800)
+
+
+class Feet(unittest.TestCase):
+    def test_a_planted_foot_stays_put_while_the_body_moves_at_the_clip_speed(self):
+        skeleton = humanoid(Build())
+        moves = Moves(skeleton)
+        for clip in (moves.walk(), moves.run(), moves.shamble()):
+            baked = clips.bake(skeleton, clip)
+            foot = skeleton.index("LeftFoot")
+            ground = []
+            for t, rotations, root in zip(baked.times, baked.rotations, baked.root):
+                _, positions = skeleton.world(rotations, root - skeleton.offsets[0])
+                ground.append(positions[foot] + np.array([0, 0, clip.speed * t]))
+            ground = np.array(ground)
+            low = ground[:, 1] < ground[:, 1].min() + 0.002  # Frames with the foot down.
+            self.assertGreater(low.sum(), 3, clip.name)
+            spans = np.split(ground[low], np.where(np.diff(np.where(low)[0]) > 1)[0] + 1)
+            for span in spans:
+                self.assertLess(np.ptp(span[:, 2]), 0.01, f"{clip.name} foot slides")
+
+    def test_two_bone_solver_reaches_a_target_within_reach(self):
+        skeleton = humanoid(Build())
+        rotations = identity_rotations(skeleton.count)
+        target = np.array([0.3, 1.1, 0.35])
+        hand = skeleton.index("LeftHand")
+        skeleton.solve_two_bone(rotations, (0, 0, 0), hand, target, (0.5, -0.4, -1),
+                                (0.5, -0.4, -1))
+        _, positions = skeleton.world(rotations)
+        np.testing.assert_allclose(positions[hand], target, atol=1e-4)
+
+    def test_a_looping_clip_ends_where_it_starts(self):
+        skeleton = humanoid(Build())
+        baked = clips.bake(skeleton, Moves(skeleton).walk())
+        np.testing.assert_allclose(baked.rotations[0], baked.rotations[-1], atol=1e-9)
+        np.testing.assert_allclose(baked.root[0], baked.root[-1], atol=1e-9)
+
+
+class Output(unittest.TestCase):
+    def test_a_job_makes_the_same_bytes_every_time(self):
+        with tempfile.TemporaryDirectory() as a, tempfile.TemporaryDirectory() as b:
+            for folder in (a, b):
+                make_gun(Path(folder), "Rifle", GUNS["Rifle"])
+                make_street(Path(folder), "Winter", STREETS / "Winter.txt")
+                make_sound(Path(folder), "Sounds/Weapons/Rifle_Shot", "weapon", "shot", "Rifle")
+            for resource in ("Models/Weapons/Rifle.glb", "Models/Places/Winter/Street.glb", "Sounds/Weapons/Rifle_Shot.wav"):
+                self.assertEqual((Path(a) / resource).read_bytes(), (Path(b) / resource).read_bytes(), resource)
+
+    def test_sounds_do_not_clip_and_start_and_end_in_silence(self):
+        with tempfile.TemporaryDirectory() as folder:
+            for resource, recipe, argument in (("Sounds/Weapons/Shotgun_Shot", "shot", "Shotgun"),
+                                               ("Sounds/Impacts/Metal", "impact", "Metal")):
+                make_sound(Path(folder), resource, "weapon", recipe, argument)
+                with wave.open(str(Path(folder) / f"{resource}.wav")) as w:
+                    self.assertEqual(w.getsampwidth(), 2)
+                    data = np.frombuffer(w.readframes(w.getnframes()), "<i2").astype(float) / 32768
+                self.assertLess(np.abs(data).max(), 0.9)
+                self.assertLess(abs(data[0]), 1e-3)
+                self.assertLess(abs(data[-1]), 1e-3)
+
+    def test_street_blocks_have_box_colliders(self):
+        with tempfile.TemporaryDirectory() as folder:
+            make_street(Path(folder), "Outskirts", STREETS / "Outskirts.txt")
+            doc, _ = read(Path(folder) / "Models/Places/Outskirts/Street.glb")
+            colliders = [n for n in doc["nodes"] if n.get("extras", {}).get("collider") == "box"]
+            self.assertGreater(len(colliders), 20)
+            self.assertTrue(all(len(n["extras"]["size"]) == 3 for n in colliders))
+            self.assertLess(doc["nodes"][0]["extras"]["triangles"], 100_000)
+
+
+if __name__ == "__main__":
+    unittest.main()
