@@ -235,7 +235,8 @@ struct CodecOf<std::vector<T>> {
             return false;
         }
         // Sized first, so that element addresses stay put while references into them resolve later.
-        value.assign(json.Size(), T());
+        value.clear();
+        value.resize(json.Size());
         bool ok = true;
         for (size_t i = 0; i < json.Size(); ++i) {
             ReadContext::Step step(context, i);

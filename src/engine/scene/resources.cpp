@@ -15,6 +15,7 @@ namespace mortwake {
 namespace fs = std::filesystem;
 namespace {
 
+/// How one resource type is read.
 struct LoaderEntry {
     std::type_index type;
     std::vector<std::string> extensions;
@@ -32,6 +33,7 @@ struct LoaderEntry {
     }
 };
 
+/// The loaders and the resources in use, for the whole process.
 struct Registry {
     std::vector<LoaderEntry> loaders;
     std::map<std::type_index, std::function<std::shared_ptr<void>(const Json&, ReadContext&)>> inlineMakers;
