@@ -388,7 +388,7 @@ void Graphics::Submit(const DrawItem& item, const CameraView& view, bool fog, co
     }
 
     if (const Shader::Uniform* uniform = shader->FindUniform("u_ShadowMap")) {
-        bool shadows = lighting.shadowMap && cache_->shadowGeneration == Device::Generation();
+        bool shadows = lighting.shadowMap && item.receiveShadows && cache_->shadowGeneration == Device::Generation();
         unsigned handle = shadows ? cache_->shadowDepth : Texture::White()->Handle();
         glActiveTexture(GL_TEXTURE0 + kShadowUnit);
         glBindTexture(GL_TEXTURE_2D, handle);
