@@ -152,3 +152,21 @@ TEST_F(CanvasTest, TweensFadeGroupsAndTintImages) {
 
 }  // namespace
 }  // namespace mortwake::testing
+
+#include "engine/ui/event_system.h"
+
+namespace mortwake::testing {
+namespace {
+
+TEST(CanvasSystems, APageBringsTheSystemsThatLayItOutAndHearPointers) {
+    World fresh;
+    EXPECT_FALSE(fresh.TryGet<UiSystem>());
+    SceneObject& object = fresh.CreateObject("Page");
+    object.AddComponent<Placement>();
+    object.AddComponent<Canvas>();
+    EXPECT_TRUE(fresh.TryGet<UiSystem>());
+    EXPECT_TRUE(fresh.TryGet<EventSystem>());
+}
+
+}  // namespace
+}  // namespace mortwake::testing
