@@ -50,6 +50,21 @@ SOLDIERS = {
                     top_color="#56603f", top_trim="#3b4230", legs="cargo", legs_color="#4c5439", feet="boots",
                     feet_color="#2a2722", gloves="#2a2a2a", gear=("vest", "belt", "pads", "radio"),
                     gear_color="#3b4230", accent="#9c2b22"),
+    # Heavy trooper: plates, a riot helmet, wide; carries the machine gun.
+    "Trooper": Look(build=Build(1.88, shoulders=1.18, bulk=1.25), skin=SKIN[3], head_gear="riot",
+                    head_gear_color="#3b4230", face_gear="gasmask", face_gear_color="#2a2c2a", top="uniform",
+                    top_color="#4a5236", top_trim="#2f3424", legs="cargo", legs_color="#41492f", feet="boots",
+                    feet_color="#22201c", gloves="#2a2a2a", gear=("plates", "pads", "belt"), accent="#9c2b22"),
+    # Marksman: hood, scarf over the face, a long coat; stays far back.
+    "Marksman": Look(build=Build(1.76, shoulders=0.95, bulk=0.92), skin=SKIN[1], head_gear="hood",
+                     head_gear_color="#5a5a3e", face_gear="scarf", face_gear_color="#3e3f2e", top="coat",
+                     top_color="#5a5a3e", top_trim="#3a3a28", legs="cargo", legs_color="#4c5439", feet="boots",
+                     feet_color="#2a2722", gloves="#3a3226", gear=("belt", "goggles"), accent="#9c2b22"),
+    # Officer: cap, long dark coat, no armour, a red band.
+    "Officer": Look(build=Build(1.82, shoulders=1.02), skin=SKIN[0], hair="short", hair_color=HAIR[4],
+                    head_gear="cap", head_gear_color="#2f3424", top="coat", top_color="#2f3424", top_trim="#9c2b22",
+                    legs="jeans", legs_color="#2a2e22", feet="boots", feet_color="#151515", gloves="#151515",
+                    gear=("belt",), accent="#9c2b22"),
 }
 
 DAROVES = {

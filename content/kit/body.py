@@ -354,6 +354,9 @@ class _Builder:
                 tank = tube((side * 0.07 * s, chest[1] - 0.12 * s, -0.17 * w), (side * 0.07 * s, chest[1] + 0.24 * s, -0.17 * w), 0.065 * s, color="#8a3b22", sides=8)
                 parts.append(self.part(tank, "Chest"))
             parts.append(self.part(tube((-0.07 * s, chest[1] + 0.24 * s, -0.17 * w), (-0.2 * s, chest[1] - 0.05 * s, 0.02), 0.018 * s, color="#222222", sides=4), "Chest"))
+        if belly > 0.08 * s:  # A swollen gut stands out from the waist as a body of its own.
+            gut = ball(0.16 * w + belly * 0.3, 0.2 * s, belly * 1.2, shade(look.skin, 0.95), sides=8, rings=5)
+            parts.append(self.part(gut.moved(0, spine[1] - 0.01 * s, 0.04 * w + belly * 0.4), "Spine"))
         if "pustules" in look.gear or "bloat" in look.gear:
             rng = np.random.default_rng(7)
             for i in range(9):

@@ -167,6 +167,12 @@ def building(theme: Theme, width: float, floors: int, kind: str, seed: int) -> B
             if f == 0 and i == count // 2:
                 continue  # The door goes here.
             parts += _window(theme, x, y, rng)
+    # Side walls: a window or two on each upper floor, for the corners and the gaps between buildings.
+    for side in (1, -1):
+        for f in range(1, floors):
+            for z in (-2.0, -5.0):
+                for block in _window(theme, 0, ground + f * storey + 1.7, rng):
+                    parts.append(block.transformed(place(side * width / 2, 0, z, ry=90 * side)))
     # Ground floor.
     if kind == "shop":
         parts.append(box(width - 1.2, 2.2, 0.12, "#1c2228").moved(0, ground + 1.55, 0.02))
