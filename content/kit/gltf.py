@@ -163,15 +163,20 @@ class Gltf:
         text = json.dumps(_clean(self.doc), separators=(",", ":")).encode()
         text += b" " * (-len(text) % 4)
         body = struct.pack("<II", len(text), 0x4E4F534A) + text + struct.pack("<II", len(self._blob), 0x004E4942)
-        path.write_bytes(struct.pack("<III", 0x46546C67, 2, 12 + len(body)) + body + bytes(self._blob))
+        body += bytes(self._blob)
+        path.write_bytes(struct.pack("<III", 0x46546C67, 2, 12 + len(body)) + body)  # The length counts it all.
 
 
 def read(path: Path) -> tuple[dict, bytes]:
     """The JSON and binary chunk of a .glb."""
     data = Path(path).read_bytes()
+    magic, version, total = struct.unpack_from("<III", data, 0)
+    if magic != 0x46546C67 or version != 2 or total != len(data):
+        raise ValueError(f"{path}: not a whole binary glTF 2.0 file")
     length = struct.unpack_from("<I", data, 12)[0]
     doc = json.loads(data[20 : 20 + length])
-    blob = data[20 + length + 8 :]
+    blob_length = struct.unpack_from("<I", data, 20 + length)[0]
+    blob = data[20 + length + 8 : 20 + length + 8 + blob_length]
     return doc, blob
 
 
