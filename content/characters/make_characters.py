@@ -3,8 +3,10 @@
 from dataclasses import replace
 from pathlib import Path
 
+import numpy as np
+
 from kit.body import Look, build_body
-from kit.character import write_character
+from kit.character import write_character, write_rigged
 from kit.job import Job, output
 from kit.moves import Moves
 from kit.palette import HAIR, INFECTED_SKIN, SKIN
@@ -104,3 +106,43 @@ def jobs():
     for kind, table in (("Roles", ROLES), ("Survivors", SURVIVORS), ("Soldiers", SOLDIERS), ("Daroves", DAROVES)):
         for name, look in table.items():
             yield Job(f"character {name}", make_person, (name, look, kind))
+    yield from outfit_jobs()
+
+
+# Outfit changes for the roles. Each file holds the role's skeleton and only the slots the change alters (a new hat
+# may also hide the hair), skinned to the same bones, so the game can put them on the role in place of its own.
+OUTFITS = {
+    "Top": {"Jacket": dict(top="jacket", top_color="#2f4a5e", top_trim="#1e2a36"),
+            "Padded": dict(top="padded", top_color="#6a3a2e", top_trim="#3a2018"),
+            "Tee": dict(top="tshirt", top_color="#c8b48a"),
+            "Coat": dict(top="coat", top_color="#4a4238", top_trim="#2a241e")},
+    "HeadGear": {"Helmet": dict(head_gear="helmet", head_gear_color="#4a5238"),
+                 "Beanie": dict(head_gear="beanie", head_gear_color="#2e6a8a"),
+                 "Cap": dict(head_gear="cap", head_gear_color="#a83a2a"),
+                 "Hood": dict(head_gear="hood", head_gear_color="#3a3f46"),
+                 "Bare": dict(head_gear="")},
+    "Legs": {"Cargo": dict(legs="cargo", legs_color="#5a5440"), "Jeans": dict(legs="jeans", legs_color="#2e3e56"),
+             "Shorts": dict(legs="shorts", legs_color="#3a3a3a")},
+    "Feet": {"Boots": dict(feet="boots", feet_color="#3b3028"), "Sneakers": dict(feet="sneakers", feet_color="#d8d4cc")},
+}
+
+
+def make_outfit(out: Path, role: str, slot: str, variant: str) -> None:
+    base_look = ROLES[role]
+    base = build_body(base_look)
+    changed = build_body(replace(base_look, **OUTFITS[slot][variant]))
+    meshes = {name: mesh for name, mesh in changed.slots.items()
+              if name not in base.slots or not np.array_equal(mesh.positions, base.slots[name].positions)
+              or not np.array_equal(mesh.colors, base.slots[name].colors)}
+    if slot not in meshes:  # The change leaves the slot empty (bare head): an empty slot says "remove".
+        meshes.setdefault(slot, None)
+    write_rigged(output(out, f"Models/Characters/Outfits/{role}/{slot}_{variant}.glb"), changed.skeleton,
+                 {name: mesh for name, mesh in meshes.items() if mesh is not None}, [], [],
+                 extras={"slots": sorted(meshes), "role": role})
+
+
+def outfit_jobs():
+    for role in ROLES:
+        for slot, variants in OUTFITS.items():
+            for variant in variants:
+                yield Job(f"outfit {role} {slot} {variant}", make_outfit, (role, slot, variant))
