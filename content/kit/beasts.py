@@ -221,9 +221,10 @@ def crow_mesh(k: Skeleton, eyes="#ff4a3a") -> Mesh:
 
 
 def crow_clips(k: Skeleton) -> list:
+    """Flying clips keep the body near its rest height: the game flies the crow, the clip only flaps."""
     def fly(t):
         a = math.sin(2 * math.pi * t / 0.36)
-        return {"root": (0, 1.6 + 0.04 * a, 0), "Body": (-6, 0, 0), "LeftWing": (0, 0, 50 * a), "RightWing": (0, 0, -50 * a),
+        return {"root": (0, 0.04 * a, 0), "Body": (-6, 0, 0), "LeftWing": (0, 0, 50 * a), "RightWing": (0, 0, -50 * a),
                 "LeftWingTip": (0, 0, 25 * math.sin(2 * math.pi * t / 0.36 - 0.8)),
                 "RightWingTip": (0, 0, -25 * math.sin(2 * math.pi * t / 0.36 - 0.8)), "LeftLeg": (60, 0, 0), "RightLeg": (60, 0, 0),
                 "Tail": (-8 * a, 0, 0), "Head": (6, 0, 0)}
@@ -235,13 +236,14 @@ def crow_clips(k: Skeleton) -> list:
         peck = max(0.0, math.sin(2 * math.pi * t / 1.5)) ** 4
         return add(ground, {"Neck": (50 * peck, 0, 0), "Head": (20 * peck, 20 * math.sin(2 * math.pi * t / 3), 0), "Jaw": (15 * peck, 0, 0)})
 
-    dive = {"root": (0, 1.2, 0.3), "Body": (25, 0, 0), "LeftWing": (0, 40, 20), "RightWing": (0, -40, -20),
+    dive = {"root": (0, -0.05, 0.3), "Body": (25, 0, 0), "LeftWing": (0, 40, 20), "RightWing": (0, -40, -20),
             "LeftLeg": (-40, 0, 0), "RightLeg": (-40, 0, 0), "Jaw": (30, 0, 0), "Head": (-20, 0, 0)}
     attack = keyed([(0.0, fly(0.0), linear), (0.25, dive, ease_in), (0.45, dive, linear), (0.8, fly(0.0), ease_out)])
-    dead = add(ground, {"Body": (0, 0, 90), "LeftWing": (0, 0, 20), "RightWing": (0, 0, 60), "Jaw": (20, 0, 0), "root": (0, -0.12, 0)})
-    death = keyed([(0.0, fly(0.0), linear), (0.5, dict(dead, root=(0, 0.5, 0)), ease_in), (0.8, dead, ease_in)])
+    dead = {"root": (0, -0.08, 0), "Body": (0, 30, 170), "LeftWing": (0, 10, -15), "RightWing": (0, -20, 25),
+            "LeftLeg": (-30, 0, 0), "RightLeg": (-60, 0, 0), "Jaw": (20, 0, 0), "Head": (10, 40, 0)}
+    death = keyed([(0.0, idle(0.0), linear), (0.25, dict(dead, root=(0, 0.1, 0)), ease_out), (0.5, dead, ease_in)])
     return [Clip("Idle", 3.0, idle, loop=True), Clip("Fly", 0.36, fly, loop=True, speed=6.0),
-            Clip("Attack", 0.8, attack, events=[(0.4, "Hit")]), Clip("Death", 0.8, death)]
+            Clip("Attack", 0.8, attack, events=[(0.4, "Hit")]), Clip("Death", 0.5, death)]
 
 
 # The walking machine ------------------------------------------------------------------------------------------------
