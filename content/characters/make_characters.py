@@ -77,7 +77,8 @@ DAROVES = {
     # Charred black, glowing cracks, flames on the shoulders.
     "Burner": Look(build=Build(1.76, bulk=1.0, hunch=0.3), skin="#2c2521", glow="#ffb03a", hair="bald",
                    top="tank", top_color="#3a2e28", legs="jeans", legs_color="#2e2a26", feet="boots",
-                   feet_color="#1e1a18", gear=("embers", "flames", "rags"), wounds="#ff7a1e"),
+                   feet_color="#1e1a18", gear=("embers", "flames", "rags"), wounds="#ff7a1e",
+                   glowing_wounds=True),
     # A riot officer who turned: helmet, plates, bulk.
     "Armoured": Look(build=Build(1.84, shoulders=1.15, bulk=1.2, hunch=0.3), skin=INFECTED_SKIN[3], glow="#e05040",
                      head_gear="riot", head_gear_color="#2c3238", top="uniform", top_color="#2c333a",
@@ -90,7 +91,8 @@ DAROVES = {
     # A cleanup worker in a torn hazard suit that glows.
     "Radiant": Look(build=Build(1.78, bulk=1.05, hunch=0.4), skin=INFECTED_SKIN[2], glow="#8dff6a", top="hazmat",
                     top_color="#c9a93a", top_trim="#6a5a2a", head_gear="hazmat", head_gear_color="#c9a93a",
-                    feet="boots", feet_color="#2a2a2a", gloves="#2a2a2a", gear=("rags",), wounds="#8dff6a"),
+                    feet="boots", feet_color="#2a2a2a", gloves="#2a2a2a", gear=("rags",), wounds="#8dff6a",
+                    glowing_wounds=True),
 }
 
 

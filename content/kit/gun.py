@@ -186,14 +186,14 @@ def build_gun(design: GunDesign) -> tuple[Mesh, Mesh, dict]:
         y = bore + 0.06
         parts.append(_z_box(0.03, 0.09, y - 0.012, 0.026, 0.012, POLYMER))
         parts.append(_z_tube(0.025, 0.095, y + 0.012, 0.019, 0.019, POLYMER, 8))
-        parts.append(_z_tube(0.094, 0.097, y + 0.012, 0.014, 0.014, design.accent, 8))
+        parts.append(_z_tube(0.094, 0.097, y + 0.012, 0.014, 0.014, design.accent, 8).glowing())
         points["Sight"] = (0, y + 0.012, 0.0)
     elif design.sight == "scope":
         y = bore + 0.075
         parts.append(_z_tube(-0.02, 0.24, y, 0.017, 0.017, METAL, 8))
         parts.append(_z_tube(0.2, 0.28, y, 0.02, 0.028, METAL, 8))
         parts.append(_z_tube(-0.07, -0.02, y, 0.024, 0.018, METAL, 8))
-        parts.append(_z_tube(0.279, 0.282, y, 0.024, 0.024, design.accent, 8))
+        parts.append(_z_tube(0.279, 0.282, y, 0.024, 0.024, design.accent, 8).glowing())
         parts.append(_z_tube(0.08, 0.12, y, 0.021, 0.021, STEEL, 8))
         parts.append(box(0.014, 0.022, 0.012, STEEL).moved(0, y + 0.028, 0.1))
         for z in (0.02, 0.16):

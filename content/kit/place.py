@@ -181,7 +181,8 @@ def building(theme: Theme, width: float, floors: int, kind: str, seed: int) -> B
             x = -width / 2 + 0.6 + i * (width - 1.2) / max(1, int(width // 2.5))
             parts.append(box(0.12, 2.3, 0.18, trim).moved(x, ground + 1.55, 0.04))
         glow = rng.random() < 0.5
-        parts.append(box(width - 1.5, 1.8, 0.05, theme.lit if glow else theme.glass).moved(0, ground + 1.6, 0.06))
+        window = box(width - 1.5, 1.8, 0.05, theme.lit if glow else theme.glass).moved(0, ground + 1.6, 0.06)
+        parts.append(window.glowing() if glow else window)
         awning = wedge(width - 0.6, 0.5, 1.4, theme.accent).transformed(place(0, ground + 2.75, 0.7, rx=180, s=(1, -1, 1)))
         parts.append(awning.transformed(place(ry=180)).moved(0, 0, 1.4))
         for s in range(int(width // 1.2)):  # Stripes on the awning.
@@ -208,7 +209,10 @@ def building(theme: Theme, width: float, floors: int, kind: str, seed: int) -> B
 def _window(theme: Theme, x, y, rng) -> list:
     roll = rng.random()
     glass = theme.lit if roll < 0.22 else theme.glass
-    parts = [box(1.25, 1.65, 0.1, theme.trim).moved(x, y, 0.02), box(1.0, 1.4, 0.1, glass).moved(x, y, 0.05),
+    pane = box(1.0, 1.4, 0.1, glass).moved(x, y, 0.05)
+    if roll < 0.22:
+        pane.glowing()
+    parts = [box(1.25, 1.65, 0.1, theme.trim).moved(x, y, 0.02), pane,
              box(1.45, 0.12, 0.3, shade(theme.trim, 0.9)).moved(x, y - 0.85, 0.1)]
     if roll > 0.85:  # Boarded up.
         for k, angle in enumerate((12, -9)):
@@ -230,7 +234,7 @@ def lamp(theme: Theme) -> Block:
     pole = "#2e3236"
     parts = [tube((0, 0, 0), (0, 5.2, 0), 0.09, 0.06, pole, 6), box(0.3, 0.5, 0.3, pole).moved(0, 0.25, 0),
              tube((0, 5.0, 0), (0, 5.3, 1.2), 0.05, 0.05, pole, 5), box(0.35, 0.18, 0.6, pole, bevel=0.05).moved(0, 5.3, 1.35),
-             box(0.28, 0.04, 0.5, "#ffd890").moved(0, 5.2, 1.35)]
+             box(0.28, 0.04, 0.5, "#ffd890").glowing().moved(0, 5.2, 1.35)]
     return Block(merge(*parts), [((0, 2.6, 0), (0.25, 5.2, 0.25))])
 
 
