@@ -16,6 +16,10 @@ from .clip import (Clip, Gait, add, blend, ease_back, ease_in, ease_in_out, ease
 from .mesh import rotation
 from .skeleton import BONE, Skeleton
 
+# The poses' positions (feet, grips) were laid out for a head bone this high, in metres; a body scales them by its
+# own head height.
+POSED_HEAD_HEIGHT = 1.545
+
 WALK = Gait(speed=1.5, period=1.08, stance=0.6, lift=0.1, drop=0.035, bob=0.018)
 RUN = Gait(speed=4.2, period=0.7, stance=0.36, lift=0.24, drop=0.07, bob=-0.03, lean=12, arm_swing=42, elbow=55,
            sway=0.01, twist=10)
@@ -64,7 +68,7 @@ class Moves:
     def __init__(self, skeleton: Skeleton):
         self.k = skeleton
         self.rest = skeleton.rest_positions()
-        self.s = self.rest[BONE["Head"]][1] / 1.545  # Height against the 1.75 m body.
+        self.s = self.rest[BONE["Head"]][1] / POSED_HEAD_HEIGHT
         self.ankle = self.rest[BONE["LeftFoot"]][1]
 
     # Building blocks ------------------------------------------------------------------------------------------------
