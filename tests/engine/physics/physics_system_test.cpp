@@ -5,8 +5,10 @@
 #include <unistd.h>
 #include <array>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -199,6 +201,24 @@ TEST_F(PhysicsSystemTest, RagdollLimbHangsFromItsJoint) {
     Vec3 centre = arm.Owner().Position();
     EXPECT_NEAR(0.3f, glm::length(centre - Vec3(0.2f, 2.2f, 0)), 0.03f);
     EXPECT_LT(centre.y, 2.2f);
+}
+
+TEST_F(PhysicsSystemTest, ObjectPosedAtNotANumberHarmsNothing) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    auto& crate = Add<BoxCollider>("Crate", {0, 0, 5});
+    crate.Owner().AddComponent<RigidBody>();
+    Add<BoxCollider>("Wall", {0, 0, 10});
+    Step();
+    crate.Owner().SetPosition({nan, 0, 0});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    Step(3);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_TRUE(std::isfinite(hit.distance));
+    crate.Owner().SetPosition({0, 0, 5});
+    Step();
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(&crate, hit.collider);
 }
 
 TEST_F(PhysicsSystemTest, LayerMatrixComesFromData) {
