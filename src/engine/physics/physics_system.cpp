@@ -236,7 +236,8 @@ void PhysicsSystem::SyncBody(RigidBody& body) {
 
 void PhysicsSystem::ConnectJoints() {
     for (Joint* joint : joints_) {
-        if (joint->joint_) continue;
+        // A joint ends with either body, and takes hold again once both are back.
+        if (bodies_.ContainsJoint(joint->joint_)) continue;
         RigidBody* own = joint->Owner().GetComponent<RigidBody>();
         Collider* ownShape = own && own->IsActiveAndEnabled() ? own->Shape() : nullptr;
         if (!ownShape || !bodies_.Contains(ownShape->body_)) continue;

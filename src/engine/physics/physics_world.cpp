@@ -835,6 +835,11 @@ void PhysicsWorld::RemoveJoint(JointId id) {
     impl_->freeJoints.push_back(id.index);
 }
 
+bool PhysicsWorld::ContainsJoint(JointId id) const {
+    return id.index < impl_->joints.size() && impl_->joints[id.index].alive &&
+           impl_->joints[id.index].generation == id.generation;
+}
+
 Vec3 PhysicsWorld::Gravity() const {
     return FromBt(impl_->world.getGravity());
 }

@@ -156,7 +156,9 @@ public:
     void WakeUp(BodyId body);
 
     JointId AddJoint(const JointSettings& settings);
+    /// Removes the joint; a joint also ends with either of its bodies.
     void RemoveJoint(JointId joint);
+    bool ContainsJoint(JointId joint) const;
 
     Vec3 Gravity() const;
     void SetGravity(const Vec3& metresPerSecondSquared);

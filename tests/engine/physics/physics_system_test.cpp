@@ -201,6 +201,17 @@ TEST_F(PhysicsSystemTest, RagdollLimbHangsFromItsJoint) {
     Vec3 centre = arm.Owner().Position();
     EXPECT_NEAR(0.3f, glm::length(centre - Vec3(0.2f, 2.2f, 0)), 0.03f);
     EXPECT_LT(centre.y, 2.2f);
+
+    // A limb made anew, as a pooled ragdoll's is, is held again.
+    SceneObject& limb = arm.Owner();
+    world.DestroyImmediate(arm);
+    auto& again = limb.AddComponent<CapsuleCollider>();
+    again.radius = 0.08f;
+    again.height = 0.6f;
+    again.direction = 0;
+    limb.SetPosition({0.5f, 2.2f, 0});
+    Step(200);
+    EXPECT_NEAR(0.3f, glm::length(limb.Position() - Vec3(0.2f, 2.2f, 0)), 0.03f);
 }
 
 TEST_F(PhysicsSystemTest, ObjectPosedAtNotANumberHarmsNothing) {
