@@ -194,17 +194,17 @@ struct PhysicsWorld::Impl {
             body.shape = std::move(hull);
             return;
         }
-        btIndexedMesh part;
-        part.m_numTriangles = int(mesh->indices.size() / 3);
-        part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(mesh->indices.data());
-        part.m_triangleIndexStride = 3 * sizeof(uint32_t);
-        part.m_numVertices = int(mesh->vertices.size());
-        part.m_vertexBase = reinterpret_cast<const unsigned char*>(mesh->vertices.data());
-        part.m_vertexStride = sizeof(Vec3);
-        part.m_indexType = PHY_INTEGER;
-        part.m_vertexType = PHY_FLOAT;
+        btIndexedMesh triangles;
+        triangles.m_numTriangles = int(mesh->indices.size() / 3);
+        triangles.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(mesh->indices.data());
+        triangles.m_triangleIndexStride = 3 * sizeof(uint32_t);
+        triangles.m_numVertices = int(mesh->vertices.size());
+        triangles.m_vertexBase = reinterpret_cast<const unsigned char*>(mesh->vertices.data());
+        triangles.m_vertexStride = sizeof(Vec3);
+        triangles.m_indexType = PHY_INTEGER;
+        triangles.m_vertexType = PHY_FLOAT;
         body.meshArray = std::make_unique<btTriangleIndexVertexArray>();
-        body.meshArray->addIndexedMesh(part, PHY_INTEGER);
+        body.meshArray->addIndexedMesh(triangles, PHY_INTEGER);
         body.shape = std::make_unique<btBvhTriangleMeshShape>(body.meshArray.get(), true);
     }
 

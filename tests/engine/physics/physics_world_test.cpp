@@ -64,18 +64,18 @@ TEST_F(PhysicsWorldTest, RaycastReturnsNearestHitWithPointNormalAndDistance) {
 }
 
 TEST_F(PhysicsWorldTest, CastsFilterByLayerMaskAndMeetTriggersUnlessTold) {
-    BodyId part = AddStatic(Sphere(0.5f), {0, 0, 5}, 9, true);
+    BodyId limb = AddStatic(Sphere(0.5f), {0, 0, 5}, 9, true);
     BodyId wall = AddStatic(Box({4, 4, 1}), {0, 0, 10}, 0);
     CastHit hit;
     ASSERT_TRUE(world.Raycast({0, 0, 0}, {0, 0, 1}, 100, hit));
-    EXPECT_EQ(part, hit.body);
+    EXPECT_EQ(limb, hit.body);
     ASSERT_TRUE(world.Raycast({0, 0, 0}, {0, 0, 1}, 100, hit, {.layerMask = 1u << 0}));
     EXPECT_EQ(wall, hit.body);
     ASSERT_TRUE(world.Raycast({0, 0, 0}, {0, 0, 1}, 100, hit, {.hitTriggers = false}));
     EXPECT_EQ(wall, hit.body);
     EXPECT_FALSE(world.Raycast({0, 0, 0}, {0, 0, 1}, 100, hit, {.layerMask = 1u << 3}));
     ASSERT_TRUE(world.SphereCast({0, 0, 0}, 0.25f, {0, 0, 1}, 100, hit, {.layerMask = 1u << 9}));
-    EXPECT_EQ(part, hit.body);
+    EXPECT_EQ(limb, hit.body);
 }
 
 TEST_F(PhysicsWorldTest, CastsSeePosesSetThisFrameWithoutAStep) {
