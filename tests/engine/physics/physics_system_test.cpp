@@ -158,6 +158,30 @@ TEST_F(PhysicsSystemTest, EveryBlowEntersAndCallbacksMayDisableOrDestroy) {
     EXPECT_EQ(0, hurt.Count("Exit Bullet"));
 }
 
+TEST_F(PhysicsSystemTest, BlowShorterThanAStepIsNotLost) {
+    auto& victim = Add<CapsuleCollider>("Victim", {0, 1, 0});
+    victim.isTrigger = true;
+    Listener& hurt = victim.Owner().AddComponent<Listener>();
+    auto& blade = Add<BoxCollider>("Blade", {0, 1, 0.3f});
+    blade.isTrigger = true;
+    blade.SetEnabled(false);
+    Step();
+    // Frames of 4 ms: the blade is on for one of them, with no fixed step in it.
+    blade.SetEnabled(true);
+    world.Step(0.004f);
+    blade.SetEnabled(false);
+    for (int i = 0; i < 10; ++i) world.Step(0.004f);
+    EXPECT_EQ(1, hurt.Count("Enter Blade"));
+    EXPECT_EQ(0, hurt.Count("Stay Blade") + hurt.Count("Exit Blade"));
+
+    // An object put away at once, as into a pool, lands nothing.
+    blade.SetEnabled(true);
+    world.Step(0.004f);
+    blade.Owner().SetActive(false);
+    for (int i = 0; i < 10; ++i) world.Step(0.004f);
+    EXPECT_EQ(1, hurt.Count("Enter Blade"));
+}
+
 TEST_F(PhysicsSystemTest, RunTimeBodyFallsLandsAndComesBackAtRestFromThePool) {
     Add<BoxCollider>("Floor", {0, -0.5f, 0}).size = {20, 1, 20};
     auto& crate = Add<BoxCollider>("Crate", {0, 3, 0});

@@ -191,6 +191,33 @@ TEST_F(PhysicsWorldTest, EnablingInsideEntersAndDisablingRaisesNoExit) {
     EXPECT_EQ(0, StepAndCount(victim, blade).exit);
 }
 
+TEST_F(PhysicsWorldTest, TriggerSwitchedOnAndOffBetweenStepsStillEntersOnce) {
+    BodyId victim = AddStatic(Sphere(0.5f), {0, 0, 0}, 9, true);
+    BodyId blade = world.Add({.shape = Box({0.1f, 0.1f, 1}), .position = {0, 0, 0.2f}, .trigger = true});
+    // Made and switched off before any step, as a weapon is set up, it lands nothing.
+    world.DisableAfterStep(blade);
+    EXPECT_FALSE(world.Lingering(blade));
+    EXPECT_EQ(0, StepAndCount(victim, blade).enter);
+
+    world.SetEnabled(blade, true);
+    world.DisableAfterStep(blade);
+    EXPECT_FALSE(world.Enabled(blade));
+    EXPECT_TRUE(world.Lingering(blade));
+    CastHit hit;
+    EXPECT_FALSE(world.Raycast({0, 0, -5}, {0, 0, 1}, 10, hit, {.layerMask = 1u << 0}));
+    EXPECT_EQ(1, StepAndCount(victim, blade).enter);
+    Tally after = StepAndCount(victim, blade, 2);
+    EXPECT_EQ(0, after.stay + after.exit);
+    EXPECT_FALSE(world.Lingering(blade));
+
+    // Once it has been through a step, switching it off is at once.
+    world.SetEnabled(blade, true);
+    EXPECT_EQ(1, StepAndCount(victim, blade).enter);
+    world.DisableAfterStep(blade);
+    EXPECT_FALSE(world.Lingering(blade));
+    EXPECT_EQ(0, StepAndCount(victim, blade).stay);
+}
+
 TEST_F(PhysicsWorldTest, LayerMatrixKeepsApartLayersThatDoNotMeet) {
     LayerMatrix layers;
     layers.SetMask(31, 1u << 8);
