@@ -10,8 +10,7 @@
 
 namespace mortwake {
 
-// TODO: the base becomes Component once the scene layer describes it.
-DESCRIBE(Animator, void, FIELDS(graph, applyRootMotion));
+DESCRIBE(Animator, Component, FIELDS(graph, applyRootMotion));
 
 namespace {
 
@@ -174,7 +173,9 @@ void Animator::Tick(float deltaTime) {
     SetWorldPose(owner.Position(), owner.Rotation());
     Update(deltaTime);
     WritePose();
-    if (!onRootMotion && DeltaPosition() != Vec3(0)) owner.SetPosition(owner.Position() + DeltaPosition());
+    if (onRootMotion) return;
+    if (DeltaPosition() != Vec3(0)) owner.SetPosition(owner.Position() + DeltaPosition());
+    if (DeltaRotation() != Quat(1, 0, 0, 0)) owner.SetRotation(glm::normalize(DeltaRotation() * owner.Rotation()));
 }
 
 void Animator::WritePose() {

@@ -492,9 +492,12 @@ bool IsStateBehaviour(std::string_view name) {
     return type && behaviour && type->IsA(*behaviour) && type->CanCreate();
 }
 
-// Resources: "Animators/Soldier" is a graph whose clips come from its model's file, "Model#Clip".
+// Resources: "Animators/Soldier" is the graph in Animators/Soldier.animator.json, whose clips come from its model's
+// file, "Model#Clip". The double extension keeps other JSON (tables, templates) from being read as graphs.
+constexpr const char* kGraphExtension = ".animator.json";
+
 [[maybe_unused]] const bool kRegistered = [] {
-    Resources::RegisterLoader<AnimatorGraph>({".json"}, [](const ResourceFile& file) -> Asset<AnimatorGraph> {
+    Resources::RegisterLoader<AnimatorGraph>({kGraphExtension}, [](const ResourceFile& file) -> Asset<AnimatorGraph> {
         std::optional<std::string> text = file.Read();
         if (!text) return nullptr;
         AnimatorGraphReader reader(
@@ -502,7 +505,7 @@ bool IsStateBehaviour(std::string_view name) {
                 return Resources::Load<AnimationClip>(fmt::format("{}#{}", model, clip));
             },
             [](std::string_view path) -> std::optional<std::string> {
-                std::optional<std::filesystem::path> found = Resources::Locate(path, {".json"});
+                std::optional<std::filesystem::path> found = Resources::Locate(path, {kGraphExtension});
                 return found ? Files::Read(*found) : std::nullopt;
             });
         std::shared_ptr<AnimatorGraph> graph = reader.Read(file.path, *text);

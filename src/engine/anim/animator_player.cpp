@@ -98,15 +98,20 @@ bool AnimatorPlayer::SetGraph(std::shared_ptr<const AnimatorGraph> graph, const 
         for (const ClipChannel& channel : clip.clip->Channels()) {
             bool isFloat = channel.property == ClipChannel::Property::Float;
             int slot = isFloat ? rig_.FindFloat(channel.target, channel.field) : rig_.FindBone(channel.target);
-            if (!isFloat && channel.property == ClipChannel::Property::Position &&
-                channel.target == graph_->rootMotionBone) {
-                binding.rootChannel = static_cast<int>(binding.slots.size());
+            if (!isFloat && channel.target == graph_->rootMotionBone) {
+                if (channel.property == ClipChannel::Property::Position)
+                    binding.rootChannel = int(binding.slots.size());
+                if (channel.property == ClipChannel::Property::Rotation) {
+                    binding.rootTurnChannel = int(binding.slots.size());
+                }
             }
             binding.slots.push_back(slot);
         }
         bindings_.push_back(std::move(binding));
     }
     rootBone_ = rig_.FindBone(graph_->rootMotionBone);
+    rootTurns_ =
+        std::any_of(bindings_.begin(), bindings_.end(), [](const ClipBinding& b) { return b.rootTurnChannel >= 0; });
 
     layers_.assign(graph_->layers.size(), {});
     for (size_t layer = 0; layer < layers_.size(); ++layer) {
@@ -161,6 +166,9 @@ bool AnimatorPlayer::SetGraph(std::shared_ptr<const AnimatorGraph> graph, const 
     objectRotations_.assign(boneCount, Quat(1, 0, 0, 0));
     ComputeObjectSpace();
     restObjectRotations_ = objectRotations_;
+    const int rootParent = rootBone_ >= 0 ? rig_.Bones()[rootBone_].parent : -1;
+    restParentRotation_ = rootParent >= 0 ? objectRotations_[rootParent] : Quat(1, 0, 0, 0);
+    restParentScale_ = rootParent >= 0 ? objectScales_[rootParent] : Vec3(1);
     overrides_.clear();
     goals_.clear();
     overrides_.reserve(boneCount);
@@ -184,6 +192,7 @@ void AnimatorPlayer::Update(float deltaTime) {
     updating_ = true;
     deltaTime *= speed_;
     rootTravel_ = Vec3(0);
+    rootTurn_ = 0;
     for (size_t layer = 0; layer < layers_.size(); ++layer) StepLayer(static_cast<int>(layer), deltaTime);
 
     collect_ = true;
@@ -644,23 +653,48 @@ void AnimatorPlayer::EvaluateState(int layer, const Playing& playing, float weig
     }
 }
 
+float AnimatorPlayer::Heading(const Quat& rootRotation) const {
+    const Quat& rest = restPose_.bones[rootBone_].rotation;
+    Vec3 forward =
+        restParentRotation_ * rootRotation * glm::inverse(rest) * glm::inverse(restParentRotation_) * math::kForward;
+    if (std::abs(forward.x) < math::kEpsilon && std::abs(forward.z) < math::kEpsilon) return 0;
+    return std::atan2(forward.x, forward.z) * math::kRadToDeg;
+}
+
 void AnimatorPlayer::AddRootTravel(const Leaf& leaf, const Playing& playing, bool loop, float weight) {
     const ClipBinding& binding = bindings_[leaf.clip];
-    if (binding.rootChannel < 0) return;
-    const ClipChannel& channel = graph_->clips[leaf.clip].clip->Channels()[binding.rootChannel];
-    auto at = [&](float normalized) {
-        float value[3];
-        channel.Sample(normalized * binding.length, value);
-        return Vec3(value[0], value[1], value[2]);
+    const std::vector<ClipChannel>& channels = graph_->clips[leaf.clip].clip->Channels();
+    // Where in the clip this update began and ended, and how many whole passes lie between.
+    const float from = loop ? Fraction(playing.previous) : std::clamp(playing.previous, 0.0f, 1.0f);
+    const float to = loop ? Fraction(playing.time) : std::clamp(playing.time, 0.0f, 1.0f);
+    const float passes = loop ? std::floor(playing.time) - std::floor(playing.previous) : 0;
+    auto sample = [&](int channel, float normalized, float* out) {
+        channels[channel].Sample(normalized * binding.length, out);
     };
-    Vec3 travel;
-    if (loop) {
-        float passes = std::floor(playing.time) - std::floor(playing.previous);
-        travel = at(Fraction(playing.time)) - at(Fraction(playing.previous)) + passes * (at(1) - at(0));
-    } else {
-        travel = at(std::clamp(playing.time, 0.0f, 1.0f)) - at(std::clamp(playing.previous, 0.0f, 1.0f));
+
+    float startHeading = 0;
+    if (binding.rootTurnChannel >= 0) {
+        auto heading = [&](float normalized) {
+            float q[4];
+            sample(binding.rootTurnChannel, normalized, q);
+            return Heading(Quat(q[3], q[0], q[1], q[2]));
+        };
+        startHeading = heading(from);
+        float turn = math::DeltaAngle(startHeading, heading(to));
+        if (passes != 0) turn += passes * math::DeltaAngle(heading(0), heading(1));
+        rootTurn_ += turn * weight;
     }
-    rootTravel_ += travel * weight;
+    if (binding.rootChannel >= 0) {
+        auto at = [&](float normalized) {
+            float value[3];
+            sample(binding.rootChannel, normalized, value);
+            return Vec3(value[0], value[1], value[2]);
+        };
+        Vec3 travel = at(to) - at(from) + passes * (at(1) - at(0));
+        // The object already faces where the clip faced at the start, so the travel is turned back by that.
+        Vec3 objectTravel = restParentRotation_ * (restParentScale_ * travel);
+        rootTravel_ += math::AngleAxis(-startHeading, math::kUp) * objectTravel * weight;
+    }
 }
 
 void AnimatorPlayer::EvaluateLayer(int layer, float layerWeight, Pose& out) {
@@ -742,7 +776,7 @@ void AnimatorPlayer::ApplyRootMotion() {
     deltaRotation_ = Quat(1, 0, 0, 0);
     if (rootMotion_ && rootBone_ >= 0) {
         ComputeObjectSpace();
-        // Travel and the root bone's own offset are measured in the root bone's parent space.
+        // The root bone's own offset is measured in its parent's space.
         int parent = rig_.Bones()[rootBone_].parent;
         Quat parentRotation = parent >= 0 ? objectRotations_[parent] : Quat(1, 0, 0, 0);
         Vec3 parentScale = parent >= 0 ? objectScales_[parent] : Vec3(1);
@@ -750,9 +784,16 @@ void AnimatorPlayer::ApplyRootMotion() {
         auto fromObject = [&](const Vec3& v) { return (glm::inverse(parentRotation) * v) / parentScale; };
         auto flat = [](Vec3 v) { return Vec3(v.x, 0, v.z); };
 
-        deltaPosition_ = worldRotation_ * flat(toObject(rootTravel_));
-        // The object carries the horizontal travel, so the bone stays over the object's origin.
+        deltaPosition_ = worldRotation_ * flat(rootTravel_);
+        deltaRotation_ = math::AngleAxis(rootTurn_, math::kUp);
+        // The object carries the horizontal travel and the heading, so the bone stays over the object's origin
+        // and faces its front.
         BonePose& root = pose_.bones[rootBone_];
+        if (rootTurns_) {
+            Quat unturn = glm::inverse(restParentRotation_) * math::AngleAxis(-Heading(root.rotation), math::kUp) *
+                          restParentRotation_;
+            root.rotation = glm::normalize(unturn * root.rotation);
+        }
         root.position -= fromObject(flat(toObject(root.position - restPose_.bones[rootBone_].position)));
     }
 
@@ -767,8 +808,9 @@ void AnimatorPlayer::ApplyRootMotion() {
         if (current.time >= match_.end) match_ = {};
     }
 
-    if (deltaPosition_ == Vec3(0)) return;
+    if (deltaPosition_ == Vec3(0) && rootTurn_ == 0) return;
     worldPosition_ += deltaPosition_;
+    worldRotation_ = glm::normalize(deltaRotation_ * worldRotation_);
     onRootMotion(deltaPosition_, deltaRotation_);
 }
 

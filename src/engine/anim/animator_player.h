@@ -107,7 +107,8 @@ public:
     /// stands at `position` when `end` is reached. Cancelled when that state ends.
     void MatchTarget(const Vec3& position, int bone, float start, float end, float weight = 1);
     bool IsMatchingTarget() const { return match_.bone >= 0; }
-    /// This update's travel of the object in world space, root motion and matching together.
+    /// This update's travel of the object in world space, root motion and matching together, and its turn about
+    /// the world's up, which the root bone's heading hands over.
     const Vec3& DeltaPosition() const { return deltaPosition_; }
     const Quat& DeltaRotation() const { return deltaRotation_; }
 
@@ -136,8 +137,9 @@ private:
         Pose snapshot;           ///< The pose an interrupted fade froze at.
     };
     struct ClipBinding {
-        std::vector<int> slots;  ///< Per channel: bone or float index, -1 when the rig lacks the target.
-        int rootChannel = -1;    ///< The position channel of the root-motion bone.
+        std::vector<int> slots;    ///< Per channel: bone or float index, -1 when the rig lacks the target.
+        int rootChannel = -1;      ///< The position channel of the root-motion bone.
+        int rootTurnChannel = -1;  ///< Its rotation channel.
         float length = 0;
     };
     struct Leaf {
@@ -168,6 +170,8 @@ private:
     void EvaluateState(int layer, const Playing& playing, float weight, Pose& out);
     void SampleLeaf(const Leaf& leaf, float clipTime, Pose& out) const;
     void AddRootTravel(const Leaf& leaf, const Playing& playing, bool loop, float weight);
+    /// Degrees about up that a root-bone rotation turns the body away from its rest heading.
+    float Heading(const Quat& rootRotation) const;
     void Compose();
     void ApplyCurves();
     void ApplyRootMotion();
@@ -198,7 +202,11 @@ private:
 
     bool rootMotion_ = false;
     int rootBone_ = -1;
-    Vec3 rootTravel_{0};  ///< Parent space of the root bone.
+    Vec3 rootTravel_{0};                   ///< This update's travel in object space, as the clips face at its start.
+    float rootTurn_ = 0;                   ///< This update's turn about up, degrees.
+    bool rootTurns_ = false;               ///< Some clip turns the root bone, so its heading goes to the object.
+    Quat restParentRotation_{1, 0, 0, 0};  ///< Of the root bone's parent in object space, at rest.
+    Vec3 restParentScale_{1};
     Vec3 worldPosition_{0};
     Quat worldRotation_{1, 0, 0, 0};
     Vec3 deltaPosition_{0};

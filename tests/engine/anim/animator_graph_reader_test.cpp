@@ -156,11 +156,11 @@ TEST(AnimatorGraphReader, GraphsAreResourcesWhoseClipsComeFromTheirModel) {
         std::ofstream(base / relative) << text;
     };
     write("Resources/Models/Runner.gltf", TestModelText());
-    write("Resources/Animators/Runner.json", R"({"model": "Models/Runner",
+    write("Resources/Animators/Runner.animator.json", R"({"model": "Models/Runner",
         "layers": [{"name": "BaseLayer", "states": {"Run": {"loop": true}}}]})");
-    write("Resources/Animators/FastRunner.json", R"({"extends": "Animators/Runner",
+    write("Resources/Animators/FastRunner.animator.json", R"({"extends": "Animators/Runner",
         "layers": [{"name": "BaseLayer", "states": {"Run": {"speed": 2}}}]})");
-    write("Resources/Animators/Broken.json", R"({"model": "Models/Runner",
+    write("Resources/Animators/Broken.animator.json", R"({"model": "Models/Runner",
         "layers": [{"name": "BaseLayer", "states": {"Walk": {}}}]})");
     Files::SetResourceBase(base);
     Resources::ClearCache();

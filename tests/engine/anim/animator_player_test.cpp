@@ -383,6 +383,44 @@ TEST_F(AnimatorPlayerTest, RootMotionMovesTheObjectAndKeepsTheHipsOverIt) {
     EXPECT_NEAR(0, HipsX(), 1e-5f);
 }
 
+TEST_F(AnimatorPlayerTest, RootMotionHandsTheTurnOfTheHipsToTheObject) {
+    // The hips walk a metre along z while turning to face x.
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = "TurnWalk";
+    ClipChannel walk;
+    walk.target = "Hips";
+    walk.times = {0, 1};
+    walk.values = {0, 1, 0, 0, 1, 1};
+    clip->AddChannel(walk);
+    ClipChannel turn;
+    turn.target = "Hips";
+    turn.property = ClipChannel::Property::Rotation;
+    turn.times = {0, 1};
+    Quat quarter = math::AngleAxis(90, math::kUp);
+    turn.values = {0, 0, 0, 1, quarter.x, quarter.y, quarter.z, quarter.w};
+    clip->AddChannel(turn);
+    build.State("TurnWalk", build.ClipMotion(build.Clip(clip)), false);
+    Start();
+    player.SetRootMotion(true);
+    Vec3 position{0};
+    Quat rotation{1, 0, 0, 0};
+    player.onRootMotion = Action<const Vec3&, const Quat&>::Static([&](const Vec3& delta, const Quat& turned) {
+        position += delta;
+        rotation = turned * rotation;
+    });
+    for (int frame = 0; frame < 40; ++frame) {
+        player.SetWorldPose(position, rotation);
+        player.Update(1 / 40.0f);
+    }
+    EXPECT_NEAR(90, math::Angle(math::kForward, rotation * math::kForward), 0.01f);
+    EXPECT_NEAR(1, (rotation * math::kForward).x, 1e-3f);
+    EXPECT_NEAR(0, glm::length(position - Vec3(0, 0, 1)), 0.03f);
+    // The body keeps facing the object's front, and stays over its origin.
+    EXPECT_NEAR(0, math::Angle(math::kForward, player.CurrentPose().bones[0].rotation * math::kForward), 0.01f);
+    EXPECT_NEAR(0, HipsX(), 1e-5f);
+    EXPECT_NEAR(0, player.CurrentPose().bones[0].position.z, 1e-5f);
+}
+
 TEST_F(AnimatorPlayerTest, TargetMatchingLandsTheBoneOnTheTargetAtTheEndTime) {
     build.ClipState("Vault", 1, false);
     Start();

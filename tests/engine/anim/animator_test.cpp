@@ -4,9 +4,18 @@
 
 #include "engine/anim/animator_graph_reader.h"
 #include "engine/anim/animator_system.h"
+#include "engine/anim/test_model.h"
 #include "engine/core/fault.h"
+#include "engine/core/json.h"
+#include "engine/platform/files.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/template.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
 
 namespace mortwake {
 namespace {
@@ -35,8 +44,8 @@ public:
 
 }  // namespace
 
-DESCRIBE(Striker, void, METHODS(Hit, Step));
-DESCRIBE(Lens, void, FIELDS(fieldOfView));
+DESCRIBE(Striker, Component, METHODS(Hit, Step));
+DESCRIBE(Lens, Component, FIELDS(fieldOfView));
 DESCRIBE(Counter, StateBehaviour);
 
 namespace {
@@ -158,6 +167,42 @@ TEST_F(AnimatorTest, MovesPlainObjectsAndSwapsGraphsAtRunTime) {
     EXPECT_EQ(2u, world.Get<AnimatorSystem>().Count());
     soldier.SetActive(false);
     EXPECT_EQ(1u, world.Get<AnimatorSystem>().Count());
+}
+
+TEST(AnimatorTemplate, ATemplateNamesTheGraphAndEachCopyAnimatesItsOwnTree) {
+    namespace fs = std::filesystem;
+    fs::path base = fs::temp_directory_path() / ("mortwake-animator-" + std::to_string(getpid()));
+    fs::remove_all(base);
+    auto write = [&](const std::string& relative, const std::string& text) {
+        fs::create_directories((base / relative).parent_path());
+        std::ofstream(base / relative) << text;
+    };
+    write("Resources/Models/Runner.gltf", TestModelText());
+    write("Resources/Animators/Runner.animator.json", R"({"model": "Models/Runner",
+        "layers": [{"name": "BaseLayer", "states": {"Run": {"loop": true}}}]})");
+    Files::SetResourceBase(base);
+    Resources::ClearCache();
+    fault::Reset();
+    {
+        World world;
+        std::vector<std::string> errors;
+        SceneObject* runner = Template::InstantiateJson(*Json::Parse(R"({
+            "Animator": {"graph": "Animators/Runner"},
+            "children": {"Hips": {}}})"),
+                                                        "Templates/Runner", nullptr, &errors);
+        ASSERT_TRUE(runner) << testing::PrintToString(errors);
+        EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
+        SceneObject* copy = Template::Copy(*runner);
+        ASSERT_TRUE(copy);
+        world.Step(0.25f);  // half way through the run: x from 1 to 2, mirrored
+        for (SceneObject* object : {runner, copy}) {
+            EXPECT_NEAR(-1.5f, object->Find("Hips")->LocalPosition().x, 1e-4f) << object->Name();
+        }
+        EXPECT_EQ(2u, world.Get<AnimatorSystem>().Count());
+        EXPECT_EQ(0, fault::Count());
+    }
+    Resources::ClearCache();
+    fs::remove_all(base);
 }
 
 }  // namespace

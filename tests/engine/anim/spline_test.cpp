@@ -1,5 +1,8 @@
 #include "engine/anim/spline.h"
 
+#include "engine/anim/spline_path.h"
+#include "engine/scene/world.h"
+
 #include <gtest/gtest.h>
 
 namespace mortwake {
@@ -100,6 +103,25 @@ TEST(Spline, DegenerateAndBadInputStaysHarmless) {
     EXPECT_GE(line.Length(), 4);
     EXPECT_FALSE(std::isnan(line.PositionAt(0.1f).x));
     EXPECT_FALSE(std::isnan(line.ClosestParameter({0, 0, 2})));
+}
+
+TEST(SplinePath, NodesAreChildObjectsAndThePathFollowsThem) {
+    World world;
+    SceneObject& route = world.CreateObject("Route");
+    route.SetPosition({100, 0, 0});
+    for (Vec3 at : {Vec3(0, 0, 0), Vec3(0, 0, 10), Vec3(10, 0, 10)}) route.AddChild("Node").SetLocalPosition(at);
+    SplinePath& path = route.AddComponent<SplinePath>();
+    path.values = {5, 15};
+    ExpectNear({100, 0, 10}, path.Path().PositionAt(path.Path().NodeParameter(1)), 1e-3f);
+    EXPECT_NEAR(15, path.Path().ValueAt(path.Path().NodeParameter(1)), 1e-4f);
+    EXPECT_NEAR(0, path.Path().ValueAt(1), 1e-4f);
+
+    route.Child(2)->SetLocalPosition({20, 0, 10});
+    ExpectNear({120, 0, 10}, path.Path().PositionAt(1), 1e-3f);
+    route.SetPosition({0, 0, 0});
+    ExpectNear({20, 0, 10}, path.Path().PositionAt(1), 1e-3f);
+    path.closed = true;
+    ExpectNear({0, 0, 0}, path.Path().PositionAt(1), 1e-3f);
 }
 
 }  // namespace

@@ -2,33 +2,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 
+#include "allocation_counter.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_graph_reader.h"
 #include "engine/scene/world.h"
-
-// Counts allocations, so that a steady frame can be shown to make none. g++ sees the replaced pair through the
-// allocators' inlined calls and takes it for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace mortwake {
 namespace {
@@ -42,7 +21,7 @@ public:
 
 }  // namespace
 
-DESCRIBE(Shooter, void, METHODS(Shoot));
+DESCRIBE(Shooter, Component, METHODS(Shoot));
 
 namespace {
 
@@ -166,7 +145,7 @@ void AnimatorPlayers(benchmark::State& state) {
             players[i]->Update(kFrame);
         }
     }
-    long before = allocations.load();
+    long before = benchmarks::AllocationCount();
     int64_t frames = 0;
     for (auto _ : state) {
         for (size_t i = 0; i < players.size(); ++i) {
@@ -176,7 +155,8 @@ void AnimatorPlayers(benchmark::State& state) {
         ++frame;
         ++frames;
     }
-    state.counters["allocations/frame"] = double(allocations.load() - before) / double(std::max<int64_t>(1, frames));
+    state.counters["allocations/frame"] =
+        double(benchmarks::AllocationCount() - before) / double(std::max<int64_t>(1, frames));
     state.counters["bones"] = double(rig.Bones().size());
     benchmark::DoNotOptimize(shots);
 }
@@ -205,13 +185,14 @@ void AnimatorComponents(benchmark::State& state) {
         ++frame;
     };
     for (int warm = 0; warm < 200; ++warm) step();
-    long before = allocations.load();
+    long before = benchmarks::AllocationCount();
     int64_t frames = 0;
     for (auto _ : state) {
         step();
         ++frames;
     }
-    state.counters["allocations/frame"] = double(allocations.load() - before) / double(std::max<int64_t>(1, frames));
+    state.counters["allocations/frame"] =
+        double(benchmarks::AllocationCount() - before) / double(std::max<int64_t>(1, frames));
 }
 BENCHMARK(AnimatorComponents)->Arg(10)->Arg(30)->Arg(60)->Unit(benchmark::kMicrosecond);
 
