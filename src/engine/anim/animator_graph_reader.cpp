@@ -260,7 +260,14 @@ private:
             layer.name = spec["name"].AsString();
             if (layer.name.empty()) context_.Error("needs a name");
             layer.weight = std::clamp(Number(spec, "weight", 1), 0.0f, 1.0f);
-            for (const Json& bone : spec["mask"].Elements()) layer.mask.push_back(bone.AsString());
+            for (const Json& bone : spec["mask"].Elements()) {
+                if (!bone.IsString() || bone.AsString().empty()) {
+                    ReadContext::Step step(context_, "mask");
+                    context_.Error("should list bone names");
+                    continue;
+                }
+                layer.mask.push_back(bone.AsString());
+            }
             const Json& states = spec["states"];
             ReadContext::Step inStates(context_, "states");
             if (!states.IsObject() || states.Empty()) {

@@ -479,7 +479,11 @@ void AnimatorPlayer::CrossFade(std::string_view state, float seconds, int layer,
         return;
     }
     if (!std::isfinite(normalizedTime)) normalizedTime = 0;
-    Begin(layer, index, std::isfinite(seconds) ? seconds : 0, normalizedTime);
+    if (!std::isfinite(seconds)) seconds = 0;
+    // Asked again each frame, a fade already on its way there would restart for ever and never arrive.
+    const LayerRun& run = layers_[layer];
+    if (seconds > 0 && run.fading && run.next.state == index) return;
+    Begin(layer, index, seconds, normalizedTime);
 }
 
 void AnimatorPlayer::SetSpeed(float speed) {

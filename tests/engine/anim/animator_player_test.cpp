@@ -229,6 +229,9 @@ TEST_F(AnimatorPlayerTest, CrossFadesBlendAndBehavioursHearEveryExitEvenWhenCutS
     EXPECT_EQ("Walk", player.NextState().name);
     EXPECT_NEAR(0.5f * 0.8f + 0.5f * -0.2f, HipsX(), 1e-4f);
 
+    player.CrossFade("Walk", 0.4f);  // already on its way there: the fade goes on
+    EXPECT_EQ("Walk", player.NextState().name);
+    EXPECT_NEAR(0.2f, player.NextState().normalizedTime, 1e-5f);
     player.SetTrigger("Die");
     player.Update(0.1f);
     EXPECT_EQ("Death", player.CurrentStateName());
