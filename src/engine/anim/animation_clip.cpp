@@ -62,7 +62,8 @@ void ClipChannel::Sample(float time, float* out) const {
         case Interpolation::Step: std::copy_n(value(key), width, out); return;
         case Interpolation::Linear:
             if (property == Property::Rotation) {
-                WriteQuat(math::Slerp(ReadQuat(value(key)), ReadQuat(value(next)), s), out);
+                // Keys are unit quaternions (AddChannel sees to it); glm takes the short way round.
+                WriteQuat(glm::slerp(ReadQuat(value(key)), ReadQuat(value(next)), s), out);
             } else {
                 for (int i = 0; i < width; ++i) out[i] = value(key)[i] + (value(next)[i] - value(key)[i]) * s;
             }
@@ -111,6 +112,13 @@ bool AnimationClip::AddChannel(ClipChannel channel) {
     if (std::string problem = channel.Problem(); !problem.empty()) {
         log::Error("Clip '{}': channel of '{}' {}", name, channel.target, problem);
         return false;
+    }
+    if (channel.property == ClipChannel::Property::Rotation && channel.interpolation != Interpolation::CubicSpline) {
+        for (size_t at = 0; at + 4 <= channel.values.size(); at += 4) {
+            Quat q = ReadQuat(&channel.values[at]);
+            float length = glm::length(q);
+            WriteQuat(length > math::kEpsilon ? q / length : Quat(1, 0, 0, 0), &channel.values[at]);
+        }
     }
     length_ = std::max(length_, channel.times.back());
     channels_.push_back(std::move(channel));
