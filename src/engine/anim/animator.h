@@ -18,7 +18,7 @@ namespace mortwake {
 class Animator : public Component, public AnimatorPlayer {
 public:
     std::shared_ptr<AnimatorGraph> graph;  ///< Started when the animator wakes.
-    bool applyRootMotion = false;
+    bool applyRootMotion = false;  ///< Root motion from the start of each graph; SetRootMotion changes it after.
 
     /// Starts a graph on this object's tree; also swaps the graph at run time. The rig is read from the tree as it
     /// stands, each bone's present pose being its rest.
