@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     Timers timers;
     Timers::SetCurrent(&timers);
     World world;
-    // TODO: load the first scene once templates and scenes land in the scene layer.
+    // TODO: load the game's first scene (and in the playtest's driver too) once the game has one.
     GameLoop loop(world, window.get(), preferences.get(), &timers);
     return loop.Run();
 }

@@ -5,7 +5,7 @@
 #pragma zwrite off
 #pragma cull off
 #pragma default _Strength 0.75
-#include "Common.glsl"
+#include "Common.glsli"
 
 #ifdef VERTEX
 layout(location = 0) in vec3 a_Position;

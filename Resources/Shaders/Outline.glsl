@@ -4,7 +4,7 @@
 #pragma queue Geometry+10
 #pragma default _OutlineColor 0 0 0 1
 #pragma default _OutlineWidth 0.02
-#include "Common.glsl"
+#include "Common.glsli"
 
 #ifdef VERTEX
 layout(location = 0) in vec3 a_Position;

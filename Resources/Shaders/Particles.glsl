@@ -6,7 +6,7 @@
 #pragma default _Color 1 1 1 1
 #pragma default _MainTex_ST 1 1 0 0
 #pragma default _Soft 1
-#include "Common.glsl"
+#include "Common.glsli"
 
 #ifdef VERTEX
 layout(location = 0) in vec3 a_Position;

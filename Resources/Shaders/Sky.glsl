@@ -1,6 +1,6 @@
 // The sky: a gradient from the bottom colour below the horizon, through the horizon colour, to the top colour,
 // by the height of each pixel's view direction.
-#include "Common.glsl"
+#include "Common.glsli"
 
 #ifdef VERTEX
 layout(location = 0) in vec3 a_Position;

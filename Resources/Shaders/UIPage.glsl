@@ -5,7 +5,7 @@
 #pragma zwrite off
 #pragma ztest always
 #pragma cull off
-#include "Common.glsl"
+#include "Common.glsli"
 
 #ifdef VERTEX
 layout(location = 0) in vec3 a_Position;

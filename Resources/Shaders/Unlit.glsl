@@ -1,7 +1,7 @@
 // A surface that ignores light: _Color times _MainTex times the vertex colour, fogged.
 #pragma default _Color 1 1 1 1
 #pragma default _MainTex_ST 1 1 0 0
-#include "Common.glsl"
+#include "Common.glsli"
 
 #ifdef VERTEX
 layout(location = 0) in vec3 a_Position;

@@ -375,6 +375,17 @@ class _Builder:
                 for layer, (color, grow) in enumerate((("#ff5a14", 1.0), ("#ffc04a", 0.55))):
                     flame = loft([(0, 0.05 * grow, 0.05 * grow), (height * 0.45 * grow, 0.045 * grow, 0.045 * grow), (height * grow, 0, 0)], sides=5, color=color)
                     parts.append(self.part(flame.transformed(place(x * s, neck[1] - 0.02 * s + layer * 0.01, z * s - 0.01 * layer, rz=-x * 120)), "Chest"))
+        if "spikes" in look.gear:  # Bone breaking through the back.
+            for i, (x, y, lean) in enumerate(((0.0, 0.1, 0), (0.08, 0.02, 20), (-0.08, 0.02, -20), (0.0, -0.08, 0), (0.1, 0.15, 30), (-0.1, 0.15, -30))):
+                spike = loft([(0, 0.035 * s, 0.035 * s), (0.16 * s, 0, 0)], sides=5, color="#d8ccb0").transformed(place(rx=-70, rz=-lean))
+                parts.append(self.part(spike.moved(x * w, chest[1] + y * s, -0.1 * w), "Chest"))
+        if "apron" in look.gear:
+            knee = self.at("LeftLowerLeg")[1]
+            apron = box(0.3 * w, chest[1] + 0.15 * s - knee, 0.02, "#8a7a62").moved(0, (chest[1] + 0.15 * s + knee) / 2, 0.112 * w + belly * 0.9)
+            parts.append(self.part(apron, "Spine"))
+            for i in range(3):
+                stain = box(0.06 * s * (i + 1), 0.05 * s, 0.025, look.wounds or "#6a1c18").moved((i - 1) * 0.07 * s, spine[1] - i * 0.08 * s, 0.114 * w + belly * 0.9)
+                parts.append(self.part(stain, "Spine"))
         if "rags" in look.gear:
             rng = np.random.default_rng(11)
             for i in range(7):
@@ -405,6 +416,16 @@ class _Builder:
                 place(*(hand + (-0.004 * sx, -0.11 * s, 0.004 * s)), rz=8 * sx))
             thumb = tube(hand + (0, -0.025 * s, 0.035 * s), hand + (-0.012 * sx, -0.075 * s, 0.06 * s), 0.014 * s, 0.011 * s, color, 4)
             parts += [self.part(m, side + "Hand") for m in (palm, fingers, thumb)]
+        hand = self.at("RightHand")
+        if "saw" in look.gear:  # A chainsaw held in the right hand, its bar pointing down the arm.
+            body = box(0.14 * s, 0.16 * s, 0.3 * s, "#c8502e", bevel=0.03).moved(*(hand + (-0.02 * s, -0.08 * s, -0.05 * s)))
+            bar = box(0.03 * s, 0.6 * s, 0.11 * s, "#9aa0a6", bevel=0.03).moved(*(hand + (-0.02 * s, -0.45 * s, 0.02 * s)))
+            teeth = box(0.036 * s, 0.62 * s, 0.02 * s, "#3a3d40").moved(*(hand + (-0.02 * s, -0.45 * s, 0.08 * s)))
+            parts += [self.part(m, "RightHand") for m in (body, bar, teeth)]
+        if "cleaver" in look.gear:
+            blade = box(0.012 * s, 0.26 * s, 0.12 * s, "#b8bcc0").moved(*(hand + (0, -0.2 * s, 0.05 * s)))
+            handle = tube(hand + (0, -0.04 * s, 0), hand + (0, -0.09 * s, 0), 0.02 * s, 0.02 * s, "#4a3022", 5)
+            parts += [self.part(blade, "RightHand"), self.part(handle, "RightHand")]
         return merge(*parts)
 
     # Legs -----------------------------------------------------------------------------------------------------------

@@ -29,7 +29,12 @@ def sockets(body: Body) -> list:
 
 
 def write_character(path: Path, body: Body, clip_list: list, extras: dict | None = None) -> None:
-    skeleton = body.skeleton
+    write_rigged(path, body.skeleton, body.slots, sockets(body), clip_list, extras)
+
+
+def write_rigged(path: Path, skeleton, meshes: dict, socket_list: list, clip_list: list, extras: dict | None = None):
+    """Any rig: its bones as the first nodes, one skinned mesh node for each entry of `meshes`, the sockets
+    (name, bone name, offset, rotation matrix), and the clips."""
     g = Gltf()
     for i, name in enumerate(skeleton.names):
         parent = skeleton.parents[i]
@@ -41,10 +46,10 @@ def write_character(path: Path, body: Body, clip_list: list, extras: dict | None
         m[:3, 3] = -rest[i]
         inverse_binds.append(m)
     skin = g.skin(list(range(skeleton.count)), np.array(inverse_binds), skeleton=0)
-    for slot, mesh in body.slots.items():
+    for slot, mesh in meshes.items():
         g.node(slot, mesh=g.mesh(slot, mesh, skinned=True), skin=skin, extras={"slot": slot})
-    for name, bone, offset, rot in sockets(body):
-        g.node(name, parent=BONE[bone], translation=offset, rotation=matrix_quat(rot))
+    for name, bone, offset, rot in socket_list:
+        g.node(name, parent=skeleton.index(bone), translation=offset, rotation=matrix_quat(rot))
     for clip in clip_list:
         baked = clips.bake(skeleton, clip)
         g.animation(clip.name, clips.channels(baked), clips.extras(clip))

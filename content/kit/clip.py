@@ -67,7 +67,7 @@ def blend(a: Pose, b: Pose, t: float) -> Pose:
             target = np.asarray(va[0]) + (np.asarray(vb[0]) - np.asarray(va[0])) * t
             rot = va[1] if va[1] is None or vb[1] is None else _blend_matrix(va[1], vb[1], t)
             pole = np.asarray(va[2]) + (np.asarray(vb[2]) - np.asarray(va[2])) * t
-            result[key] = (target, rot, pole)
+            result[key] = (target, rot, pole, *va[3:])
         else:
             va = np.zeros(3) if va is None else np.asarray(va, float)
             vb = np.zeros(3) if vb is None else np.asarray(vb, float)
@@ -145,25 +145,26 @@ class Baked:
     root: np.ndarray  # (frames, 3) the root bone's translation
 
 
-ARM_CHAINS = {"LeftHand": ("LeftUpperArm", (0.5, -0.4, -1.0)), "RightHand": ("RightUpperArm", (-0.5, -0.4, -1.0))}
-LEG_CHAINS = {"LeftFoot": ("LeftUpperLeg", (0, 0, 1.0)), "RightFoot": ("RightUpperLeg", (0, 0, 1.0))}
+# Where the middle joint of a chain points at rest, by the chain's end bone; other chains name theirs in the pose.
+REST_POLES = {"LeftHand": (0.5, -0.4, -1.0), "RightHand": (-0.5, -0.4, -1.0), "LeftFoot": (0, 0, 1.0),
+              "RightFoot": (0, 0, 1.0)}
 
 
 def solve(skeleton: Skeleton, pose: Pose) -> tuple[np.ndarray, np.ndarray]:
-    """Local rotations and the root translation for a pose of a humanoid."""
+    """Local rotations and the root translation for a pose: angles first, then each "ik:" entry in order."""
     rotations = identity_rotations(skeleton.count)
+    index = {name: i for i, name in enumerate(skeleton.names)}
     for key, value in pose.items():
-        if key in BONE and BONE[key] < skeleton.count:
-            rotations[BONE[key]] = quat_euler(*value)
+        if key in index:
+            rotations[index[key]] = quat_euler(*value)
     root = skeleton.offsets[0] + np.asarray(pose.get("root", (0, 0, 0)), float)
     offset = root - skeleton.offsets[0]
-    for chains in (LEG_CHAINS, ARM_CHAINS):
-        for end, (upper, rest_pole) in chains.items():
-            entry = pose.get("ik:" + end)
-            if entry is None:
-                continue
-            target, world_rotation, pole = entry
-            skeleton.solve_two_bone(rotations, offset, BONE[upper], target, pole, rest_pole, world_rotation)
+    for key, entry in pose.items():
+        if not key.startswith("ik:"):
+            continue
+        target, world_rotation, pole = entry[:3]
+        rest_pole = entry[3] if len(entry) > 3 else REST_POLES[key[3:]]
+        skeleton.solve_two_bone(rotations, offset, index[key[3:]], target, pole, rest_pole, world_rotation)
     return rotations, root
 
 

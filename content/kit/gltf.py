@@ -163,7 +163,7 @@ class Gltf:
         text = json.dumps(_clean(self.doc), separators=(",", ":")).encode()
         text += b" " * (-len(text) % 4)
         body = struct.pack("<II", len(text), 0x4E4F534A) + text + struct.pack("<II", len(self._blob), 0x004E4942)
-        path.write_bytes(struct.pack("<III", 0x46546C67, 2, 12 + len(body)) + body + bytes(self._blob))
+        path.write_bytes(struct.pack("<III", 0x46546C67, 2, 12 + len(body) + len(self._blob)) + body + bytes(self._blob))
 
 
 def read(path: Path) -> tuple[dict, bytes]:

@@ -21,8 +21,8 @@ LENS = "#e0902a"
 
 
 @dataclass(frozen=True)
-class GunSpec:
-    """Parts and proportions. Lengths in metres; `bore` is the barrel's height above the grip."""
+class GunDesign:
+    """Which kind of each component, and proportions. Lengths in metres; `bore` is the barrel's height above the grip."""
 
     receiver: str = "rifle"  # rifle, compact, heavy, bolt, pump, slide
     length: float = 0.24  # receiver
@@ -52,17 +52,17 @@ def _z_box(z0, z1, y, w, h, color, bevel=0.0, x=0.0):
     return box(w, z1 - z0, h, color, bevel).transformed(place(x, y, (z0 + z1) / 2, rx=90))
 
 
-def build_gun(spec: GunSpec) -> tuple[Mesh, Mesh, dict]:
+def build_gun(design: GunDesign) -> tuple[Mesh, Mesh, dict]:
     """The gun without its magazine, the magazine, and the named points."""
     parts = []
-    bore, length = spec.bore, spec.length
+    bore, length = design.bore, design.length
     front = length * 0.75  # The receiver runs from -length/4 to front.
     back = -length * 0.25
-    body, furn = spec.body, spec.furniture
+    body, furn = design.body, design.furniture
     points = {}
 
     # Receiver.
-    if spec.receiver == "slide":
+    if design.receiver == "slide":
         parts.append(_z_box(-0.03, 0.16, 0.055, 0.028, 0.035, body, bevel=0.006))
         parts.append(_z_box(-0.02, 0.13, 0.027, 0.026, 0.025, furn, bevel=0.004))
         for i in range(5):  # Serrations.
@@ -74,23 +74,23 @@ def build_gun(spec: GunSpec) -> tuple[Mesh, Mesh, dict]:
         points["Sight"] = (0, 0.085, -0.02)
         points["Eject"] = (-0.015, 0.06, 0.05)
     else:
-        h = 0.06 if spec.receiver != "heavy" else 0.085
-        w = 0.036 if spec.receiver != "heavy" else 0.05
+        h = 0.06 if design.receiver != "heavy" else 0.085
+        w = 0.036 if design.receiver != "heavy" else 0.05
         lower_y = bore - 0.045
         parts.append(_z_box(back, front, lower_y, w, h * 0.8, body, bevel=0.006))
         parts.append(_z_box(back + 0.01, front + 0.01, bore + 0.01, w * 0.9, h * 0.55, shade(body, 1.15), bevel=0.005))
         parts.append(_z_box(front - 0.11, front - 0.04, bore + 0.01, 0.002, 0.018, "#0c0c0c", x=-w * 0.46))  # Port.
         points["Eject"] = (-w / 2, bore + 0.01, front - 0.075)
-        if spec.receiver in ("rifle", "compact", "heavy"):
+        if design.receiver in ("rifle", "compact", "heavy"):
             rail_y = bore + 0.01 + h * 0.3
             parts.append(_z_box(back + 0.02, front + 0.01, rail_y, 0.022, 0.008, POLYMER))
             for i in range(int((front - back) / 0.02)):
                 parts.append(_z_box(back + 0.025 + i * 0.02, back + 0.033 + i * 0.02, rail_y + 0.006, 0.024, 0.005, POLYMER))
             parts.append(_z_box(back - 0.005, back + 0.02, bore + 0.028, 0.03, 0.012, STEEL))  # Charging handle.
-        if spec.receiver == "bolt":
+        if design.receiver == "bolt":
             parts.append(tube((-0.01, bore + 0.02, back + 0.04), (-0.06, bore + 0.0, back + 0.03), 0.006, 0.006, STEEL, 5))
             parts.append(box(0.018, 0.018, 0.018, STEEL).moved(-0.065, bore - 0.002, back + 0.03))
-        if spec.receiver == "heavy":
+        if design.receiver == "heavy":
             parts.append(tube((0, bore + 0.05, front - 0.14), (0, bore + 0.05, front - 0.02), 0.008, 0.008, STEEL, 5))
             parts.append(_z_box(front - 0.15, front - 0.13, bore + 0.03, 0.012, 0.04, STEEL))
             parts.append(_z_box(front - 0.03, front - 0.01, bore + 0.03, 0.012, 0.04, STEEL))
@@ -102,106 +102,106 @@ def build_gun(spec: GunSpec) -> tuple[Mesh, Mesh, dict]:
         parts.append(box(0.006, 0.02, 0.006, STEEL).transformed(place(0, lower_y - h * 0.4 - 0.008, 0.045, rx=-15)))
 
     # Barrel, handguard and muzzle.
-    barrel_start = front if spec.receiver != "slide" else 0.16
-    barrel_end = barrel_start + spec.barrel
-    if spec.receiver != "slide":
-        r = spec.barrel_radius
+    barrel_start = front if design.receiver != "slide" else 0.16
+    barrel_end = barrel_start + design.barrel
+    if design.receiver != "slide":
+        r = design.barrel_radius
         parts.append(_z_tube(barrel_start, barrel_end, bore, r, r, STEEL, 8))
-        hg0, hg1 = barrel_start, barrel_start + spec.handguard_length
-        if spec.handguard == "rail":
+        hg0, hg1 = barrel_start, barrel_start + design.handguard_length
+        if design.handguard == "rail":
             parts.append(loft([(0, 0.026, 0.026), (hg1 - hg0, 0.026, 0.026)], sides=8, color=furn).transformed(place(0, bore, hg0, rx=90)))
             for x, y in ((0, 0.028), (0.028, 0), (-0.028, 0)):
                 parts.append(_z_box(hg0 + 0.01, hg1 - 0.01, bore + y, 0.012 if x == 0 else 0.006, 0.006 if x == 0 else 0.012, POLYMER, x=x))
             for i in range(4):
                 parts.append(_z_box(hg0 + 0.03 + i * 0.045, hg0 + 0.05 + i * 0.045, bore, 0.054, 0.012, shade(furn, 0.7)))
-        elif spec.handguard == "round":
+        elif design.handguard == "round":
             parts.append(loft([(0, 0.022, 0.022), (0.02, 0.026, 0.026), (hg1 - hg0 - 0.02, 0.024, 0.024), (hg1 - hg0, 0.02, 0.02)],
                               sides=8, color=furn).transformed(place(0, bore - 0.004, hg0, rx=90)))
-        elif spec.handguard == "shroud":
+        elif design.handguard == "shroud":
             parts.append(_z_tube(hg0, hg1, bore, 0.024, 0.024, body, 8))
             for i in range(6):
                 for side in (1, -1):
                     parts.append(_z_box(hg0 + 0.02 + i * (hg1 - hg0 - 0.04) / 6, hg0 + 0.04 + i * (hg1 - hg0 - 0.04) / 6, bore,
                                         0.004, 0.012, "#0c0c0c", x=side * 0.023))
-        elif spec.handguard == "pump":
+        elif design.handguard == "pump":
             pump0 = hg0 + 0.08
-            parts.append(_z_tube(pump0, pump0 + 0.16, bore - 0.032, 0.022, 0.022, spec.furniture, 8))
+            parts.append(_z_tube(pump0, pump0 + 0.16, bore - 0.032, 0.022, 0.022, design.furniture, 8))
             for i in range(5):
-                parts.append(_z_tube(pump0 + 0.02 + i * 0.028, pump0 + 0.032 + i * 0.028, bore - 0.032, 0.0235, 0.0235, shade(spec.furniture, 0.75), 8))
+                parts.append(_z_tube(pump0 + 0.02 + i * 0.028, pump0 + 0.032 + i * 0.028, bore - 0.032, 0.0235, 0.0235, shade(design.furniture, 0.75), 8))
         gas = _z_box(hg1 - 0.005, hg1 + 0.02, bore + 0.012, 0.02, 0.03, body)
-        if spec.handguard in ("rail", "round"):
+        if design.handguard in ("rail", "round"):
             parts.append(gas)
-        if spec.muzzle == "hider":
+        if design.muzzle == "hider":
             parts.append(_z_tube(barrel_end, barrel_end + 0.045, bore, 0.012, 0.012, METAL, 6))
             barrel_end += 0.045
-        elif spec.muzzle == "brake":
+        elif design.muzzle == "brake":
             parts.append(_z_box(barrel_end, barrel_end + 0.06, bore, 0.034, 0.026, METAL, bevel=0.006))
             for i in range(3):
                 parts.append(_z_box(barrel_end + 0.01 + i * 0.018, barrel_end + 0.018 + i * 0.018, bore, 0.036, 0.014, "#0c0c0c"))
             barrel_end += 0.06
-        elif spec.muzzle == "suppressor":
+        elif design.muzzle == "suppressor":
             parts.append(_z_tube(barrel_end, barrel_end + 0.16, bore, 0.02, 0.02, METAL, 10))
             barrel_end += 0.16
         points["Muzzle"] = (0, bore, barrel_end)
         points["Support"] = (0, bore - 0.05, hg0 + min(0.1, (hg1 - hg0) * 0.5))
-        if spec.handguard == "pump":
+        if design.handguard == "pump":
             points["Support"] = (0, bore - 0.06, hg0 + 0.16)
-        if spec.handguard == "none":
+        if design.handguard == "none":
             points["Support"] = (0, bore - 0.04, barrel_start + 0.05)
 
     # Stock.
-    if spec.stock == "fixed":
+    if design.stock == "fixed":
         parts.append(_z_tube(back - 0.2, back, bore - 0.01, 0.016, 0.016, METAL, 6))
         parts.append(_z_box(back - 0.2, back - 0.06, bore - 0.03, 0.035, 0.07, furn, bevel=0.01))
         parts.append(_z_box(back - 0.23, back - 0.2, bore - 0.035, 0.038, 0.12, shade(furn, 0.8), bevel=0.008))
-    elif spec.stock == "wire":
+    elif design.stock == "wire":
         for side in (1, -1):
             parts.append(_z_tube(back - 0.18, back, bore - 0.015, 0.005, 0.005, STEEL, 4, x=side * 0.014))
         parts.append(_z_box(back - 0.19, back - 0.17, bore - 0.03, 0.034, 0.08, STEEL))
-    elif spec.stock in ("wood", "sniper"):
-        color = spec.furniture
+    elif design.stock in ("wood", "sniper"):
+        color = design.furniture
         rings = [(0, 0.018, 0.03), (0.1, 0.02, 0.045), (0.24, 0.021, 0.06), (0.26, 0.021, 0.061)]
         stock = loft([(y, rx, rz, 0, -rz * 0.4) for y, rx, rz in rings], sides=6, square=3, color=color)
         parts.append(stock.transformed(place(0, bore - 0.02, back + 0.01, rx=-90)))
         parts.append(_z_box(back - 0.275, back - 0.25, bore - 0.045, 0.044, 0.125, "#1a1a1a", bevel=0.01))
-        if spec.stock == "sniper":
+        if design.stock == "sniper":
             parts.append(_z_box(back - 0.2, back - 0.06, bore + 0.012, 0.03, 0.03, shade(color, 0.8), bevel=0.008))
-        if spec.receiver in ("pump", "bolt"):  # The fore-end under the barrel.
-            fore = spec.handguard_length
+        if design.receiver in ("pump", "bolt"):  # The fore-end under the barrel.
+            fore = design.handguard_length
             parts.append(_z_box(front - 0.02, front + fore, bore - 0.02, 0.04, 0.045, color, bevel=0.01))
-    if spec.stock != "none" and spec.receiver != "slide":
+    if design.stock != "none" and design.receiver != "slide":
         points.setdefault("Stock", (0, bore - 0.03, back - 0.25))
 
     # Sight.
-    if spec.sight == "dot":
+    if design.sight == "dot":
         y = bore + 0.06
         parts.append(_z_box(0.03, 0.09, y - 0.012, 0.026, 0.012, POLYMER))
         parts.append(_z_tube(0.025, 0.095, y + 0.012, 0.019, 0.019, POLYMER, 8))
-        parts.append(_z_tube(0.094, 0.097, y + 0.012, 0.014, 0.014, spec.accent, 8))
+        parts.append(_z_tube(0.094, 0.097, y + 0.012, 0.014, 0.014, design.accent, 8))
         points["Sight"] = (0, y + 0.012, 0.0)
-    elif spec.sight == "scope":
+    elif design.sight == "scope":
         y = bore + 0.075
         parts.append(_z_tube(-0.02, 0.24, y, 0.017, 0.017, METAL, 8))
         parts.append(_z_tube(0.2, 0.28, y, 0.02, 0.028, METAL, 8))
         parts.append(_z_tube(-0.07, -0.02, y, 0.024, 0.018, METAL, 8))
-        parts.append(_z_tube(0.279, 0.282, y, 0.024, 0.024, spec.accent, 8))
+        parts.append(_z_tube(0.279, 0.282, y, 0.024, 0.024, design.accent, 8))
         parts.append(_z_tube(0.08, 0.12, y, 0.021, 0.021, STEEL, 8))
         parts.append(box(0.014, 0.022, 0.012, STEEL).moved(0, y + 0.028, 0.1))
         for z in (0.02, 0.16):
             parts.append(_z_box(z, z + 0.02, y - 0.03, 0.02, 0.03, POLYMER))
         points["Sight"] = (0, y, -0.08)
-    elif spec.sight == "iron" and spec.receiver != "slide":
+    elif design.sight == "iron" and design.receiver != "slide":
         parts.append(_z_box(back + 0.01, back + 0.03, bore + 0.06, 0.02, 0.02, METAL))
         mz = points.get("Muzzle", (0, bore, 0.4))[2] - 0.06
         parts.append(_z_box(mz, mz + 0.015, bore + 0.03, 0.006, 0.04, METAL))
         points["Sight"] = (0, bore + 0.07, back)
-    elif spec.sight == "bead":
+    elif design.sight == "bead":
         mz = points["Muzzle"][2]
-        parts.append(box(0.006, 0.006, 0.006, spec.accent).moved(0, bore + spec.barrel_radius + 0.004, mz - 0.01))
-        parts.append(_z_box(back + 0.02, mz - 0.02, bore + spec.barrel_radius + 0.002, 0.008, 0.004, METAL))
+        parts.append(box(0.006, 0.006, 0.006, design.accent).moved(0, bore + design.barrel_radius + 0.004, mz - 0.01))
+        parts.append(_z_box(back + 0.02, mz - 0.02, bore + design.barrel_radius + 0.002, 0.008, 0.004, METAL))
         points["Sight"] = (0, bore + 0.03, back)
 
-    if spec.bipod:
+    if design.bipod:
         mz = points["Muzzle"][2]
         for side in (1, -1):
             parts.append(tube((0, bore - 0.02, mz - 0.12), (side * 0.06, bore - 0.26, mz - 0.04), 0.006, 0.005, METAL, 4))
@@ -209,31 +209,31 @@ def build_gun(spec: GunSpec) -> tuple[Mesh, Mesh, dict]:
 
     # Magazine.
     mag = []
-    size = spec.magazine_size
-    mag_z = front - 0.09 if spec.receiver != "slide" else 0.0
-    top = bore - 0.07 if spec.receiver != "slide" else 0.01
-    if spec.magazine == "curved":
+    size = design.magazine_size
+    mag_z = front - 0.09 if design.receiver != "slide" else 0.0
+    top = bore - 0.07 if design.receiver != "slide" else 0.01
+    if design.magazine == "curved":
         for i in range(3):
-            seg = box(0.026, 0.065 * size, 0.05, spec.furniture if i else shade(spec.furniture, 1.2), bevel=0.006)
+            seg = box(0.026, 0.065 * size, 0.05, design.furniture if i else shade(design.furniture, 1.2), bevel=0.006)
             mag.append(seg.transformed(place(0, top - 0.03 * size - i * 0.06 * size, mag_z + i * 0.014 * size, rx=-12 * i)))
-    elif spec.magazine == "straight":
-        mag.append(box(0.024, 0.16 * size, 0.032, spec.furniture, bevel=0.005).moved(0, top - 0.08 * size, mag_z))
+    elif design.magazine == "straight":
+        mag.append(box(0.024, 0.16 * size, 0.032, design.furniture, bevel=0.005).moved(0, top - 0.08 * size, mag_z))
         mag.append(box(0.028, 0.014, 0.036, METAL).moved(0, top - 0.16 * size, mag_z))
-    elif spec.magazine == "box":
+    elif design.magazine == "box":
         mag.append(box(0.09, 0.11, 0.11, "#4e5637", bevel=0.012).moved(-0.02, top - 0.04, mag_z - 0.02))
         mag.append(box(0.06, 0.012, 0.02, STEEL).moved(-0.02, top + 0.02, mag_z - 0.02))
         mag.append(box(0.004, 0.03, 0.05, "#c8a050").moved(0.027, top + 0.01, mag_z))  # Belt.
-    elif spec.magazine == "drum":
-        mag.append(tube((-0.025, top - 0.06, mag_z), (0.025, top - 0.06, mag_z), 0.065, 0.065, spec.furniture, 10))
-    elif spec.magazine == "tube":
+    elif design.magazine == "drum":
+        mag.append(tube((-0.025, top - 0.06, mag_z), (0.025, top - 0.06, mag_z), 0.065, 0.065, design.furniture, 10))
+    elif design.magazine == "tube":
         z0, z1 = front, points["Muzzle"][2] - 0.04
         parts.append(_z_tube(z0, z1, bore - 0.032, 0.015, 0.015, STEEL, 8))
-    elif spec.magazine == "pistol":
+    elif design.magazine == "pistol":
         mag.append(box(0.022, 0.012, 0.034, METAL).transformed(place(0, -0.095, -0.03, rx=-16)))
-    if spec.receiver == "slide":
-        parts.append(box(0.03, 0.1, 0.042, spec.furniture, bevel=0.01).transformed(place(0, -0.035, -0.012, rx=-16)))
-        parts.append(_z_box(0.0, 0.06, -0.012, 0.012, 0.005, spec.body))
-        parts.append(box(0.012, 0.02, 0.005, spec.body).moved(0, -0.003, 0.06))
+    if design.receiver == "slide":
+        parts.append(box(0.03, 0.1, 0.042, design.furniture, bevel=0.01).transformed(place(0, -0.035, -0.012, rx=-16)))
+        parts.append(_z_box(0.0, 0.06, -0.012, 0.012, 0.005, design.body))
+        parts.append(box(0.012, 0.02, 0.005, design.body).moved(0, -0.003, 0.06))
         parts.append(box(0.006, 0.018, 0.006, STEEL).transformed(place(0, -0.0, 0.035, rx=-15)))
         points["Support"] = (0.012, -0.03, 0.01)
     points.setdefault("Magazine", (0, top, mag_z))
@@ -241,19 +241,19 @@ def build_gun(spec: GunSpec) -> tuple[Mesh, Mesh, dict]:
 
 
 GUNS = {
-    "Rifle": GunSpec(),
-    "SMG": GunSpec(receiver="compact", length=0.18, bore=0.08, barrel=0.16, handguard="round", handguard_length=0.12,
+    "Rifle": GunDesign(),
+    "SMG": GunDesign(receiver="compact", length=0.18, bore=0.08, barrel=0.16, handguard="round", handguard_length=0.12,
                    stock="wire", magazine="straight", magazine_size=1.1, sight="iron", muzzle="none",
                    furniture="#3a3d42"),
-    "MachineGun": GunSpec(receiver="heavy", length=0.3, bore=0.1, barrel=0.5, barrel_radius=0.012, handguard="shroud",
+    "MachineGun": GunDesign(receiver="heavy", length=0.3, bore=0.1, barrel=0.5, barrel_radius=0.012, handguard="shroud",
                           handguard_length=0.32, stock="fixed", magazine="box", sight="iron", muzzle="brake",
                           bipod=True, body="#3a3f33", furniture="#4e5637"),
-    "Shotgun": GunSpec(receiver="pump", length=0.22, bore=0.08, barrel=0.5, barrel_radius=0.012, handguard="pump",
+    "Shotgun": GunDesign(receiver="pump", length=0.22, bore=0.08, barrel=0.5, barrel_radius=0.012, handguard="pump",
                        handguard_length=0.2, stock="wood", magazine="tube", sight="bead", muzzle="none",
                        furniture=WOOD),
-    "Sniper": GunSpec(receiver="bolt", length=0.26, bore=0.085, barrel=0.62, barrel_radius=0.01, handguard="none",
+    "Sniper": GunDesign(receiver="bolt", length=0.26, bore=0.085, barrel=0.62, barrel_radius=0.01, handguard="none",
                       handguard_length=0.34, stock="sniper", magazine="straight", magazine_size=0.55, sight="scope",
                       muzzle="brake", bipod=True, furniture="#4f5a3c"),
-    "Pistol": GunSpec(receiver="slide", stock="none", magazine="pistol", sight="iron", muzzle="none",
+    "Pistol": GunDesign(receiver="slide", stock="none", magazine="pistol", sight="iron", muzzle="none",
                       furniture="#25272a"),
 }

@@ -6,6 +6,7 @@ Every clip is made for a given skeleton, so feet and hands land where that body'
 from __future__ import annotations
 
 import math
+from dataclasses import dataclass
 
 import numpy as np
 
@@ -24,7 +25,37 @@ LURCH = Gait(speed=2.6, period=0.9, stance=0.45, lift=0.14, drop=0.09, bob=-0.03
              drag=0.6, sway=0.03, twist=14)
 
 # Where the support hand holds each kind of gun, in the gun's space (its grip at the origin, its muzzle along +z).
-HOLDS = {"Rifle": np.array([0.0, 0.035, 0.3]), "Pistol": np.array([0.012, -0.03, 0.01])}
+HOLDS = {"Rifle": np.array([0.0, 0.035, 0.3]), "Pistol": np.array([0.03, -0.035, 0.0]),
+         "Heavy": np.array([0.0, 0.03, 0.36])}
+
+
+@dataclass(frozen=True)
+class Hold:
+    """How a kind of gun is carried: grips in model space at 1.75 m, angles in degrees."""
+
+    name: str
+    aim: tuple  # grip position when aiming
+    aim_angles: tuple  # pitch, yaw, roll of the gun when aiming
+    aim_body: tuple  # (bone, angles) pairs of the upper body when aiming
+    low: tuple  # grip position at the ready
+    low_angles: tuple
+    kick: float  # metres back the gun comes when it fires
+    climb: float  # degrees the muzzle rises when it fires
+    feet: tuple = ((0.12, 0.12), (-0.14, -0.12), 0.04, -20)  # left, right, drop, yaw
+
+
+RIFLE = Hold("Rifle", (-0.085, 1.36, 0.24), (0, 0, 0),
+             (("Hips", (0, -22, 0)), ("Spine", (4, 8, 0)), ("Chest", (4, 6, 0)), ("Neck", (4, 4, 0)), ("Head", (8, 4, -8)),
+              ("LeftShoulder", (0, 6, 0)), ("RightShoulder", (0, -4, 0))),
+             (-0.12, 1.1, 0.2), (28, 8, 0), 0.04, 6)
+PISTOL = Hold("Pistol", (-0.03, 1.38, 0.46), (0, 0, 0),
+              (("Hips", (0, -6, 0)), ("Spine", (3, 3, 0)), ("Chest", (3, 2, 0)), ("Head", (4, 2, 0))),
+              (-0.06, 1.05, 0.3), (45, 5, 0), 0.03, 14, ((0.11, 0.06), (-0.11, -0.06), 0.03, -5))
+HEAVY = Hold("Heavy", (-0.17, 1.1, 0.22), (-3, 4, 0),
+             (("Hips", (0, -26, 0)), ("Spine", (-5, 10, 0)), ("Chest", (-4, 8, 0)), ("Head", (6, 16, 0)),
+              ("RightShoulder", (0, -6, 0))),
+             (-0.17, 1.0, 0.18), (18, 10, 0), 0.05, 3, ((0.14, 0.16), (-0.16, -0.14), 0.06, -25))
+HOLD_KINDS = (RIFLE, PISTOL, HEAVY)
 
 
 class Moves:
@@ -68,17 +99,16 @@ class Moves:
         pose["ik:LeftHand"] = (left, left_rot, (0.6, -0.8, -0.3))
         return pose
 
-    def aim_body(self) -> dict:
-        """A right-handed shooter's upper body: bladed to the right, cheek down to the stock."""
-        return {"Hips": (0, -22, 0), "Spine": (4, 8, 0), "Chest": (4, 6, 0), "Neck": (4, 4, 0), "Head": (8, 4, -8),
-                "LeftShoulder": (0, 6, 0), "RightShoulder": (0, -4, 0)}
+    def aim(self, h: Hold = RIFLE) -> dict:
+        return add(dict(h.aim_body), self.hold(h.name, h.aim, *h.aim_angles))
 
-    def aim(self) -> dict:
-        return add(self.aim_body(), self.hold("Rifle", (-0.085, 1.36, 0.24)))
-
-    def low_ready(self) -> dict:
+    def low_ready(self, h: Hold = RIFLE) -> dict:
         return add({"Hips": (0, -16, 0), "Spine": (2, 6, 0), "Chest": (2, 4, 0), "Head": (-2, 6, 0)},
-                   self.hold("Rifle", (-0.12, 1.1, 0.2), pitch=28, yaw=8))
+                   self.hold(h.name, h.low, *h.low_angles))
+
+    def hold_feet(self, h: Hold) -> dict:
+        left, right, drop, yaw = h.feet
+        return self.stand(left=left, right=right, drop=drop, yaw=yaw)
 
     def follow_root(self, pose: dict) -> dict:
         """Moves hand targets with the hips, so a gun held while walking bobs with the body."""
@@ -120,82 +150,171 @@ class Moves:
         return Clip("Run", RUN.period, self.gait(RUN), loop=True, speed=RUN.speed,
                     events=[(0.0, "StepLeft"), (RUN.period / 2, "StepRight")])
 
-    def rifle_idle(self) -> Clip:
-        base = add(self.stand(left=(0.12, 0.1), right=(-0.12, -0.1), drop=0.02, yaw=-15), self.low_ready())
+    def hold_idle(self, h: Hold) -> Clip:
+        base = add(self.stand(left=(0.12, 0.1), right=(-0.12, -0.1), drop=0.02, yaw=-15), self.low_ready(h))
 
         def sample(t):
             b = math.sin(2 * math.pi * t / 2.5)
             return add(base, {"Chest": (-1.2 * b, 0, 0), "Head": (1 * b, 3 * b, 0), "root": (0, -0.004 * b, 0)})
 
-        return Clip("Rifle_Idle", 2.5, sample, loop=True)
+        return Clip(f"{h.name}_Idle", 2.5, sample, loop=True)
 
-    def rifle_aim(self) -> Clip:
-        base = add(self.stand(left=(0.12, 0.12), right=(-0.14, -0.12), drop=0.04, yaw=-20), self.aim())
+    def hold_aim(self, h: Hold) -> Clip:
+        base = add(self.hold_feet(h), self.aim(h))
 
         def sample(t):
             b = math.sin(2 * math.pi * t / 2.0)
             return add(base, {"Chest": (-0.6 * b, 0, 0), "root": (0, -0.003 * b, 0)})
 
-        return Clip("Rifle_Aim", 2.0, sample, loop=True)
+        return Clip(f"{h.name}_Aim", 2.0, sample, loop=True)
 
-    def rifle_fire(self) -> Clip:
-        legs = self.stand(left=(0.12, 0.12), right=(-0.14, -0.12), drop=0.04, yaw=-20)
-        rest = add(legs, self.aim())
-        kick = add(legs, self.aim_body(), {"Chest": (-3, 0, 0), "Head": (-2, 0, 0)},
-                   self.hold("Rifle", (-0.085, 1.375, 0.2), pitch=-6))
-        keys = [(0.0, rest, linear), (0.035, kick, ease_out), (0.16, rest, ease_in_out), (0.2, rest, linear)]
-        return Clip("Rifle_Fire", 0.2, keyed(keys), events=[(0.0, "Shot")])
+    def hold_fire(self, h: Hold) -> Clip:
+        legs = self.hold_feet(h)
+        rest = add(legs, self.aim(h))
+        grip = np.asarray(h.aim) + (0, 0.01, -h.kick)
+        pitch, yaw, roll = h.aim_angles
+        kick = add(legs, dict(h.aim_body), {"Chest": (-3, 0, 0), "Head": (-2, 0, 0)},
+                   self.hold(h.name, grip, pitch - h.climb, yaw, roll))
+        length = 0.2 if h.name != "Heavy" else 0.12  # The machine gun's cycle is short: it loops while firing.
+        keys = [(0.0, rest, linear), (0.035, kick, ease_out), (length * 0.8, rest, ease_in_out), (length, rest, linear)]
+        return Clip(f"{h.name}_Fire", length, keyed(keys), events=[(0.0, "Shot")])
 
-    def rifle_reload(self) -> Clip:
-        s = self.s
+    def hold_reload(self, h: Hold) -> Clip:
         legs = self.stand(left=(0.12, 0.1), right=(-0.12, -0.1), drop=0.03, yaw=-15)
         body = {"Hips": (0, -16, 0), "Spine": (4, 6, 0), "Chest": (4, 4, 0), "Head": (14, 10, 0)}
-        grip, pitch, yaw, roll = (-0.1, 1.2, 0.24), 8.0, 16.0, -30.0
+        if h.name == "Pistol":
+            grip, pitch, yaw, roll = (-0.05, 1.2, 0.34), 10.0, 10.0, -40.0
+            well_at, drop = np.array([0.0, -0.1, -0.03]), np.array([0.0, -0.15, 0.0])
+        else:
+            grip, pitch, yaw, roll = (-0.1, 1.2, 0.24), 8.0, 16.0, -30.0
+            well_at, drop = np.array([0.0, -0.06, 0.12]), np.array([0.0, -0.22, 0.02])
         gun = rotation(x=pitch, y=yaw, z=roll)[:3, :3]
-        g = np.array(grip)
-        well = g + gun @ np.array([0.0, -0.06, 0.12])  # Under the gun, at the magazine.
-        below = well + np.array([0.0, -0.22, 0.02])
+        well = np.array(grip) + gun @ well_at
+        below = well + drop
         pouch = np.array([0.16, 1.0, 0.12])
         palm_up = gun @ rotation(x=-70)[:3, :3]
 
-        def with_hand(at, hand=None, grip_pose=None):
-            pose = add(legs, body, self.hold("Rifle", *(grip_pose or (grip, pitch, yaw, roll)), support=at,
-                                             support_hand=palm_up if hand is None else hand))
-            return pose
+        def with_hand(at):
+            return add(legs, body, self.hold(h.name, grip, pitch, yaw, roll, support=at, support_hand=palm_up))
 
-        ready = add(legs, self.low_ready())
-        tilted = add(legs, body, self.hold("Rifle", grip, pitch, yaw, roll))
+        ready = add(legs, self.low_ready(h))
+        tilted = add(legs, body, self.hold(h.name, grip, pitch, yaw, roll))
         keys = [(0.0, ready, linear), (0.25, tilted, ease_in_out), (0.45, with_hand(well), ease_in_out),
                 (0.65, with_hand(below), ease_out), (0.9, with_hand(pouch), ease_in_out),
                 (1.2, with_hand(below), ease_in_out), (1.4, with_hand(well), ease_out),
                 (1.5, with_hand(well + gun @ np.array([0, 0.03, 0])), ease_out), (1.75, tilted, ease_in_out),
                 (2.2, ready, ease_in_out)]
-        del s
-        return Clip("Rifle_Reload", 2.2, keyed(keys), events=[(0.5, "MagOut"), (1.45, "MagIn"), (1.8, "Ready")])
+        return Clip(f"{h.name}_Reload", 2.2, keyed(keys), events=[(0.5, "MagOut"), (1.45, "MagIn"), (1.8, "Ready")])
 
-    def rifle_walk(self) -> Clip:
+    def hold_walk(self, h: Hold) -> Clip:
         walk = self.gait(WALK)
-        aim = self.aim()
+        aim = self.aim(h)
 
         def sample(t):
             legs = legs_of(walk(t))
             hips = legs.get("Hips", (0, 0, 0))
-            legs["Hips"] = (hips[0], hips[1] * 0.5 - 15, hips[2])
+            legs["Hips"] = (hips[0], hips[1] * 0.5 + dict(h.aim_body)["Hips"][1] * 0.7, hips[2])
             return self.follow_root(add(legs, upper_of(aim), {"Spine": (0, 5, 0)}))
 
-        return Clip("Rifle_Walk", WALK.period, sample, loop=True, speed=WALK.speed,
+        return Clip(f"{h.name}_Walk", WALK.period, sample, loop=True, speed=WALK.speed,
                     events=[(0.0, "StepLeft"), (WALK.period / 2, "StepRight")])
 
-    def rifle_run(self) -> Clip:
+    def hold_run(self, h: Hold) -> Clip:
         run = self.gait(RUN)
         carry = add({"Spine": (8, 4, 0), "Chest": (4, 4, 0), "Head": (-8, 0, 0)},
-                    self.hold("Rifle", (-0.14, 1.12, 0.2), pitch=20, yaw=25, roll=-10))
+                    self.hold(h.name, (-0.14, 1.12, 0.2), pitch=20, yaw=25, roll=-10) if h.name != "Pistol"
+                    else self.hold(h.name, (-0.1, 1.15, 0.3), pitch=50, yaw=5))
 
         def sample(t):
             return self.follow_root(add(legs_of(run(t)), carry))
 
-        return Clip("Rifle_Run", RUN.period, sample, loop=True, speed=RUN.speed,
+        return Clip(f"{h.name}_Run", RUN.period, sample, loop=True, speed=RUN.speed,
                     events=[(0.0, "StepLeft"), (RUN.period / 2, "StepRight")])
+
+    def roll(self) -> Clip:
+        """A forward roll over the shoulder, in place: the game moves the body at `speed` meanwhile."""
+        s = self.s
+        tuck = {"Spine": (35, 0, 0), "Chest": (25, 0, 0), "Head": (30, 0, 0), "LeftUpperLeg": (-110, 0, 4),
+                "RightUpperLeg": (-100, 0, -4), "LeftLowerLeg": (130, 0, 0), "RightLowerLeg": (120, 0, 0),
+                "LeftUpperArm": (-70, 0, 20), "RightUpperArm": (-60, 0, -20), "LeftLowerArm": (-60, 0, 0),
+                "RightLowerArm": (-70, 0, 0)}
+        stand = self.arms_down()
+        keys = [(0.0, stand, linear), (0.12, add(tuck, {"root": (0, -0.35 * s, 0), "Hips": (40, 0, 0)}), ease_out),
+                (0.25, add(tuck, {"root": (0, -0.6 * s, 0), "Hips": (130, 0, 10)}), linear),
+                (0.4, add(tuck, {"root": (0, -0.62 * s, 0), "Hips": (240, 0, 10)}), linear),
+                (0.55, add(tuck, {"root": (0, -0.45 * s, 0), "Hips": (330, 0, 0)}), linear),
+                (0.68, add({k: tuple(np.asarray(v) * 0.4) for k, v in tuck.items()}, {"root": (0, -0.15 * s, 0), "Hips": (360, 0, 0)}), ease_out),
+                (0.8, add(stand, {"Hips": (360, 0, 0)}), ease_in_out)]
+        return Clip("Roll", 0.8, keyed(keys), speed=4.5, events=[(0.2, "Land")])
+
+    def jump(self) -> Clip:
+        s = self.s
+        crouch = {"root": (0, -0.22 * s, 0), "Spine": (20, 0, 0), "LeftUpperLeg": (-50, 0, 3), "RightUpperLeg": (-50, 0, -3),
+                  "LeftLowerLeg": (90, 0, 0), "RightLowerLeg": (90, 0, 0), "LeftFoot": (-35, 0, 0), "RightFoot": (-35, 0, 0),
+                  "LeftUpperArm": (30, 0, 10), "RightUpperArm": (30, 0, -10)}
+        push = {"root": (0, 0.25 * s, 0), "Spine": (-4, 0, 0), "LeftFoot": (40, 0, 0), "RightFoot": (40, 0, 0),
+                "LeftUpperArm": (-150, 0, 20), "RightUpperArm": (-150, 0, -20)}
+        air = {"root": (0, 0.45 * s, 0), "Spine": (8, 0, 0), "LeftUpperLeg": (-70, 0, 3), "RightUpperLeg": (-30, 0, -3),
+               "LeftLowerLeg": (80, 0, 0), "RightLowerLeg": (60, 0, 0), "LeftUpperArm": (-100, 0, 40),
+               "RightUpperArm": (-90, 0, -40), "LeftLowerArm": (-30, 0, 0), "RightLowerArm": (-30, 0, 0)}
+        land = dict(crouch, root=(0, -0.25 * s, 0))
+        stand = self.arms_down()
+        keys = [(0.0, stand, linear), (0.18, crouch, ease_out), (0.3, push, ease_in), (0.5, air, ease_out),
+                (0.72, dict(push, root=(0, 0.05 * s, 0)), ease_in), (0.8, land, ease_out), (1.05, stand, ease_in_out)]
+        return Clip("Jump", 1.05, keyed(keys), events=[(0.3, "TakeOff"), (0.78, "Land")])
+
+    def climb(self) -> Clip:
+        """Over a ledge a metre high; this clip moves its root (up 1 m, forward 0.7 m), unlike the others."""
+        s = self.s
+        reach = {"Spine": (10, 0, 0), "LeftUpperArm": (-165, 0, 10), "RightUpperArm": (-165, 0, -10)}
+        hang_hands = {"ik:LeftHand": (np.array([0.22, 1.05, 0.45]) * s, None, (0.5, -0.3, -1.0)),
+                      "ik:RightHand": (np.array([-0.22, 1.05, 0.45]) * s, None, (-0.5, -0.3, -1.0))}
+        pull = add({"root": (0, 0.55 * s, 0.15 * s), "Spine": (45, 0, 0), "Chest": (20, 0, 0), "LeftUpperLeg": (-90, 0, 0),
+                    "RightUpperLeg": (-40, 0, 0), "LeftLowerLeg": (110, 0, 0), "RightLowerLeg": (70, 0, 0)}, hang_hands)
+        over = add({"root": (0, 0.85 * s, 0.55 * s), "Spine": (50, 0, 0), "Chest": (15, 0, 0), "LeftUpperLeg": (-100, 0, 0),
+                    "RightUpperLeg": (-80, 0, 0), "LeftLowerLeg": (120, 0, 0), "RightLowerLeg": (110, 0, 0)},
+                   {k: (np.asarray(v[0]) + (0, 0, 0.1 * s), v[1], v[2]) for k, v in hang_hands.items()})
+        up = add(self.arms_down(), {"root": (0, 1.0 * s, 0.7 * s)})
+        keys = [(0.0, self.arms_down(), linear), (0.25, add(reach, {"root": (0, 0.05 * s, 0.1 * s)}), ease_out),
+                (0.35, add(hang_hands, {"root": (0, 0.1 * s, 0.12 * s), "Spine": (10, 0, 0)}), linear),
+                (0.7, pull, ease_in_out), (1.0, over, ease_in_out), (1.3, up, ease_in_out)]
+        return Clip("Climb", 1.3, keyed(keys), events=[(0.35, "Grab"), (1.25, "Land")])
+
+    def melee(self) -> Clip:
+        """A blow with a wind-up: the gun butt swung from the right shoulder."""
+        legs = self.stand(left=(0.12, 0.14), right=(-0.13, -0.14), drop=0.05, yaw=-10)
+        ready = add(legs, self.low_ready())
+        windup = add(legs, {"Hips": (0, -35, 0), "Spine": (-6, -20, 0), "Chest": (-4, -15, 0), "Head": (0, 30, 0)},
+                     self.hold("Rifle", (-0.3, 1.35, -0.05), pitch=-60, yaw=-40, roll=40))
+        strike = add(self.stand(left=(0.12, 0.3), right=(-0.13, -0.12), drop=0.1, yaw=-10),
+                     {"Hips": (0, 25, 0), "Spine": (18, 20, 0), "Chest": (10, 15, 0), "Head": (-10, -20, 0),
+                      "root": (0, -0.06, 0.12)}, self.hold("Rifle", (0.05, 1.25, 0.45), pitch=-80, yaw=30, roll=60))
+        keys = [(0.0, ready, linear), (0.32, windup, ease_out), (0.44, strike, ease_in), (0.52, strike, ease_back),
+                (0.9, ready, ease_in_out)]
+        return Clip("Melee", 0.9, keyed(keys), events=[(0.44, "Hit")])
+
+    def showroom(self) -> list:
+        """Poses for the armoury and the hero screen: each a loop with a breath."""
+        hero = add(self.stand(left=(0.14, 0.04), right=(-0.12, -0.04), drop=0.02, yaw=10),
+                   {"Hips": (0, 10, -3), "Spine": (-2, -4, 2), "Chest": (-3, -6, 0), "Head": (-4, -12, 4),
+                    "LeftUpperArm": (-10, 0, 30), "LeftLowerArm": (-95, 0, 0), "LeftHand": (0, 0, 30)},
+                   self.hold("Rifle", (-0.18, 1.5, -0.02), pitch=-80, yaw=-10, roll=0, support=(-0.2, 1.62, 0.2),
+                             support_hand=rotation(x=-90)[:3, :3]))
+        del hero["ik:LeftHand"]
+        ready = add(self.hold_feet(RIFLE), self.low_ready())
+        kneel = add({"root": (0, -0.42 * self.s, 0), "LeftUpperLeg": (-90, 0, 4), "LeftLowerLeg": (90, 0, 0),
+                     "RightUpperLeg": (10, 0, -4), "RightLowerLeg": (100, 0, 0), "RightFoot": (-40, 0, 0)},
+                    self.aim_body_only(), self.hold("Rifle", (-0.085, 1.36 - 0.42, 0.24)))
+        poses = []
+        for name, pose in (("Pose_Hero", hero), ("Pose_Ready", ready), ("Pose_Kneel", kneel)):
+            def sample(t, pose=pose):
+                b = math.sin(2 * math.pi * t / 3.0)
+                return add(pose, {"Chest": (-1.2 * b, 0, 0), "Head": (0.8 * b, 0, 0)})
+            poses.append(Clip(name, 3.0, sample, loop=True))
+        return poses
+
+    def aim_body_only(self) -> dict:
+        return dict(RIFLE.aim_body)
 
     def hurt(self, name="Hurt", hunched=False) -> Clip:
         base = add(self.stand(drop=0.03 if hunched else 0.01), self.hunch() if hunched else self.arms_down())
@@ -273,8 +392,10 @@ class Moves:
     # Sets -----------------------------------------------------------------------------------------------------------
 
     def human_set(self) -> list:
-        return [self.idle(), self.walk(), self.run(), self.rifle_idle(), self.rifle_aim(), self.rifle_fire(),
-                self.rifle_reload(), self.rifle_walk(), self.rifle_run(), self.hurt(), self.death()]
+        held = [make(h) for h in HOLD_KINDS for make in (self.hold_idle, self.hold_aim, self.hold_fire,
+                                                          self.hold_reload, self.hold_walk, self.hold_run)]
+        return [self.idle(), self.walk(), self.run(), *held, self.roll(), self.jump(), self.climb(), self.melee(),
+                self.hurt(), self.death(), *self.showroom()]
 
     def darove_set(self, fast=False) -> list:
         moving = [self.shamble(), self.shamble(LURCH, "Run")] if fast else [self.shamble()]

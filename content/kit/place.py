@@ -1,7 +1,7 @@
-"""The place kit: chapter themes, and the pieces a street is made of (road, buildings with windows and doors,
+"""The place kit: chapter themes, and the blocks a street is made of (road, buildings with windows and doors,
 fences, barriers, wrecks, lamps, debris, trees, rocks), each with box colliders.
 
-A piece's space: it stands on y=0, its front towards +z, metres. A collider is (centre, size) of a box.
+A block's space: it stands on y=0, its front towards +z, metres. A collider is (centre, size) of a box.
 """
 
 from __future__ import annotations
@@ -76,7 +76,7 @@ THEMES = {
 
 
 @dataclass
-class Piece:
+class Block:
     """A mesh and its box colliders (centre, size)."""
 
     mesh: Mesh
@@ -102,7 +102,7 @@ WALK_WIDTH = 3.0
 TILE = 10.0
 
 
-def road(theme: Theme, kind="straight") -> Piece:
+def road(theme: Theme, kind="straight") -> Block:
     """A 10 m stretch: road, kerbs and pavements, centred on x=0, from z=0 to z=10."""
     half = ROAD_WIDTH / 2
     parts = [box(ROAD_WIDTH, 0.2, TILE, theme.road).moved(0, -0.1, TILE / 2)]
@@ -126,10 +126,10 @@ def road(theme: Theme, kind="straight") -> Piece:
     colliders = [((0, -0.1, TILE / 2), (ROAD_WIDTH + 2 * WALK_WIDTH, 0.2, TILE)),
                  ((half + WALK_WIDTH / 2, 0.0, TILE / 2), (WALK_WIDTH, 0.3, TILE)),
                  ((-half - WALK_WIDTH / 2, 0.0, TILE / 2), (WALK_WIDTH, 0.3, TILE))]
-    return Piece(merge(*parts), colliders)
+    return Block(merge(*parts), colliders)
 
 
-def building(theme: Theme, width: float, floors: int, kind: str, seed: int) -> Piece:
+def building(theme: Theme, width: float, floors: int, kind: str, seed: int) -> Block:
     """A building whose front is at z=0 facing +z, centred on x=0, standing on the pavement (y=0.15)."""
     rng = np.random.default_rng(seed)
     depth = 7.0
@@ -195,7 +195,7 @@ def building(theme: Theme, width: float, floors: int, kind: str, seed: int) -> P
     if floors > 1 and rng.random() < 0.6:
         parts.append(box(0.8, 0.55, 0.5, "#9a9d9e").moved(width * 0.25, ground + storey + 0.9, 0.25))
     colliders = [((0, ground + height / 2, -depth / 2), (width, height, depth))]
-    return Piece(merge(*parts), colliders)
+    return Block(merge(*parts), colliders)
 
 
 def _window(theme: Theme, x, y, rng) -> list:
@@ -219,15 +219,15 @@ def _door(theme: Theme, x, ground, rng) -> list:
             wedge(1.8, 0.25, 0.8, shade(theme.roof, 1.1)).transformed(place(x, ground + 2.65, 0.35, rx=180, s=(1, -1, 1)))]
 
 
-def lamp(theme: Theme) -> Piece:
+def lamp(theme: Theme) -> Block:
     pole = "#2e3236"
     parts = [tube((0, 0, 0), (0, 5.2, 0), 0.09, 0.06, pole, 6), box(0.3, 0.5, 0.3, pole).moved(0, 0.25, 0),
              tube((0, 5.0, 0), (0, 5.3, 1.2), 0.05, 0.05, pole, 5), box(0.35, 0.18, 0.6, pole, bevel=0.05).moved(0, 5.3, 1.35),
              box(0.28, 0.04, 0.5, "#ffd890").moved(0, 5.2, 1.35)]
-    return Piece(merge(*parts), [((0, 2.6, 0), (0.25, 5.2, 0.25))])
+    return Block(merge(*parts), [((0, 2.6, 0), (0.25, 5.2, 0.25))])
 
 
-def car(theme: Theme, seed: int, burnt=False) -> Piece:
+def car(theme: Theme, seed: int, burnt=False) -> Block:
     """A wreck: 4.2 m long along z, centred on the origin."""
     rng = np.random.default_rng(seed)
     paint = "#3a3230" if burnt else theme.car[int(rng.integers(len(theme.car)))]
@@ -248,10 +248,10 @@ def car(theme: Theme, seed: int, burnt=False) -> Piece:
     mesh = merge(*parts)
     tilt = rng.uniform(-4, 4)
     mesh = mesh.transformed(place(rz=tilt))
-    return Piece(mesh, [((0, 0.75, 0), (1.9, 1.5, 4.3))])
+    return Block(mesh, [((0, 0.75, 0), (1.9, 1.5, 4.3))])
 
 
-def tree(theme: Theme, seed: int) -> Piece:
+def tree(theme: Theme, seed: int) -> Block:
     rng = np.random.default_rng(seed)
     height = rng.uniform(4.5, 6.5)
     parts = [tube((0, 0, 0), (rng.uniform(-0.2, 0.2), height * 0.55, 0), 0.2, 0.12, theme.trunk, 6)]
@@ -269,17 +269,17 @@ def tree(theme: Theme, seed: int) -> Piece:
             c = (rng.uniform(-0.7, 0.7), height * rng.uniform(0.6, 0.85), rng.uniform(-0.7, 0.7))
             blob = ball(r, r * 0.85, r, theme.leaf[k % len(theme.leaf)], sides=6, rings=4)
             parts.append(jitter(blob, 0.12, seed + k).moved(*c))
-    return Piece(merge(*parts), [((0, height * 0.3, 0), (0.4, height * 0.6, 0.4))])
+    return Block(merge(*parts), [((0, height * 0.3, 0), (0.4, height * 0.6, 0.4))])
 
 
-def rock(theme: Theme, seed: int, size=1.0) -> Piece:
+def rock(theme: Theme, seed: int, size=1.0) -> Block:
     rng = np.random.default_rng(seed)
     mesh = jitter(ball(size, size * 0.6, size * 0.8, theme.rock, sides=7, rings=4), size * 0.2, seed)
     mesh = mesh.transformed(place(0, size * 0.3, 0, ry=rng.uniform(0, 360)))
-    return Piece(mesh, [((0, size * 0.3, 0), (size * 1.6, size * 1.0, size * 1.4))])
+    return Block(mesh, [((0, size * 0.3, 0), (size * 1.6, size * 1.0, size * 1.4))])
 
 
-def debris(theme: Theme, seed: int) -> Piece:
+def debris(theme: Theme, seed: int) -> Block:
     """Rubble, planks, a tyre and a bin bag."""
     rng = np.random.default_rng(seed)
     parts = []
@@ -290,10 +290,10 @@ def debris(theme: Theme, seed: int) -> Piece:
         parts.append(box(0.12, 0.04, rng.uniform(1.2, 2.0), "#8a6a45").transformed(place(rng.uniform(-0.8, 0.8), 0.18 + k * 0.05, 0, ry=rng.uniform(0, 180), rx=rng.uniform(-10, 10))))
     parts.append(loft([(0, 0.35, 0.35), (0.22, 0.35, 0.35)], sides=8, color="#1c1c1c").transformed(place(0.9, 0, -0.6)))
     parts.append(jitter(ball(0.35, 0.3, 0.3, "#1e2226", sides=6, rings=4), 0.06, seed).moved(-1.0, 0.25, 0.5))
-    return Piece(merge(*parts), [((0, 0.2, 0), (2.2, 0.4, 1.8))])
+    return Block(merge(*parts), [((0, 0.2, 0), (2.2, 0.4, 1.8))])
 
 
-def fence(theme: Theme, length=6.0) -> Piece:
+def fence(theme: Theme, length=6.0) -> Block:
     """A plank fence along x from -length/2 to +length/2."""
     wood = shade(theme.trunk, 1.5)
     parts = []
@@ -305,18 +305,18 @@ def fence(theme: Theme, length=6.0) -> Piece:
     for i in range(int(length / 0.22)):
         h = 1.4 + 0.1 * math.sin(i * 1.7)
         parts.append(box(0.18, h, 0.03, wood).moved(-length / 2 + 0.11 + i * 0.22, h / 2, 0.0))
-    return Piece(merge(*parts), [((0, 0.8, 0), (length, 1.6, 0.2))])
+    return Block(merge(*parts), [((0, 0.8, 0), (length, 1.6, 0.2))])
 
 
-def barrier(theme: Theme) -> Piece:
+def barrier(theme: Theme) -> Block:
     """A concrete road barrier, 3 m along x."""
     profile = [(-0.3, 0), (0.3, 0), (0.12, 0.3), (0.1, 0.8), (-0.1, 0.8), (-0.12, 0.3)]
     mesh = extrude(profile, 3.0, "#a8a49a").transformed(place(ry=90))
     stripe = box(3.0, 0.12, 0.02, theme.accent).moved(0, 0.6, 0.115)
-    return Piece(merge(mesh, stripe), [((0, 0.4, 0), (3.0, 0.8, 0.6))])
+    return Block(merge(mesh, stripe), [((0, 0.4, 0), (3.0, 0.8, 0.6))])
 
 
-def crate(theme: Theme, seed: int) -> Piece:
+def crate(theme: Theme, seed: int) -> Block:
     rng = np.random.default_rng(seed)
     wood = shade(theme.trunk, 1.7)
     s = rng.uniform(0.8, 1.0)
@@ -324,13 +324,13 @@ def crate(theme: Theme, seed: int) -> Piece:
     for y in (0.1, s - 0.1):
         parts.append(box(s + 0.04, 0.1, s + 0.04, shade(wood, 0.8)).moved(0, y, 0))
     parts.append(box(s + 0.03, 0.1, s * 1.3, shade(wood, 0.85)).transformed(place(0, s / 2, 0, rx=45, s=(1, 1, 0.78))))
-    return Piece(merge(*parts), [((0, s / 2, 0), (s, s, s))])
+    return Block(merge(*parts), [((0, s / 2, 0), (s, s, s))])
 
 
-def barrel(theme: Theme, seed: int) -> Piece:
+def barrel(theme: Theme, seed: int) -> Block:
     rng = np.random.default_rng(seed)
     color = ["#3d5a7a", "#8a3a2a", "#c9a93a", "#4a5a3a"][int(rng.integers(4))]
     parts = [loft([(0, 0.28, 0.28), (0.45, 0.3, 0.3), (0.9, 0.28, 0.28)], sides=10, color=color)]
     for y in (0.3, 0.6):
         parts.append(loft([(y, 0.305, 0.305), (y + 0.04, 0.305, 0.305)], sides=10, color=shade(color, 0.75), caps=(False, False)))
-    return Piece(merge(*parts), [((0, 0.45, 0), (0.6, 0.9, 0.6))])
+    return Block(merge(*parts), [((0, 0.45, 0), (0.6, 0.9, 0.6))])

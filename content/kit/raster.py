@@ -161,7 +161,9 @@ KEY /= np.linalg.norm(KEY)
 
 
 def render(tris, colors, camera: Camera, sky=("#3b4a66", "#d89a6a"), ground="#4a4e48", fog=("#8c8a94", 40.0),
-           key=(1.0, 0.86, 0.7), fill=(0.42, 0.48, 0.62), floor=True, shadows=True, supersample=2) -> Image.Image:
+           key=(1.0, 0.86, 0.7), fill=(0.42, 0.48, 0.62), floor=True, shadows=True, supersample=2,
+           transparent=False) -> Image.Image:
+    """With `transparent`, the picture is RGBA and clear where no triangle was drawn (no sky, no floor)."""
     from .palette import rgba
 
     w, h = camera.width * supersample, camera.height * supersample
@@ -179,14 +181,16 @@ def render(tris, colors, camera: Camera, sky=("#3b4a66", "#d89a6a"), ground="#4a
     if floor:
         # Small tiles, so that those behind the camera can be dropped whole.
         g = np.array(rgba(ground)[:3])
-        tile, count = 4.0, 30
-        centre = np.round(camera.eye[[0, 2]] / tile) * tile
-        xs = centre[0] + (np.arange(count) - count / 2) * tile
-        zs = centre[1] + (np.arange(count) - count / 2) * tile
         quads = []
-        for x in xs:
-            for z in zs:
-                quads += [[[x, -0.03, z], [x + tile, -0.03, z + tile], [x + tile, -0.03, z]], [[x, -0.03, z], [x, -0.03, z + tile], [x + tile, -0.03, z + tile]]]
+        for tile, count, hole in ((1.0, 24, 0.0), (6.0, 50, 12.0)):  # Fine near the camera, coarse beyond.
+            centre = np.round(camera.eye[[0, 2]] / 6.0) * 6.0
+            for x in centre[0] + (np.arange(count) - count / 2) * tile:
+                for z in centre[1] + (np.arange(count) - count / 2) * tile:
+                    if hole and abs(x + tile / 2 - centre[0]) < hole and abs(z + tile / 2 - centre[1]) < hole:
+                        continue
+                    y = -0.03
+                    quads += [[[x, y, z], [x + tile, y, z + tile], [x + tile, y, z]],
+                              [[x, y, z], [x, y, z + tile], [x + tile, y, z + tile]]]
         quads = np.array(quads, float)
         floor_count = len(quads)
         all_tris.insert(0, quads)
@@ -224,7 +228,11 @@ def render(tris, colors, camera: Camera, sky=("#3b4a66", "#d89a6a"), ground="#4a
         if e >= 0:
             continue
         _draw(tri, lit[i], image, zbuf, w, h, shade_map if i < floor_count else None, fog_color, fog_far)
-    result = Image.fromarray((np.clip(image, 0, 1) * 255).astype(np.uint8))
+    pixels = (np.clip(image, 0, 1) * 255).astype(np.uint8)
+    if transparent:
+        alpha = np.where(np.isinf(zbuf), 0, 255).astype(np.uint8)
+        pixels = np.dstack([pixels, alpha])
+    result = Image.fromarray(pixels)
     return result.resize((camera.width, camera.height), Image.LANCZOS) if supersample > 1 else result
 
 

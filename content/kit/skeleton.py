@@ -134,14 +134,14 @@ class Skeleton:
                 pos[i] = pos[parent] + rot[parent] @ self.offsets[i]
         return rot, pos
 
-    def solve_two_bone(self, rotations, root_offset, upper: int, target, pole, rest_pole, end_rotation=None):
-        """Turns `upper` and its child so that the child's child reaches `target`, the middle joint towards `pole`.
+    def solve_two_bone(self, rotations, root_offset, end: int, target, pole, rest_pole, end_rotation=None):
+        """Turns the two bones above `end` so that `end` reaches `target`, the middle joint towards `pole`.
 
         `rest_pole` is where the middle joint points at rest; `end_rotation` (a world matrix) also sets the end
         bone's orientation. Changes `rotations` in place.
         """
-        lower = self.parents.index(upper)
-        end = self.parents.index(lower)
+        lower = self.parents[end]
+        upper = self.parents[lower]
         rot, pos = self.world(rotations, root_offset)
         l1, l2 = np.linalg.norm(self.offsets[lower]), np.linalg.norm(self.offsets[end])
         start = pos[upper]

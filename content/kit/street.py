@@ -1,4 +1,4 @@
-"""The street composer: a few readable lines become a scene of kit pieces.
+"""The street composer: a few readable lines become a scene of kit blocks.
 
     theme Outskirts
     length 60                       # metres of road, along +z from 0
@@ -13,7 +13,7 @@
     barriers 58C
     props crate:14R barrel:15R barrel:33L
 
-A building token is kind:floors (gap:width leaves an empty lot of that many metres). The pieces are written once
+A building token is kind:floors (gap:width leaves an empty lot of that many metres). The blocks are written once
 and placed by nodes, so the scene repeats meshes rather than copies them.
 """
 
@@ -34,7 +34,7 @@ SIDE_X = {"L": kit.ROAD_WIDTH / 2 + kit.WALK_WIDTH - 0.6, "R": -(kit.ROAD_WIDTH 
 
 @dataclass
 class Placement:
-    piece: str
+    block: str
     position: tuple
     yaw: float = 0.0
 
@@ -43,12 +43,12 @@ class Placement:
 class Street:
     theme: kit.Theme
     length: float
-    pieces: dict = field(default_factory=dict)  # name -> Piece
+    blocks: dict = field(default_factory=dict)  # name -> Block
     placements: list = field(default_factory=list)
 
     def put(self, name: str, make, position, yaw=0.0):
-        if name not in self.pieces:
-            self.pieces[name] = make()
+        if name not in self.blocks:
+            self.blocks[name] = make()
         self.placements.append(Placement(name, tuple(float(v) for v in position), float(yaw)))
 
 
@@ -68,9 +68,9 @@ def _spot(token: str) -> tuple[float, str]:
 
 
 def compose(text: str) -> Street:
-    spec = parse(text)
-    theme = kit.THEMES[spec["theme"][0]]
-    length = float(spec.get("length", ["60"])[0])
+    design = parse(text)
+    theme = kit.THEMES[design["theme"][0]]
+    length = float(design.get("length", ["60"])[0])
     street = Street(theme, length)
     t = theme
     for i in range(int(math.ceil(length / kit.TILE))):
@@ -81,7 +81,7 @@ def compose(text: str) -> Street:
         z = 2.0
         edge = kit.ROAD_WIDTH / 2 + kit.WALK_WIDTH
         x = edge if side == "left" else -edge
-        for n, token in enumerate(spec.get(side, [])):
+        for n, token in enumerate(design.get(side, [])):
             kind, _, amount = token.partition(":")
             amount = int(amount or 1)
             if kind == "gap":
@@ -92,13 +92,13 @@ def compose(text: str) -> Street:
             name = f"{kind.title()}_{side}{n}"
             street.put(name, lambda k=kind, w=width, f=amount, s=seed: kit.building(t, w, f, k, s), (x, 0, z + width / 2), yaw)
             z += width + 0.2
-    every = float(spec.get("lamps", ["0"])[0])
+    every = float(design.get("lamps", ["0"])[0])
     if every:
         for k, z in enumerate(np.arange(every / 2, length, every)):
             side = "L" if k % 2 == 0 else "R"
             x = SIDE_X[side] * 0.62
             street.put("Lamp", lambda: kit.lamp(t), (x, 0.15, z), 90 if side == "L" else -90)
-    for n, token in enumerate(spec.get("wrecks", [])):
+    for n, token in enumerate(design.get("wrecks", [])):
         burnt = token.startswith("burnt:")
         z, side = _spot(token.split(":")[-1])
         x = {"L": 2.2, "R": -2.2, "C": 0.0}[side]
@@ -108,17 +108,17 @@ def compose(text: str) -> Street:
     simple = {"debris": ("Debris", lambda s: kit.debris(t, s)), "trees": ("Tree", lambda s: kit.tree(t, s)),
               "rocks": ("Rock", lambda s: kit.rock(t, s, 1.1))}
     for word, (stem, make) in simple.items():
-        for n, token in enumerate(spec.get(word, [])):
+        for n, token in enumerate(design.get(word, [])):
             z, side = _spot(token)
             x = SIDE_X[side] if word != "debris" else SIDE_X[side] * 0.6
             street.put(f"{stem}_{n % 3}", lambda s=n % 3, m=make: m(200 + s), (x, 0.15 if side != "C" else 0, z), n * 53 % 360)
-    for token in spec.get("fences", []):
+    for token in design.get("fences", []):
         z, side = _spot(token)
         street.put("Fence", lambda: kit.fence(t), (SIDE_X[side] + (1.0 if side == "L" else -1.0), 0.15, z), 90)
-    for token in spec.get("barriers", []):
+    for token in design.get("barriers", []):
         z, side = _spot(token)
         street.put("Barrier", lambda: kit.barrier(t), (SIDE_X[side] * 0.3, 0, z), 0)
-    for n, token in enumerate(spec.get("props", [])):
+    for n, token in enumerate(design.get("props", [])):
         kind, _, where = token.partition(":")
         z, side = _spot(where)
         make = {"crate": kit.crate, "barrel": kit.barrel}[kind]
@@ -134,14 +134,14 @@ def hash_seed(*parts) -> int:
     return value
 
 
-def write_piece(g: Gltf, name: str, piece: kit.Piece, parent=None, translation=None, yaw=0.0) -> int:
-    mesh = g.mesh(name, piece.mesh)
-    return _placed(g, name, mesh, piece, parent, translation, yaw)
+def write_block(g: Gltf, name: str, block: kit.Block, parent=None, translation=None, yaw=0.0) -> int:
+    mesh = g.mesh(name, block.mesh)
+    return _placed(g, name, mesh, block, parent, translation, yaw)
 
 
-def _placed(g: Gltf, name, mesh, piece, parent, translation, yaw):
+def _placed(g: Gltf, name, mesh, block, parent, translation, yaw):
     node = g.node(name, parent=parent, translation=translation, rotation=quat_euler(y=yaw) if yaw else None, mesh=mesh)
-    for k, (centre, size) in enumerate(piece.colliders):
+    for k, (centre, size) in enumerate(block.colliders):
         g.node(f"Collider{k}", parent=node, translation=centre, extras={"collider": "box", "size": list(size)})
     return node
 
@@ -153,12 +153,12 @@ def write_street(path, street: Street, name: str) -> int:
     root = g.node(name, extras={"theme": theme.name, "sky": list(theme.sky), "fog": theme.fog,
                                 "fogFar": theme.fog_far, "key": list(theme.key), "fill": list(theme.fill),
                                 "ground": theme.ground, "length": street.length})
-    meshes = {piece: g.mesh(piece, p.mesh) for piece, p in street.pieces.items()}
+    meshes = {block: g.mesh(block, p.mesh) for block, p in street.blocks.items()}
     triangles = 0
     for n, placement in enumerate(street.placements):
-        piece = street.pieces[placement.piece]
-        _placed(g, f"{placement.piece}_{n}", meshes[placement.piece], piece, root, placement.position, placement.yaw)
-        triangles += len(piece.mesh)
+        block = street.blocks[placement.block]
+        _placed(g, f"{placement.block}_{n}", meshes[placement.block], block, root, placement.position, placement.yaw)
+        triangles += len(block.mesh)
     g.doc["nodes"][root]["extras"]["triangles"] = triangles
     g.write(path)
     return triangles

@@ -5,34 +5,34 @@ from pathlib import Path
 from kit import place as kit
 from kit.gltf import Gltf
 from kit.job import Job, output
-from kit.street import compose, write_piece, write_street
+from kit.street import compose, write_block, write_street
 
 STREETS = Path(__file__).resolve().parent / "streets"
 
 
-def kit_pieces(theme: kit.Theme) -> dict:
+def kit_blocks(theme: kit.Theme) -> dict:
     t = theme
-    pieces = {"Road_Straight": kit.road(t, "straight"), "Road_Cross": kit.road(t, "cross"), "Lamp": kit.lamp(t),
+    blocks = {"Road_Straight": kit.road(t, "straight"), "Road_Cross": kit.road(t, "cross"), "Lamp": kit.lamp(t),
               "Fence": kit.fence(t), "Barrier": kit.barrier(t), "Wreck_Burnt": kit.car(t, 7, burnt=True)}
     for floors in (1, 2, 3):
-        pieces[f"House_{floors}"] = kit.building(t, 8.0, floors, "house", 10 + floors)
-        pieces[f"Shop_{floors}"] = kit.building(t, 10.0, floors, "shop", 20 + floors)
-    pieces["Garage"] = kit.building(t, 7.0, 1, "garage", 30)
+        blocks[f"House_{floors}"] = kit.building(t, 8.0, floors, "house", 10 + floors)
+        blocks[f"Shop_{floors}"] = kit.building(t, 10.0, floors, "shop", 20 + floors)
+    blocks["Garage"] = kit.building(t, 7.0, 1, "garage", 30)
     for n in range(3):
-        pieces[f"Wreck_{n}"] = kit.car(t, 100 + n)
-        pieces[f"Tree_{n}"] = kit.tree(t, 200 + n)
-        pieces[f"Rock_{n}"] = kit.rock(t, 200 + n, 0.6 + 0.4 * n)
-        pieces[f"Debris_{n}"] = kit.debris(t, 200 + n)
+        blocks[f"Wreck_{n}"] = kit.car(t, 100 + n)
+        blocks[f"Tree_{n}"] = kit.tree(t, 200 + n)
+        blocks[f"Rock_{n}"] = kit.rock(t, 200 + n, 0.6 + 0.4 * n)
+        blocks[f"Debris_{n}"] = kit.debris(t, 200 + n)
     for n in range(2):
-        pieces[f"Crate_{n}"] = kit.crate(t, 300 + n)
-        pieces[f"Barrel_{n}"] = kit.barrel(t, 300 + n)
-    return pieces
+        blocks[f"Crate_{n}"] = kit.crate(t, 300 + n)
+        blocks[f"Barrel_{n}"] = kit.barrel(t, 300 + n)
+    return blocks
 
 
 def make_kit(out: Path, theme_name: str) -> None:
-    for name, piece in kit_pieces(kit.THEMES[theme_name]).items():
+    for name, block in kit_blocks(kit.THEMES[theme_name]).items():
         g = Gltf()
-        write_piece(g, name, piece)
+        write_block(g, name, block)
         g.write(output(out, f"Models/Places/{theme_name}/{name}.glb"))
 
 

@@ -102,7 +102,7 @@ class Feet(unittest.TestCase):
         rotations = identity_rotations(skeleton.count)
         target = np.array([0.3, 1.1, 0.35])
         hand = skeleton.index("LeftHand")
-        skeleton.solve_two_bone(rotations, (0, 0, 0), skeleton.index("LeftUpperArm"), target, (0.5, -0.4, -1),
+        skeleton.solve_two_bone(rotations, (0, 0, 0), hand, target, (0.5, -0.4, -1),
                                 (0.5, -0.4, -1))
         _, positions = skeleton.world(rotations)
         np.testing.assert_allclose(positions[hand], target, atol=1e-4)
@@ -136,7 +136,7 @@ class Output(unittest.TestCase):
                 self.assertLess(abs(data[0]), 1e-3)
                 self.assertLess(abs(data[-1]), 1e-3)
 
-    def test_street_pieces_have_box_colliders(self):
+    def test_street_blocks_have_box_colliders(self):
         with tempfile.TemporaryDirectory() as folder:
             make_street(Path(folder), "Outskirts", STREETS / "Outskirts.txt")
             doc, _ = read(Path(folder) / "Models/Places/Outskirts/Street.glb")

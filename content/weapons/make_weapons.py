@@ -3,12 +3,12 @@
 from pathlib import Path
 
 from kit.gltf import Gltf
-from kit.gun import GUNS, GunSpec, build_gun
+from kit.gun import GUNS, GunDesign, build_gun
 from kit.job import Job, output
 
 
-def make_gun(out: Path, name: str, spec: GunSpec) -> None:
-    body, magazine, points = build_gun(spec)
+def make_gun(out: Path, name: str, design: GunDesign) -> None:
+    body, magazine, points = build_gun(design)
     g = Gltf()
     root = g.node(name, mesh=g.mesh(name, body), extras={"triangles": len(body) + len(magazine)})
     if len(magazine):
@@ -21,5 +21,5 @@ def make_gun(out: Path, name: str, spec: GunSpec) -> None:
 
 
 def jobs():
-    for name, spec in GUNS.items():
-        yield Job(f"gun {name}", make_gun, (name, spec))
+    for name, design in GUNS.items():
+        yield Job(f"gun {name}", make_gun, (name, design))

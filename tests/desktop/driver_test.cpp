@@ -14,6 +14,10 @@
 #include "engine/platform/timers.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/placement.h"
+#include "engine/ui/ui_image.h"
 
 namespace mortwake {
 namespace {
@@ -120,6 +124,53 @@ TEST(Driver, ShotsAreDrawnOnlyWhenAFolderIsGiven) {
     ASSERT_TRUE(blind.Start(&error));
     EXPECT_TRUE(blind.Shot("menu", &error));
     EXPECT_EQ(blind.Frames(), 1);  // the same frame passes, undrawn, so runs agree with or without shots
+}
+
+TEST(Driver, TapsWidgetsThatAPlayerCouldPressAndNoOthers) {
+    Driver driver({.size = {1280, 720}});
+    std::string error;
+    ASSERT_TRUE(driver.Start(&error)) << error;
+    World& world = driver.GetWorld();
+    SceneObject& menu = world.CreateObject("Menu");
+    menu.AddComponent<Placement>();
+    menu.AddComponent<Canvas>();
+    int plays = 0, covered = 0;
+    auto button = [&](std::string name, Vec2 size, Vec2 at, int* clicks) -> SceneObject& {
+        SceneObject& object = menu.AddChild(std::move(name));
+        object.AddComponent<Placement>().Pin({0.5f, 0.5f}, size, at);
+        object.AddComponent<UiImage>();
+        if (clicks) object.AddComponent<Button>().onClick.Add(Action<>::Static([clicks] { ++*clicks; }));
+        return object;
+    };
+    button("Play", {200, 80}, {0, 0}, &plays).AddChild("Caption").AddComponent<Placement>().Stretch();
+    button("Covered", {100, 100}, {-400, 0}, &covered);
+    button("Cover", {300, 300}, {-400, 0}, nullptr);  // drawn later, so on top
+    button("Hidden", {100, 100}, {400, 0}, nullptr).SetActive(false);
+    button("Away", {100, 100}, {2000, 0}, nullptr);
+
+    Script script;
+    ASSERT_TRUE(script.Parse("wait 0.02\nexpect Menu/Play\ntap Menu/Play/Caption\ntap Menu/Play\n", "s.txt", &error));
+    ASSERT_TRUE(script.Run(driver, &error)) << error;
+    EXPECT_EQ(plays, 2);
+    EXPECT_EQ(driver.Frames(), 5);
+    EXPECT_NE(driver.Dump().find("Menu/Play [540,320 200x80]"), std::string::npos) << driver.Dump();
+
+    struct Case {
+        const char* step;
+        const char* error;
+    };
+    for (auto [step, expected] : {Case{"tap Menu/Covered",
+                                       "s.txt:1: \"Menu/Covered\" cannot be pressed at 240,360: "
+                                       "\"Menu/Cover\" is over it"},
+                                  Case{"expect Menu/Hidden", "s.txt:1: \"Menu/Hidden\" is there but not shown"},
+                                  Case{"tap Menu/Away", "s.txt:1: \"Menu/Away\" is off the screen, at 2640,360"},
+                                  Case{"tap Menu/Nowhere", "s.txt:1: no object at \"Menu/Nowhere\""}}) {
+        ASSERT_TRUE(script.Parse(step, "s.txt", &error));
+        EXPECT_FALSE(script.Run(driver, &error));
+        EXPECT_EQ(error, expected);
+    }
+    EXPECT_EQ(covered, 0);
+    EXPECT_EQ(driver.Frames(), 5);  // a step that fails runs no frame
 }
 
 TEST(Script, EveryLineIsCheckedBeforeAnyRuns) {

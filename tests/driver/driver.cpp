@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "desktop/game_loop.h"
+#include "driver/widgets.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -15,8 +16,10 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/timers.h"
 #include "engine/platform/window.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_system.h"
 
 namespace mortwake {
 
@@ -29,6 +32,7 @@ Driver::~Driver() {
     world_.reset();
     if (Timers::Current() == timers_.get()) Timers::SetCurrent(nullptr);
     Clock::UseRealTime();
+    Application::SetDrawing(true);
     timers_.reset();
     preferences_.reset();
     drawing_.reset();
@@ -61,6 +65,10 @@ bool Driver::Start(std::string* error) {
     Random::Shared().Seed(options_.seed.value_or(Random::kDefaultSeed));
     Clock::Set(*DateTime::Parse(kStartTime));
     world_ = std::make_unique<World>();
+    // TODO: load the game's first scene, as the program will, once the game has one.
+    // Without a window the drawing and the interface would assume a screen of their own.
+    world_->Get<RenderSystem>().SetScreenSize(options_.size);
+    world_->Get<UiSystem>().SetScreenSize(options_.size);
     loop_ = std::make_unique<GameLoop>(*world_, nullptr, preferences_.get(), timers_.get());
     return true;
 }
@@ -96,6 +104,24 @@ void Driver::Touch(int id, Input::TouchAction action, Vec2 position) {
 
 void Driver::Key(mortwake::Key key, bool down) {
     queued_.push_back([=] { Input::InjectKey(key, down); });
+}
+
+bool Driver::Tap(const std::string& path, std::string* error) {
+    auto point = Widgets::TapPoint(*world_, path, error);
+    if (!point) return false;
+    Touch(kTapFinger, Input::TouchAction::Down, *point);
+    Step();
+    Touch(kTapFinger, Input::TouchAction::Up, *point);
+    Step();
+    return true;
+}
+
+bool Driver::Expect(const std::string& path, std::string* error) {
+    return Widgets::FindShown(*world_, path, error) != nullptr;
+}
+
+std::string Driver::Dump() {
+    return Widgets::Dump(*world_);
 }
 
 bool Driver::OpenDrawing(std::string* error) {

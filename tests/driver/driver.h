@@ -52,6 +52,14 @@ public:
 
     void Touch(int id, Input::TouchAction action, Vec2 position);
     void Key(Key key, bool down);
+    /// Presses the shown widget at `path` in its centre, as a finger would, and lifts again: two frames. Fails,
+    /// without a frame, when the widget is missing, hidden, off the screen or covered.
+    bool Tap(const std::string& path, std::string* error);
+    /// Fails unless a shown object is at `path`.
+    bool Expect(const std::string& path, std::string* error);
+    /// Every shown widget with its place on the screen and its text, one a line.
+    std::string Dump();
+
     /// Runs one frame and, when a shot folder was given, draws it and writes it to `<shots>/<name>.png`.
     bool Shot(const std::string& name, std::string* error);
 
@@ -73,6 +81,8 @@ private:
     std::unique_ptr<Window> drawing_;  // an offscreen surface, opened at the first shot
     std::vector<std::function<void()>> queued_;
     std::int64_t frames_ = 0;
+    /// The finger that taps: above the ids a script is likely to use, so a held touch of its own is not lifted.
+    static constexpr int kTapFinger = 9;
 };
 
 }  // namespace mortwake

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 #include "driver/driver.h"
@@ -118,9 +119,11 @@ std::string Script::Perform(const Step& step, Driver& driver) const {
         if (!driver.Shot(words[1], &error)) return error;
     } else if (verb == "clock") {
         driver.AdvanceClock(*Number(words[1].substr(1)));
-    } else {
-        // TODO: tap, expect and dump find widgets by path once the interface layer lands.
-        return fmt::format("\"{}\" needs the interface layer, which is not built yet", verb);
+    } else if (verb == "tap" || verb == "expect") {
+        std::string error;
+        if (!(verb == "tap" ? driver.Tap(words[1], &error) : driver.Expect(words[1], &error))) return error;
+    } else if (verb == "dump") {
+        std::fputs(driver.Dump().c_str(), stderr);
     }
     return "";
 }

@@ -14,7 +14,10 @@ class Driver;
 ///   wait SECONDS | touch ID down|move|up X Y | key NAME down|up | clock +SECONDS | shot NAME |
 ///   tap PATH | expect PATH | dump
 /// Blank lines and lines starting with # are skipped. Positions are pixels from the bottom left. Input steps take
-/// effect in the next frame, so steps between two waits land in one frame.
+/// effect in the next frame, so steps between two waits land in one frame. `clock` moves the calendar without
+/// running frames. `tap` presses a shown widget by its object path and lifts (two frames), failing when a player
+/// could not press it there; `expect` fails unless the object is shown; `dump` lists the shown widgets on
+/// standard error.
 class Script {
 public:
     struct Step {

@@ -2,7 +2,7 @@
 #pragma default _Brightness 1
 #pragma default _Saturation 1
 #pragma default _Tint 1 1 1 1
-#include "Common.glsl"
+#include "Common.glsli"
 
 #ifdef VERTEX
 layout(location = 0) in vec3 a_Position;

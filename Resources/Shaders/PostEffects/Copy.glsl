@@ -1,5 +1,5 @@
 // Copies the picture as it is.
-#include "Common.glsl"
+#include "Common.glsli"
 
 #ifdef VERTEX
 layout(location = 0) in vec3 a_Position;

@@ -4,7 +4,7 @@
 #pragma default _CenterX 0.5
 #pragma default _CenterY 0.5
 #pragma default _Strength 0.1
-#include "Common.glsl"
+#include "Common.glsli"
 
 #ifdef VERTEX
 layout(location = 0) in vec3 a_Position;

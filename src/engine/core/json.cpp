@@ -385,6 +385,9 @@ Json::Json(float value) {
 }
 
 std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
+    // Some editors begin a UTF-8 file with a byte order mark.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     return Parser(text).Document(error);
 }
 

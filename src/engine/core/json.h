@@ -38,8 +38,9 @@ public:
     static Json MakeArray() { return Json(Array{}); }
     static Json MakeObject() { return Json(Object{}); }
 
-    /// Parses JSON with `//` and `/* */` comments and trailing commas. On malformed input returns nothing and, when
-    /// `error` is given, sets it to "line L, column C: what" (both counted from 1, columns in bytes).
+    /// Parses JSON with `//` and `/* */` comments and trailing commas, after a UTF-8 byte order mark if any. On
+    /// malformed input returns nothing and, when `error` is given, sets it to "line L, column C: what" (both counted
+    /// from 1, columns in bytes).
     static std::optional<Json> Parse(std::string_view text, std::string* error = nullptr);
     /// The text of the value: on one line when `indent` is 0, else with members on lines of their own indented by
     /// `indent` spaces. Floats are written in their shortest round-tripping form and always with a point or an

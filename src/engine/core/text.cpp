@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 #include <fmt/format.h>
@@ -123,6 +124,33 @@ std::string EnumName(std::type_index type, int64_t value) {
     const EnumInfo* info = Types::FindEnum(type);
     const std::string* name = info ? info->NameOf(value) : nullptr;
     return name ? *name : std::to_string(value);
+}
+
+namespace {
+std::string PartsText(std::initializer_list<float> parts) {
+    std::string out = "(";
+    for (float part : parts) {
+        if (out.size() > 1) out += ", ";
+        out += FloatText(part);
+    }
+    return out + ")";
+}
+}  // namespace
+
+std::string ToText(const Vec2& value) {
+    return PartsText({value.x, value.y});
+}
+
+std::string ToText(const Vec3& value) {
+    return PartsText({value.x, value.y, value.z});
+}
+
+std::string ToText(const Vec4& value) {
+    return PartsText({value.x, value.y, value.z, value.w});
+}
+
+std::string ToText(const Color& value) {
+    return PartsText({value.r, value.g, value.b, value.a});
 }
 
 std::string FormatTexts(std::string_view pattern, const std::string* texts, size_t count) {

@@ -10,6 +10,8 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/math.h"
+
 namespace mortwake::text {
 
 /// The shortest text of a float, rounded to 7 significant digits when it needs more, with no trailing zeros:
@@ -57,6 +59,11 @@ template <typename E>
 requires std::is_enum_v<E> std::string ToText(E value) {
     return EnumName(value);
 }
+/// Vectors and colours as "(1, 2.5, 3)", each part written by FloatText.
+std::string ToText(const Vec2& value);
+std::string ToText(const Vec3& value);
+std::string ToText(const Vec4& value);
+std::string ToText(const Color& value);
 
 /// Replaces "{0}", "{1}"... in `pattern` with the texts; "{{" and "}}" are braces. A place with no text, or that
 /// is malformed, is kept as written. Anything after a ':' inside the braces is ignored.

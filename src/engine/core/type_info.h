@@ -32,6 +32,8 @@ public:
 
     /// Own and inherited fields, the base's first. A field redeclared by a derived type replaces the base's.
     const std::vector<FieldInfo>& Fields() const;
+    /// The fields this type declares itself, in the order its description lists them.
+    const std::vector<FieldInfo>& OwnFields() const { return ownFields_; }
     const FieldInfo* FindField(std::string_view name) const;
     const std::vector<MethodInfo>& Methods() const;
     const MethodInfo* FindMethod(std::string_view name) const;

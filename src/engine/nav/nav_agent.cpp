@@ -1,5 +1,6 @@
 #include "engine/nav/nav_agent.h"
 
+#include "engine/core/describe.h"
 #include "engine/nav/nav_link.h"
 #include "engine/nav/nav_surface.h"
 #include "engine/nav/nav_system.h"
@@ -7,7 +8,7 @@
 
 namespace mortwake {
 
-// TODO: describe the fields and methods with DESCRIBE once core's describe.h is on main.
+DESCRIBE(NavAgent, Component, FIELDS(speed, areaMask, drivesTransform), METHODS(ResetPath, CompleteLink));
 
 namespace {
 

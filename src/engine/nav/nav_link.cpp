@@ -1,11 +1,12 @@
 #include "engine/nav/nav_link.h"
 
+#include "engine/core/describe.h"
 #include "engine/nav/nav_system.h"
 #include "engine/scene/world.h"
 
 namespace mortwake {
 
-// TODO: describe the fields with DESCRIBE once core's describe.h is on main.
+DESCRIBE(NavLink, Component, FIELDS(start, end, area, bidirectional, radius, activated));
 
 void NavLink::OnEnable() {
     GetWorld().Get<NavSystem>().Register(*this);

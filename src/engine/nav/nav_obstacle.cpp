@@ -1,11 +1,12 @@
 #include "engine/nav/nav_obstacle.h"
 
+#include "engine/core/describe.h"
 #include "engine/nav/nav_system.h"
 #include "engine/scene/world.h"
 
 namespace mortwake {
 
-// TODO: describe the fields with DESCRIBE once core's describe.h is on main.
+DESCRIBE(NavObstacle, Component, FIELDS(box, size, radius, height, moveThreshold));
 
 void NavObstacle::OnEnable() {
     GetWorld().Get<NavSystem>().Register(*this);

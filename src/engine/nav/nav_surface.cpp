@@ -2,16 +2,21 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/describe.h"
 #include "engine/core/log.h"
 #include "engine/nav/nav_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 
 namespace mortwake {
 
-// TODO: describe the fields and Bake with DESCRIBE once core's describe.h is on main.
+DESCRIBE(NavBakeSettings, void,
+         FIELDS(agentRadius, agentHeight, agentClimb, maxSlope, cellSize, cellHeight, tileCells, maxObstacles));
+DESCRIBE(NavSurface, Component, FIELDS(settings, layerMask, bakeOnStart, bakeMeshes), METHODS(Bake));
 
 bool NavSurface::Bake() {
     SceneObject& object = Owner();
@@ -26,17 +31,24 @@ bool NavSurface::Bake() {
         if (auto* box = dynamic_cast<BoxCollider*>(collider)) {
             geometry.AddBox(box->size, toMesh);
         } else if (auto* mesh = dynamic_cast<MeshCollider*>(collider); mesh && mesh->mesh) {
-            geometry.AddTriangles(mesh->mesh->vertices, mesh->mesh->indices, toMesh);
+            geometry.AddTriangles(mesh->mesh->positions, mesh->mesh->indices, toMesh);
+        }
+    }
+    if (bakeMeshes) {
+        for (MeshRenderer* renderer : object.GetComponentsInChildren<MeshRenderer>()) {
+            const SceneObject& part = renderer->Owner();
+            if (!renderer->mesh || renderer->mesh->Skinned() || !((layerMask >> part.Layer()) & 1u)) continue;
+            geometry.AddTriangles(renderer->mesh->positions, renderer->mesh->indices, toSurface * part.LocalToWorld());
         }
     }
     if (geometry.indices.empty()) {
-        log::Warning("{}: no solid box or mesh collider below it to bake", Path());
+        log::Warning("{}: nothing solid below it to bake", Path());
         return false;
     }
-    return Bake(geometry);
+    return BakeGeometry(geometry);
 }
 
-bool NavSurface::Bake(const NavGeometry& geometry) {
+bool NavSurface::BakeGeometry(const NavGeometry& geometry) {
     mesh_->SetPose(Owner().Position(), Owner().Rotation());
     return mesh_->Bake(geometry, settings);
 }

@@ -8,18 +8,20 @@
 namespace mortwake {
 
 /// The walkable surface of a level or of a moving deck, baked from the solid box and mesh colliders below its
-/// object, never drawn by hand. It is baked in its object's space and follows the object, so a deck carries its
-/// agents along. Bake again once buildings that arrive after the scene are in place.
+/// object (and, if asked, the meshes it draws there), never drawn by hand. It is baked in its object's space and
+/// follows the object, so a deck carries its agents along. Bake again once buildings that arrive after the scene are in
+/// place.
 class NavSurface : public Component {
 public:
     NavBakeSettings settings;
     uint32_t layerMask = 0xffffffffu;  ///< Layers of the colliders that count as ground and walls.
     bool bakeOnStart = true;
+    bool bakeMeshes = false;  ///< Also bake the triangles of the unskinned MeshRenderers below it.
 
-    /// Bakes from the colliders below its object as they stand now. Returns whether a surface came of it.
+    /// Bakes from what lies below its object as it stands now. Returns whether a surface came of it.
     bool Bake();
     /// Bakes from geometry given in its object's space.
-    bool Bake(const NavGeometry& geometry);
+    bool BakeGeometry(const NavGeometry& geometry);
     NavMesh& Mesh() { return *mesh_; }
     const NavMesh& Mesh() const { return *mesh_; }
 

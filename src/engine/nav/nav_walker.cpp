@@ -179,42 +179,32 @@ void NavWalker::CompleteLink() {
     if (!onLink_) return;
     onLink_ = false;
     local_ = crossing_.end;
-    dtNavMeshQuery* query = mesh_->Query();
-    if (!path_.empty() && mesh_->Detour()->isValidPolyRef(dtPolyRef(path_[0]))) {
+    if (mesh_->Version() == meshVersion_ && !path_.empty() && mesh_->Detour()->isValidPolyRef(dtPolyRef(path_[0]))) {
         polygon_ = path_[0];
         Vec3 landed;
-        if (dtStatusSucceed(query->closestPointOnPoly(dtPolyRef(polygon_), &local_.x, &landed.x, nullptr))) {
+        if (dtStatusSucceed(mesh_->Query()->closestPointOnPoly(dtPolyRef(polygon_), &local_.x, &landed.x, nullptr))) {
             local_ = landed;
         }
         UpdateCorners();
         return;
     }
-    Vec3 end = Position();
-    bool hadPath = HasPath();
-    Vec3 destination = destination_;
-    Warp(end);
-    if (hadPath && OnMesh()) {
-        destination_ = destination;
-        Replan();
-    }
+    Relocate();
 }
 
 void NavWalker::Refresh() {
-    if (!mesh_ || mesh_->Version() == meshVersion_) return;
-    meshVersion_ = mesh_->Version();
-    if (onLink_) return;
-    if (polygon_ && !mesh_->Detour()->isValidPolyRef(dtPolyRef(polygon_))) {
-        // The surface under the agent was rebuilt: find it again.
-        bool hadPath = HasPath();
-        Vec3 destination = destination_;
-        Warp(Position(), mesh_->SearchExtents().x);
-        if (hadPath && OnMesh()) {
-            destination_ = destination;
-            Replan();
-        }
-        return;
+    // On a link the agent is off the surface; CompleteLink looks again.
+    if (!mesh_ || mesh_->Version() == meshVersion_ || onLink_) return;
+    // Part of the surface was rebuilt, and a rebuilt polygon may reuse an old number: find the place afresh.
+    Relocate();
+}
+
+void NavWalker::Relocate() {
+    bool hadPath = HasPath();
+    Vec3 destination = destination_;
+    if (Warp(Position(), mesh_->SearchExtents().x) && hadPath) {
+        destination_ = destination;
+        Replan();
     }
-    if (HasPath()) Replan();
 }
 
 bool NavWalker::Replan() {

@@ -63,6 +63,8 @@ public:
 
 private:
     void Refresh();
+    /// Finds the agent's polygon again and plans the way on anew.
+    void Relocate();
     bool Replan();
     void MoveLocal(const Vec3& target);
     void MergeVisited(std::span<const uint64_t> visited);

@@ -1,8 +1,10 @@
 #include "engine/physics/box_collider.h"
 
+#include "engine/core/describe.h"
+
 namespace mortwake {
 
-// TODO: describe the fields with DESCRIBE once core's describe.h is on main.
+DESCRIBE(BoxCollider, Collider, FIELDS(size));
 
 Shape BoxCollider::LocalShape() const {
     return {.kind = ShapeKind::Box, .center = center, .size = size};

@@ -1,8 +1,10 @@
 #include "engine/physics/capsule_collider.h"
 
+#include "engine/core/describe.h"
+
 namespace mortwake {
 
-// TODO: describe the fields with DESCRIBE once core's describe.h is on main.
+DESCRIBE(CapsuleCollider, Collider, FIELDS(radius, height, direction));
 
 Shape CapsuleCollider::LocalShape() const {
     return {.kind = ShapeKind::Capsule, .center = center, .radius = radius, .height = height, .direction = direction};

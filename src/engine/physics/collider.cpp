@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/describe.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
 
 namespace mortwake {
+
+DESCRIBE(Collider, Component, FIELDS(isTrigger, center));
 
 RigidBody* Collider::AttachedBody() const {
     for (const SceneObject* object = &Owner(); object; object = object->Parent()) {

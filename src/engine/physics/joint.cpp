@@ -1,12 +1,14 @@
 #include "engine/physics/joint.h"
 
+#include "engine/core/describe.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
 
 namespace mortwake {
 
-// TODO: describe the fields with DESCRIBE once core's describe.h is on main.
+DESCRIBE_ENUM(JointKind, Fixed, Hinge, Cone);
+DESCRIBE(Joint, Component, FIELDS(kind, connectedBody, anchor, axis, lowAngle, highAngle, swingAngle, twistAngle));
 
 void Joint::OnEnable() {
     GetWorld().Get<PhysicsSystem>().Register(*this);

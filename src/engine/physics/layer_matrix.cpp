@@ -1,8 +1,10 @@
 #include "engine/physics/layer_matrix.h"
 
 #include <charconv>
+#include <optional>
 #include <string>
 
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 
 namespace mortwake {
@@ -10,16 +12,6 @@ namespace {
 
 bool ValidLayer(int layer) {
     return layer >= 0 && layer < LayerMatrix::kLayerCount;
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\r')) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
-        text.remove_suffix(1);
-    }
-    return text;
 }
 
 /// A layer number 0..31, or -1.
@@ -68,36 +60,26 @@ void LayerMatrix::SetMask(int layer, uint32_t mask) {
 }
 
 bool LayerMatrix::Read(std::string_view text) {
+    std::string error;
+    std::optional<Json> json = Json::Parse(text, &error);
+    if (!json || !json->IsObject()) {
+        log::Error("LayerMatrix: {}", json ? "the rows must be a JSON object" : error);
+        return false;
+    }
     LayerMatrix read = *this;
-    int lineNumber = 0;
-    while (!text.empty()) {
-        ++lineNumber;
-        size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        line = Trim(line.substr(0, line.find('#')));
-        if (line.empty()) continue;
-
-        size_t colon = line.find(':');
-        int layer = colon == std::string_view::npos ? -1 : ParseLayer(Trim(line.substr(0, colon)));
-        if (layer < 0) {
-            log::Error("LayerMatrix: line {} does not start with a layer 0..31 and a colon", lineNumber);
+    for (const auto& [key, others] : json->Members()) {
+        int layer = ParseLayer(key);
+        if (layer < 0 || !others.IsArray()) {
+            log::Error("LayerMatrix: \"{}\" must be a layer 0..31 with a list of layers", key);
             return false;
         }
         uint32_t mask = 0;
-        std::string_view rest = Trim(line.substr(colon + 1));
-        if (rest != "none") {
-            while (!rest.empty()) {
-                size_t space = rest.find_first_of(" \t,");
-                int other = ParseLayer(rest.substr(0, space));
-                if (other < 0) {
-                    log::Error("LayerMatrix: line {} names a layer outside 0..31", lineNumber);
-                    return false;
-                }
-                mask |= 1u << other;
-                rest = space == std::string_view::npos ? std::string_view() : Trim(rest.substr(space + 1));
-                while (!rest.empty() && rest.front() == ',') rest = Trim(rest.substr(1));
+        for (const Json& other : others.Elements()) {
+            if (!other.IsInt() || other.AsInt() < 0 || other.AsInt() >= kLayerCount) {
+                log::Error("LayerMatrix: layer {} lists something that is not a layer 0..31", layer);
+                return false;
             }
+            mask |= 1u << other.AsInt();
         }
         read.SetMask(layer, mask);
     }

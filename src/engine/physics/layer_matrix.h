@@ -23,8 +23,9 @@ public:
     /// Makes `layer` meet exactly the layers in `mask`, and each of those meet it back.
     void SetMask(int layer, uint32_t mask);
 
-    /// Reads rows written as "layer: other other ..." or "layer: none", one per line, '#' starting a comment.
-    /// Layers not named keep their row. Returns false, logging the line, on text it cannot read.
+    /// Reads JSON (comments allowed) such as {"31": [8], "12": [0, 8, 9]}: each member makes its layer meet exactly
+    /// the layers listed, and those meet it back; later members win. Layers not named keep their row. Returns false,
+    /// logging why and changing nothing, on text it cannot read.
     bool Read(std::string_view text);
 
     friend bool operator==(const LayerMatrix&, const LayerMatrix&) = default;

@@ -1,11 +1,24 @@
 #include "engine/physics/mesh_collider.h"
 
+#include "engine/core/describe.h"
+#include "engine/render/mesh.h"
+
 namespace mortwake {
 
-// TODO: describe the fields with DESCRIBE once core's describe.h is on main.
+DESCRIBE(MeshCollider, Collider, FIELDS(mesh));
 
 Shape MeshCollider::LocalShape() const {
-    return {.kind = ShapeKind::Mesh, .center = center, .mesh = mesh};
+    if (mesh != trianglesOf_) {
+        trianglesOf_ = mesh;
+        triangles_.reset();
+        if (mesh) {
+            auto triangles = std::make_shared<TriangleMesh>();
+            triangles->vertices = mesh->positions;
+            triangles->indices = mesh->indices;
+            triangles_ = std::move(triangles);
+        }
+    }
+    return {.kind = ShapeKind::Mesh, .center = center, .mesh = triangles_};
 }
 
 }  // namespace mortwake

@@ -15,7 +15,7 @@
 namespace mortwake {
 namespace {
 
-constexpr const char* kLayersFile = "Physics/Layers.txt";
+constexpr const char* kLayersFile = "Physics/Layers.json";
 
 bool SameShape(const Shape& a, const Shape& b) {
     return a.kind == b.kind && a.center == b.center && a.size == b.size && a.radius == b.radius &&

@@ -16,7 +16,7 @@ class RigidBody;
 /// fixed step, writes simulated poses back and tells TriggerListeners of overlaps.
 class PhysicsSystem : public System {
 public:
-    /// Reads the layer matrix from Physics/Layers.txt in the resource roots, when there is one.
+    /// Reads the layer matrix from Physics/Layers.json in the resource roots, when there is one.
     PhysicsSystem();
     ~PhysicsSystem() override;
 

@@ -1,12 +1,13 @@
 #include "engine/physics/rigid_body.h"
 
+#include "engine/core/describe.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_system.h"
 #include "engine/scene/world.h"
 
 namespace mortwake {
 
-// TODO: describe the fields and methods with DESCRIBE once core's describe.h is on main.
+DESCRIBE(RigidBody, Component, FIELDS(mass, useGravity, isKinematic), METHODS(Sleep, WakeUp));
 
 namespace {
 

@@ -1,8 +1,10 @@
 #include "engine/physics/sphere_collider.h"
 
+#include "engine/core/describe.h"
+
 namespace mortwake {
 
-// TODO: describe the fields with DESCRIBE once core's describe.h is on main.
+DESCRIBE(SphereCollider, Collider, FIELDS(radius));
 
 Shape SphereCollider::LocalShape() const {
     return {.kind = ShapeKind::Sphere, .center = center, .radius = radius};

@@ -3,9 +3,11 @@
 #include <GLES3/gl3.h>
 
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/log.h"
+#include "engine/platform/window.h"
 #include "engine/render/device.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -18,7 +20,10 @@ namespace {
 
 constexpr int kWhiteUnit = 0;  ///< Unset samplers read unit 0, which holds white.
 constexpr int kLightmapUnit = 1;
-constexpr int kFirstMaterialUnit = 2;
+constexpr int kShadowUnit = 2;
+constexpr int kFirstMaterialUnit = 3;
+/// Texels a side of the shadow map; software rasterising makes a larger one dear.
+constexpr int kShadowSize = 1024;
 
 float ToLinear(float component) {
     return std::pow(std::max(component, 0.0f), 2.2f);
@@ -68,6 +73,9 @@ struct Graphics::Cache {
     bool scissor = false;
     std::shared_ptr<Mesh> fullScreen;
     std::unique_ptr<RenderTarget> effectTargets[2];
+    unsigned shadowFramebuffer = 0;
+    unsigned shadowDepth = 0;
+    unsigned shadowGeneration = 0;
 };
 
 Graphics::Graphics() : cache_(std::make_unique<Cache>()) {
@@ -84,6 +92,12 @@ Graphics::Graphics() : cache_(std::make_unique<Cache>()) {
 }
 
 Graphics::~Graphics() {
+    // With the window already closed there is no context to free names in.
+    if (!Window::Current()) Device::SetReady(false);
+    if (Device::Ready() && cache_->shadowGeneration == Device::Generation() && cache_->shadowFramebuffer) {
+        glDeleteFramebuffers(1, &cache_->shadowFramebuffer);
+        glDeleteTextures(1, &cache_->shadowDepth);
+    }
     cache_.reset();
     // GPU objects that outlive this (cached textures, shaders) must not call GL once the context may be gone.
     Device::SetReady(false);
@@ -373,11 +387,90 @@ void Graphics::Submit(const DrawItem& item, const CameraView& view, bool fog, co
         if (const Shader::Uniform* on = shader->FindUniform("u_LightmapOn")) SetUniform(*on, Vec4(has ? 1.0f : 0.0f));
     }
 
+    if (const Shader::Uniform* uniform = shader->FindUniform("u_ShadowMap")) {
+        bool shadows = lighting.shadowMap && cache_->shadowGeneration == Device::Generation();
+        unsigned handle = shadows ? cache_->shadowDepth : Texture::White()->Handle();
+        glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+        glBindTexture(GL_TEXTURE_2D, handle);
+        glUniform1i(uniform->location, kShadowUnit);
+        if (const Shader::Uniform* on = shader->FindUniform("u_ShadowOn")) SetUniform(*on, Vec4(shadows ? 1.0f : 0.0f));
+        if (const Shader::Uniform* matrix = shader->FindUniform("u_ShadowMatrix")) {
+            glUniformMatrix4fv(matrix->location, 1, GL_FALSE, glm::value_ptr(lighting.shadowMatrix));
+        }
+    }
+
     SubMesh part = item.mesh->GetSubMesh(std::min<size_t>(item.subMesh, item.mesh->SubMeshCount() - 1));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(static_cast<size_t>(part.indexStart) * sizeof(uint32_t)));
     ++stats_.drawCalls;
     stats_.triangles += static_cast<int>(part.indexCount / 3);
+}
+
+Mat4 Graphics::DrawShadowMap(const Vec3& lightDirection, const Vec3& focus, float radius, const DrawList& casters) {
+    Cache& cache = *cache_;
+    if (cache.shadowGeneration != Device::Generation()) {
+        cache.shadowGeneration = Device::Generation();
+        glGenTextures(1, &cache.shadowDepth);
+        glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+        glBindTexture(GL_TEXTURE_2D, cache.shadowDepth);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_INT, nullptr);
+        // Depth read as a number, compared in the shader.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glGenFramebuffers(1, &cache.shadowFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, cache.shadowFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, cache.shadowDepth, 0);
+        GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) log::Error("shadow map is incomplete");
+    }
+    Vec3 direction = math::Normalize(lightDirection);
+    if (direction == Vec3(0)) direction = Vec3(0, -1, 0);
+    Vec3 up = std::abs(direction.y) > 0.99f ? math::kForward : math::kUp;
+    Vec3 eye = focus - direction * radius * 2.0f;
+    Mat4 view = glm::lookAtLH(eye, focus, up);
+    Mat4 projection = glm::orthoLH_NO(-radius, radius, -radius, radius, 0.0f, radius * 4);
+    Mat4 matrix = projection * view;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, cache.shadowFramebuffer);
+    glViewport(0, 0, kShadowSize, kShadowSize);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_STENCIL_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    // Slope-scaled offset keeps lit faces from shadowing themselves.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2, 4);
+    cache.blend = cache.depthWrite = cache.depthTest = cache.cull = cache.stencil = -1;
+    cache.material = nullptr;
+    const std::shared_ptr<Shader>& caster = Shader::Find("ShadowCaster");
+    if (unsigned program = caster->Program(); program && !caster->IsFallback()) {
+        glUseProgram(program);
+        cache.program = program;
+        int model = caster->Location("u_Model");
+        if (int location = caster->Location("u_ViewProjection"); location >= 0) {
+            glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(matrix));
+        }
+        for (const DrawItem& item : casters.Items()) {
+            if (!item.mesh || !item.mesh->Bind()) continue;
+            glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(item.model));
+            SubMesh part = item.mesh->GetSubMesh(std::min<size_t>(item.subMesh, item.mesh->SubMeshCount() - 1));
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(static_cast<size_t>(part.indexStart) * sizeof(uint32_t)));
+            ++stats_.drawCalls;
+            stats_.triangles += static_cast<int>(part.indexCount / 3);
+        }
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    return matrix;
 }
 
 void Graphics::FullScreen(Shader& shader, Texture& source) {

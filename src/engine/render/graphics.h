@@ -60,6 +60,11 @@ public:
     /// Sorts and draws one camera's list, into `target` or, when it is nullptr, the window.
     void DrawView(const CameraView& view, const ViewSettings& settings, DrawList& list, const Lighting& lighting,
                   RenderTarget* target = nullptr);
+    /// Draws the depth of `casters` seen from the key light, travelling along `lightDirection`, over a square of
+    /// `radius` metres about `focus`, into the shadow map. Returns the matrix from world to the map, for
+    /// Lighting::shadowMatrix.
+    Mat4 DrawShadowMap(const Vec3& lightDirection, const Vec3& focus, float radius, const DrawList& casters);
+
     /// The picture now in the window's back buffer (or the bound target), top row first.
     Image ReadPixels(Vec2i size) const;
 

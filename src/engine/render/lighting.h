@@ -49,6 +49,10 @@ struct Lighting {
     SkySettings sky;
     /// Baked light, picked by a renderer's light-map index.
     std::vector<std::shared_ptr<Texture>> lightmaps;
+    /// Set when Graphics::DrawShadowMap drew the key light's shadow map for this view; the matrix takes world
+    /// positions to the map's clip space.
+    bool shadowMap = false;
+    Mat4 shadowMatrix{1};
 };
 
 }  // namespace mortwake

@@ -3,8 +3,8 @@
 
 namespace mortwake {
 
-/// Quality levels, lowest first. Only the highest draws a real shadow map: software rasterisers and small phones
-/// get blob shadows, which cost a few triangles.
+/// Quality levels, lowest first; the default is medium. Only the highest draws a real shadow map from the key
+/// light: software rasterisers and small phones get blob shadows, which cost a few triangles.
 class Quality {
 public:
     static constexpr int kLow = 0;

@@ -7,6 +7,7 @@
 #include "engine/render/model.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
+#include "engine/render/video_clip.h"
 #include "engine/scene/resources.h"
 
 namespace mortwake {
@@ -40,6 +41,8 @@ struct Registration {
         });
         Resources::RegisterLoader<Model>({".gltf", ".glb"},
                                          [](const ResourceFile& file) { return Model::Load(file.file.string()); });
+        Resources::RegisterLoader<VideoClip>(
+            {".ogv"}, [](const ResourceFile& file) { return VideoClip::Load(file.file.string()); });
         // "Models/Crate#Lid" is the mesh named Lid of that model; without a part, its first mesh.
         Resources::RegisterLoader<Mesh>({".gltf", ".glb"}, [](const ResourceFile& file) -> std::shared_ptr<Mesh> {
             std::shared_ptr<Model> model = Resources::Load<Model>(file.path);

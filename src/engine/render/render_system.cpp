@@ -11,6 +11,7 @@
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/quality.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
@@ -21,8 +22,10 @@ namespace {
 /// Blob shadows go under things the size of people and props: not under the ground, nor under whole buildings.
 constexpr float kBlobMinHeight = 0.2f;
 constexpr float kBlobMaxWidth = 6;
-constexpr float kBlobLift = 0.02f;   ///< Metres above the bottom of the bounds, so the ground does not hide it.
-constexpr float kBlobSpread = 1.9f;  ///< The patch is this much wider than the bounds.
+constexpr float kBlobLift = 0.02f;  ///< Metres above the bottom of the bounds, so the ground does not hide it.
+constexpr float kBlobSpread = 1.9f;
+constexpr float kShadowRadius = 25;  ///< Metres of shadow map about the stretch in front of the camera.  ///< The patch
+                                     ///< is this much wider than the bounds.
 
 template <typename T>
 void Remove(std::vector<T*>& list, T* item) {
@@ -193,6 +196,22 @@ void RenderSystem::AddBlobShadow(const Renderer& renderer, DrawList& list) {
     list.Add(item);
 }
 
+void RenderSystem::DrawShadowMap(const Camera& camera, const CameraView& view, Lighting& lighting) {
+    // The map covers the stretch in front of the camera where shadows are seen best.
+    float radius = std::min(view.farClip, kShadowRadius);
+    Vec3 focus = view.position + view.Forward() * radius * 0.8f;
+    Bounds area{focus, Vec3(radius * 1.5f)};
+    list_.Clear();
+    for (Renderer* renderer : renderers_) {
+        if (renderer->shadowCasting != ShadowCasting::On || !camera.SeesLayer(renderer->Owner().Layer())) continue;
+        Bounds bounds = renderer->WorldBounds();
+        if (glm::any(glm::greaterThan(glm::abs(bounds.center - area.center), bounds.extents + area.extents))) continue;
+        renderer->Collect(camera, list_);
+    }
+    lighting.shadowMatrix = graphics_->DrawShadowMap(lighting.directional.direction, focus, radius, list_);
+    lighting.shadowMap = true;
+}
+
 bool RenderSystem::DrawFrame() {
     if (!Window::Current()) return false;
     AttachWindow();
@@ -212,17 +231,20 @@ bool RenderSystem::DrawFrame() {
         camera->beforeRender();
         CameraView view = camera->View();
         Frustum frustum = view.GetFrustum();
+        Lighting lighting = GatherLighting(view.position);
+        bool shadowMap = Quality::ShadowMaps() && lighting.hasDirectional && !view.orthographic;
+        if (shadowMap) DrawShadowMap(*camera, view, lighting);
         list_.Clear();
         for (Renderer* renderer : renderers_) {
             if (!renderer->IsVisible()) continue;
             int layer = renderer->Owner().Layer();
             if (!camera->Sees(renderer->WorldBounds(), layer, view, frustum)) continue;
             renderer->Collect(*camera, list_);
-            AddBlobShadow(*renderer, list_);
+            if (!shadowMap) AddBlobShadow(*renderer, list_);
         }
         for (DrawSource* source : sources_) source->CollectDraws(*camera, list_);
         ViewSettings settings{camera->clearFlags, camera->backgroundColor, camera->fog, camera->postEffects};
-        graphics_->DrawView(view, settings, list_, GatherLighting(view.position));
+        graphics_->DrawView(view, settings, list_, lighting);
     }
     return true;
 }

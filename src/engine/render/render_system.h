@@ -80,6 +80,7 @@ private:
     void Cull();
     void AttachWindow();
     void AddBlobShadow(const Renderer& renderer, DrawList& list);
+    void DrawShadowMap(const Camera& camera, const CameraView& view, Lighting& lighting);
 
     std::vector<Camera*> cameras_;
     std::vector<Renderer*> renderers_;

@@ -40,7 +40,7 @@ struct RenderState {
 /// `#ifdef VERTEX` and the fragment stage under `#ifdef FRAGMENT`; `#include "Name.glsl"` pastes a file from the
 /// shader folder, and `#pragma queue|blend|zwrite|ztest|cull|passes` lines set the render state. Engine inputs are the
 /// attributes a_Position (location 0), a_Normal (1), a_Uv (2), a_Color (3), a_Uv2 (4) and the u_ uniforms listed
-/// in Resources/Shaders/Common.glsl; every other uniform is a material property of the same name.
+/// in Resources/Shaders/Common.glsli; every other uniform is a material property of the same name.
 class Shader {
 public:
     /// Finds "Standard" or "Custom/Standard_FixGI" as Shaders/<name>.glsl in the resource folders. A missing or

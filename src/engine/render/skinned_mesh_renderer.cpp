@@ -7,7 +7,7 @@
 
 namespace mortwake {
 
-DESCRIBE(SkinnedMeshRenderer, Renderer, FIELDS(mesh, bones));
+DESCRIBE(SkinnedMeshRenderer, Renderer, FIELDS(mesh, bones, updateWhenOffscreen));
 namespace {
 
 SceneObject* FindNamed(SceneObject& root, const std::string& name) {
@@ -110,6 +110,7 @@ void SkinnedMeshRenderer::Combine(std::span<SkinnedMeshRenderer* const> parts) {
 
 void SkinnedMeshRenderer::Prepare() {
     if (!mesh) return;
+    if (!updateWhenOffscreen && !IsVisible() && skinnedFrom_ == mesh.get()) return;
     // Skins again only when the mesh, the object or a bone moved since the last time.
     std::vector<uint64_t> versions;
     versions.reserve(bones.size() + 1);

@@ -21,6 +21,9 @@ public:
     /// The mesh in its bind pose, with bind poses and bone names.
     std::shared_ptr<Mesh> mesh;
     std::vector<Ref<SceneObject>> bones;
+    /// Skins even while no camera sees it; off, an unseen mesh keeps its last pose (moved with its object),
+    /// which saves the work for people out of sight.
+    bool updateWhenOffscreen = false;
 
     /// Points each bone at the object of the same name under `skeleton` (itself included), as when a model's
     /// clothes are put on another model's skeleton. Names that are not found keep their bone and are returned.

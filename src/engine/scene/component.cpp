@@ -57,7 +57,8 @@ void Component::StopAllRoutines() {
 }
 
 std::string Component::Path() const {
-    return (owner_ ? owner_->Path() : std::string("(unowned)")) + ":" + TypeName(typeid(*this));
+    const TypeInfo* type = Types::OfObject(*this);
+    return (owner_ ? owner_->Path() : std::string("(unowned)")) + ":" + (type ? type->Name() : TypeName(typeid(*this)));
 }
 
 }  // namespace mortwake

@@ -19,6 +19,17 @@ struct LoaderEntry {
     std::type_index type;
     std::vector<std::string> extensions;
     std::function<std::shared_ptr<void>(const ResourceFile&)> load;
+    std::vector<std::string> folders;  ///< Empty: every folder that no other loader of the extension names.
+
+    bool Reads(std::string_view extension) const {
+        return std::find(extensions.begin(), extensions.end(), extension) != extensions.end();
+    }
+    bool Names(std::string_view path) const {
+        for (const std::string& folder : folders) {
+            if (path.size() > folder.size() && path.starts_with(folder) && path[folder.size()] == '/') return true;
+        }
+        return false;
+    }
 };
 
 struct Registry {
@@ -30,6 +41,17 @@ struct Registry {
 Registry& Shared() {
     static Registry registry;
     return registry;
+}
+
+/// The loader for a file: one that names its folder, else one for every folder.
+const LoaderEntry* Claimant(std::string_view path, std::string_view extension) {
+    const LoaderEntry* general = nullptr;
+    for (const LoaderEntry& entry : Shared().loaders) {
+        if (!entry.Reads(extension)) continue;
+        if (entry.Names(path)) return &entry;
+        if (entry.folders.empty() && !general) general = &entry;
+    }
+    return general;
 }
 
 const LoaderEntry* LoaderOf(std::type_index type) {
@@ -69,10 +91,14 @@ float ResourceRequest::Progress() const {
     return holdsAtNinety_ ? std::min(progress, 0.9f) : std::min(progress, 0.99f);
 }
 
-void Resources::Register(std::type_index type, std::vector<std::string> extensions, ErasedLoader loader) {
+void Resources::Register(std::type_index type, std::vector<std::string> extensions, ErasedLoader loader,
+                         std::vector<std::string> folders) {
     auto& loaders = Shared().loaders;
     std::erase_if(loaders, [&](const LoaderEntry& entry) { return entry.type == type; });
-    loaders.push_back(LoaderEntry{type, std::move(extensions), std::move(loader)});
+    for (std::string& folder : folders) {
+        while (folder.ends_with('/')) folder.pop_back();
+    }
+    loaders.push_back(LoaderEntry{type, std::move(extensions), std::move(loader), std::move(folders)});
 }
 
 std::optional<fs::path> Resources::Locate(std::string_view path, const std::vector<std::string>& extensions) {
@@ -213,14 +239,15 @@ bool Resources::CheckFile(std::string_view relativeFile) {
     fs::path file(relativeFile);
     std::string extension = file.extension().string();
     std::string path = file.replace_extension().generic_string();
-    for (const LoaderEntry& entry : Shared().loaders) {
-        if (std::find(entry.extensions.begin(), entry.extensions.end(), extension) == entry.extensions.end()) {
-            continue;
-        }
-        return Load(entry.type, path) != nullptr;
-    }
-    log::Error("{}: no loader reads {} files", relativeFile, extension);
+    if (const LoaderEntry* entry = Claimant(path, extension)) return Load(entry->type, path) != nullptr;
+    log::Error("{}: no loader reads {} files here", relativeFile, extension);
     return false;
+}
+
+bool Resources::Claims(std::string_view relativeFile) {
+    fs::path file(relativeFile);
+    std::string extension = file.extension().string();
+    return Claimant(file.replace_extension().generic_string(), extension) != nullptr;
 }
 
 std::vector<std::string> Resources::Extensions() {

@@ -70,12 +70,16 @@ public:
     template <typename T>
     using Loader = std::function<Asset<T>(const ResourceFile& file)>;
 
-    /// Loads files with these extensions (".png") as T. A later registration for T replaces the earlier.
+    /// Loads files with these extensions (".png") as T. A later registration for T replaces the earlier. Where
+    /// several types share an extension (".json"), `folders` ("Animators") says which files are T's when all
+    /// content is checked; a loader without folders claims the files that no folder names.
     template <typename T>
-    static void RegisterLoader(std::vector<std::string> extensions, Loader<T> loader) {
+    static void RegisterLoader(std::vector<std::string> extensions, Loader<T> loader,
+                               std::vector<std::string> folders = {}) {
         Register(
             typeid(T), std::move(extensions),
-            [loader = std::move(loader)](const ResourceFile& file) -> std::shared_ptr<void> { return loader(file); });
+            [loader = std::move(loader)](const ResourceFile& file) -> std::shared_ptr<void> { return loader(file); },
+            std::move(folders));
     }
 
     /// The resource now, shared with earlier loads of it that are still in use; nothing (logged) when there is
@@ -120,9 +124,11 @@ public:
     static std::vector<std::string> ListFolder(std::string_view folder) {
         return ListFolder(typeid(T), folder);
     }
-    /// Loads one file (a path with its extension, relative to a root) with whichever loader reads its
-    /// extension. Returns whether it loaded; for checking all content.
+    /// Loads one file (a path with its extension, relative to a root) with the loader that claims it (see
+    /// RegisterLoader). Returns whether it loaded; for checking all content.
     static bool CheckFile(std::string_view relativeFile);
+    /// Whether some loader claims the file.
+    static bool Claims(std::string_view relativeFile);
     /// The extensions some loader reads.
     static std::vector<std::string> Extensions();
     /// Forgets loaded resources, so the next load reads the file again.
@@ -130,7 +136,8 @@ public:
 
 private:
     using ErasedLoader = std::function<std::shared_ptr<void>(const ResourceFile&)>;
-    static void Register(std::type_index type, std::vector<std::string> extensions, ErasedLoader loader);
+    static void Register(std::type_index type, std::vector<std::string> extensions, ErasedLoader loader,
+                         std::vector<std::string> folders);
     static void RegisterInlineErased(std::type_index type,
                                      std::function<std::shared_ptr<void>(const Json&, ReadContext&)> make);
 };

@@ -227,7 +227,7 @@ void SceneObject::Detach(std::unique_ptr<SceneObject>* out) {
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
-    if (parent == parent_) return SetAsLastSibling();
+    if (parent == parent_) return;
     if (parent && parent->IsChildOf(*this)) {
         log::Warning("{}: cannot move under {}, which is inside it", Path(), parent->Path());
         return;

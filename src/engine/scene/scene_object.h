@@ -72,7 +72,8 @@ public:
 
     // Hierarchy. Sibling order is drawing and layout order.
     SceneObject* Parent() const { return parent_; }
-    /// Moves this object under `parent` (nullptr: to the roots), last among its siblings. With keepWorldPose
+    /// Moves this object under `parent` (nullptr: to the roots), last among its new siblings; nothing when it is
+    /// there already. With keepWorldPose
     /// the local pose is recomputed so the world pose stays; otherwise the local pose stays.
     void SetParent(SceneObject* parent, bool keepWorldPose = true);
     const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }

@@ -748,6 +748,29 @@ SceneObject* Template::Instantiate(std::string_view path, SceneObject* parent, s
     return Finish(world, holder, root, parent, session, source->file, errors);
 }
 
+bool Template::Check(std::string_view path, std::vector<std::string>* errors) {
+    std::shared_ptr<const TemplateSource> source = ReadSource(path);
+    if (!source) {
+        std::string error = fmt::format("no template '{}'", path);
+        log::Error("{}", error);
+        if (errors) errors->push_back(error);
+        return false;
+    }
+    // Outside a game the check brings a world of its own.
+    std::optional<World> own;
+    if (!World::TryCurrent()) own.emplace();
+    World& world = World::Current();
+    Session session(world);
+    SceneObject& holder = MakeHolder(world, nullptr);
+    session.BuildFile(*source, nullptr, std::string(LastSegment(path)), &holder, nullptr);
+    session.ResolveDeferred();
+    world.DestroyImmediate(holder);
+    std::vector<std::string> found;
+    Report(session, source->file, &found);
+    if (errors) errors->insert(errors->end(), found.begin(), found.end());
+    return found.empty();
+}
+
 std::vector<SceneObject*> Template::InstantiateScene(std::string_view path, std::vector<std::string>* errors) {
     std::shared_ptr<const TemplateSource> source = ReadSource(path);
     if (!source) {

@@ -32,6 +32,9 @@ public:
     /// The same from a template already read; `file` names it in errors and gives the root its name.
     static SceneObject* InstantiateJson(const Json& json, std::string_view file, SceneObject* parent = nullptr,
                                         std::vector<std::string>* errors = nullptr);
+    /// Builds the template at `path` without waking it, reports as Instantiate does, and destroys it again; for
+    /// checking content. Returns whether there were no errors.
+    static bool Check(std::string_view path, std::vector<std::string>* errors = nullptr);
     /// Builds the scene template at `path`: its root's children become top-level objects, and wake once all are
     /// in place. Returns them; errors as for Instantiate.
     static std::vector<SceneObject*> InstantiateScene(std::string_view path,

@@ -305,6 +305,10 @@ Tween& Tween::SetEase(EaseFunction ease) {
     return *this;
 }
 
+Tween& Tween::SetEase(const Curve& curve) {
+    return SetEase([curve](float progress) { return curve.Evaluate(progress); });
+}
+
 Tween& Tween::SetLoops(int loops, LoopType type) {
     if (loops == 0 || loops < kForever) {
         log::Warning("{} loops refused: give a count of 1 or more, or Tween::kForever", loops);

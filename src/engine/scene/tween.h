@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/action.h"
+#include "engine/core/curve.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/scene/color_target.h"
@@ -93,6 +94,8 @@ public:
     /// OutQuad unless set.
     Tween& SetEase(Ease ease);
     Tween& SetEase(EaseFunction ease);
+    /// The curve's value at the progress 0..1 is the fraction of the way.
+    Tween& SetEase(const Curve& curve);
     /// `loops` times in all (kForever: until killed); a yo-yo runs every second loop backwards.
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
     /// Runs on real time, through pauses.

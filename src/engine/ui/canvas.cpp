@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "engine/render/camera.h"
+#include "engine/render/camera_view.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/fade_group.h"
@@ -74,6 +76,12 @@ Vec2 Canvas::CanvasToScreen(Vec2 point) const {
     return point * Scale() + screen / 2.0f;
 }
 
+Vec3 Canvas::WorldToCanvas(const CameraView& view, const Vec3& world) const {
+    const Vec3 screen = view.WorldToScreenPoint(world);
+    const Vec2 point = ScreenToCanvas(Vec2(screen));
+    return {point.x, point.y, screen.z};
+}
+
 std::optional<Vec2> Canvas::ScreenToLocal(Vec2 pixels, const SceneObject& object) const {
     const Canvas& root = RootCanvas();
     const Vec2 point = root.ScreenToCanvas(pixels);
@@ -98,6 +106,11 @@ struct Canvas::Walk {
             if (!group->IsActiveAndEnabled()) continue;
             const float own = group->alpha > 0 ? std::min(group->alpha, 1.0f) : 0.0f;
             alpha = group->ignoreParentGroups ? own : alpha * own;
+        }
+        if (&object != &canvas.Owner()) {
+            for (Renderer* renderer : object.GetComponents<Renderer>()) {
+                if (renderer->IsActiveAndEnabled()) visitor.Embed(*renderer);
+            }
         }
         Graphic* graphic = object.GetComponent<Graphic>();
         if (graphic && !graphic->IsActiveAndEnabled()) graphic = nullptr;
@@ -127,6 +140,7 @@ uint64_t Canvas::Signature() {
             hash = Mix(hash, mask.inverted ? 3 : 2);
         }
         void PopMask(Graphic&, const Mask&) { hash = Mix(hash, 5); }
+        void Embed(Renderer& renderer) { hash = Mix(hash, reinterpret_cast<uintptr_t>(&renderer)); }
     } hasher;
     hasher.hash = Mix(hasher.hash, Owner().TransformVersion());
     hasher.hash = Mix(hasher.hash, std::bit_cast<uint32_t>(Scale()));
@@ -156,7 +170,8 @@ void Canvas::Collect() {
         CanvasBatch& Batch(const std::shared_ptr<Texture>& texture, const GlyphAtlas* atlas) {
             if (!list.batches.empty()) {
                 CanvasBatch& last = list.batches.back();
-                const bool sameStencil = last.stencil == StencilWrite::None && last.stencilRef == depth;
+                const bool sameStencil = last.stencil == StencilWrite::None && last.stencilRef == depth &&
+                                         last.embedded.Key() == nullptr;  // nor a renderer's place
                 const bool textureFits = !texture || !last.texture || last.texture == texture;
                 const bool atlasFits = !atlas || !last.atlas || last.atlas == atlas;
                 if (sameStencil && textureFits && atlasFits) {
@@ -197,6 +212,14 @@ void Canvas::Collect() {
             order.push_back(Ref<Graphic>(&graphic));
             if (graphic.Mesh().Empty()) return;
             Append(graphic, alpha, Batch(graphic.MainTexture(), AtlasOf(graphic)));
+        }
+
+        void Embed(Renderer& renderer) {
+            CanvasBatch batch;
+            batch.firstIndex = static_cast<uint32_t>(list.indices.size());
+            batch.stencilRef = depth;
+            batch.embedded = Ref<Component>(&renderer);
+            list.batches.push_back(batch);
         }
 
         /// A draw that only changes the stencil, over the graphic's shape or (full) the whole page.

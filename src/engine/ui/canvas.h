@@ -13,6 +13,7 @@
 namespace mortwake {
 
 class Camera;
+class CameraView;
 class Graphic;
 class SceneObject;
 
@@ -41,6 +42,10 @@ public:
     /// Screen pixels, from the bottom left, to the root canvas's space, and back.
     Vec2 ScreenToCanvas(Vec2 pixels) const;
     Vec2 CanvasToScreen(Vec2 point) const;
+    /// A point of the world, as `view` shows it on the screen, in this page's space: x and y in units, z the
+    /// distance in front of the view in metres (negative behind it, where x and y mean nothing). A marker placed
+    /// there keeps its own local z.
+    Vec3 WorldToCanvas(const CameraView& view, const Vec3& world) const;
     /// Where a screen pixel meets the plane z = 0 of `object`, in that object's space; nothing when the object is
     /// seen edge on.
     std::optional<Vec2> ScreenToLocal(Vec2 pixels, const SceneObject& object) const;

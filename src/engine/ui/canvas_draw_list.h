@@ -3,9 +3,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+#include "engine/ui/rect.h"
 
 namespace mortwake {
 
@@ -36,6 +40,9 @@ struct CanvasBatch {
     int stencilRef = 0;
     StencilWrite stencil = StencilWrite::None;
     bool writesColor = true;
+    std::optional<Rect> scissor;  ///< Screen pixels from the bottom left outside which nothing is drawn.
+    /// A renderer of the world (a model, particles, a line) drawn here in the page's order instead of triangles.
+    Ref<Component> embedded;
 };
 
 /// A whole page ready to draw.

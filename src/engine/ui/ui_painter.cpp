@@ -8,6 +8,7 @@
 #include "engine/render/lighting.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
@@ -46,8 +47,7 @@ std::shared_ptr<Texture> UiPainter::TextureOf(const GlyphAtlas& atlas) {
     return entry.texture;
 }
 
-void UiPainter::Upload(Canvas& canvas, Page& page) {
-    const CanvasDrawList& list = canvas.DrawList();
+void UiPainter::Upload(const CanvasDrawList& list, Page& page) {
     if (page.mesh && page.revision == list.revision) return;
     if (!page.mesh) {
         page.mesh = std::make_shared<Mesh>();
@@ -86,20 +86,47 @@ CameraView UiPainter::OwnView(const Canvas& canvas) {
     return view;
 }
 
-void UiPainter::AddDraws(Canvas& canvas, DrawList& draws, bool ownView) {
-    if (!shader_) shader_ = Shader::Find("UIPage");
-    const void* key = Ref<Canvas>(&canvas).Key();
-    Page& page = pages_[key];
-    page.used = true;
-    Upload(canvas, page);
-    const CanvasDrawList& list = canvas.DrawList();
+void UiPainter::AddDraws(Canvas& canvas, DrawList& draws, bool ownView, const Camera* camera) {
     // The vertices are in the page's own space: its own view sees that space directly, a camera sees the world.
-    const Mat4 model = ownView ? Mat4(1) : canvas.Owner().LocalToWorld();
     std::optional<Mat4> viewProjection;
     if (ownView) viewProjection = OwnView(canvas).ViewProjection();
+    AddList(Ref<Canvas>(&canvas).Key(), canvas.DrawList(), ownView ? Mat4(1) : canvas.Owner().LocalToWorld(),
+            viewProjection, canvas.sortOrder, draws, camera, canvas.Owner().WorldToLocal());
+}
+
+void UiPainter::AddList(const void* key, const CanvasDrawList& list, const Mat4& model,
+                        std::optional<Mat4> viewProjection, int sortingOrder, DrawList& draws, const Camera* camera,
+                        const Mat4& worldToList) {
+    if (!shader_) shader_ = Shader::Find("UIPage");
+    Page& page = pages_[key];
+    page.used = true;
+    Upload(list, page);
     page.materials.resize(list.batches.size());
+    // Each draw gets its own sorting order, so depth sorting in the renderer cannot reorder a page.
+    int order = sortingOrder * kDrawsPerPage;
     for (size_t i = 0; i < list.batches.size(); ++i) {
         const CanvasBatch& batch = list.batches[i];
+        if (auto* renderer = dynamic_cast<Renderer*>(batch.embedded.TryGet())) {
+            if (!camera || !renderer->IsActiveAndEnabled()) continue;
+            DrawList own;
+            renderer->Collect(*camera, own);
+            for (DrawItem item : own.Items()) {
+                // With the list's own view the renderer's world pose becomes a pose in the list, as its vertices are.
+                if (viewProjection) {
+                    item.viewProjection = viewProjection;
+                    item.model = worldToList * item.model;
+                }
+                item.queue = queue::kOverlay;
+                item.sortingOrder = order++;
+                if (list.usesStencil) {
+                    item.stencil = StencilMode::Test;
+                    item.stencilRef = static_cast<uint8_t>(batch.stencilRef);
+                }
+                draws.Add(item);
+                ++draws_;
+            }
+            continue;
+        }
         if (batch.indexCount == 0) continue;
         auto& material = page.materials[i];
         if (!material) material = std::make_shared<Material>(shader_, "page batch");
@@ -111,9 +138,13 @@ void UiPainter::AddDraws(Canvas& canvas, DrawList& draws, bool ownView) {
         item.material = material.get();
         item.model = model;
         item.queue = queue::kOverlay;
-        item.sortingOrder = canvas.sortOrder;
+        item.sortingOrder = order++;
         item.colorWrite = batch.writesColor;
         item.viewProjection = viewProjection;
+        if (batch.scissor) {
+            item.scissor =
+                ViewportRect{batch.scissor->x, batch.scissor->y, batch.scissor->width, batch.scissor->height};
+        }
         // Increments and decrements become writes of the depth they lead to.
         if (batch.stencil == StencilWrite::Increment || batch.stencil == StencilWrite::Decrement) {
             item.stencil = StencilMode::Write;

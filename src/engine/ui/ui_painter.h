@@ -10,7 +10,9 @@
 
 namespace mortwake {
 
+class Camera;
 class Canvas;
+struct CanvasDrawList;
 class CameraView;
 class DrawList;
 class Graphics;
@@ -30,6 +32,9 @@ class World;
 class UiPainter {
 public:
     static constexpr float kDepthReach = 5000;
+    /// Draws of one list keep their order through the renderer's sort: each takes the next sorting order, and a
+    /// page's sort order counts in steps of this many.
+    static constexpr int kDrawsPerPage = 1 << 16;
 
     UiPainter();
     ~UiPainter();
@@ -38,7 +43,12 @@ public:
 
     /// Adds the page's draws. With `ownView` the page is drawn with its own orthographic view over the screen,
     /// whatever camera draws it; otherwise with the camera's, placed by the canvas object's pose.
-    void AddDraws(Canvas& canvas, DrawList& list, bool ownView);
+    void AddDraws(Canvas& canvas, DrawList& list, bool ownView, const Camera* camera = nullptr);
+    /// Adds the draws of any list of batches, known by `key` from frame to frame (a page, the immediate panels).
+    /// Renderers inside the list draw only when a camera is given: they are asked for the draws that camera would
+    /// make of them, moved into the list's view.
+    void AddList(const void* key, const CanvasDrawList& batches, const Mat4& model, std::optional<Mat4> viewProjection,
+                 int sortingOrder, DrawList& list, const Camera* camera = nullptr, const Mat4& worldToList = Mat4(1));
     /// The orthographic view over a page without a camera.
     static CameraView OwnView(const Canvas& canvas);
     /// Draws every page of the world straight into the target (the window when nullptr), over what is there.
@@ -60,7 +70,7 @@ private:
         uint64_t version = ~0ull;
     };
 
-    void Upload(Canvas& canvas, Page& page);
+    void Upload(const CanvasDrawList& list, Page& page);
     std::shared_ptr<Texture> TextureOf(const GlyphAtlas& atlas);
 
     std::shared_ptr<Shader> shader_;

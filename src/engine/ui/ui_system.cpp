@@ -37,7 +37,7 @@ void UiSystem::CollectDraws(const Camera& camera, DrawList& list) {
         const Camera* own = canvas->camera.TryGet();
         if (own ? own != &camera : !last) continue;
         if (!camera.SeesLayer(canvas->Owner().Layer())) continue;
-        Painter().AddDraws(*canvas, list, own == nullptr);
+        Painter().AddDraws(*canvas, list, own == nullptr, &camera);
     }
 }
 

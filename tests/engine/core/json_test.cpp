@@ -37,6 +37,7 @@ TEST(Json, AcceptsCommentsAndTrailingCommas) {
     EXPECT_EQ("UI/Kit/Popup", json["extends"].AsString());
     EXPECT_EQ(3u, json["list"].Size());
     EXPECT_EQ("http://x//y", json["url"].AsString());
+    EXPECT_EQ(2, MustParse("\xEF\xBB\xBF{\"a\": 2}")["a"].AsInt());
 }
 
 TEST(Json, MalformedInputYieldsNothingWithThePlace) {

@@ -32,6 +32,8 @@ TEST(Text, FormatFillsPositions) {
     EXPECT_EQ("x=0.5 ok=True name=Bo", text::Format("x={0} ok={1} name={2}", 0.5f, true, "Bo"));
     EXPECT_EQ("{braces} {2} {x} {", text::Format("{{braces}} {2} {x} {", 1));
     EXPECT_EQ("7", text::Format("{0:D2}", 7));  // a format after ':' is not applied
+    EXPECT_EQ("at (1, 2.5, -3) in (1, 0, 0, 0.5)",
+              text::Format("at {0} in {1}", Vec3(1, 2.5f, -3), Color(1, 0, 0, 0.5f)));
 }
 
 TEST(Text, ParseIsStrictAndLocaleFree) {

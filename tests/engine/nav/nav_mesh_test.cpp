@@ -178,6 +178,23 @@ TEST_F(NavYard, AgentReplansWhenAnObstacleLandsOnItsWay) {
     EXPECT_GT(agent.RemainingDistance(), 17.0f);
 }
 
+TEST_F(NavYard, AgentKeepsItsWayWhenTheSurfaceIsBakedAgain) {
+    NavWalker agent(&mesh);
+    ASSERT_TRUE(agent.Warp({-8, 0, -5}));
+    ASSERT_TRUE(agent.SetDestination({8, 0, 5}));
+    for (int i = 0; i < 40; ++i) agent.Advance(0.1f);
+    // The new surface numbers its polygons from the start again, so the old numbers name other places.
+    NavGeometry geometry;
+    geometry.AddBox({20, 0.2f, 20}, At({0, -0.1f, 0}));
+    geometry.AddBox({12, 2, 0.4f}, At({0, 1, 0}));
+    geometry.AddBox({2, 2, 2}, At({-8, 1, 8}));
+    ASSERT_TRUE(mesh.Bake(geometry));
+    Vec3 before = agent.Position();
+    for (int i = 0; i < 400 && agent.RemainingDistance() > 0.01f; ++i) agent.Advance(0.1f);
+    EXPECT_NEAR(0, glm::length(agent.Position() - Vec3(8, 0, 5)), 0.2f);
+    EXPECT_GT(glm::length(agent.Position() - before), 5.0f);
+}
+
 TEST(NavMesh, AgentRidesAMovingDeck) {
     NavMesh deck;
     NavGeometry geometry;

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/describe.h"
 #include "engine/core/fault.h"
+#include "engine/core/json.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_link.h"
 #include "engine/nav/nav_obstacle.h"
 #include "engine/nav/nav_surface.h"
 #include "engine/nav/navigation.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 
 namespace mortwake {
@@ -163,6 +168,52 @@ TEST_F(NavSystemTest, AgentWalksTheDeckOfAMovingContainer) {
     }
     // Six metres of deck travel and eight of walking along it.
     EXPECT_NEAR(0, glm::length(guard.Position() - Vec3(46, 2, 4)), 0.2f);
+}
+
+TEST_F(NavSystemTest, DesignersWriteSurfacesAgentsAndLinksInData) {
+    level.SetActive(false);
+    auto& surface = level.AddComponent<NavSurface>();
+    auto& agent = level.AddComponent<NavAgent>();
+    auto& link = level.AddComponent<NavLink>();
+    struct Case {
+        Component* component;
+        const char* json;
+    };
+    for (const Case& c : {Case{&surface, R"({"settings": {"agentRadius": 0.3, "tileCells": 32}, "bakeMeshes": true})"},
+                          Case{&agent, R"({"speed": 2, "areaMask": 513, "drivesTransform": false})"},
+                          Case{&link, R"({"area": 5, "bidirectional": false, "activated": false})"}}) {
+        ReadContext context;
+        ASSERT_TRUE(Describe::ReadFields(*Types::OfObject(*c.component), c.component, *Json::Parse(c.json), context))
+            << c.json;
+    }
+    EXPECT_EQ(0.3f, surface.settings.agentRadius);
+    EXPECT_EQ(32, surface.settings.tileCells);
+    EXPECT_TRUE(surface.bakeMeshes);
+    EXPECT_EQ(513u, agent.areaMask);
+    EXPECT_FALSE(agent.drivesTransform);
+    EXPECT_EQ(5, link.area);
+    EXPECT_FALSE(link.bidirectional);
+    EXPECT_FALSE(link.activated);
+}
+
+TEST_F(NavSystemTest, SurfaceBakesMeshCollidersAndOnRequestDrawnMeshes) {
+    NavSurface& surface = level.AddComponent<NavSurface>();
+    auto quad = std::make_shared<Mesh>();
+    // Clockwise seen from above: the floor's front faces up.
+    quad->positions = {{-10, 0, -10}, {-10, 0, 10}, {10, 0, 10}, {10, 0, -10}};
+    quad->indices = {0, 1, 2, 0, 2, 3};
+    level.AddChild("Floor").AddComponent<MeshCollider>().mesh = quad;
+    SceneObject& pavement = level.AddChild("Pavement");
+    pavement.SetPosition({30, 0, 0});
+    pavement.AddComponent<MeshRenderer>().mesh = Mesh::Plane({10, 10});
+    Step();
+    NavHit hit;
+    EXPECT_TRUE(Navigation::FindNearest({5, 0, 5}, 0.5f, kAllNavAreas, hit));
+    EXPECT_FALSE(Navigation::FindNearest({30, 0, 0}, 0.5f, kAllNavAreas, hit));
+
+    surface.bakeMeshes = true;
+    ASSERT_TRUE(surface.Bake());
+    EXPECT_TRUE(Navigation::FindNearest({30, 0, 0}, 0.5f, kAllNavAreas, hit));
 }
 
 }  // namespace

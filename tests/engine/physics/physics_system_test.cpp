@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <array>
+
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/describe.h"
 #include "engine/core/fault.h"
+#include "engine/core/json.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/joint.h"
@@ -15,6 +20,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/physics/trigger_listener.h"
+#include "engine/platform/files.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 
@@ -193,6 +199,46 @@ TEST_F(PhysicsSystemTest, RagdollLimbHangsFromItsJoint) {
     Vec3 centre = arm.Owner().Position();
     EXPECT_NEAR(0.3f, glm::length(centre - Vec3(0.2f, 2.2f, 0)), 0.03f);
     EXPECT_LT(centre.y, 2.2f);
+}
+
+TEST_F(PhysicsSystemTest, LayerMatrixComesFromData) {
+    namespace fs = std::filesystem;
+    fs::path base = fs::temp_directory_path() / ("layers-" + std::to_string(getpid()));
+    fs::create_directories(base / "Resources/Physics");
+    ASSERT_TRUE(Files::Replace(base / "Resources/Physics/Layers.json", "// test rows\n{\"12\": [0, 8]}"));
+    Files::SetResourceBase(base);
+    const LayerMatrix& layers = Physics::Layers();
+    Files::SetResourceBase(Files::ProgramFolder().parent_path());
+    fs::remove_all(base);
+    EXPECT_TRUE(layers.Collides(12, 8));
+    EXPECT_FALSE(layers.Collides(12, 25));
+    EXPECT_TRUE(layers.Collides(25, 26));
+}
+
+TEST_F(PhysicsSystemTest, DesignersWriteCollidersBodiesAndJointsInData) {
+    SceneObject& limb = world.CreateObject("Limb");
+    limb.SetActive(false);
+    auto& capsule = limb.AddComponent<CapsuleCollider>();
+    auto& body = limb.AddComponent<RigidBody>();
+    auto& joint = limb.AddComponent<Joint>();
+    struct Case {
+        Component* component;
+        const char* json;
+    };
+    for (const Case& c : {Case{&capsule, R"({"isTrigger": true, "radius": 0.1, "direction": 2})"},
+                          Case{&body, R"({"mass": 4, "isKinematic": true})"},
+                          Case{&joint, R"({"kind": "Hinge", "lowAngle": -10, "axis": [0, 1, 0]})"}}) {
+        ReadContext context;
+        ASSERT_TRUE(Describe::ReadFields(*Types::OfObject(*c.component), c.component, *Json::Parse(c.json), context))
+            << c.json;
+    }
+    EXPECT_TRUE(capsule.isTrigger);
+    EXPECT_EQ(0.1f, capsule.radius);
+    EXPECT_EQ(2, capsule.direction);
+    EXPECT_EQ(4, body.mass);
+    EXPECT_TRUE(body.isKinematic);
+    EXPECT_EQ(JointKind::Hinge, joint.kind);
+    EXPECT_EQ(Vec3(0, 1, 0), joint.axis);
 }
 
 }  // namespace

@@ -290,6 +290,25 @@ TEST_F(PhysicsWorldTest, ConeJointHoldsALimbToItsParent) {
     EXPECT_FALSE(world.AddJoint({.a = arm, .b = arm}));
 }
 
+TEST_F(PhysicsWorldTest, HingeAndFixedJointsHoldToTheWorld) {
+    struct Case {
+        JointKind kind;
+        float maxDrift;  ///< How far the body's centre may move, metres.
+    };
+    for (Case c : {Case{JointKind::Fixed, 0.02f}, Case{JointKind::Hinge, 1.1f}}) {
+        BodyId door = world.Add({.shape = Box({1, 2, 0.1f}), .position = {0.5f, 1, 0}, .motion = Motion::Dynamic});
+        ASSERT_TRUE(world.AddJoint(
+            {.kind = c.kind, .b = door, .anchor = {0, 1, 0}, .axis = {0, 0, 1}, .lowAngle = -90, .highAngle = 90}));
+        world.AddImpulse(door, {0, 0, 0.5f});
+        for (int i = 0; i < 100; ++i) world.Step(kStep);
+        Vec3 centre = world.Position(door);
+        EXPECT_LT(glm::length(centre - Vec3(0.5f, 1, 0)), c.maxDrift) << int(c.kind);
+        // Either way the door stays 0.5 m from its hinge line.
+        EXPECT_NEAR(0.5f, glm::length(Vec2(centre.x, centre.y - 1)), 0.03f) << int(c.kind);
+        world.Remove(door);
+    }
+}
+
 TEST_F(PhysicsWorldTest, MeshColliderStopsRaysAndFallingBodies) {
     auto mesh = std::make_shared<TriangleMesh>();
     mesh->vertices = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
@@ -305,7 +324,7 @@ TEST_F(PhysicsWorldTest, MeshColliderStopsRaysAndFallingBodies) {
 
 TEST(LayerMatrix, ReadsRowsAndRejectsBadLayers) {
     LayerMatrix layers;
-    ASSERT_TRUE(layers.Read("# thrown props\n12: 0 8, 9\n31: 8\n"));
+    ASSERT_TRUE(layers.Read("{\n  // thrown props\n  \"12\": [0, 8, 9],\n  \"31\": [8],\n}"));
     EXPECT_TRUE(layers.Collides(12, 9));
     EXPECT_FALSE(layers.Collides(25, 12));
     EXPECT_TRUE(layers.Collides(8, 31));
@@ -313,10 +332,11 @@ TEST(LayerMatrix, ReadsRowsAndRejectsBadLayers) {
     EXPECT_TRUE(layers.Collides(0, 0));
 
     LayerMatrix unchanged = layers;
-    EXPECT_FALSE(layers.Read("3: 1\n40: 2\n"));
-    EXPECT_FALSE(layers.Read("3 1"));
-    EXPECT_EQ(unchanged, layers);
-    EXPECT_TRUE(layers.Read("5: none"));
+    for (const char* bad : {R"({"3": [1], "40": [2]})", R"({"3": [32]})", R"({"x": []})", R"([3, 1])", "{3: 1"}) {
+        EXPECT_FALSE(layers.Read(bad)) << bad;
+        EXPECT_EQ(unchanged, layers) << bad;
+    }
+    EXPECT_TRUE(layers.Read(R"({"5": []})"));
     EXPECT_EQ(0u, layers.Mask(5));
 }
 

@@ -1,10 +1,13 @@
 #include "engine/platform/window.h"
 
 #include <GLES3/gl3.h>
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+
+#include "engine/platform/application.h"
 
 namespace mortwake {
 namespace {
@@ -53,6 +56,29 @@ TEST(Window, WithoutADisplayOpenFailsWithAReason) {
         EXPECT_FALSE(window) << (display ? display : "none");
         EXPECT_NE(error.find("no display"), std::string::npos) << error;
     }
+}
+
+TEST(Window, TellsOfResizesAndLostSurfaces) {
+    auto window = Window::Open({.size = {320, 200}, .offscreen = true});
+    ASSERT_TRUE(window);
+    Vec2i told{0, 0};
+    int lost = 0, restored = 0;
+    window->resized.Add(Action<Vec2i>::Static([&](Vec2i size) { told = size; }));
+    window->surfaceLost.Add(Action<>::Static([&] { ++lost; }));
+    window->surfaceRestored.Add(Action<>::Static([&] { ++restored; }));
+
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 400, 300);
+    for (Uint32 type : {SDL_RENDER_DEVICE_RESET, SDL_APP_WILLENTERBACKGROUND, SDL_APP_DIDENTERFOREGROUND}) {
+        SDL_Event event{};
+        event.type = type;
+        SDL_PushEvent(&event);
+    }
+    window->PumpEvents();
+    EXPECT_EQ(told, Vec2i(400, 300));
+    EXPECT_EQ(window->Size(), Vec2i(400, 300));
+    EXPECT_EQ(Application::ScreenSize(), Vec2i(400, 300));
+    EXPECT_EQ(lost, 2);
+    EXPECT_EQ(restored, 1);
 }
 
 TEST(Window, RejectsABadSize) {

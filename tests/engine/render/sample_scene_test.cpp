@@ -11,6 +11,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/quality.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 
@@ -123,6 +124,22 @@ TEST(SampleScene, ADuskStreetHasSkyGradientFogAndGroundedProps) {
         Vec3 open = camera->WorldToScreenPoint({-0.2f, 0.02f, 3.2f});
         EXPECT_LT(brightness(static_cast<int>(beside.x), kPicture.y - 1 - static_cast<int>(beside.y)),
                   brightness(static_cast<int>(open.x), kPicture.y - 1 - static_cast<int>(open.y)));
+
+        // At the highest quality the key light casts real shadows.
+        Quality::SetLevel(Quality::kHighest);
+        world.Step(1 / 30.0f);
+        Image shadowed = system.ReadFrame();
+        Quality::SetLevel(Quality::kMedium);
+        ASSERT_TRUE(shadowed.WritePng(path.substr(0, path.size() - 4) + "_highest.png"));
+        // The low sun lays the houses' shadows across the street, so the ground is darker than with blobs only.
+        auto ground = [](const Image& image) {
+            long sum = 0;
+            for (int y = kPicture.y / 2; y < kPicture.y; ++y) {
+                for (int x = 0; x < kPicture.x; ++x) sum += image.At(x, y).r;
+            }
+            return sum;
+        };
+        EXPECT_LT(ground(shadowed), ground(picture) * 0.95);
         world.DestroySceneObjects();
         world.Step(0.02f);
     }

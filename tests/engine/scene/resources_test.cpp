@@ -84,6 +84,21 @@ TEST_F(ResourcesTest, LoadsAreSharedWhileInUseAndFailuresGiveNothing) {
     EXPECT_FALSE(Resources::CheckFile("Notes/c.other"));
 }
 
+/// A second resource type that shares the extension of Note inside one folder.
+struct Memo {
+    std::string text;
+};
+
+TEST_F(ResourcesTest, AFolderTellsWhichLoaderClaimsASharedExtension) {
+    Resources::RegisterLoader<Memo>({".txt"}, [](const ResourceFile&) -> Asset<Memo> { return nullptr; }, {"Memos"});
+    Write("Resources/Memos/m.txt", "a memo, which this loader refuses");
+    Write("Resources/Memosx/n.txt", "a note");
+    EXPECT_TRUE(Resources::Claims("Memos/m.txt"));
+    EXPECT_FALSE(Resources::CheckFile("Memos/m.txt")) << "checked as a Memo";
+    EXPECT_TRUE(Resources::CheckFile("Memosx/n.txt")) << "checked as a Note";
+    EXPECT_FALSE(Resources::Claims("Notes/c.other"));
+}
+
 TEST_F(ResourcesTest, BackgroundLoadsFinishOnAFixedFrame) {
     auto request = Resources::LoadInBackground<Note>("Notes/b");
     std::vector<bool> done;

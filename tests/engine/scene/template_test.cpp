@@ -17,25 +17,25 @@ namespace mortwake {
 namespace {
 namespace fs = std::filesystem;
 
-enum class Stance { Standing, Crouching };
-DESCRIBE_ENUM(Stance, Standing, Crouching);
+enum class Posture { Standing, Crouching };
+DESCRIBE_ENUM(Posture, Standing, Crouching);
 
 /// A resource for the tests: the text of a file, or of an inline definition.
 struct Note {
     std::string text;
 };
 
-struct Label;
+struct Plate;
 
 /// A component with a field of every kind that templates write.
-struct Door : Component {
+struct Hatch : Component {
     Ref<SceneObject> leaf;
-    Ref<Label> label;
+    Ref<Plate> label;
     std::vector<Ref<SceneObject>> stars;
     float openSeconds = 0.4f;
     Color tint;
     Curve curve;
-    Stance stance = Stance::Standing;
+    Posture stance = Posture::Standing;
     Asset<Note> note;
     std::vector<Asset<Note>> notes;
     Event<> onOpen;
@@ -48,17 +48,17 @@ struct Door : Component {
 };
 
 /// Wakes knowing whether the references of its tree were already filled.
-struct Label : Component {
+struct Plate : Component {
     std::string text;
     int index = -1;
-    Ref<Door> door;
+    Ref<Hatch> door;
     bool doorKnownAtWake = false;
     void OnWake() override { doorKnownAtWake = static_cast<bool>(door); }
 };
 
-DESCRIBE(Door, Component, FIELDS(leaf, label, stars, openSeconds, tint, curve, stance, note, notes, onOpen, onCount),
+DESCRIBE(Hatch, Component, FIELDS(leaf, label, stars, openSeconds, tint, curve, stance, note, notes, onOpen, onCount),
          METHODS(Open, Count));
-DESCRIBE(Label, Component, FIELDS(text, index, door));
+DESCRIBE(Plate, Component, FIELDS(text, index, door));
 
 /// Resource folders of its own with the given files.
 class TemplateTest : public ::testing::Test {
@@ -101,30 +101,30 @@ TEST_F(TemplateTest, BuildsExtendedNestedAndEditedTrees) {
         // A popup with a title and a shadow.
         "vars": {"title": "TITLE"},
         "children": {
-            "Body": {"children": {"Title": {"Label": {"text": "$title"}}, "Hand": {"children": {"Grip": {}}}}},
+            "Body": {"children": {"Title": {"Plate": {"text": "$title"}}, "Hand": {"children": {"Grip": {}}}}},
             "Shadow": {},
         },
     })j");
-    Write("UI/Kit/Star.json", R"j({"Label": {"text": "star"}})j");
+    Write("UI/Kit/Star.json", R"j({"Plate": {"text": "star"}})j");
     Write("UI/Dialog.json", R"j({
         "extends": "UI/Kit/Popup",
         "with": {"title": "OPTION $cost"},
         "vars": {"cost": 50},
         "tag": "Player", "layer": 8, "position": [0, 1, 0], "rotation": [0, 90, 0], "scale": 2,
-        "Door": {
-            "leaf": "Frame/Leaf", "label": "Title:Label", "stars": ["Row/Star*"], "openSeconds": 0.2,
+        "Hatch": {
+            "leaf": "Frame/Leaf", "label": "Title:Plate", "stars": ["Row/Star*"], "openSeconds": 0.2,
             "tint": "$gold", "curve": [[0, 0], [1, 2]], "stance": "Crouching",
             "note": "Notes/a", "notes": ["Notes/*", {"text": "inline"}],
             "onOpen": ["Open", "Frame/Leaf:Count(7)"], "onCount": "Count",
         },
-        "Label": {"text": "first"},
-        "Label#2": {"text": "second"},
+        "Plate": {"text": "first"},
+        "Plate#2": {"text": "second"},
         "children": {
             "Frame": {"children": {"Leaf": {"active": false}}},
-            "Body/Title": {"Label": {"door": "Dialog:Door"}},
+            "Body/Title": {"Plate": {"door": "Dialog:Hatch"}},
             "Body/Icon": {},
             "**/Hand/Grip": {"tag": "Grip"},
-            "Row": {"children": {"Star": {"repeat": 3, "extends": "UI/Kit/Star", "Label": {"index": "$i"}}}},
+            "Row": {"children": {"Star": {"repeat": 3, "extends": "UI/Kit/Star", "Plate": {"index": "$i"}}}},
             "Shadow": null,
         },
     })j");
@@ -132,9 +132,9 @@ TEST_F(TemplateTest, BuildsExtendedNestedAndEditedTrees) {
     std::vector<std::string> errors;
     SceneObject* dialog = Template::Instantiate("UI/Dialog", nullptr, &errors);
     ASSERT_NE(dialog, nullptr);
-    // The leaf has no Door, so the binding "Frame/Leaf:Count(7)" is the one error.
+    // The leaf has no Hatch, so the binding "Frame/Leaf:Count(7)" is the one error.
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "UI/Dialog.json: Door/onOpen[1]: 'Frame/Leaf' has no component with a method 'Count'");
+    EXPECT_EQ(errors[0], "UI/Dialog.json: Hatch/onOpen[1]: 'Frame/Leaf' has no component with a method 'Count'");
     fault::Reset();
 
     EXPECT_EQ(dialog->Name(), "Dialog");
@@ -144,16 +144,16 @@ TEST_F(TemplateTest, BuildsExtendedNestedAndEditedTrees) {
     EXPECT_NEAR(dialog->EulerAngles().y, 90, 1e-3f);
     EXPECT_EQ(world.Find("Dialog"), dialog) << "a finished tree is moved out of its holder";
 
-    Door* door = dialog->GetComponent<Door>();
+    Hatch* door = dialog->GetComponent<Hatch>();
     ASSERT_NE(door, nullptr);
     EXPECT_EQ(door->leaf.TryGet(), dialog->Find("Frame/Leaf"));
     EXPECT_FALSE(dialog->Find("Frame/Leaf")->ActiveSelf());
-    EXPECT_EQ(door->label.TryGet(), dialog->Find("Body/Title")->GetComponent<Label>());
+    EXPECT_EQ(door->label.TryGet(), dialog->Find("Body/Title")->GetComponent<Plate>());
     EXPECT_EQ(door->stars.size(), 3u);
     EXPECT_FLOAT_EQ(door->openSeconds, 0.2f);
     EXPECT_EQ(door->tint, Color(1, 0.8f, 0, 1));
     EXPECT_FLOAT_EQ(door->curve.Evaluate(0.5f), 1);
-    EXPECT_EQ(door->stance, Stance::Crouching);
+    EXPECT_EQ(door->stance, Posture::Crouching);
     EXPECT_EQ(door->note->text, "note a");
     ASSERT_EQ(door->notes.size(), 3u);
     EXPECT_EQ(door->notes[1]->text, "note b");
@@ -163,18 +163,18 @@ TEST_F(TemplateTest, BuildsExtendedNestedAndEditedTrees) {
     EXPECT_EQ(door->opened, 1);
     EXPECT_EQ(door->counted, 4);
 
-    auto labels = dialog->GetComponents<Label>();
+    auto labels = dialog->GetComponents<Plate>();
     ASSERT_EQ(labels.size(), 2u);
     EXPECT_EQ(labels[0]->text, "first");
     EXPECT_EQ(labels[1]->text, "second");
-    Label* title = dialog->Find("Body/Title")->GetComponent<Label>();
+    Plate* title = dialog->Find("Body/Title")->GetComponent<Plate>();
     EXPECT_EQ(title->text, "OPTION 50");
     EXPECT_TRUE(title->doorKnownAtWake);
     EXPECT_NE(dialog->Find("Body/Icon"), nullptr);
     EXPECT_EQ(dialog->Find("Body/Hand/Grip")->Tag(), "Grip");
     EXPECT_EQ(dialog->Find("Shadow"), nullptr);
     for (int i = 0; i < 3; ++i) {
-        Label* star = dialog->Find("Row/Star" + std::to_string(i))->GetComponent<Label>();
+        Plate* star = dialog->Find("Row/Star" + std::to_string(i))->GetComponent<Plate>();
         EXPECT_EQ(star->text, "star");
         EXPECT_EQ(star->index, i);
     }
@@ -191,16 +191,16 @@ TEST_F(TemplateTest, ErrorsNameTheFileAndThePlace) {
     };
     const Case cases[] = {
         {R"j({"Nothing": {}})j", "T.json: Nothing: unknown type 'Nothing'"},
-        {R"j({"Door": {"width": 1}})j", "T.json: Door/width: Door has no field width"},
-        {R"j({"Door": {"openSeconds": "slow"}})j", "T.json: Door/openSeconds: "},
+        {R"j({"Hatch": {"width": 1}})j", "T.json: Hatch/width: Hatch has no field width"},
+        {R"j({"Hatch": {"openSeconds": "slow"}})j", "T.json: Hatch/openSeconds: "},
         {R"j({"colour": 1})j", "T.json: colour: unknown field 'colour' of an object"},
-        {R"j({"children": {"A": {"Door": {"onOpen": "Close"}}}})j",
-         "T.json: children/A/Door/onOpen: no component here or above has a method 'Close'"},
-        {R"j({"Door": {"leaf": "Missing/Leaf"}})j", "T.json: Door/leaf: no object 'Missing/Leaf' here"},
-        {R"j({"Door": {"label": "."}})j", "T.json: Door/label: '.' has no component that fits this field"},
-        {R"j({"Door": {"stance": "Lying"}})j", "T.json: Door/stance: "},
-        {R"j({"Label": {"text": "$nothing"}})j", "T.json: Label/text: unknown variable '$nothing'"},
-        {R"j({"Door": {"note": "Notes/missing"}})j", "T.json: Door/note: no resource 'Notes/missing'"},
+        {R"j({"children": {"A": {"Hatch": {"onOpen": "Close"}}}})j",
+         "T.json: children/A/Hatch/onOpen: no component here or above has a method 'Close'"},
+        {R"j({"Hatch": {"leaf": "Missing/Leaf"}})j", "T.json: Hatch/leaf: no object 'Missing/Leaf' here"},
+        {R"j({"Hatch": {"label": "."}})j", "T.json: Hatch/label: '.' has no component that fits this field"},
+        {R"j({"Hatch": {"stance": "Lying"}})j", "T.json: Hatch/stance: "},
+        {R"j({"Plate": {"text": "$nothing"}})j", "T.json: Plate/text: unknown variable '$nothing'"},
+        {R"j({"Hatch": {"note": "Notes/missing"}})j", "T.json: Hatch/note: no resource 'Notes/missing'"},
         {R"j({"extends": "Nowhere"})j", "T.json: extends: no template or model 'Nowhere'"},
         {R"j({"extends": "Base", "with": {"size": 2}})j", "T.json: with/size: 'size' is not a variable of Base.json"},
         {R"j({"extends": "Base", "children": {"Other": null}})j",
@@ -209,7 +209,7 @@ TEST_F(TemplateTest, ErrorsNameTheFileAndThePlace) {
          "T.json: children/**/Deep: no inherited descendant fits this path"},
         {R"j({"layer": 32})j", "T.json: layer: layer 32 is not in 0..31"},
         {R"j({"extends": "Loop"})j", "Loop.json: extends: Loop.json extends itself"},
-        {R"j({"Label#3": {}})j", "T.json: Label#3: Label#2 comes before Label#3"},
+        {R"j({"Plate#3": {}})j", "T.json: Plate#3: Plate#2 comes before Plate#3"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> errors;
@@ -228,23 +228,35 @@ TEST_F(TemplateTest, ErrorsNameTheFileAndThePlace) {
     EXPECT_EQ(Template::Instantiate("Missing"), nullptr);
 }
 
+TEST_F(TemplateTest, ACheckBuildsWithoutWakingAndLeavesNothing) {
+    Write("Good.json", R"j({"Plate": {"door": "Hatch:Hatch"}, "children": {"Hatch": {"Hatch": {}}}})j");
+    Write("Bad.json", R"j({"Plate": {"door": "Nowhere"}})j");
+    EXPECT_TRUE(Template::Check("Good"));
+    std::vector<std::string> errors;
+    EXPECT_FALSE(Template::Check("Bad", &errors));
+    EXPECT_EQ(errors, std::vector<std::string>{"Bad.json: Plate/door: no object 'Nowhere' here"});
+    fault::Reset();
+    world.Step(0.02f);
+    EXPECT_TRUE(world.Roots().empty());
+}
+
 TEST_F(TemplateTest, ACopyPointsAtItsOwnPartsAndKeepsOuterReferences) {
     SceneObject& outside = world.CreateObject("Outside");
     SceneObject& original = world.CreateObject("Original");
     original.SetActive(false);
     SceneObject& leaf = original.AddChild("Leaf");
-    Door& door = original.AddComponent<Door>();
+    Hatch& door = original.AddComponent<Hatch>();
     door.leaf = &leaf;
     door.stars = {&outside, &leaf};
     door.openSeconds = 3;
-    door.onOpen.Add(Action<>(&door, BoundMethodCall<>{&door, Types::Of<Door>()->FindMethod("Open"), {}}));
-    Label& label = leaf.AddComponent<Label>();
+    door.onOpen.Add(Action<>(&door, BoundMethodCall<>{&door, Types::Of<Hatch>()->FindMethod("Open"), {}}));
+    Plate& label = leaf.AddComponent<Plate>();
     label.door = &door;
 
     SceneObject* copy = Instantiate(original);
     ASSERT_NE(copy, nullptr);
-    Door* copiedDoor = copy->GetComponent<Door>();
-    Label* copiedLabel = copy->Find("Leaf")->GetComponent<Label>();
+    Hatch* copiedDoor = copy->GetComponent<Hatch>();
+    Plate* copiedLabel = copy->Find("Leaf")->GetComponent<Plate>();
     EXPECT_EQ(copiedDoor->leaf.TryGet(), copy->Find("Leaf"));
     EXPECT_EQ(copiedDoor->stars[0].TryGet(), &outside);
     EXPECT_EQ(copiedDoor->stars[1].TryGet(), copy->Find("Leaf"));
@@ -260,7 +272,7 @@ TEST_F(TemplateTest, ACopyPointsAtItsOwnPartsAndKeepsOuterReferences) {
 }
 
 TEST_F(TemplateTest, AScenesObjectsReplaceTheLastOnesSaveThoseKept) {
-    Write("Scenes/Town.json", R"j({"children": {"Gate": {"Label": {"door": "Keep:Door"}}, "Keep": {"Door": {}}}})j");
+    Write("Scenes/Town.json", R"j({"children": {"Gate": {"Plate": {"door": "Keep:Hatch"}}, "Keep": {"Hatch": {}}}})j");
     SceneObject& kept = world.CreateObject("Kept");
     world.KeepAcrossLoads(kept);
     Ref<SceneObject> old(world.CreateObject("Old"));
@@ -271,7 +283,7 @@ TEST_F(TemplateTest, AScenesObjectsReplaceTheLastOnesSaveThoseKept) {
     SceneObject* gate = world.Find("Gate");
     ASSERT_NE(gate, nullptr);
     EXPECT_EQ(gate->Parent(), nullptr);
-    EXPECT_TRUE(gate->GetComponent<Label>()->doorKnownAtWake);
+    EXPECT_TRUE(gate->GetComponent<Plate>()->doorKnownAtWake);
     world.Step(0.02f);
     std::vector<std::string> roots;
     for (const auto& root : world.Roots()) roots.push_back(root->Name());
@@ -298,9 +310,9 @@ TEST_F(TemplateTest, ABackgroundSceneWaitsForItsActivation) {
 
 TEST_F(TemplateTest, MessagesCallEveryComponentWithTheMethod) {
     SceneObject& object = world.CreateObject("A");
-    Door& first = object.AddComponent<Door>();
-    Door& second = object.AddComponent<Door>();
-    object.AddComponent<Label>();
+    Hatch& first = object.AddComponent<Hatch>();
+    Hatch& second = object.AddComponent<Hatch>();
+    object.AddComponent<Plate>();
     EXPECT_EQ(SendMessage(object, "Open"), 2);
     Value five[] = {5};
     EXPECT_EQ(SendMessage(object, "Count", five), 2);

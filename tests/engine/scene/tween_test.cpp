@@ -129,6 +129,10 @@ TEST_F(TweenTest, EasesShapeTheWayAndCanBeFunctions) {
     Tween::Float(0, 1, 1, set).SetEase([](float t) { return t * t * t; });
     Step(2);
     EXPECT_NEAR(value, 0.125f, 1e-4f);
+    Step(2);
+    Tween::Float(0, 10, 1, set).SetEase(Curve({{0, 0}, {0.5f, 0.2f}, {1, 1}}));
+    Step(2);
+    EXPECT_NEAR(value, 2, 1e-4f);
 }
 
 TEST_F(TweenTest, ColoursChangeThroughTheirInterface) {

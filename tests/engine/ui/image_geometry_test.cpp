@@ -177,3 +177,32 @@ TEST(ImageGeometry, DegenerateRectsDrawNothing) {
 
 }  // namespace
 }  // namespace mortwake
+
+#include "engine/ui/page_fixture.h"
+#include "engine/ui/ui_line.h"
+
+namespace mortwake::testing {
+namespace {
+
+using UiLineTest = PageTest;
+
+TEST_F(UiLineTest, APolylineCoversItsPathAtItsWidthWithMitredJoints) {
+    SceneObject& object = Add(page, "Line", {10, 10});
+    UiLine& line = object.AddComponent<UiLine>();
+    line.points = {{10, 10}, {90, 10}, {90, 90}};
+    line.width = 6;
+    UiMesh mesh = line.Mesh();
+    EXPECT_EQ(mesh.TriangleCount(), 4u);
+    SoftRaster raster(100, 100);
+    raster.Draw(mesh);
+    EXPECT_NE(raster.At(50, 10), Color::Black());
+    EXPECT_NE(raster.At(50, 12), Color::Black());
+    EXPECT_EQ(raster.At(50, 14), Color::Black()) << "three units each side";
+    EXPECT_NE(raster.At(92, 8), Color::Black()) << "the outer corner is mitred, not notched";
+    EXPECT_NE(raster.At(90, 50), Color::Black());
+    line.points = {{10, 10}};
+    EXPECT_TRUE(line.Mesh().Empty());
+}
+
+}  // namespace
+}  // namespace mortwake::testing

@@ -127,3 +127,30 @@ TEST_F(PlacementTest, RowsColumnsAndGridsPlaceActiveChildrenOnly) {
 
 }  // namespace
 }  // namespace mortwake::testing
+
+#include "engine/render/camera_view.h"
+
+namespace mortwake::testing {
+namespace {
+
+TEST_F(PlacementTest, AWorldPointReachesThePageThroughTheScreen) {
+    ui().SetScreenSize(Vec2i{2560, 1440});
+    Step();
+    CameraView view;
+    view.screenSize = {2560, 1440};
+    view.position = {0, 0, -10};
+    const Vec3 ahead = canvas->WorldToCanvas(view, {0, 0, 0});
+    EXPECT_NEAR(ahead.x, 0, 1e-3f);
+    EXPECT_NEAR(ahead.y, 0, 1e-3f);
+    EXPECT_NEAR(ahead.z, 10, 1e-3f);
+    // Up and to the right in the world is up and to the right on the page, halved by the screen's scale.
+    const Vec3 corner = canvas->WorldToCanvas(view, {1, 1, 0});
+    const Vec3 pixels = view.WorldToScreenPoint({1, 1, 0});
+    EXPECT_NEAR(corner.x, (pixels.x - 1280) / 2, 1e-3f);
+    EXPECT_NEAR(corner.y, (pixels.y - 720) / 2, 1e-3f);
+    EXPECT_GT(corner.x, 0);
+    EXPECT_LT(canvas->WorldToCanvas(view, {0, 0, -20}).z, 0) << "behind the view";
+}
+
+}  // namespace
+}  // namespace mortwake::testing

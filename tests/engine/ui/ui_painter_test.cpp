@@ -142,3 +142,38 @@ TEST_F(UiPainterTest, CamerasDrawThePagesWithPageRootsAtThreeDepths) {
 
 }  // namespace
 }  // namespace mortwake::testing
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shader.h"
+
+namespace mortwake::testing {
+namespace {
+
+TEST_F(UiPainterTest, AModelInsideAPageDrawsInTheTreesOrder) {
+    world.Get<RenderSystem>().SetScreenSize(kScreen);
+    constexpr int kPageLayer = 5, kModelLayer = 6;  // the camera draws pages, not the model's own layer
+    Camera& camera = world.CreateObject("Eye").AddComponent<Camera>();
+    camera.clearFlags = ClearMode::SolidColor;
+    camera.cullingMask = 1u << kPageLayer;
+    page.SetLayer(kPageLayer);
+    AddImage(*this, page, "Back", {300, 300}, {0, 0}, Color(1, 0, 0));
+    SceneObject& model = page.AddChild("Model");
+    model.SetLayer(kModelLayer);
+    model.SetLocalScale(Vec3(200));  // a unit box, 200 units on the page
+    MeshRenderer& renderer = model.AddComponent<MeshRenderer>();
+    renderer.mesh = Mesh::Box(Vec3(1), Color(0, 1, 0));
+    auto material = std::make_shared<Material>(Shader::Find("Unlit"));
+    renderer.SetSharedMaterial(material);
+    AddImage(*this, page, "Front", {100, 100}, {80, 80}, Color(0, 0, 1));
+    Step();
+    ASSERT_TRUE(world.Get<RenderSystem>().DrawFrame());
+    const Image image = world.Get<RenderSystem>().ReadFrame();
+    ExpectColor({255, 0, 0}, At(image, {-130, -130}), "the back image");
+    ExpectColor({0, 255, 0}, At(image, {-50, -50}), "the box, over the back image");
+    ExpectColor({0, 0, 255}, At(image, {60, 60}), "the front image, over the box");
+}
+
+}  // namespace
+}  // namespace mortwake::testing

@@ -1,0 +1,174 @@
+"""Props and pick-ups: ammunition, medkits, coins and gems, chests with a lid that opens, the truck, the helicopter
+with turning rotors, and the cannon. A prop is parts (name -> mesh, pivot, parent) so that lids, rotors and barrels
+move as nodes; colliders are boxes (centre, size) on the root."""
+
+from __future__ import annotations
+
+import math
+from dataclasses import dataclass, field
+
+import numpy as np
+
+from .mesh import Mesh, ball, box, extrude, loft, merge, place, tube, wedge
+from .palette import AMBER, DANGER, shade
+from .skeleton import quat_axis
+
+
+@dataclass
+class PropNode:
+    mesh: Mesh
+    pivot: tuple = (0.0, 0.0, 0.0)  # where the node sits in its parent; the mesh is given around it
+    parent: str | None = None
+
+
+@dataclass
+class Prop:
+    parts: dict  # name -> PropNode; the first is the root
+    colliders: list = field(default_factory=list)
+    points: dict = field(default_factory=dict)  # name -> (parent part, position)
+    clips: list = field(default_factory=list)  # (name, loop, [(part, "rotation", times, quaternions)])
+
+
+def _spin(axis, period, frames=9):
+    times = np.linspace(0, period, frames)
+    return times, np.array([quat_axis(axis, 360 * t / period) for t in times])
+
+
+def ammo_box() -> Prop:
+    olive = "#4e5637"
+    parts = [box(0.5, 0.28, 0.3, olive, bevel=0.03).moved(0, 0.14, 0), box(0.52, 0.06, 0.32, shade(olive, 0.8)).moved(0, 0.26, 0),
+             box(0.2, 0.04, 0.05, "#2a2a2a").moved(0, 0.31, 0), box(0.3, 0.06, 0.01, "#e0b12a").moved(0, 0.15, 0.151)]
+    for i in range(4):
+        parts.append(tube((-0.09 + i * 0.06, 0.29, 0.1), (-0.09 + i * 0.06, 0.38, 0.1), 0.012, 0.006, "#c8a050", 5))
+    return Prop({"AmmoBox": PropNode(merge(*parts))}, [((0, 0.15, 0), (0.5, 0.3, 0.3))])
+
+
+def medkit() -> Prop:
+    parts = [box(0.44, 0.3, 0.16, "#ece8e0", bevel=0.04).moved(0, 0.15, 0), box(0.14, 0.05, 0.04, "#3a3a3a").moved(0, 0.32, 0),
+             box(0.2, 0.06, 0.01, DANGER).moved(0, 0.15, 0.081), box(0.06, 0.2, 0.01, DANGER).moved(0, 0.15, 0.081)]
+    return Prop({"Medkit": PropNode(merge(*parts))}, [((0, 0.15, 0), (0.44, 0.3, 0.16))])
+
+
+def coin() -> Prop:
+    gold = "#f2b53a"
+    parts = [tube((0, 0.25, -0.02), (0, 0.25, 0.02), 0.16, 0.16, gold, 12), tube((0, 0.25, -0.025), (0, 0.25, 0.025), 0.11, 0.11, shade(gold, 1.15), 12)]
+    times, quats = _spin((0, 1, 0), 1.5)
+    return Prop({"Coin": PropNode(merge(*parts))}, [((0, 0.25, 0), (0.32, 0.32, 0.05))], clips=[("Spin", True, [("Coin", "rotation", times, quats)])])
+
+
+def gem() -> Prop:
+    color = "#4ab8ff"
+    top = loft([(0, 0.14, 0.14), (0.06, 0.1, 0.1)], sides=6, color=shade(color, 1.2))
+    bottom = loft([(-0.16, 0.0, 0.0), (0, 0.14, 0.14)], sides=6, color=color)
+    times, quats = _spin((0, 1, 0), 2.0)
+    return Prop({"Gem": PropNode(merge(top, bottom).moved(0, 0.3, 0))}, [((0, 0.3, 0), (0.3, 0.3, 0.3))],
+                clips=[("Spin", True, [("Gem", "rotation", times, quats)])])
+
+
+def grenade_pickup() -> Prop:
+    parts = [ball(0.09, 0.11, 0.09, "#4e5637", sides=8, rings=5).moved(0, 0.12, 0), box(0.05, 0.05, 0.05, "#55595e").moved(0, 0.25, 0),
+             tube((0.02, 0.26, 0), (0.06, 0.2, 0.04), 0.008, 0.008, "#9aa0a6", 4), loft([(0.23, 0.02, 0.02), (0.27, 0.03, 0.03)], sides=8, color="#c8a050")]
+    return Prop({"Grenade": PropNode(merge(*parts))}, [((0, 0.12, 0), (0.2, 0.25, 0.2))])
+
+
+def armour_pickup() -> Prop:
+    vest = "#3a3f33"
+    parts = [box(0.5, 0.55, 0.12, vest, bevel=0.06).moved(0, 0.35, 0), box(0.42, 0.12, 0.16, shade(vest, 0.8)).moved(0, 0.15, 0)]
+    for i in range(3):
+        parts.append(box(0.12, 0.14, 0.06, shade(vest, 0.85), bevel=0.015).moved(-0.14 + i * 0.14, 0.25, 0.08))
+    parts.append(box(0.1, 0.05, 0.02, AMBER).moved(0.12, 0.52, 0.065))
+    return Prop({"Armour": PropNode(merge(*parts).transformed(place(rx=-10)))}, [((0, 0.3, 0), (0.5, 0.6, 0.2))])
+
+
+CHEST_LOOKS = {"Wood": ("#8a5a34", "#4a4a4a", "#c8a050"), "Metal": ("#4a5a6a", "#2a2f35", "#4ab8ff"),
+               "Gold": ("#6a3a5a", "#e0a83a", "#ffd27a")}
+
+
+def chest(kind: str) -> Prop:
+    body_c, band_c, glow = CHEST_LOOKS[kind]
+    w, d, h = 1.0, 0.62, 0.5
+    body = [box(w, h, d, body_c, bevel=0.04).moved(0, h / 2, 0)]
+    for x in (-0.36, 0.36):
+        body.append(box(0.08, h + 0.02, d + 0.02, band_c).moved(x, h / 2, 0))
+    body.append(box(w + 0.02, 0.06, d + 0.02, band_c).moved(0, 0.03, 0))
+    body.append(box(0.16, 0.16, 0.04, band_c).moved(0, h - 0.05, d / 2 + 0.01))
+    body.append(box(0.06, 0.07, 0.02, glow).moved(0, h - 0.06, d / 2 + 0.035))
+    # The lid turns about its back edge: its node sits on the hinge and its mesh lies forward of it.
+    lid_profile = extrude([(-d / 2, 0), (d / 2, 0), (d / 2 - 0.06, 0.2), (-d / 2 + 0.06, 0.2)], w, body_c)
+    lid = [lid_profile.transformed(place(ry=90)).moved(0, 0, d / 2)]
+    for x in (-0.36, 0.36):
+        lid.append(extrude([(-d / 2 - 0.01, 0), (d / 2 + 0.01, 0), (d / 2 - 0.05, 0.21), (-d / 2 + 0.05, 0.21)], 0.08, band_c).transformed(place(ry=90)).moved(x, 0, d / 2))
+    lid_mesh = merge(*lid)
+    times = np.array([0.0, 0.25, 0.45, 0.6])
+    angles = [0.0, -75.0, -110.0, -100.0]
+    quats = np.array([quat_axis((1, 0, 0), a) for a in angles])
+    return Prop({f"Chest_{kind}": PropNode(merge(*body)), "Lid": PropNode(lid_mesh, (0, h, -d / 2), f"Chest_{kind}")},
+                [((0, h / 2, 0), (w, h, d))], points={"Loot": (f"Chest_{kind}", (0, h + 0.2, 0))},
+                clips=[("Open", False, [("Lid", "rotation", times, quats)])])
+
+
+def truck() -> Prop:
+    """A military truck, 6.5 m long along z."""
+    paint, dark, canvas = "#4e5637", "#262a2c", "#6a6a4a"
+    parts = [box(2.3, 0.35, 6.4, dark).moved(0, 0.75, 0),
+             box(2.3, 1.3, 1.9, paint, bevel=0.15).moved(0, 1.55, 2.05),
+             box(2.2, 0.7, 1.4, paint, bevel=0.1).moved(0, 1.25, 2.9 - 0.05),
+             box(2.0, 0.6, 0.06, "#1c232a").moved(0, 1.85, 3.01),
+             box(1.8, 0.5, 0.08, "#202426").moved(0, 1.05, 3.62),
+             box(2.4, 0.9, 4.0, shade(paint, 0.92)).moved(0, 1.4, -1.2)]
+    hoops = loft([(0, 1.2, 2.0), (1.1, 1.18, 2.0), (1.5, 0.95, 1.8)], sides=4, square=6, phase=math.pi / 4, color=canvas)
+    parts.append(hoops.transformed(place(0, 1.85, -1.2)))
+    for x in (-1.05, 1.05):
+        for z in (2.2, -0.6, -2.2):
+            parts.append(tube((x - 0.15 * np.sign(x), 0.52, z), (x + 0.15 * np.sign(x), 0.52, z), 0.52, 0.52, "#161616", 10))
+            parts.append(tube((x + 0.14 * np.sign(x), 0.52, z), (x + 0.17 * np.sign(x), 0.52, z), 0.25, 0.25, "#4a4d40", 8))
+        parts.append(box(0.3, 0.2, 0.05, "#f2e6b0").moved(x * 0.75, 1.1, 3.64))
+    parts.append(box(0.02, 0.6, 0.6, "#e8e4d8").moved(1.16, 1.6, 2.0))  # A white star panel on the door.
+    return Prop({"Truck": PropNode(merge(*parts))}, [((0, 1.4, 0.4), (2.4, 2.8, 6.6))])
+
+
+def helicopter() -> Prop:
+    body_c, dark, glass = "#3d4a3a", "#1e2224", "#2a3a48"
+    hull = loft([(-1.6, 0.2, 0.3), (-0.6, 0.75, 0.85), (0.6, 0.8, 0.9), (1.5, 0.55, 0.65), (2.1, 0.1, 0.2)], sides=8, color=body_c)
+    hull = hull.transformed(place(0, 1.55, 0.4, rx=90))
+    canopy = loft([(0.5, 0.7, 0.6), (1.4, 0.52, 0.45), (2.0, 0.1, 0.15)], sides=8, color=glass).transformed(place(0, 1.75, 0.4, rx=90))
+    boom = tube((0, 1.8, -1.1), (0, 2.0, -5.2), 0.28, 0.12, body_c, 6)
+    fin = extrude([(0, 0), (0.5, 0), (0.8, 1.2), (0.45, 1.2)], 0.08, body_c).transformed(place(0, 1.95, -5.1, ry=90))
+    stab = box(1.6, 0.06, 0.4, body_c).moved(0, 2.0, -4.6)
+    skids = []
+    for x in (-0.9, 0.9):
+        skids.append(tube((x, 0.12, -1.4), (x, 0.12, 1.8), 0.06, 0.06, dark, 5))
+        for z in (-0.8, 0.9):
+            skids.append(tube((x, 0.12, z), (x * 0.6, 0.95, z), 0.045, 0.045, dark, 4))
+    mast = tube((0, 2.3, 0.1), (0, 2.75, 0.1), 0.12, 0.1, dark, 6)
+    door = box(0.02, 0.9, 1.1, shade(body_c, 0.8)).moved(0.86, 1.55, 0.1)
+    body = merge(hull, canopy, boom, fin, stab, mast, door, *skids)
+    rotor = merge(*[box(7.2, 0.05, 0.32, dark).transformed(place(ry=a)) for a in (0, 90)], tube((0, -0.1, 0), (0, 0.12, 0), 0.2, 0.15, dark, 6))
+    tail = merge(*[box(0.04, 1.3, 0.16, dark).transformed(place(rx=a)) for a in (0, 90)])
+    t1, q1 = _spin((0, 1, 0), 0.16)
+    t2, q2 = _spin((1, 0, 0), 0.08)
+    return Prop({"Helicopter": PropNode(body), "Rotor": PropNode(rotor, (0, 2.8, 0.1), "Helicopter"),
+                 "TailRotor": PropNode(tail, (0.12, 2.55, -5.25), "Helicopter")},
+                [((0, 1.4, 0.2), (2.0, 2.4, 4.4)), ((0, 2.0, -3.2), (0.6, 0.6, 4.2))],
+                points={"Door": ("Helicopter", (1.2, 0.9, 0.1)), "Gun": ("Helicopter", (0.9, 1.4, 1.0))},
+                clips=[("Spin", True, [("Rotor", "rotation", t1, q1), ("TailRotor", "rotation", t2, q2)])])
+
+
+def cannon() -> Prop:
+    metal, dark, wheel = "#4a5238", "#2a2d30", "#3a3024"
+    base = [box(1.4, 0.25, 1.8, dark, bevel=0.2).moved(0, 0.55, -0.2), tube((0, 0.6, -1.0), (0, 0.15, -2.4), 0.1, 0.08, metal, 6),
+            box(0.5, 0.15, 0.3, dark).moved(0, 0.1, -2.4)]
+    for x in (-0.85, 0.85):
+        base.append(tube((x - 0.1 * np.sign(x), 0.55, 0), (x + 0.1 * np.sign(x), 0.55, 0), 0.55, 0.55, wheel, 10))
+        base.append(tube((x + 0.09 * np.sign(x), 0.55, 0), (x + 0.12 * np.sign(x), 0.55, 0), 0.2, 0.2, metal, 8))
+    shield = extrude([(-0.9, 0), (0.9, 0), (0.8, 1.0), (-0.8, 1.0)], 0.06, metal).moved(0, 0.7, 0.45)
+    gun = merge(tube((0, 0, -0.5), (0, 0, 2.2), 0.12, 0.09, metal, 8), tube((0, 0, 2.1), (0, 0, 2.35), 0.14, 0.14, dark, 8),
+                box(0.4, 0.35, 0.8, dark, bevel=0.06).moved(0, 0, -0.3))
+    return Prop({"Cannon": PropNode(merge(*base, shield)), "Barrel": PropNode(gun, (0, 1.05, 0.1), "Cannon")},
+                [((0, 0.7, -0.3), (2.0, 1.4, 2.6))], points={"Muzzle": ("Barrel", (0, 0, 2.35))})
+
+
+PROPS = {"AmmoBox": ammo_box, "Medkit": medkit, "Coin": coin, "Gem": gem, "Grenade": grenade_pickup,
+         "Armour": armour_pickup, "Chest_Wood": lambda: chest("Wood"), "Chest_Metal": lambda: chest("Metal"),
+         "Chest_Gold": lambda: chest("Gold"), "Truck": truck, "Helicopter": helicopter, "Cannon": cannon}
+PICKUPS = ("AmmoBox", "Medkit", "Coin", "Gem", "Grenade", "Armour")
