@@ -12,6 +12,7 @@ pkg_check_modules(lzma REQUIRED IMPORTED_TARGET liblzma)
 pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(video REQUIRED IMPORTED_TARGET theoradec ogg)
+pkg_check_modules(video_encoder REQUIRED IMPORTED_TARGET theoraenc)  # Tests make their clips.
 pkg_check_modules(bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(openal REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(freetype REQUIRED IMPORTED_TARGET freetype2)

@@ -1,4 +1,43 @@
-// The game's entry point.
-int main() {
-    return 0;
+// The game's entry point: flags, the save folder, the window, and the frame loop.
+#include <malloc.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "desktop/flags.h"
+#include "desktop/game_loop.h"
+#include "engine/core/random.h"
+#include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/timers.h"
+#include "engine/platform/window.h"
+#include "engine/scene/world.h"
+
+using namespace mortwake;
+
+int main(int argc, char** argv) {
+    // Without it, freed memory goes back to the system at once and software drawing takes twice as long.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+
+    int exitCode = 0;
+    auto flags = Flags::Parse(argc, argv, exitCode);
+    if (!flags) return exitCode;
+    if (!flags->saveDir.empty()) Files::SetSaveFolder(flags->saveDir);
+    if (flags->seed) Random::Shared().Seed(*flags->seed);
+
+    std::string error;
+    auto preferences = Preferences::Open(Files::SaveFolder(), &error);
+    if (!preferences) return 1;  // Open has said why, in one line
+    WindowOptions options{.fullScreen = !flags->window};
+    if (flags->window) options.size = *flags->window;
+    auto window = Window::Open(options, &error);
+    if (!window) return 1;
+
+    Timers timers;
+    Timers::SetCurrent(&timers);
+    World world;
+    // TODO: load the game's first scene (and in the playtest's driver too) once the game has one.
+    GameLoop loop(world, window.get(), preferences.get(), &timers);
+    return loop.Run();
 }

@@ -1,12 +1,106 @@
-// Drives the real game without a window. TODO: the resource checks and the script verbs arrive with the frame loop.
+// The playtest: runs the real game without a window, driven by input, and ends with one line of JSON.
+#include <malloc.h>
+#include <CLI/CLI.hpp>
+
 #include <cstdio>
-#include <string_view>
+
+#include "desktop/flags.h"
+#include "driver/content_check.h"
+#include "driver/driver.h"
+#include "driver/script.h"
+#include "engine/core/fault.h"
+#include "engine/core/json.h"
+
+using namespace mortwake;
+
+namespace {
+
+/// Prints the verdict as the last line and gives the exit code that agrees with it.
+int Finish(Json result) {
+    bool ok = result["ok"].AsBool() && fault::Count() == 0;
+    result.Set("ok", ok);
+    result.Set("faults", fault::Count());
+    std::fflush(stderr);
+    std::puts(result.Dump().c_str());
+    std::fflush(stdout);
+    return ok ? 0 : 1;
+}
+
+Json Failure(std::string error) {
+    Json result = Json::MakeObject();
+    result.Set("ok", false);
+    result.Set("error", std::move(error));
+    return result;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 2 && std::string_view(argv[1]) == "content") {
-        std::puts(R"({"ok": true, "faults": 0, "resources": 0})");
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+
+    CLI::App app(
+        "Plays the real game without a window, through input only. The last line printed is one JSON "
+        "object with \"ok\" and \"faults\"; the exit code agrees.",
+        "playtest");
+    app.require_subcommand(1);
+    DriverOptions options;
+    std::string size = "1280x720";
+    std::string saveDir, shots;
+    std::uint64_t seed = 0;
+    auto addGameFlags = [&](CLI::App* verb) {
+        verb->add_option("--seed", seed, "Seed of the game's random numbers")->type_name("N");
+        verb->add_option("--save-dir", saveDir, "Save folder (default: a fresh temporary one)")->type_name("DIR");
+        verb->add_option("--size", size, "Screen size in pixels (default: 1280x720)")->type_name("WxH");
+        verb->add_option("--shots", shots, "Folder for the PNG of each shot step (default: no drawing)")
+            ->type_name("DIR");
+    };
+    std::string scriptFile;
+    CLI::App* script = app.add_subcommand("script", "Runs a script, one step a line");
+    script->add_option("FILE", scriptFile, "The script")->required();
+    addGameFlags(script);
+    CLI::App* content = app.add_subcommand("content", "Loads and checks every resource");
+    addGameFlags(content);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::fputs(app.help().c_str(), stdout);
         return 0;
+    } catch (const CLI::ParseError& error) {
+        return Finish(Failure(error.what()));
     }
-    std::puts(R"({"ok": false, "faults": 0, "error": "unknown verb"})");
-    return 2;
+
+    auto screen = Flags::ParseSize(size);
+    if (!screen) return Finish(Failure("--size wants a size such as 1280x720, not \"" + size + "\""));
+    options.size = *screen;
+    options.saveDir = saveDir;
+    options.shots = shots;
+    if (!(*script)["--seed"]->empty() || !(*content)["--seed"]->empty()) options.seed = seed;
+
+    if (content->parsed()) {
+        ContentCheck check;
+        bool clean = check.Run();
+        for (const std::string& error : check.Errors()) std::fprintf(stderr, "%s\n", error.c_str());
+        Json result = Json::MakeObject();
+        result.Set("ok", clean);
+        result.Set("resources", check.Checked());
+        result.Set("parsedOnly", check.ParsedOnly());
+        Json unclaimed = Json::MakeObject();
+        for (const auto& [extension, count] : check.Unclaimed()) unclaimed.Set(extension, count);
+        result.Set("unclaimed", std::move(unclaimed));
+        Json errors = Json::MakeArray();
+        for (const std::string& error : check.Errors()) errors.Append(error);
+        result.Set("errors", std::move(errors));
+        return Finish(std::move(result));
+    }
+
+    Script steps;
+    std::string error;
+    if (!steps.Load(scriptFile, &error)) return Finish(Failure(error));
+    Driver driver(options);
+    if (!driver.Start(&error)) return Finish(Failure(error));
+    bool ran = steps.Run(driver, &error);
+    Json result = ran ? Json::MakeObject() : Failure(error);
+    result.Set("ok", ran);
+    result.Set("frames", driver.Frames());
+    return Finish(std::move(result));
 }

@@ -49,6 +49,12 @@ public:
 
     bool operator==(const Action& other) const { return identity_ == other.identity_; }
 
+    /// The callable when it is an F, as given to the constructor; nullptr otherwise.
+    template <typename F>
+    const F* Target() const {
+        return call_.template target<F>();
+    }
+
 private:
     struct Identity {
         const void* owner = nullptr;
@@ -117,6 +123,7 @@ public:
     void Clear() { actions_.clear(); }
     bool Empty() const { return actions_.empty(); }
     size_t Size() const { return actions_.size(); }
+    const std::vector<Action<Args...>>& Actions() const { return actions_; }
 
     void Invoke(Args... args) const {
         for (size_t i = 0; i < actions_.size(); ++i) {

@@ -1,0 +1,3 @@
+// Standard that burns away: pixels whose _DissolveTex noise is under _DissolveAmount vanish, with a glowing edge.
+#define DISSOLVE 1
+#include "StandardBody.glsli"

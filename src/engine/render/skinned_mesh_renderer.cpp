@@ -1,0 +1,153 @@
+#include "engine/render/skinned_mesh_renderer.h"
+
+#include "engine/core/describe.h"
+#include "engine/core/log.h"
+#include "engine/render/material.h"
+#include "engine/scene/scene_object.h"
+
+namespace mortwake {
+
+DESCRIBE(SkinnedMeshRenderer, Renderer, FIELDS(mesh, bones, updateWhenOffscreen));
+namespace {
+
+SceneObject* FindNamed(SceneObject& root, const std::string& name) {
+    if (root.Name() == name) return &root;
+    return root.FindDeep(name);
+}
+
+}  // namespace
+
+void SkinnedMeshRenderer::Skin(const Mesh& source, std::span<const Mat4> palette, Mesh& target) {
+    size_t count = source.positions.size();
+    target.positions.resize(count);
+    target.normals.resize(source.normals.size());
+    for (size_t v = 0; v < count; ++v) {
+        Mat4 blend(0);
+        float total = 0;
+        if (v < source.boneIndices.size() && v < source.boneWeights.size()) {
+            for (int i = 0; i < 4; ++i) {
+                float weight = source.boneWeights[v][i];
+                size_t bone = source.boneIndices[v][i];
+                if (weight <= 0 || bone >= palette.size()) continue;
+                blend += palette[bone] * weight;
+                total += weight;
+            }
+        }
+        // A vertex that no bone holds stays where the bind pose put it.
+        if (total <= 0)
+            blend = Mat4(1);
+        else if (std::abs(total - 1) > 1e-3f)
+            blend /= total;
+        target.positions[v] = Vec3(blend * Vec4(source.positions[v], 1));
+        if (v < source.normals.size()) target.normals[v] = math::Normalize(Vec3(blend * Vec4(source.normals[v], 0)));
+    }
+    target.MarkChanged();
+}
+
+std::vector<std::string> SkinnedMeshRenderer::Rerig(SceneObject& skeleton) {
+    std::vector<std::string> missing;
+    if (!mesh) return missing;
+    bones.resize(mesh->boneNames.size());
+    for (size_t i = 0; i < mesh->boneNames.size(); ++i) {
+        if (SceneObject* bone = FindNamed(skeleton, mesh->boneNames[i])) {
+            bones[i] = bone;
+        } else {
+            missing.push_back(mesh->boneNames[i]);
+        }
+    }
+    if (!missing.empty()) log::Warning("{}: {} bones not found under {}", Path(), missing.size(), skeleton.Path());
+    versions_.clear();
+    return missing;
+}
+
+void SkinnedMeshRenderer::Combine(std::span<SkinnedMeshRenderer* const> parts) {
+    auto combined = std::make_shared<Mesh>();
+    combined->name = "Combined";
+    std::vector<Ref<SceneObject>> allBones;
+    std::vector<std::shared_ptr<Material>> materials;
+    for (const SkinnedMeshRenderer* part : parts) {
+        if (!part || !part->mesh) continue;
+        const Mesh& source = *part->mesh;
+        uint32_t firstVertex = static_cast<uint32_t>(combined->positions.size());
+        uint32_t firstIndex = static_cast<uint32_t>(combined->indices.size());
+        uint16_t firstBone = static_cast<uint16_t>(combined->bindPoses.size());
+        size_t count = source.positions.size();
+        auto append = [count](auto& into, const auto& from, auto fill) {
+            for (size_t i = 0; i < count; ++i) into.push_back(i < from.size() ? from[i] : fill);
+        };
+        append(combined->positions, source.positions, Vec3(0));
+        append(combined->normals, source.normals, Vec3(0, 1, 0));
+        append(combined->uvs, source.uvs, Vec2(0));
+        append(combined->uvs2, source.uvs2, Vec2(0));
+        append(combined->colors, source.colors, Vec4(1));
+        append(combined->boneWeights, source.boneWeights, Vec4(0));
+        for (size_t i = 0; i < count; ++i) {
+            glm::u16vec4 local = i < source.boneIndices.size() ? source.boneIndices[i] : glm::u16vec4(0);
+            combined->boneIndices.push_back(local + glm::u16vec4(firstBone));
+        }
+        for (uint32_t index : source.indices) combined->indices.push_back(index + firstVertex);
+        for (size_t s = 0; s < source.SubMeshCount(); ++s) {
+            SubMesh run = source.GetSubMesh(s);
+            combined->subMeshes.push_back({run.indexStart + firstIndex, run.indexCount});
+        }
+        for (size_t b = 0; b < source.bindPoses.size(); ++b) {
+            combined->bindPoses.push_back(source.bindPoses[b]);
+            combined->boneNames.push_back(b < source.boneNames.size() ? source.boneNames[b] : "");
+            allBones.push_back(b < part->bones.size() ? part->bones[b] : Ref<SceneObject>());
+        }
+        const auto& partMaterials = part->SharedMaterials();
+        for (size_t s = 0; s < source.SubMeshCount(); ++s) {
+            materials.push_back(partMaterials.empty() ? Material::Fallback()
+                                                      : partMaterials[std::min(s, partMaterials.size() - 1)]);
+        }
+    }
+    combined->MarkChanged();
+    mesh = combined;
+    bones = std::move(allBones);
+    SetSharedMaterials(std::move(materials));
+    versions_.clear();
+}
+
+void SkinnedMeshRenderer::Prepare() {
+    if (!mesh) return;
+    if (!updateWhenOffscreen && !IsVisible() && skinnedFrom_ == mesh.get()) return;
+    // Skins again only when the mesh, the object or a bone moved since the last time.
+    std::vector<uint64_t> versions;
+    versions.reserve(bones.size() + 1);
+    versions.push_back(Owner().TransformVersion());
+    for (const Ref<SceneObject>& bone : bones) versions.push_back(bone ? bone->TransformVersion() : 0);
+    if (skinnedFrom_ == mesh.get() && versions == versions_) return;
+    versions_ = std::move(versions);
+    if (skinnedFrom_ != mesh.get()) {
+        skinned_ = *mesh;
+        skinned_.SetDynamic(true);
+        skinnedFrom_ = mesh.get();
+    }
+    Mat4 toObject = Owner().WorldToLocal();
+    std::vector<Mat4> palette(mesh->bindPoses.size(), Mat4(1));
+    for (size_t i = 0; i < palette.size(); ++i) {
+        const Ref<SceneObject>& bone = i < bones.size() ? bones[i] : Ref<SceneObject>();
+        // A missing bone leaves its vertices in the bind pose.
+        palette[i] = bone ? toObject * bone->LocalToWorld() * mesh->bindPoses[i] : Mat4(1);
+    }
+    Skin(*mesh, palette, skinned_);
+}
+
+Bounds SkinnedMeshRenderer::WorldBounds() const {
+    const Mesh* drawn = skinnedFrom_ ? &skinned_ : mesh.get();
+    if (!drawn) return {Owner().Position(), Vec3(0)};
+    return drawn->LocalBounds().Transformed(Owner().LocalToWorld());
+}
+
+void SkinnedMeshRenderer::Collect(const Camera& camera, DrawList& list) {
+    (void)camera;
+    if (!skinnedFrom_) return;
+    for (size_t i = 0; i < skinned_.SubMeshCount(); ++i) {
+        DrawItem item = MakeItem(i);
+        item.mesh = &skinned_;
+        item.subMesh = static_cast<uint32_t>(i);
+        list.Add(item);
+    }
+}
+
+}  // namespace mortwake

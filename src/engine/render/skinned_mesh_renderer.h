@@ -1,0 +1,50 @@
+#pragma once
+// Draws a mesh bent by bones that are scene objects.
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+
+namespace mortwake {
+
+class SceneObject;
+
+/// Draws its mesh bent by `bones`, one scene object for each of the mesh's bind poses, with up to four
+/// influences a vertex. Skinning is done on the CPU before culling, so the bounds are those of the bent mesh and
+/// shaders stay the same for bent and rigid meshes; it is done again only when a bone or the object moved.
+class SkinnedMeshRenderer : public Renderer {
+public:
+    /// The mesh in its bind pose, with bind poses and bone names.
+    std::shared_ptr<Mesh> mesh;
+    std::vector<Ref<SceneObject>> bones;
+    /// Skins even while no camera sees it; off, an unseen mesh keeps its last pose (moved with its object),
+    /// which saves the work for people out of sight.
+    bool updateWhenOffscreen = false;
+
+    /// Points each bone at the object of the same name under `skeleton` (itself included), as when a model's
+    /// clothes are put on another model's skeleton. Names that are not found keep their bone and are returned.
+    std::vector<std::string> Rerig(SceneObject& skeleton);
+    /// Becomes the union of `parts`: one mesh with a sub-mesh for every sub-mesh of the parts, their bones one
+    /// after another (bone indices offset, bind poses repeated for each part) and their materials in order.
+    void Combine(std::span<SkinnedMeshRenderer* const> parts);
+
+    /// The bent mesh, in this object's space, as of the last Prepare.
+    const Mesh& SkinnedMesh() const { return skinned_; }
+    Bounds WorldBounds() const override;
+    void Prepare() override;
+    void Collect(const Camera& camera, DrawList& list) override;
+
+    /// Bends `source` by `palette` (bone-to-object matrix times bind pose, one a bone) into `target`.
+    static void Skin(const Mesh& source, std::span<const Mat4> palette, Mesh& target);
+
+private:
+    Mesh skinned_;
+    const Mesh* skinnedFrom_ = nullptr;
+    std::vector<uint64_t> versions_;
+};
+
+}  // namespace mortwake

@@ -1,0 +1,195 @@
+#include "engine/render/video_clip.h"
+
+#include <ogg/ogg.h>
+#include <theora/theoradec.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/platform/files.h"
+
+namespace mortwake {
+
+/// The clip's video packets, demultiplexed at load, and a decoder over them.
+struct VideoClip::Decoder {
+    struct Packet {
+        std::vector<unsigned char> data;
+        ogg_int64_t granule = -1;
+        bool beginning = false;
+    };
+    std::vector<Packet> headers;
+    std::vector<Packet> frames;
+    th_info info{};
+    th_comment comment{};
+    th_setup_info* setup = nullptr;
+    th_dec_ctx* context = nullptr;
+    int next = 0;      ///< Index of the next frame packet to feed.
+    int decoded = -1;  ///< The frame last decoded into the decoder's buffer.
+
+    ~Decoder() {
+        if (context) th_decode_free(context);
+        if (setup) th_setup_free(setup);
+        th_comment_clear(&comment);
+        th_info_clear(&info);
+    }
+
+    void Restart() {
+        if (context) th_decode_free(context);
+        context = th_decode_alloc(&info, setup);
+        next = 0;
+        decoded = -1;
+    }
+};
+
+namespace {
+
+uint8_t ClampByte(float value) {
+    return static_cast<uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);
+}
+
+}  // namespace
+
+VideoClip::~VideoClip() = default;
+
+std::shared_ptr<VideoClip> VideoClip::Load(const std::string& path, std::string* error) {
+    std::string why;
+    std::optional<std::string> bytes = Files::Read(path, &why);
+    if (!bytes) {
+        if (error) *error = why;
+        return nullptr;
+    }
+    return FromBytes(std::move(*bytes), path, error);
+}
+
+std::shared_ptr<VideoClip> VideoClip::FromBytes(std::string bytes, const std::string& name, std::string* error) {
+    auto fail = [&](const std::string& why) -> std::shared_ptr<VideoClip> {
+        std::string message = fmt::format("{}: {}", name, why);
+        log::Error("{}", message);
+        if (error) *error = message;
+        return nullptr;
+    };
+    std::shared_ptr<VideoClip> clip(new VideoClip());
+    clip->name_ = name;
+    clip->decoder_ = std::make_unique<Decoder>();
+    Decoder& decoder = *clip->decoder_;
+    th_info_init(&decoder.info);
+    th_comment_init(&decoder.comment);
+
+    // Demultiplex: the first stream whose first packet is a Theora header is the video.
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    char* buffer = ogg_sync_buffer(&sync, static_cast<long>(bytes.size()));
+    std::memcpy(buffer, bytes.data(), bytes.size());
+    ogg_sync_wrote(&sync, static_cast<long>(bytes.size()));
+    ogg_stream_state stream;
+    bool haveStream = false;
+    int serial = -1;
+    int headerStage = 1;  // th_decode_headerin returns > 0 while headers come.
+    ogg_int64_t lastGranule = -1;
+    ogg_page page;
+    while (ogg_sync_pageout(&sync, &page) == 1) {
+        if (!haveStream) {
+            if (!ogg_page_bos(&page)) continue;
+            ogg_stream_init(&stream, ogg_page_serialno(&page));
+            ogg_stream_pagein(&stream, &page);
+            ogg_packet packet;
+            if (ogg_stream_packetpeek(&stream, &packet) == 1 && packet.bytes > 7 && packet.packet[0] == 0x80 &&
+                std::memcmp(packet.packet + 1, "theora", 6) == 0) {
+                haveStream = true;
+                serial = ogg_page_serialno(&page);
+            } else {
+                ogg_stream_clear(&stream);
+                continue;
+            }
+        } else if (ogg_page_serialno(&page) == serial) {
+            ogg_stream_pagein(&stream, &page);
+        } else {
+            continue;
+        }
+        if (ogg_page_granulepos(&page) >= 0) lastGranule = ogg_page_granulepos(&page);
+        ogg_packet packet;
+        while (ogg_stream_packetout(&stream, &packet) == 1) {
+            Decoder::Packet kept{{packet.packet, packet.packet + packet.bytes}, packet.granulepos, packet.b_o_s != 0};
+            if (headerStage > 0) {
+                headerStage = th_decode_headerin(&decoder.info, &decoder.comment, &decoder.setup, &packet);
+                if (headerStage < 0) break;
+                if (headerStage > 0) continue;
+            }
+            decoder.frames.push_back(std::move(kept));
+        }
+        if (headerStage < 0) break;
+    }
+    if (haveStream) ogg_stream_clear(&stream);
+    ogg_sync_clear(&sync);
+    if (!haveStream) return fail("no Theora video in the file");
+    if (headerStage != 0 || !decoder.setup) return fail("damaged video headers");
+    if (decoder.info.fps_denominator == 0 || decoder.info.fps_numerator == 0) return fail("no frame rate");
+
+    decoder.Restart();
+    if (!decoder.context) return fail("cannot decode the video");
+    clip->frameRate_ = static_cast<double>(decoder.info.fps_numerator) / decoder.info.fps_denominator;
+    clip->size_ = {static_cast<int>(decoder.info.pic_width), static_cast<int>(decoder.info.pic_height)};
+    ogg_int64_t lastFrame = lastGranule >= 0 ? th_granule_frame(decoder.context, lastGranule) : -1;
+    clip->frameCount_ = static_cast<int>(std::max<ogg_int64_t>(lastFrame + 1, 0));
+    clip->frameCount_ = std::min(clip->frameCount_, static_cast<int>(decoder.frames.size()));
+    if (clip->frameCount_ == 0) return fail("the video has no frames");
+    clip->length_ = clip->frameCount_ / clip->frameRate_;
+    return clip;
+}
+
+bool VideoClip::FrameAt(double seconds, Image& image) {
+    int frame = static_cast<int>(std::floor(std::max(seconds, 0.0) * frameRate_));
+    bool inside = frame < frameCount_;
+    return Decode(std::min(frame, frameCount_ - 1), image) && inside;
+}
+
+bool VideoClip::Decode(int frame, Image& image) {
+    Decoder& decoder = *decoder_;
+    if (frame < decoder.decoded) decoder.Restart();
+    bool changed = false;
+    while (decoder.decoded < frame && decoder.next < static_cast<int>(decoder.frames.size())) {
+        Decoder::Packet& kept = decoder.frames[decoder.next++];
+        ogg_packet packet{};
+        packet.packet = kept.data.data();
+        packet.bytes = static_cast<long>(kept.data.size());
+        packet.granulepos = kept.granule;
+        ogg_int64_t granule = 0;
+        int result = th_decode_packetin(decoder.context, &packet, &granule);
+        if (result < 0) {
+            log::Warning("{}: damaged frame {}", name_, decoder.decoded + 1);
+        }
+        ++decoder.decoded;
+        changed = true;
+    }
+    if (!changed && !image.Empty()) return true;
+    th_ycbcr_buffer planes;
+    if (th_decode_ycbcr_out(decoder.context, planes) != 0) return false;
+    const th_info& info = decoder.info;
+    image.size = size_;
+    image.pixels.resize(static_cast<size_t>(size_.x) * size_.y * 4);
+    int chromaShiftX = info.pixel_fmt == TH_PF_444 ? 0 : 1;
+    int chromaShiftY = info.pixel_fmt == TH_PF_420 ? 1 : 0;
+    for (int y = 0; y < size_.y; ++y) {
+        int frameY = static_cast<int>(info.pic_y) + y;
+        const unsigned char* luma = planes[0].data + frameY * planes[0].stride + info.pic_x;
+        const unsigned char* blue = planes[1].data + (frameY >> chromaShiftY) * planes[1].stride;
+        const unsigned char* red = planes[2].data + (frameY >> chromaShiftY) * planes[2].stride;
+        uint8_t* out = &image.pixels[static_cast<size_t>(y) * size_.x * 4];
+        for (int x = 0; x < size_.x; ++x) {
+            int frameX = static_cast<int>(info.pic_x) + x;
+            // Video range BT.601, as Theora stores it.
+            float l = (luma[x] - 16) * (255.0f / 219.0f);
+            float cb = (blue[frameX >> chromaShiftX] - 128) * (255.0f / 224.0f);
+            float cr = (red[frameX >> chromaShiftX] - 128) * (255.0f / 224.0f);
+            out[x * 4 + 0] = ClampByte(l + 1.402f * cr);
+            out[x * 4 + 1] = ClampByte(l - 0.344136f * cb - 0.714136f * cr);
+            out[x * 4 + 2] = ClampByte(l + 1.772f * cb);
+            out[x * 4 + 3] = 255;
+        }
+    }
+    return true;
+}
+
+}  // namespace mortwake

@@ -1,0 +1,96 @@
+#include "engine/render/video_player.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/describe.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+#include "engine/render/video_clip.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+
+namespace mortwake {
+
+DESCRIBE(VideoPlayer, Component, FIELDS(clip, playOnAwake, looping, finished), METHODS(Play, Pause, Stop));
+
+double VideoPlayer::Length() const {
+    return clip ? clip->Length() : 0;
+}
+
+void VideoPlayer::OnEnable() {
+    GetWorld().Get<RenderSystem>().AddSource(*this);
+}
+
+void VideoPlayer::OnDisable() {
+    if (RenderSystem* system = GetWorld().TryGet<RenderSystem>()) system->RemoveSource(*this);
+}
+
+void VideoPlayer::OnStart() {
+    if (playOnAwake) Play();
+}
+
+void VideoPlayer::Play() {
+    if (!clip) return;
+    if (time_ >= clip->Length()) time_ = 0;
+    playing_ = true;
+    Show();
+}
+
+void VideoPlayer::Pause() {
+    playing_ = false;
+}
+
+void VideoPlayer::Stop() {
+    playing_ = false;
+    time_ = 0;
+}
+
+void VideoPlayer::OnFrame() {
+    if (!playing_ || !clip) return;
+    time_ += Time::UnscaledDelta();
+    if (time_ >= clip->Length()) {
+        if (looping) {
+            time_ = std::fmod(time_, clip->Length());
+        } else {
+            time_ = clip->Length();
+            playing_ = false;
+            Show();
+            finished();
+            return;
+        }
+    }
+    Show();
+}
+
+void VideoPlayer::Show() {
+    if (!clip) return;
+    Image image = frame_ ? frame_->GetImage() : Image();
+    clip->FrameAt(std::min(time_, clip->Length() - 1e-6), image);
+    if (!frame_) {
+        frame_ = Texture::FromImage(std::move(image), {.mipmaps = false, .wrap = TextureWrap::Clamp}, clip->Name());
+    } else {
+        frame_->SetImage(std::move(image));
+    }
+}
+
+void VideoPlayer::CollectDraws(const Camera& camera, DrawList& list) {
+    // A stopped player shows nothing; one that finished keeps its last frame until stopped.
+    if (!frame_ || &camera.Owner() != &Owner() || (!playing_ && time_ <= 0)) return;
+    if (!material_) {
+        material_ = std::make_shared<Material>(Shader::Find("UI"), "Video");
+        material_->SetRenderQueue(queue::kOverlay);
+        quad_ = Mesh::Quad();
+    }
+    material_->SetTexture("_MainTex", frame_);
+    DrawItem item;
+    item.mesh = quad_.get();
+    item.material = material_.get();
+    item.queue = queue::kOverlay;
+    // The quad's -0.5..0.5 over the clip box's -1..1: the camera's whole rectangle.
+    item.model = glm::scale(Mat4(1), Vec3(2, 2, 1));
+    item.viewProjection = Mat4(1);
+    list.Add(item);
+}
+
+}  // namespace mortwake

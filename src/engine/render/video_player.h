@@ -1,0 +1,52 @@
+#pragma once
+// Plays a video on a camera.
+
+#include <memory>
+
+#include "engine/core/action.h"
+#include "engine/render/mesh.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/component.h"
+
+namespace mortwake {
+
+class Material;
+class Texture;
+class VideoClip;
+
+/// Plays `clip` over the whole rectangle of the camera on its object, in real time (a paused game does not stop
+/// it). Fires `finished` at the end of a clip that does not loop.
+class VideoPlayer : public Component, public DrawSource {
+public:
+    std::shared_ptr<VideoClip> clip;
+    bool playOnAwake = true;
+    bool looping = false;
+    Event<> finished;
+
+    void Play();
+    void Pause();
+    /// Stops and goes back to the start.
+    void Stop();
+    bool IsPlaying() const { return playing_; }
+    /// Seconds into the clip.
+    double Time() const { return time_; }
+    /// The clip's length in seconds, 0 without a clip.
+    double Length() const;
+
+    void CollectDraws(const Camera& camera, DrawList& list) override;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void Show();
+
+    double time_ = 0;
+    bool playing_ = false;
+    std::shared_ptr<Texture> frame_;
+    std::shared_ptr<Material> material_;
+    std::shared_ptr<Mesh> quad_;
+};
+
+}  // namespace mortwake

@@ -1,0 +1,219 @@
+// The playtest's driver and script, which the game's own tests and every playtest script rely on.
+#include "driver/driver.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "driver/content_check.h"
+#include "driver/script.h"
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
+#include "engine/platform/application.h"
+#include "engine/platform/files.h"
+#include "engine/platform/timers.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/placement.h"
+#include "engine/ui/ui_image.h"
+
+namespace mortwake {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Writes down, each frame, the game time and the touches and keys it sees.
+class Witness : public Component {
+public:
+    std::vector<std::string> lines;
+
+    void OnFrame() override {
+        std::string line = fmt::format("{} {:.4f}", Time::Frame(), Time::Now());
+        for (const Touch& touch : Input::Touches()) {
+            line += fmt::format(" t{}:{}@{},{}", touch.id, static_cast<int>(touch.phase), touch.position.x,
+                                touch.position.y);
+        }
+        if (Input::KeyDown(Key::Escape)) line += " escape";
+        lines.push_back(line);
+    }
+};
+
+std::vector<std::string> Play(const std::string& text) {
+    Driver driver({});
+    std::string error;
+    EXPECT_TRUE(driver.Start(&error)) << error;
+    auto& witness = driver.GetWorld().CreateObject("Witness").AddComponent<Witness>();
+    Script script;
+    EXPECT_TRUE(script.Parse(text, "test.txt", &error)) << error;
+    EXPECT_TRUE(script.Run(driver, &error)) << error;
+    return witness.lines;
+}
+
+TEST(Driver, InputArrivesInTheNextFrameAndRunsRepeat) {
+    const std::string text = "wait 0.05\ntouch 2 down 10 20\nkey Escape down\nwait 0.03\ntouch 2 up 15 20\nwait 0.1\n";
+    auto first = Play(text);
+    ASSERT_EQ(first.size(), 3u + 2u + 5u);  // each wait rounds up to whole frames of 1/45 s
+    EXPECT_EQ(first[2].find(" t"), std::string::npos);
+    EXPECT_NE(first[3].find("t2:0@10,20"), std::string::npos) << first[3];  // began
+    EXPECT_NE(first[3].find("escape"), std::string::npos);
+    EXPECT_NE(first[4].find("t2:2@10,20"), std::string::npos) << first[4];  // stationary
+    EXPECT_NE(first[5].find("t2:3@15,20"), std::string::npos) << first[5];  // ended
+    EXPECT_EQ(first[6].find(" t"), std::string::npos);
+    EXPECT_EQ(Play(text), first);
+}
+
+TEST(Driver, SeedAndCalendarAreSetForEveryRun) {
+    auto draws = [](std::optional<std::uint64_t> seed) {
+        Driver driver({.seed = seed});
+        std::string error;
+        EXPECT_TRUE(driver.Start(&error)) << error;
+        return std::vector{Random::Shared().Range(0, 1 << 30), Random::Shared().Range(0, 1 << 30)};
+    };
+    EXPECT_EQ(draws(7), draws(7));
+    EXPECT_NE(draws(7), draws(8));
+    EXPECT_EQ(draws(std::nullopt), draws(Random::kDefaultSeed));
+
+    Driver driver({});
+    std::string error;
+    ASSERT_TRUE(driver.Start(&error)) << error;
+    DateTime start = *DateTime::Parse(Driver::kStartTime);
+    EXPECT_EQ(Clock::Now(), start);
+    Script script;
+    ASSERT_TRUE(script.Parse("wait 1\nclock +3600\n", "s.txt", &error)) << error;
+    ASSERT_TRUE(script.Run(driver, &error)) << error;
+    // The calendar moves with the frames, and `clock` moves it without any.
+    EXPECT_EQ(driver.Frames(), 45);
+    EXPECT_NEAR(Clock::Now().TotalSecondsSince(start), 3601, 1e-3);
+}
+
+TEST(Driver, TimersMoveWithTheFixedStep) {
+    Driver driver({});
+    std::string error;
+    ASSERT_TRUE(driver.Start(&error)) << error;
+    std::int64_t firedOn = -1;
+    Timers::Current()->Start(100, Action<>::Static([&] { firedOn = Time::Frame(); }));
+    driver.Wait(0.2);
+    // 100 ms is due within the fifth frame of 22.2 ms; its callback runs before that frame's step.
+    EXPECT_EQ(firedOn, 4);
+}
+
+TEST(Driver, ShotsAreDrawnOnlyWhenAFolderIsGiven) {
+    fs::path shots = fs::temp_directory_path() / fmt::format("shots-{}", getpid());
+    {
+        Driver driver({.size = {64, 48}, .shots = shots});
+        std::string error;
+        ASSERT_TRUE(driver.Start(&error)) << error;
+        EXPECT_FALSE(Application::Drawing());
+        ASSERT_TRUE(driver.Shot("menu", &error)) << error;
+        EXPECT_FALSE(Application::Drawing());
+        EXPECT_FALSE(driver.Shot("../outside", &error));
+        EXPECT_EQ(driver.Frames(), 1);
+    }
+    std::ifstream png(shots / "menu.png", std::ios::binary);
+    char header[24] = {};
+    png.read(header, sizeof header);
+    EXPECT_EQ(std::string(header + 1, 3), "PNG");
+    EXPECT_EQ(static_cast<unsigned char>(header[19]), 64u);  // width, big-endian
+    EXPECT_EQ(static_cast<unsigned char>(header[23]), 48u);
+    fs::remove_all(shots);
+
+    Driver blind({});
+    std::string error;
+    ASSERT_TRUE(blind.Start(&error));
+    EXPECT_TRUE(blind.Shot("menu", &error));
+    EXPECT_EQ(blind.Frames(), 1);  // the same frame passes, undrawn, so runs agree with or without shots
+}
+
+TEST(Driver, TapsWidgetsThatAPlayerCouldPressAndNoOthers) {
+    Driver driver({.size = {1280, 720}});
+    std::string error;
+    ASSERT_TRUE(driver.Start(&error)) << error;
+    World& world = driver.GetWorld();
+    SceneObject& menu = world.CreateObject("Menu");
+    menu.AddComponent<Placement>();
+    menu.AddComponent<Canvas>();
+    int plays = 0, covered = 0;
+    auto button = [&](std::string name, Vec2 size, Vec2 at, int* clicks) -> SceneObject& {
+        SceneObject& object = menu.AddChild(std::move(name));
+        object.AddComponent<Placement>().Pin({0.5f, 0.5f}, size, at);
+        object.AddComponent<UiImage>();
+        if (clicks) object.AddComponent<Button>().onClick.Add(Action<>::Static([clicks] { ++*clicks; }));
+        return object;
+    };
+    button("Play", {200, 80}, {0, 0}, &plays).AddChild("Caption").AddComponent<Placement>().Stretch();
+    button("Covered", {100, 100}, {-400, 0}, &covered);
+    button("Cover", {300, 300}, {-400, 0}, nullptr);  // drawn later, so on top
+    button("Hidden", {100, 100}, {400, 0}, nullptr).SetActive(false);
+    button("Away", {100, 100}, {2000, 0}, nullptr);
+
+    Script script;
+    ASSERT_TRUE(script.Parse("wait 0.02\nexpect Menu/Play\ntap Menu/Play/Caption\ntap Menu/Play\n", "s.txt", &error));
+    ASSERT_TRUE(script.Run(driver, &error)) << error;
+    EXPECT_EQ(plays, 2);
+    EXPECT_EQ(driver.Frames(), 5);
+    EXPECT_NE(driver.Dump().find("Menu/Play [540,320 200x80]"), std::string::npos) << driver.Dump();
+
+    struct Case {
+        const char* step;
+        const char* error;
+    };
+    for (auto [step, expected] : {Case{"tap Menu/Covered",
+                                       "s.txt:1: \"Menu/Covered\" cannot be pressed at 240,360: "
+                                       "\"Menu/Cover\" is over it"},
+                                  Case{"expect Menu/Hidden", "s.txt:1: \"Menu/Hidden\" is there but not shown"},
+                                  Case{"tap Menu/Away", "s.txt:1: \"Menu/Away\" is off the screen, at 2640,360"},
+                                  Case{"tap Menu/Nowhere", "s.txt:1: no object at \"Menu/Nowhere\""}}) {
+        ASSERT_TRUE(script.Parse(step, "s.txt", &error));
+        EXPECT_FALSE(script.Run(driver, &error));
+        EXPECT_EQ(error, expected);
+    }
+    EXPECT_EQ(covered, 0);
+    EXPECT_EQ(driver.Frames(), 5);  // a step that fails runs no frame
+}
+
+TEST(Script, EveryLineIsCheckedBeforeAnyRuns) {
+    struct Case {
+        const char* text;
+        const char* error;  // empty: accepted
+    };
+    for (auto [text, expected] : {
+             Case{"# a comment\n\nwait 1\ntouch 0 down 1 2\nkey Space up\nclock +3600\nshot a\ndump\n", ""},
+             Case{"wait 1\nfly\n", "s.txt:2: unknown step \"fly\""},
+             Case{"wait -1\n", "s.txt:1: wait wants seconds, not \"-1\""},
+             Case{"wait\n", "s.txt:1: \"wait\" takes 1 word(s) after it, not 0"},
+             Case{"touch 1 press 1 2\n", "s.txt:1: touch wants down, move or up, not \"press\""},
+             Case{"touch x down 1 2\n", "s.txt:1: bad touch id \"x\""},
+             Case{"touch 1 down 1 y\n", "s.txt:1: bad position 1 y"},
+             Case{"key Esc down\n", "s.txt:1: no key is named \"Esc\""},
+             Case{"clock 60\n", "s.txt:1: clock wants +SECONDS, not \"60\""},
+         }) {
+        Script script;
+        std::string error;
+        EXPECT_EQ(script.Parse(text, "s.txt", &error), *expected == '\0') << text;
+        EXPECT_EQ(error, expected) << text;
+    }
+}
+
+TEST(ContentCheck, NamesEveryFileThatFailsAndSkipsHiddenOnes) {
+    fs::path base = fs::temp_directory_path() / fmt::format("content-{}", getpid());
+    fs::create_directories(base / "Resources" / "Tables");
+    fs::create_directories(base / "Generated");
+    std::ofstream(base / "Resources" / "Tables" / "Good.json") << "{\"a\": 1, // fine\n}";
+    std::ofstream(base / "Resources" / "Tables" / "Broken.json") << "{\"a\": 1,,\n}";
+    std::ofstream(base / "Generated" / ".manifest.json") << "not json";
+    std::ofstream(base / "Generated" / "Notes.xyz") << "?";
+    Files::SetResourceBase(base);
+
+    ContentCheck check;
+    EXPECT_FALSE(check.Run());
+    ASSERT_EQ(check.Errors().size(), 1u);
+    EXPECT_NE(check.Errors()[0].find("Tables/Broken.json"), std::string::npos) << check.Errors()[0];
+    EXPECT_EQ(check.Checked(), 2);
+    EXPECT_EQ(check.Unclaimed().at(".xyz"), 1);
+    fs::remove_all(base);
+}
+
+}  // namespace
+}  // namespace mortwake

@@ -1,0 +1,63 @@
+#include "driver/content_check.h"
+
+#include <algorithm>
+
+#include "engine/core/json.h"
+#include "engine/platform/files.h"
+#include "engine/scene/resources.h"
+
+namespace mortwake {
+
+namespace fs = std::filesystem;
+
+bool ContentCheck::Run() {
+    extensions_ = Resources::Extensions();
+    // The loaders look files up in these same roots.
+    for (const fs::path& root : Files::ResourceRoots()) {
+        std::error_code error;
+        if (!fs::is_directory(root, error)) continue;
+        std::vector<fs::path> files;
+        for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::follow_directory_symlink, error);
+             !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+            if (it->path().filename().string().starts_with('.')) {
+                if (it->is_directory()) it.disable_recursion_pending();
+                continue;
+            }
+            if (it->is_regular_file()) files.push_back(it->path());
+        }
+        if (error) errors_.push_back(fmt::format("{}: cannot be listed: {}", root.string(), error.message()));
+        // Sorted, so that two runs report in the same order.
+        std::sort(files.begin(), files.end());
+        for (const fs::path& file : files) CheckFile(root, file);
+    }
+    return errors_.empty();
+}
+
+void ContentCheck::CheckFile(const fs::path& root, const fs::path& file) {
+    ++checked_;
+    std::string extension = file.extension().string();
+    if (std::find(extensions_.begin(), extensions_.end(), extension) != extensions_.end()) {
+        if (!Resources::CheckFile(file.lexically_relative(root).generic_string())) {
+            errors_.push_back(fmt::format("{}: does not load (the log above says why)", file.string()));
+        }
+        return;
+    }
+    if (extension != ".json") {
+        // A file that other files include (a shader's common part) is read through them, not on its own.
+        // TODO: once every layer's loaders have landed, decide which unclaimed extensions are errors.
+        --checked_;
+        ++unclaimed_[extension];
+        return;
+    }
+    // JSON that no loader claims yet must still parse.
+    ++parsedOnly_;
+    std::string error;
+    auto text = Files::Read(file, &error);
+    if (!text) {
+        errors_.push_back(error);
+    } else if (!Json::Parse(*text, &error)) {
+        errors_.push_back(fmt::format("{}: {}", file.string(), error));
+    }
+}
+
+}  // namespace mortwake

@@ -1,0 +1,37 @@
+#pragma once
+// Loads every resource the game ships, to find broken ones before a player does.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace mortwake {
+
+/// Walks the resource roots and loads each file through the loader registered for its extension. A loader names
+/// the file and the place in it for each error, in the log; the check lists each file that failed. JSON that no
+/// loader claims must still parse; other files that none claims are counted by extension.
+class ContentCheck {
+public:
+    /// Checks every file below the resource roots (a missing root is skipped; so are hidden files, which the
+    /// build keeps for itself). Returns whether every file loaded.
+    bool Run();
+
+    const std::vector<std::string>& Errors() const { return errors_; }
+    int Checked() const { return checked_; }
+    /// JSON files that no loader claims, which are only parsed.
+    int ParsedOnly() const { return parsedOnly_; }
+    /// Files of other extensions that no loader claims, by extension; listed, not loaded.
+    const std::map<std::string, int>& Unclaimed() const { return unclaimed_; }
+
+private:
+    void CheckFile(const std::filesystem::path& root, const std::filesystem::path& file);
+
+    std::vector<std::string> extensions_;
+    std::vector<std::string> errors_;
+    int checked_ = 0;
+    int parsedOnly_ = 0;
+    std::map<std::string, int> unclaimed_;
+};
+
+}  // namespace mortwake

@@ -1,0 +1,165 @@
+#include "driver/driver.h"
+
+#include <GLES3/gl3.h>
+#include <stb/stb_image_write.h>
+#include <stdlib.h>
+
+#include <cmath>
+
+#include "desktop/game_loop.h"
+#include "driver/widgets.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/platform/application.h"
+#include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/timers.h"
+#include "engine/platform/window.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_system.h"
+
+namespace mortwake {
+
+namespace fs = std::filesystem;
+
+Driver::Driver(DriverOptions options) : options_(std::move(options)) {}
+
+Driver::~Driver() {
+    loop_.reset();
+    world_.reset();
+    if (Timers::Current() == timers_.get()) Timers::SetCurrent(nullptr);
+    Clock::UseRealTime();
+    Application::SetDrawing(true);
+    timers_.reset();
+    preferences_.reset();
+    drawing_.reset();
+    if (ownsSaveDir_) {
+        std::error_code ignored;
+        fs::remove_all(options_.saveDir, ignored);
+    }
+}
+
+bool Driver::Start(std::string* error) {
+    if (options_.saveDir.empty()) {
+        std::string pattern = (fs::temp_directory_path() / "playtest-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            *error = "cannot make a temporary save folder";
+            return false;
+        }
+        options_.saveDir = pattern;
+        ownsSaveDir_ = true;
+    }
+    Files::SetSaveFolder(options_.saveDir);
+    preferences_ = Preferences::Open(options_.saveDir, error);
+    if (!preferences_) return false;
+
+    Application::SetScreenSize(options_.size);
+    Application::SetDrawing(false);
+    Input::Reset();
+    // Timers move with the fixed step, so a timer fires on the same frame in every run.
+    timers_ = std::make_unique<Timers>(Timers::Mode::Manual);
+    Timers::SetCurrent(timers_.get());
+    Random::Shared().Seed(options_.seed.value_or(Random::kDefaultSeed));
+    Clock::Set(*DateTime::Parse(kStartTime));
+    world_ = std::make_unique<World>();
+    // TODO: load the game's first scene, as the program will, once the game has one.
+    // Without a window the drawing and the interface would assume a screen of their own.
+    world_->Get<RenderSystem>().SetScreenSize(options_.size);
+    world_->Get<UiSystem>().SetScreenSize(options_.size);
+    loop_ = std::make_unique<GameLoop>(*world_, nullptr, preferences_.get(), timers_.get());
+    return true;
+}
+
+float Driver::StepSeconds() const {
+    return 1.0f / static_cast<float>(std::max(1, Time::TargetFrameRate()));
+}
+
+void Driver::Step() {
+    Input::BeginFrame();
+    for (auto& inject : queued_) inject();
+    queued_.clear();
+    timers_->Advance(StepSeconds() * 1000.0);
+    Clock::Advance(StepSeconds());
+    loop_->Frame(StepSeconds());
+    ++frames_;
+}
+
+void Driver::Wait(double seconds) {
+    if (!(seconds > 0)) return;
+    // The small allowance keeps "wait 1" at exactly 45 frames despite rounding.
+    auto frames = static_cast<std::int64_t>(std::ceil(seconds / StepSeconds() - 1e-6));
+    for (std::int64_t i = 0; i < frames; ++i) Step();
+}
+
+void Driver::AdvanceClock(double seconds) {
+    Clock::Advance(seconds);
+}
+
+void Driver::Touch(int id, Input::TouchAction action, Vec2 position) {
+    queued_.push_back([=] { Input::InjectTouch(id, action, position); });
+}
+
+void Driver::Key(mortwake::Key key, bool down) {
+    queued_.push_back([=] { Input::InjectKey(key, down); });
+}
+
+bool Driver::Tap(const std::string& path, std::string* error) {
+    auto point = Widgets::TapPoint(*world_, path, error);
+    if (!point) return false;
+    Touch(kTapFinger, Input::TouchAction::Down, *point);
+    Step();
+    Touch(kTapFinger, Input::TouchAction::Up, *point);
+    Step();
+    return true;
+}
+
+bool Driver::Expect(const std::string& path, std::string* error) {
+    return Widgets::FindShown(*world_, path, error) != nullptr;
+}
+
+std::string Driver::Dump() {
+    return Widgets::Dump(*world_);
+}
+
+bool Driver::OpenDrawing(std::string* error) {
+    if (drawing_) return true;
+    drawing_ = Window::Open({.title = "playtest", .size = options_.size, .offscreen = true}, error);
+    return drawing_ != nullptr;
+}
+
+bool Driver::Shot(const std::string& name, std::string* error) {
+    if (options_.shots.empty()) {
+        Step();
+        return true;
+    }
+    auto file = Files::SafeJoin(options_.shots, name + ".png");
+    if (name.empty() || !file) {
+        *error = "a shot needs a plain name, not \"" + name + "\"";
+        return false;
+    }
+    if (!OpenDrawing(error)) return false;
+    // A frame that nothing draws on comes out black rather than as whatever the memory held.
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    Application::SetDrawing(true);
+    Step();
+    Application::SetDrawing(false);
+
+    Vec2i size = drawing_->Size();
+    std::vector<unsigned char> pixels(static_cast<size_t>(size.x) * size.y * 4);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    std::error_code made;
+    fs::create_directories(file->parent_path(), made);
+    // The frame's rows run from the bottom up.
+    stbi_flip_vertically_on_write(1);
+    if (made || !stbi_write_png(file->c_str(), size.x, size.y, 4, pixels.data(), size.x * 4)) {
+        *error = "cannot write " + file->string();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace mortwake

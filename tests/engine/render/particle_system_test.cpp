@@ -1,0 +1,83 @@
+#include "engine/render/particle_system.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/world.h"
+
+namespace mortwake {
+namespace {
+
+class ParticleSystemTest : public testing::Test {
+protected:
+    ParticleSystem& Make(const std::string& name, SceneObject* parent = nullptr) {
+        SceneObject& object = world_.CreateObject(name, parent);
+        auto& system = object.AddComponent<ParticleSystem>();
+        system.playOnAwake = false;
+        return system;
+    }
+    World world_;
+};
+
+TEST_F(ParticleSystemTest, BurstsAndRateEmitAndAOneShotEndsAfterItsDuration) {
+    ParticleSystem& flash = Make("Flash");
+    flash.looping = false;
+    flash.duration = 0.5f;
+    flash.rate = 20;
+    flash.startLifetime = {2, 2};
+    flash.bursts = {{0, 5}};
+    EXPECT_FLOAT_EQ(flash.Duration(), 0.5f);
+    flash.Play();
+    flash.Simulate(0.25f);
+    EXPECT_EQ(flash.ParticleCount(), 5 + 5);
+    flash.Simulate(0.5f);  // Only the 0.25 s left of the cycle emits.
+    EXPECT_EQ(flash.ParticleCount(), 5 + 10);
+    EXPECT_FALSE(flash.IsEmitting());
+    EXPECT_TRUE(flash.IsBusy());
+    flash.Simulate(2);
+    EXPECT_EQ(flash.ParticleCount(), 0);
+    EXPECT_FALSE(flash.IsBusy());
+}
+
+TEST_F(ParticleSystemTest, PlayPauseAndStopReachChildren) {
+    ParticleSystem& parent = Make("Explosion");
+    ParticleSystem& child = Make("Smoke", &parent.Owner());
+    for (ParticleSystem* system : {&parent, &child}) system->rate = 10;
+    parent.Play();
+    EXPECT_TRUE(child.IsPlaying());
+    parent.Simulate(0.5f);
+    child.Simulate(0.5f);
+    EXPECT_EQ(child.ParticleCount(), 5);
+
+    parent.Pause();
+    EXPECT_TRUE(child.IsPaused());
+    Bounds before = child.WorldBounds();
+    child.Simulate(1);
+    EXPECT_EQ(child.ParticleCount(), 5) << "paused particles neither age nor move";
+    EXPECT_EQ(child.WorldBounds().center, before.center);
+
+    parent.Play();
+    EXPECT_FLOAT_EQ(child.CycleTime(), 0.5f) << "play after pause resumes";
+    parent.Stop(true, true);
+    EXPECT_EQ(child.ParticleCount(), 0);
+    parent.Play(false);
+    EXPECT_FALSE(child.IsPlaying()) << "without children only the parent plays";
+}
+
+TEST_F(ParticleSystemTest, TheSameSeedGivesTheSameParticlesAndGravityPullsThemDown) {
+    ParticleSystem& a = Make("A");
+    ParticleSystem& b = Make("B");
+    for (ParticleSystem* system : {&a, &b}) {
+        system->shape = ParticleShape::Sphere;
+        system->startSpeed = {1, 3};
+        system->gravity = 1;
+        system->Emit(20);
+        system->Simulate(0.5f);
+    }
+    EXPECT_EQ(a.WorldBounds().center, b.WorldBounds().center);
+    EXPECT_EQ(a.WorldBounds().extents, b.WorldBounds().extents);
+    // Speeds of at most 3 m/s for half a second, and half of g times a quarter: the centre has fallen.
+    EXPECT_LT(a.WorldBounds().center.y, -0.5f);
+}
+
+}  // namespace
+}  // namespace mortwake

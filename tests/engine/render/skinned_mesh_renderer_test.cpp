@@ -1,0 +1,126 @@
+#include "engine/render/skinned_mesh_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/world.h"
+#include "render_fixture.h"
+
+namespace mortwake {
+namespace {
+
+/// A 1 m box standing on the origin whose top four corners follow bone 1 ("Top") and the rest bone 0 ("Base").
+std::shared_ptr<Mesh> TwoBoneBox() {
+    auto mesh = Mesh::Box(Vec3(1));
+    for (Vec3& position : mesh->positions) position.y += 0.5f;
+    for (const Vec3& position : mesh->positions) {
+        bool top = position.y > 0.5f;
+        mesh->boneIndices.push_back(glm::u16vec4(top ? 1 : 0, 0, 0, 0));
+        mesh->boneWeights.push_back(Vec4(1, 0, 0, 0));
+    }
+    mesh->boneNames = {"Base", "Top"};
+    mesh->bindPoses = {Mat4(1), glm::translate(Mat4(1), Vec3(0, -1, 0))};
+    mesh->MarkChanged();
+    return mesh;
+}
+
+class SkinnedMeshRendererTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        window_ = Window::Open({.title = "skin test", .size = {64, 64}, .offscreen = true}, &error);
+        ASSERT_TRUE(window_) << error;
+        SceneObject& eye = world_.CreateObject("Camera");
+        eye.SetPosition({0, 1, -6});
+        Camera& camera = eye.AddComponent<Camera>();
+        camera.clearFlags = ClearMode::SolidColor;
+    }
+    void TearDown() override {
+        world_.DestroySceneObjects();
+        world_.Step(0.02f);
+    }
+
+    /// A skeleton Base > Top (Top 1 m up) and a box bent by it.
+    SkinnedMeshRenderer& Rig(SceneObject& object) {
+        SceneObject& base = object.AddChild("Base");
+        SceneObject& top = base.AddChild("Top");
+        top.SetLocalPosition({0, 1, 0});
+        auto& skin = object.AddComponent<SkinnedMeshRenderer>();
+        skin.mesh = TwoBoneBox();
+        skin.bones = {&base, &top};
+        skin.shadowCasting = ShadowCasting::Off;
+        auto material = std::make_shared<Material>(Shader::Find("Unlit"));
+        material->SetColor("_Color", Color(1, 0, 0));
+        skin.SetSharedMaterial(material);
+        return skin;
+    }
+
+    std::unique_ptr<Window> window_;
+    World world_;
+};
+
+TEST_F(SkinnedMeshRendererTest, ABoneMovesItsVerticesOnScreenAndTheBounds) {
+    SceneObject& body = world_.CreateObject("Body");
+    SkinnedMeshRenderer& skin = Rig(body);
+    world_.Step(0.02f);
+    RenderSystem& system = world_.Get<RenderSystem>();
+    // 1.8 m up is above the box in its bind pose.
+    Vec3 above = world_.Find("Camera")->GetComponent<Camera>()->WorldToScreenPoint({0, 1.8f, 0});
+    int x = static_cast<int>(above.x), y = 63 - static_cast<int>(above.y);
+    ExpectColor(system.ReadFrame(), x, y, {0, 0, 0}, "above the box at rest");
+    EXPECT_NEAR(skin.WorldBounds().Max().y, 1, 1e-4f);
+
+    world_.Find("Body/Base/Top")->SetLocalPosition({0, 2, 0});
+    world_.Step(0.02f);
+    ExpectColor(system.ReadFrame(), x, y, {255, 0, 0}, "the stretched box reaches it");
+    EXPECT_NEAR(skin.WorldBounds().Max().y, 2, 1e-4f);
+    EXPECT_NEAR(skin.WorldBounds().Min().y, 0, 1e-4f) << "the base bone's vertices stay";
+}
+
+TEST_F(SkinnedMeshRendererTest, RerigFollowsBonesByNameAndCombineKeepsEachPartOnItsBones) {
+    SceneObject& body = world_.CreateObject("Body");
+    SkinnedMeshRenderer& own = Rig(body);
+    SceneObject& other = world_.CreateObject("Other");
+    other.SetPosition({3, 0, 0});
+    SceneObject& otherBase = other.AddChild("Base");
+    otherBase.AddChild("Top").SetLocalPosition({0, 3, 0});
+    other.AddChild("Unrelated");
+
+    SceneObject& clothes = world_.CreateObject("Clothes");
+    SkinnedMeshRenderer& part = Rig(clothes);
+    EXPECT_TRUE(part.Rerig(other).empty());
+    world_.Step(0.02f);
+    EXPECT_NEAR(part.WorldBounds().Max().y, 3, 1e-4f) << "the clothes follow the other skeleton";
+    EXPECT_NEAR(part.WorldBounds().center.x, 3, 1e-4f);
+
+    SceneObject& whole = world_.CreateObject("Whole");
+    auto& combined = whole.AddComponent<SkinnedMeshRenderer>();
+    SkinnedMeshRenderer* parts[] = {&own, &part};
+    combined.Combine(parts);
+    ASSERT_EQ(combined.mesh->SubMeshCount(), 2u);
+    ASSERT_EQ(combined.bones.size(), 4u) << "bones and bind poses repeat for each part";
+    EXPECT_EQ(combined.mesh->bindPoses.size(), 4u);
+    EXPECT_EQ(combined.SharedMaterials().size(), 2u);
+    own.SetEnabled(false);
+    part.SetEnabled(false);
+    world_.Step(0.02f);
+    Bounds bounds = combined.WorldBounds();
+    EXPECT_NEAR(bounds.Min().x, -0.5f, 1e-4f);
+    EXPECT_NEAR(bounds.Max().x, 3.5f, 1e-4f);
+    EXPECT_NEAR(bounds.Max().y, 3, 1e-4f);
+    // The second part's vertices use its own bones, offset past the first part's two.
+    size_t half = combined.mesh->positions.size() / 2;
+    for (size_t i = 0; i < combined.mesh->positions.size(); ++i) {
+        int bone = combined.mesh->boneIndices[i].x;
+        int expected = (i >= half ? 2 : 0) + (combined.mesh->positions[i].y > 0.5f ? 1 : 0);
+        EXPECT_EQ(bone, expected) << "vertex " << i;
+    }
+}
+
+}  // namespace
+}  // namespace mortwake
