@@ -11,6 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "support/temp_folder.h"
@@ -90,7 +91,21 @@ TEST(Model, ReadsNodesMeshesAndMaterialsWithXMirrored) {
 
 TEST(Model, ATemplateExtendsAModelAndChangesItsNodes) {
     testing::TempFolder folder;
-    folder.Write("Resources/Models/Tri.gltf", TriangleFile());
+    // Without a material, as the content build writes models coloured by their vertices.
+    std::string file = TriangleFile();
+    const std::string material = ", \"material\": 0";
+    file.erase(file.find(material), material.size());
+    folder.Write("Resources/Models/Tri.gltf", file);
+    // Resources from the folder for this test only; the shaders and others come back after it.
+    struct Restore {
+        std::filesystem::path base = Files::ResourceRoots().front().parent_path();
+        ~Restore() {
+            Files::SetResourceBase(base);
+            Resources::ClearCache();
+            Shader::ClearCache();
+        }
+    } restore;
+    ASSERT_FALSE(Model::DefaultMaterial()->GetShader()->IsFallback()) << "made while the shaders are still found";
     Files::SetResourceBase(folder.Path());
     World world;
     std::vector<std::string> errors;
@@ -105,6 +120,7 @@ TEST(Model, ATemplateExtendsAModelAndChangesItsNodes) {
     ASSERT_TRUE(renderer);
     EXPECT_EQ(renderer->sortingOrder, 4);
     EXPECT_EQ(renderer->mesh->positions.size(), 3u);
+    EXPECT_EQ(renderer->SharedMaterial(), Model::DefaultMaterial()) << "plain white, not the error material";
 }
 
 TEST(Model, MissingOrDamagedFilesAreErrorsThatNameThem) {

@@ -258,3 +258,34 @@ TEST_F(RenderSystemTest, TemplatesDescribeCamerasWithNamedPostEffectsAndRenderer
 
 }  // namespace
 }  // namespace mortwake
+
+namespace mortwake {
+namespace {
+
+TEST_F(RenderSystemTest, APersonOfManyPartsCastsOneBlobAndAStreetOneForEachProp) {
+    SceneObject& person = world_.CreateObject("Person");
+    for (float height : {0.5f, 1.6f}) {
+        MeshRenderer& part = AddBox("Part", {0, height, 4}, Color(1, 0, 0));
+        part.shadowCasting = ShadowCasting::On;
+        part.Owner().SetParent(&person);
+    }
+    Frame();
+    EXPECT_EQ(world_.Get<RenderSystem>().Stats().drawCalls, 3) << "two parts and one patch under both";
+
+    SceneObject& street = world_.CreateObject("Street");
+    person.SetParent(&street);
+    for (float x : {-3.0f, 3.0f}) {
+        MeshRenderer& prop = AddBox("Prop", {x, 0.5f, 6}, Color(0, 1, 0));
+        prop.shadowCasting = ShadowCasting::On;
+        prop.Owner().SetParent(&street);
+    }
+    MeshRenderer& sign = AddBox("Sign", {0, 3, 6}, Color(0, 1, 0));  // Up in the air: no patch of its own.
+    sign.shadowCasting = ShadowCasting::On;
+    sign.Owner().SetParent(&street);
+    Frame();
+    // The street is too wide for one patch: the props and the person's legs stand on its ground, the head does not.
+    EXPECT_EQ(world_.Get<RenderSystem>().Stats().drawCalls, 5 + 3);
+}
+
+}  // namespace
+}  // namespace mortwake

@@ -182,6 +182,21 @@ TEST_F(TemplateTest, BuildsExtendedNestedAndEditedTrees) {
     EXPECT_EQ(world.Roots().size(), 1u);
 }
 
+TEST_F(TemplateTest, AnInheritedChildWithABaseOfItsOwnIsReplacedInItsPlace) {
+    Write("Base.json", R"j({"children": {"First": {}, "Slot": {"Plate": {"text": "old"}}, "Last": {}}})j");
+    Write("Star.json", R"j({"Plate": {"text": "star"}, "children": {"Point": {}}})j");
+    SceneObject* made = Template::InstantiateJson(
+        *Json::Parse(R"j({"extends": "Base", "children": {"Slot": {"extends": "Star", "tag": "New"}}})j"), "T.json");
+    SceneObject* slot = made->Find("Slot");
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->SiblingIndex(), 1);
+    EXPECT_EQ(slot->Tag(), "New");
+    EXPECT_NE(slot->Find("Point"), nullptr);
+    ASSERT_EQ(slot->GetComponents<Plate>().size(), 1u);
+    EXPECT_EQ(slot->GetComponent<Plate>()->text, "star");
+    EXPECT_EQ(made->ChildCount(), 3);
+}
+
 TEST_F(TemplateTest, ErrorsNameTheFileAndThePlace) {
     Write("Base.json", R"j({"children": {"Child": {}}})j");
     Write("Loop.json", R"j({"extends": "Loop"})j");
