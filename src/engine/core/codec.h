@@ -235,7 +235,8 @@ struct CodecOf<std::vector<T>> {
             return false;
         }
         // Sized first, so that element addresses stay put while references into them resolve later.
-        value.assign(json.Size(), T());
+        value.clear();
+        value.resize(json.Size());
         bool ok = true;
         for (size_t i = 0; i < json.Size(); ++i) {
             ReadContext::Step step(context, i);
@@ -467,6 +468,8 @@ struct CodecOf<Event<Args...>> : CodecDefaults<Event<Args...>> {
         return ok;
     }
     static Json Write(const Event<Args...>&, WriteContext&) { return Json(); }
+    /// A copy keeps the bindings its template gave, each rebound to the copy of its target. Callbacks that code
+    /// added stay behind: they belong to the original's listeners, which add their own to the copy.
     static void Copy(const Event<Args...>& from, Event<Args...>& to, CopyContext& context) {
         to.Clear();
         for (const Action<Args...>& action : from.Actions()) {
@@ -474,8 +477,6 @@ struct CodecOf<Event<Args...>> : CodecDefaults<Event<Args...>> {
                 BoundMethodCall<Args...> copy = *call;
                 copy.target = context.Remap(call->target);
                 to.Add(Action<Args...>(copy.target, std::move(copy)));
-            } else {
-                to.Add(action);
             }
         }
     }

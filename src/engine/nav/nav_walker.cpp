@@ -194,7 +194,7 @@ void NavWalker::CompleteLink() {
 void NavWalker::Refresh() {
     // On a link the agent is off the surface; CompleteLink looks again.
     if (!mesh_ || mesh_->Version() == meshVersion_ || onLink_) return;
-    // Part of the surface was rebuilt, and a rebuilt polygon may reuse an old number: find the place afresh.
+    // Tiles under it were rebuilt, and a rebuilt polygon may reuse an old number: find the place afresh.
     Relocate();
 }
 

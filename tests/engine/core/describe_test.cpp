@@ -566,7 +566,10 @@ TEST(Describe, RefsAndEventsResolveThroughTheContextAndCopiesRemapThem) {
     EXPECT_EQ(2, leaf.hits);
     EXPECT_EQ(5, self.hits);
 
-    // A copy of {self, leaf} points at the copies; what lies outside it stays.
+    int heard = 0;
+    self.onUse.Add(Action<>::Static([&heard] { ++heard; }));
+
+    // A copy of {self, leaf} points at the copies; what lies outside it stays, and code-added callbacks stay behind.
     Relay selfCopy, leafCopy;
     MapContext map;
     map.map = {{&self, &selfCopy}, {&leaf, &leafCopy}};
@@ -574,6 +577,7 @@ TEST(Describe, RefsAndEventsResolveThroughTheContextAndCopiesRemapThem) {
     EXPECT_EQ(&leafCopy, selfCopy.target.TryGet());
     EXPECT_EQ(&star0, selfCopy.group[0].TryGet());
     selfCopy.onUse();
+    EXPECT_EQ(0, heard);
     EXPECT_EQ(1, selfCopy.uses);
     EXPECT_EQ(2, leafCopy.hits);
     EXPECT_EQ(1, self.uses);
