@@ -7,6 +7,11 @@ namespace mortwake {
 namespace {
 
 constexpr std::string_view kFirstSuffix = "First";
+constexpr std::string_view kTimePrefix = "TIME_DATA";
+
+DateTime ToTheSecond(const DateTime& time) {
+    return time.AddTicks(-(time.Ticks() % DateTime::kTicksPerSecond));
+}
 
 Preferences* Store() {
     Preferences* store = Preferences::Current();
@@ -44,6 +49,20 @@ void DataEncryptionManager::SaveInitFirst(std::string_view key) {
 
 bool DataEncryptionManager::LoadInitFirst(std::string_view key) {
     return GetInt(fmt::format("{}{}", key, kFirstSuffix), 0) == 0;
+}
+
+void DataEncryptionManager::SaveTime(std::string_view key, const DateTime& time) {
+    if (key.empty()) return;
+    SetText(fmt::format("{}{}", kTimePrefix, key), time.ToText());
+}
+
+DateTime DataEncryptionManager::LoadTime(std::string_view key, const DateTime& fallback) {
+    if (key.empty()) return DateTime::Min();
+    std::string text = GetText(fmt::format("{}{}", kTimePrefix, key));
+    if (text.empty()) return ToTheSecond(fallback);
+    if (auto parsed = DateTime::Parse(text)) return *parsed;
+    log::Error("the saved date-time {}{} cannot be read and counts as absent: {}", kTimePrefix, key, text);
+    return ToTheSecond(fallback);
 }
 
 void DataEncryptionManager::ReportDamaged(std::string_view key, std::string_view errors) {

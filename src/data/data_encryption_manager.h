@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/date_time.h"
 #include "engine/core/describe.h"
 
 namespace mortwake {
@@ -38,6 +39,12 @@ public:
     static void SaveInitFirst(std::string_view key);
     /// True until SaveInitFirst(key) was called on this save.
     static bool LoadInitFirst(std::string_view key);
+
+    /// A date-time under "TIME_DATA" + key, to the second. An empty key saves nothing.
+    static void SaveTime(std::string_view key, const DateTime& time);
+    /// The saved date-time; `fallback` (to the second) when absent or unreadable (logged); the smallest date-time
+    /// for an empty key.
+    static DateTime LoadTime(std::string_view key, const DateTime& fallback);
 
     static std::string RowKey(std::string_view family, int64_t id);
 

@@ -77,6 +77,7 @@ bool AnimatorPlayer::SetGraph(std::shared_ptr<const AnimatorGraph> graph, const 
         log::Error("Animator graph {}: {}", graph->source, problem);
         return false;
     }
+    ++busy_;
     if (graph_) {
         for (size_t layer = 0; layer < layers_.size(); ++layer) {
             LayerRun& run = layers_[layer];
@@ -84,6 +85,8 @@ bool AnimatorPlayer::SetGraph(std::shared_ptr<const AnimatorGraph> graph, const 
             if (run.fading) Exit(static_cast<int>(layer), run.next);
         }
     }
+    // What the old graph's behaviours asked for as they left belongs to the old graph.
+    requests_.clear();
 
     graph_ = std::move(graph);
     rig_ = rig;
@@ -177,9 +180,12 @@ bool AnimatorPlayer::SetGraph(std::shared_ptr<const AnimatorGraph> graph, const 
     deltaPosition_ = Vec3(0);
     deltaRotation_ = Quat(1, 0, 0, 0);
 
+    requests_.reserve(2 * layers_.size() + 2);
     for (size_t layer = 0; layer < layers_.size(); ++layer) {
         Enter(static_cast<int>(layer), layers_[layer].current, graph_->layers[layer].defaultState, 0);
     }
+    --busy_;
+    Drain();
     return true;
 }
 
@@ -224,10 +230,13 @@ void AnimatorPlayer::StepLayer(int layer, float deltaTime) {
     run.next.fresh = false;
 
     if (run.fading && run.elapsed >= run.duration) {
+        ++busy_;
         if (run.current.state >= 0) Exit(layer, run.current);
         run.current = run.next;
         run.next = {};
         run.fading = run.fromSnapshot = false;
+        --busy_;
+        Drain();
     }
     if (run.current.state >= 0) Notify(layer, run.current, Notice::Update);
     if (run.fading) Notify(layer, run.next, Notice::Update);
@@ -320,7 +329,25 @@ bool AnimatorPlayer::TryTransitions(int layer) {
     return false;
 }
 
+void AnimatorPlayer::Drain() {
+    // Behaviours that play a state whenever one leaves would go round for ever; a few rounds is plenty.
+    constexpr int kMostRounds = 16;
+    while (busy_ == 0 && !requests_.empty()) {
+        if (++drainRounds_ > kMostRounds) {
+            log::Error("Animator {}: state behaviours keep playing states as others leave; the last {} plays dropped",
+                       graph_->source, requests_.size());
+            requests_.clear();
+            break;
+        }
+        Request request = requests_.front();
+        requests_.erase(requests_.begin());
+        Begin(request.layer, request.state, request.seconds, request.time);
+    }
+    if (busy_ == 0) drainRounds_ = 0;
+}
+
 void AnimatorPlayer::Begin(int layer, int to, float seconds, float offset) {
+    ++busy_;
     LayerRun& run = layers_[layer];
     if (!(seconds > 0)) {
         if (run.current.state >= 0) Exit(layer, run.current);
@@ -328,6 +355,8 @@ void AnimatorPlayer::Begin(int layer, int to, float seconds, float offset) {
         run.fading = run.fromSnapshot = false;
         run.next = {};
         Enter(layer, run.current, to, offset);
+        --busy_;
+        Drain();
         return;
     }
     if (run.fading) {
@@ -345,6 +374,8 @@ void AnimatorPlayer::Begin(int layer, int to, float seconds, float offset) {
     run.elapsed = 0;
     run.duration = seconds;
     Enter(layer, run.next, to, offset);
+    --busy_;
+    Drain();
 }
 
 void AnimatorPlayer::Enter(int layer, Playing& playing, int state, float normalizedTime) {
@@ -479,7 +510,15 @@ void AnimatorPlayer::CrossFade(std::string_view state, float seconds, int layer,
         return;
     }
     if (!std::isfinite(normalizedTime)) normalizedTime = 0;
-    Begin(layer, index, std::isfinite(seconds) ? seconds : 0, normalizedTime);
+    if (!std::isfinite(seconds)) seconds = 0;
+    // Asked again each frame, a fade already on its way there would restart for ever and never arrive.
+    const LayerRun& run = layers_[layer];
+    if (seconds > 0 && run.fading && run.next.state == index) return;
+    if (busy_ > 0) {
+        requests_.push_back({layer, index, seconds, normalizedTime});
+        return;
+    }
+    Begin(layer, index, seconds, normalizedTime);
 }
 
 void AnimatorPlayer::SetSpeed(float speed) {

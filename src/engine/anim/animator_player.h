@@ -217,6 +217,16 @@ private:
         float start = 0, end = 1, weight = 1;
     } match_;
 
+    /// Plays asked for while the player is moving a layer between states (by a behaviour hearing it), run after.
+    struct Request {
+        int layer, state;
+        float seconds, time;
+    };
+    std::vector<Request> requests_;
+    int busy_ = 0;
+    int drainRounds_ = 0;
+    void Drain();
+
     std::vector<std::pair<int, std::pair<Quat, float>>> overrides_;
     LookAt lookAt_;
     std::vector<std::pair<int, Goal>> goals_;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -21,6 +22,8 @@ const Json::Object kEmptyObject;
 
 // Deeper nesting than this is refused rather than risking the stack on hostile input.
 constexpr int kMaxDepth = 512;
+// From this many members on, the parser finds repeated names through a map.
+constexpr size_t kIndexedMembers = 16;
 
 /// Reads one document; every failure sets `error_` and unwinds by returning false.
 class Parser {
@@ -114,6 +117,7 @@ private:
         if (depth >= kMaxDepth) return Fail("nested too deeply");
         ++position_;
         Json::Object members;
+        std::unordered_map<std::string, size_t> index;
         while (true) {
             if (!SkipBlank()) return false;
             if (Peek() == '}') {
@@ -127,11 +131,24 @@ private:
             ++position_;
             Json value;
             if (!SkipBlank() || !Value(value, depth + 1) || !SkipBlank()) return false;
-            // A repeated name replaces the earlier value where it stands.
-            auto same = std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.first == key; });
-            if (same != members.end()) {
-                same->second = std::move(value);
+            // A repeated name replaces the earlier value where it stands. Large objects (string tables) look
+            // names up in a map, so that reading one stays linear.
+            if (members.size() == kIndexedMembers) {
+                for (size_t i = 0; i < members.size(); ++i) index.emplace(members[i].first, i);
+            }
+            std::optional<size_t> same;
+            if (members.size() >= kIndexedMembers) {
+                auto found = index.find(key);
+                if (found != index.end()) same = found->second;
             } else {
+                auto found =
+                    std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.first == key; });
+                if (found != members.end()) same = found - members.begin();
+            }
+            if (same) {
+                members[*same].second = std::move(value);
+            } else {
+                if (members.size() >= kIndexedMembers) index.emplace(key, members.size());
                 members.emplace_back(std::move(key), std::move(value));
             }
             if (Peek() == ',') {

@@ -70,7 +70,8 @@ public:
     size_t Size() const;
     bool Empty() const { return Size() == 0; }
 
-    /// The member's value, or nullptr when this is not an object or has no such member.
+    /// The member's value, or nullptr when this is not an object or has no such member. Linear in the number of
+    /// members: a reader of a large table walks Members() once instead.
     const Json* Find(std::string_view key) const;
     Json* Find(std::string_view key);
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }

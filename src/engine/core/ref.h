@@ -20,8 +20,10 @@ template <typename T>
 const Object* AsObject(const T* pointer) {
     if constexpr (std::is_base_of_v<Object, T>) {
         return pointer;
-    } else {
+    } else if constexpr (std::is_polymorphic_v<T>) {
         return dynamic_cast<const Object*>(pointer);
+    } else {
+        return nullptr;  // a plain type is never an Object
     }
 }
 }  // namespace detail

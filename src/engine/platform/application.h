@@ -22,8 +22,8 @@ public:
     /// The tag for one locale name such as "zh_TW.UTF-8"; empty for "C", "POSIX" or nothing.
     static std::string LanguageOf(std::string_view locale);
 
-    /// Whether the renderer draws this frame. Always, in the game; the playtest draws only the frames it
-    /// photographs, and its runs are the same either way.
+    /// Whether this frame is to be drawn: always in the game; in the playtest only on the frames it photographs,
+    /// whose runs must not depend on it.
     static bool Drawing();
     static void SetDrawing(bool drawing);
 

@@ -6,12 +6,38 @@
 
 namespace mortwake {
 
+/// A post effect's named values: {"_Strength": 0.2}. Only this file describes fields of this type.
+template <typename T>
+struct CodecOf<std::map<std::string, T, std::less<>>> : CodecDefaults<std::map<std::string, T, std::less<>>> {
+    using Values = std::map<std::string, T, std::less<>>;
+    static bool Read(const Json& json, Values& value, ReadContext& context) {
+        if (!json.IsObject()) {
+            context.Error("expected an object of named values");
+            return false;
+        }
+        value.clear();
+        bool ok = true;
+        for (const auto& [name, member] : json.Members()) {
+            ReadContext::Step step(context, name);
+            T read{};
+            ok &= CodecOf<T>::Read(member, read, context);
+            value[name] = read;
+        }
+        return ok;
+    }
+    static Json Write(const Values& value, WriteContext& context) {
+        Json json = Json::MakeObject();
+        for (const auto& [name, member] : value) json.Set(name, CodecOf<T>::Write(member, context));
+        return json;
+    }
+};
+
 DESCRIBE_ENUM(ClearMode, Sky, SolidColor, DepthOnly, Nothing);
 DESCRIBE(ViewportRect, void, FIELDS(x, y, width, height));
-// TODO: post effects are set from code; their named values need a codec for maps before templates can set them.
+DESCRIBE(PostEffect, void, FIELDS(kind, enabled, floats, colors));
 DESCRIBE(Camera, Component,
          FIELDS(depth, cullingMask, fieldOfView, nearClip, farClip, orthographic, orthographicSize, rect, clearFlags,
-                backgroundColor, layerCullDistances, fog, beforeRender));
+                backgroundColor, layerCullDistances, fog, postEffects, beforeRender));
 
 Camera* Camera::Main() {
     World* world = World::TryCurrent();

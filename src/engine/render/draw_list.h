@@ -34,6 +34,7 @@ struct DrawItem {
     int lightmapIndex = -1;
     Vec4 lightmapScaleOffset{1, 1, 0, 0};
     Color tint = Color::White();          ///< Multiplies the material colour (u_Tint), without a material instance.
+    bool receiveShadows = true;           ///< Darkened where the shadow map says the key light is blocked.
     std::optional<ViewportRect> scissor;  ///< Pixels from the bottom left of the target.
     StencilMode stencil = StencilMode::Off;
     uint8_t stencilRef = 0;

@@ -152,6 +152,9 @@ void Graphics::Clear(const CameraView& view, const ViewSettings& settings, const
 void Graphics::DrawView(const CameraView& view, const ViewSettings& settings, DrawList& list, const Lighting& lighting,
                         RenderTarget* target) {
     ++stats_.views;
+    // Camera, light and fog uniforms are sent when a program is first used in a view.
+    cache_->program = 0;
+    cache_->material = nullptr;
     ViewportRect pixels = view.PixelRect();
     bool effects = false;
     for (const PostEffect& effect : settings.postEffects) effects |= effect.enabled;
@@ -355,6 +358,12 @@ void Graphics::Submit(const DrawItem& item, const CameraView& view, bool fog, co
             if (material->HasProperty(name)) continue;
             if (const Shader::Uniform* uniform = shader->FindUniform(name)) SetUniform(*uniform, value);
         }
+        // A picture the material leaves out reads white, not what the material before it bound.
+        for (const auto& [name, uniform] : shader->Uniforms()) {
+            if (IsSampler(uniform.type) && !name.starts_with("u_") && !material->GetTexture(name)) {
+                glUniform1i(uniform.location, kWhiteUnit);
+            }
+        }
         int unit = kFirstMaterialUnit;
         for (const auto& [name, value] : material->Values()) {
             const Shader::Uniform* uniform = shader->FindUniform(name);
@@ -388,7 +397,7 @@ void Graphics::Submit(const DrawItem& item, const CameraView& view, bool fog, co
     }
 
     if (const Shader::Uniform* uniform = shader->FindUniform("u_ShadowMap")) {
-        bool shadows = lighting.shadowMap && cache_->shadowGeneration == Device::Generation();
+        bool shadows = lighting.shadowMap && item.receiveShadows && cache_->shadowGeneration == Device::Generation();
         unsigned handle = shadows ? cache_->shadowDepth : Texture::White()->Handle();
         glActiveTexture(GL_TEXTURE0 + kShadowUnit);
         glBindTexture(GL_TEXTURE_2D, handle);

@@ -285,6 +285,12 @@ std::shared_ptr<Model> Model::Load(const std::string& path, std::string* error) 
     return model;
 }
 
+const std::shared_ptr<Material>& Model::DefaultMaterial() {
+    // glTF's default material is plain white; the vertex colours give low-poly models their palette.
+    static const std::shared_ptr<Material> standard = std::make_shared<Material>(Shader::Find("Standard"), "Default");
+    return standard;
+}
+
 int Model::FindNode(const std::string& name) const {
     for (size_t i = 0; i < nodes.size(); ++i) {
         if (nodes[i].name == name) return static_cast<int>(i);
@@ -344,7 +350,7 @@ void Model::Build(SceneObject& root) const {
         std::vector<std::shared_ptr<Material>> slots;
         for (int index : part.materials) {
             slots.push_back(index >= 0 && index < static_cast<int>(materials.size()) ? materials[index]
-                                                                                     : Material::Fallback());
+                                                                                     : DefaultMaterial());
         }
         if (node.skin >= 0 && part.mesh->Skinned()) {
             auto& renderer = made[i]->AddComponent<SkinnedMeshRenderer>();

@@ -47,6 +47,10 @@ public:
     /// Reads a .gltf or .glb file. A missing or damaged file is an error that names it (in `error` and the log).
     static std::shared_ptr<Model> Load(const std::string& path, std::string* error = nullptr);
 
+    /// What a mesh part without a material in the file is drawn with: Standard, white, so that the vertex
+    /// colours show.
+    static const std::shared_ptr<Material>& DefaultMaterial();
+
     /// The index of the node of that name, or -1.
     int FindNode(const std::string& name) const;
 

@@ -9,6 +9,9 @@
 #include "engine/render/texture.h"
 #include "engine/render/video_clip.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
+#include "engine/scene/world.h"
 
 namespace mortwake {
 namespace {
@@ -43,6 +46,19 @@ struct Registration {
                                          [](const ResourceFile& file) { return Model::Load(file.file.string()); });
         Resources::RegisterLoader<VideoClip>(
             {".ogv"}, [](const ResourceFile& file) { return VideoClip::Load(file.file.string()); });
+        // A template that extends a model gets the model's node tree, with its renderers, to change.
+        Template::SetModelImporter({".gltf", ".glb"},
+                                   [](std::string_view path, std::string_view name, SceneObject* parent,
+                                      ReadContext& context) -> SceneObject* {
+                                       std::shared_ptr<Model> model = Resources::Load<Model>(path);
+                                       if (!model) {
+                                           context.Error(fmt::format("cannot read the model '{}'", path));
+                                           return nullptr;
+                                       }
+                                       SceneObject& root = World::Current().CreateObject(std::string(name), parent);
+                                       model->Build(root);
+                                       return &root;
+                                   });
         // "Models/Crate#Lid" is the mesh named Lid of that model; without a part, its first mesh.
         Resources::RegisterLoader<Mesh>({".gltf", ".glb"}, [](const ResourceFile& file) -> std::shared_ptr<Mesh> {
             std::shared_ptr<Model> model = Resources::Load<Model>(file.path);

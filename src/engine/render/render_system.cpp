@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <map>
 
 #include "engine/core/log.h"
 #include "engine/platform/window.h"
@@ -24,6 +25,7 @@ constexpr float kBlobMinHeight = 0.2f;
 constexpr float kBlobMaxWidth = 6;
 constexpr float kBlobLift = 0.02f;  ///< Metres above the bottom of the bounds, so the ground does not hide it.
 constexpr float kBlobSpread = 1.9f;
+constexpr float kBlobGroundReach = 0.3f;  ///< Metres above the ground that still counts as standing on it.
 constexpr float kShadowRadius = 25;  ///< Metres of shadow map about the stretch in front of the camera.  ///< The patch
                                      ///< is this much wider than the bounds.
 
@@ -180,12 +182,12 @@ void RenderSystem::AttachWindow() {
     window->surfaceLost.Add(onSurfaceLost_);
 }
 
-void RenderSystem::AddBlobShadow(const Renderer& renderer, DrawList& list) {
-    if (renderer.shadowCasting != ShadowCasting::On) return;
-    Bounds bounds = renderer.WorldBounds();
-    if (bounds.Empty() || bounds.Size().y < kBlobMinHeight) return;
-    float width = std::max(bounds.Size().x, bounds.Size().z);
-    if (width > kBlobMaxWidth) return;
+bool RenderSystem::BlobFits(const Bounds& bounds) {
+    return !bounds.Empty() && bounds.Size().y >= kBlobMinHeight &&
+           std::max(bounds.Size().x, bounds.Size().z) <= kBlobMaxWidth;
+}
+
+void RenderSystem::AddBlobShadow(const Bounds& bounds, DrawList& list) {
     DrawItem item;
     item.mesh = blobMesh_.get();
     item.material = blobMaterial_.get();
@@ -194,6 +196,27 @@ void RenderSystem::AddBlobShadow(const Renderer& renderer, DrawList& list) {
     item.model = glm::scale(glm::translate(Mat4(1), base),
                             Vec3(bounds.Size().x * kBlobSpread, 1, bounds.Size().z * kBlobSpread));
     list.Add(item);
+}
+
+void RenderSystem::AddBlobShadows(const std::vector<const Renderer*>& seen, DrawList& list) {
+    // One patch for a whole object tree (a person is several renderers), placed under all of it.
+    std::map<const SceneObject*, std::vector<const Renderer*>> trees;
+    for (const Renderer* renderer : seen) {
+        if (renderer->shadowCasting == ShadowCasting::On) trees[&renderer->Owner().Root()].push_back(renderer);
+    }
+    for (const auto& [root, members] : trees) {
+        Bounds whole;
+        for (const Renderer* renderer : members) whole.Encapsulate(renderer->WorldBounds());
+        if (BlobFits(whole)) {
+            AddBlobShadow(whole, list);
+            continue;
+        }
+        // A tree too big for one patch (a street under one root): a patch for each thing standing on its ground.
+        for (const Renderer* renderer : members) {
+            Bounds bounds = renderer->WorldBounds();
+            if (BlobFits(bounds) && bounds.Min().y - whole.Min().y < kBlobGroundReach) AddBlobShadow(bounds, list);
+        }
+    }
 }
 
 void RenderSystem::DrawShadowMap(const Camera& camera, const CameraView& view, Lighting& lighting) {
@@ -235,13 +258,15 @@ bool RenderSystem::DrawFrame() {
         bool shadowMap = Quality::ShadowMaps() && lighting.hasDirectional && !view.orthographic;
         if (shadowMap) DrawShadowMap(*camera, view, lighting);
         list_.Clear();
+        std::vector<const Renderer*> seen;
         for (Renderer* renderer : renderers_) {
             if (!renderer->IsVisible()) continue;
             int layer = renderer->Owner().Layer();
             if (!camera->Sees(renderer->WorldBounds(), layer, view, frustum)) continue;
             renderer->Collect(*camera, list_);
-            if (!shadowMap) AddBlobShadow(*renderer, list_);
+            seen.push_back(renderer);
         }
+        if (!shadowMap) AddBlobShadows(seen, list_);
         for (DrawSource* source : sources_) source->CollectDraws(*camera, list_);
         ViewSettings settings{camera->clearFlags, camera->backgroundColor, camera->fog, camera->postEffects};
         graphics_->DrawView(view, settings, list_, lighting);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/action.h"
+#include "engine/render/bounds.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image.h"
 #include "engine/render/lighting.h"
@@ -79,7 +80,9 @@ public:
 private:
     void Cull();
     void AttachWindow();
-    void AddBlobShadow(const Renderer& renderer, DrawList& list);
+    static bool BlobFits(const Bounds& bounds);
+    void AddBlobShadow(const Bounds& bounds, DrawList& list);
+    void AddBlobShadows(const std::vector<const Renderer*>& seen, DrawList& list);
     void DrawShadowMap(const Camera& camera, const CameraView& view, Lighting& lighting);
 
     std::vector<Camera*> cameras_;

@@ -42,6 +42,15 @@ const std::vector<std::shared_ptr<Material>>& Renderer::GetMaterials() {
     return materials;
 }
 
+Color Renderer::TweenColor() const {
+    std::shared_ptr<Material> first = SharedMaterial();
+    return first ? first->GetColor("_Color") : Color::White();
+}
+
+void Renderer::SetTweenColor(const Color& color) {
+    for (const auto& material : GetMaterials()) material->SetColor("_Color", color);
+}
+
 void Renderer::SetVisible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;
@@ -71,6 +80,7 @@ DrawItem Renderer::MakeItem(size_t slot) const {
     item.lightmapIndex = lightmapIndex;
     item.lightmapScaleOffset = lightmapScaleOffset;
     item.tint = tint;
+    item.receiveShadows = receiveShadows;
     item.model = Owner().LocalToWorld();
     return item;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/action.h"
 #include "engine/render/bounds.h"
 #include "engine/render/draw_list.h"
+#include "engine/scene/color_target.h"
 #include "engine/scene/component.h"
 
 namespace mortwake {
@@ -19,8 +20,9 @@ enum class ShadowCasting { Off, On };
 
 /// The base of the components that draw: materials (shared, or instances of this renderer's own), where in the
 /// frame it draws, light-map place, shadow flags, world bounds, and visibility to the cameras, which comes from
-/// the view frustum (and so is the same with or without drawing).
-class Renderer : public Component {
+/// the view frustum (and so is the same with or without drawing). Colour tweens change the "_Color" of its own
+/// material instances.
+class Renderer : public Component, public IColorTarget {
 public:
     int sortingOrder = 0;
     /// Overrides the materials' render queue when not -1.
@@ -53,6 +55,9 @@ public:
     bool IsVisible() const { return visible_; }
     /// Set by the render system's culling; fires the notices when it changes.
     void SetVisible(bool visible);
+
+    Color TweenColor() const override;
+    void SetTweenColor(const Color& color) override;
 
     /// Adds its draws for `camera`, which sees it. Default: nothing.
     virtual void Collect(const Camera& camera, DrawList& list) = 0;

@@ -76,6 +76,11 @@ public:
     };
     /// The uniform, or nullptr when the program does not use it.
     const Uniform* FindUniform(std::string_view name);
+    /// Every uniform the program uses, by name.
+    const std::map<std::string, Uniform, std::less<>>& Uniforms() {
+        Program();
+        return uniforms_;
+    }
     int Location(std::string_view name) {
         const Uniform* uniform = FindUniform(name);
         return uniform ? uniform->location : -1;

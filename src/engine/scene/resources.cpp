@@ -1,6 +1,7 @@
 #include "engine/scene/resources.h"
 
 #include <algorithm>
+#include <future>
 #include <map>
 #include <set>
 
@@ -15,6 +16,7 @@ namespace mortwake {
 namespace fs = std::filesystem;
 namespace {
 
+/// How one resource type is read.
 struct LoaderEntry {
     std::type_index type;
     std::vector<std::string> extensions;
@@ -32,6 +34,7 @@ struct LoaderEntry {
     }
 };
 
+/// The loaders and the resources in use, for the whole process.
 struct Registry {
     std::vector<LoaderEntry> loaders;
     std::map<std::type_index, std::function<std::shared_ptr<void>(const Json&, ReadContext&)>> inlineMakers;
@@ -78,10 +81,6 @@ bool IsSafePath(std::string_view path) {
 }
 
 }  // namespace
-
-std::optional<std::string> ResourceFile::Read() const {
-    return Files::Read(file);
-}
 
 float ResourceRequest::Progress() const {
     if (done_) return 1;
@@ -160,34 +159,75 @@ bool ReadAssetList(const Json& json, std::type_index type, ReadContext& context,
 }
 }  // namespace detail
 
-std::shared_ptr<void> Resources::Load(std::type_index type, std::string_view fullPath) {
+struct ReadAhead {
+    std::shared_future<std::optional<std::string>> bytes;
+};
+
+namespace {
+/// What a load needs once the file is known; its bytes may have been read ahead on another thread.
+struct Planned {
+    const LoaderEntry* entry = nullptr;
+    std::pair<std::type_index, std::string> key{typeid(void), {}};
+    std::shared_ptr<void> cached;
+    ResourceFile file;
+};
+
+std::optional<Planned> Plan(std::type_index type, std::string_view fullPath) {
     size_t hash = fullPath.find('#');
     std::string path(fullPath.substr(0, hash));
     std::string part(hash == std::string_view::npos ? std::string_view() : fullPath.substr(hash + 1));
-    const LoaderEntry* entry = LoaderOf(type);
-    if (!entry) {
+    Planned plan;
+    plan.entry = LoaderOf(type);
+    if (!plan.entry) {
         log::Error("resource \"{}\": no loader for its type", fullPath);
-        return nullptr;
+        return std::nullopt;
     }
-    auto key = std::make_pair(type, std::string(fullPath));
-    if (auto cached = Shared().cache[key].lock()) return cached;
-
-    std::optional<fs::path> file = Locate(path, entry->extensions);
+    plan.key = std::make_pair(type, std::string(fullPath));
+    if ((plan.cached = Shared().cache[plan.key].lock())) return plan;
+    std::optional<fs::path> file = Resources::Locate(path, plan.entry->extensions);
     if (!file) {
         log::Error("resource \"{}\" not found", fullPath);
-        return nullptr;
+        return std::nullopt;
     }
-    ResourceFile request{path, part, *file};
+    plan.file = ResourceFile{path, part, *file};
+    return plan;
+}
+
+std::shared_ptr<void> Finish(Planned& plan) {
+    if (plan.cached) return plan.cached;
     std::shared_ptr<void> loaded;
     // The loader may be given anything: a fault in it fails this load alone.
-    auto load = entry->load;
-    fault::Guard(file->string(), [&] { loaded = load(request); });
+    auto load = plan.entry->load;
+    fault::Guard(plan.file.file.string(), [&] { loaded = load(plan.file); });
     if (!loaded) {
-        log::Error("resource \"{}\" failed to load from {}", fullPath, file->string());
+        log::Error("resource \"{}\" failed to load from {}", plan.key.second, plan.file.file.string());
         return nullptr;
     }
-    Shared().cache[key] = loaded;
+    Shared().cache[plan.key] = loaded;
     return loaded;
+}
+}  // namespace
+
+std::optional<std::string> ResourceFile::Read() const {
+    if (readAhead) return readAhead->bytes.get();
+    return Files::Read(file);
+}
+
+std::shared_ptr<void> Resources::Load(std::type_index type, std::string_view fullPath) {
+    std::optional<Planned> plan = Plan(type, fullPath);
+    return plan ? Finish(*plan) : nullptr;
+}
+
+std::shared_ptr<ResourceRequest> Resources::LoadInBackground(std::type_index type, std::string_view fullPath) {
+    auto plan = std::make_shared<std::optional<Planned>>(Plan(type, fullPath));
+    if (*plan && !(*plan)->cached) {
+        // The file's bytes are read on another thread; the loader still runs on this one, on the due frame.
+        fs::path file = (*plan)->file.file;
+        (*plan)->file.readAhead = std::make_shared<ReadAhead>(
+            ReadAhead{std::async(std::launch::async, [file] { return Files::Read(file); }).share()});
+    }
+    return Queue(type, std::string(fullPath),
+                 [plan]() -> std::shared_ptr<void> { return *plan ? Finish(**plan) : nullptr; });
 }
 
 std::shared_ptr<ResourceRequest> Resources::Queue(std::type_index type, std::string path,

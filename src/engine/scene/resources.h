@@ -19,11 +19,16 @@ namespace mortwake {
 template <typename T>
 using Asset = std::shared_ptr<T>;
 
+/// The bytes of a file read ahead on another thread.
+struct ReadAhead;
+
 /// The file a loader is asked to read.
 struct ResourceFile {
     std::string path;            ///< The resource path, without extension or part.
     std::string part;            ///< After '#', such as one clip of a model; empty for the whole file.
     std::filesystem::path file;  ///< The file found for it.
+    /// The bytes of a background load, read on another thread; empty for other loads.
+    std::shared_ptr<ReadAhead> readAhead;
 
     /// The whole file, or nothing (logged).
     std::optional<std::string> Read() const;
@@ -107,9 +112,10 @@ public:
     /// only points at it.
     template <typename T>
     static std::shared_ptr<ResourceRequest> LoadInBackground(std::string_view path) {
-        std::string owned(path);
-        return Queue(typeid(T), owned, [owned] { return Load(typeid(T), owned); });
+        return LoadInBackground(typeid(T), path);
     }
+    /// The file's bytes are read on another thread at once; the loader runs on the main thread on the due frame.
+    static std::shared_ptr<ResourceRequest> LoadInBackground(std::type_index type, std::string_view path);
     /// A background request whose work is `finish`, run on the frame it is due; for loads such as scenes, which
     /// also wait for their activation to be allowed.
     static std::shared_ptr<ResourceRequest> Queue(std::type_index type, std::string path,

@@ -29,6 +29,7 @@ public:
     int Count() const;
 
 private:
+    /// A started routine and its owner.
     struct Entry {
         Routine::Handle handle;
         Component* owner = nullptr;

@@ -31,6 +31,7 @@ protected:
     bool KillMembersOf(const Object& target, bool complete, int& killed) override;
 
 private:
+    /// A tween or a callback at its place on the timeline.
     struct Member {
         std::unique_ptr<Tween> tween;  ///< Or nothing, for a callback.
         float start = 0;

@@ -26,6 +26,7 @@ struct TemplateSource {
     std::string error;
 };
 
+/// The model importer and the templates read so far, for the whole process.
 struct Shared {
     std::vector<std::string> modelExtensions;
     Template::ModelImporter importer;

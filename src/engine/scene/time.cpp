@@ -4,6 +4,7 @@
 
 namespace mortwake {
 
+/// The clocks, as the last step left them.
 struct Time::State {
     float delta = 0;
     float unscaledDelta = 0;

@@ -125,8 +125,15 @@ TEST(Json, ObjectsKeepInsertionOrderAndReplaceInPlace) {
     EXPECT_TRUE(json.Erase("alpha"));
     EXPECT_FALSE(json.Erase("alpha"));
     EXPECT_EQ(R"({"zeta":3,"mid":["x"]})", json.Dump());
-    // A repeated member in the text keeps its first place and its last value.
+    // A repeated member in the text keeps its first place and its last value, in small and large objects.
     EXPECT_EQ(R"({"a":3,"b":2})", MustParse(R"({"a": 1, "b": 2, "a": 3})").Dump());
+    std::string large = "{";
+    for (int i = 0; i < 40; ++i) large += "\"k" + std::to_string(i) + "\": " + std::to_string(i) + ",";
+    Json table = MustParse(large + "\"k3\": -3, \"k39\": -39, \"new\": 1}");
+    EXPECT_EQ(41u, table.Size());
+    EXPECT_EQ(-3, table.Members()[3].second.AsInt());
+    EXPECT_EQ(-39, table["k39"].AsInt());
+    EXPECT_EQ("new", table.Members().back().first);
 }
 
 TEST(Json, AccessorsFallBackOnTheWrongKind) {

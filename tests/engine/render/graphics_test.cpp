@@ -153,3 +153,36 @@ TEST_F(GraphicsTest, ALightMapCarriesTheLightOfBakedScenery) {
 
 }  // namespace
 }  // namespace mortwake
+
+namespace mortwake {
+namespace {
+
+TEST_F(GraphicsTest, EachDrawSeesItsOwnMaterialAndEachViewItsOwnFog) {
+    auto box = Mesh::Box(Vec3(1));
+    auto pictured = std::make_shared<Material>(Shader::Find("Unlit"));
+    pictured->SetTexture("_MainTex", Texture::FromImage(Image::Filled({2, 2}, Color(0, 0, 1))));
+    auto plain = std::make_shared<Material>(Shader::Find("Unlit"));
+    DrawList list;
+    list.Add({.mesh = box.get(), .material = pictured.get(), .model = glm::translate(Mat4(1), Vec3(-1, 0, 0))});
+    list.Add({.mesh = box.get(), .material = plain.get(), .model = glm::translate(Mat4(1), Vec3(1, 0, 0))});
+    Image image = Draw(list);
+    ExpectColor(image, 20, 32, {0, 0, 255}, "the pictured box");
+    ExpectColor(image, 44, 32, {255, 255, 255}, "the plain box does not borrow its picture");
+
+    // Two views with one program: the second has fog, the first not.
+    lighting_.fog = {.enabled = true, .color = Color(0, 1, 0), .start = 0, .end = 1};
+    graphics_->BeginFrame({kSide, kSide});
+    settings_.fog = false;
+    graphics_->DrawView(view_, settings_, list, lighting_, target_.get());
+    settings_.fog = true;
+    CameraView right = view_;
+    right.viewport = {0.5f, 0, 0.5f, 1};
+    graphics_->DrawView(right, settings_, list, lighting_, target_.get());
+    target_->Bind();
+    Image both = graphics_->ReadPixels({kSide, kSide});
+    ExpectColor(both, 56, 32, {0, 255, 0}, "fogged in the second view");
+    ExpectColor(both, 20, 32, {0, 0, 255}, "clear in the first");
+}
+
+}  // namespace
+}  // namespace mortwake

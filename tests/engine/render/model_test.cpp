@@ -5,11 +5,16 @@
 #include <cstring>
 #include <fstream>
 
+#include "engine/core/json.h"
+#include "engine/platform/files.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "support/temp_folder.h"
 
 namespace mortwake {
 namespace {
@@ -29,7 +34,7 @@ std::string Base64(const std::vector<uint8_t>& bytes) {
 }
 
 std::string Write(const std::string& name, const std::string& text) {
-    std::string path = testing::TempDir() + name;
+    std::string path = ::testing::TempDir() + name;
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }
@@ -84,6 +89,40 @@ TEST(Model, ReadsNodesMeshesAndMaterialsWithXMirrored) {
     EXPECT_NEAR(corner.z, -1, 1e-5f);
 }
 
+TEST(Model, ATemplateExtendsAModelAndChangesItsNodes) {
+    testing::TempFolder folder;
+    // Without a material, as the content build writes models coloured by their vertices.
+    std::string file = TriangleFile();
+    const std::string material = ", \"material\": 0";
+    file.erase(file.find(material), material.size());
+    folder.Write("Resources/Models/Tri.gltf", file);
+    // Resources from the folder for this test only; the shaders and others come back after it.
+    struct Restore {
+        std::filesystem::path base = Files::ResourceRoots().front().parent_path();
+        ~Restore() {
+            Files::SetResourceBase(base);
+            Resources::ClearCache();
+            Shader::ClearCache();
+        }
+    } restore;
+    ASSERT_FALSE(Model::DefaultMaterial()->GetShader()->IsFallback()) << "made while the shaders are still found";
+    Files::SetResourceBase(folder.Path());
+    World world;
+    std::vector<std::string> errors;
+    std::optional<Json> json = Json::Parse(R"({"extends": "Models/Tri", "position": [0, 2, 0],
+        "children": {"Tri": {"MeshRenderer": {"sortingOrder": 4}}}})");
+    ASSERT_TRUE(json);
+    SceneObject* made = Template::InstantiateJson(*json, "Props/Sign.json", nullptr, &errors);
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(made->Position().y, 2);
+    MeshRenderer* renderer = made->Find("Tri") ? made->Find("Tri")->GetComponent<MeshRenderer>() : nullptr;
+    ASSERT_TRUE(renderer);
+    EXPECT_EQ(renderer->sortingOrder, 4);
+    EXPECT_EQ(renderer->mesh->positions.size(), 3u);
+    EXPECT_EQ(renderer->SharedMaterial(), Model::DefaultMaterial()) << "plain white, not the error material";
+}
+
 TEST(Model, MissingOrDamagedFilesAreErrorsThatNameThem) {
     struct Case {
         std::string name, text;
@@ -101,7 +140,7 @@ TEST(Model, MissingOrDamagedFilesAreErrorsThatNameThem) {
         EXPECT_NE(error.find(path), std::string::npos) << error;
     }
     std::string error;
-    EXPECT_FALSE(Model::Load(testing::TempDir() + "none.gltf", &error));
+    EXPECT_FALSE(Model::Load(::testing::TempDir() + "none.gltf", &error));
     EXPECT_NE(error.find("none.gltf"), std::string::npos) << error;
 }
 
@@ -111,7 +150,7 @@ TEST(Resources, ADamagedPictureOrShaderGivesTheFallbackAndNamesTheFile) {
     EXPECT_TRUE(texture->IsFallback());
     EXPECT_NE(error.find("damaged.png"), std::string::npos) << error;
 
-    std::string folder = testing::TempDir();
+    std::string folder = ::testing::TempDir();
     std::filesystem::create_directories(folder + "Shaders");
     std::ofstream(folder + "Shaders/BadPragma.glsl") << "#pragma blend sideways\n";
     Shader::SetFolders({folder});

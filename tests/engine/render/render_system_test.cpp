@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/json.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/render_target.h"
 #include "engine/render/static_batching.h"
+#include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "render_fixture.h"
 
@@ -219,6 +223,68 @@ TEST_F(RenderSystemTest, StaticBatchingJoinsByMaterialAndKeepsThePicture) {
     EXPECT_EQ(world_.Get<RenderSystem>().Stats().drawCalls, 2);
     EXPECT_EQ(before.pixels, after.pixels);
     EXPECT_TRUE(world_.Find("Street/Box0")->GetComponent<MeshRenderer>()->IsVisible()) << "notices go on";
+}
+
+}  // namespace
+}  // namespace mortwake
+
+namespace mortwake {
+namespace {
+
+TEST_F(RenderSystemTest, TemplatesDescribeCamerasWithNamedPostEffectsAndRenderers) {
+    std::vector<std::string> errors;
+    std::optional<Json> json = Json::Parse(R"({
+        "Camera": {"depth": 3, "cullingMask": 5, "clearFlags": "DepthOnly", "rect": {"x": 0.5, "width": 0.5},
+                   "postEffects": [{"kind": "RadialBlur", "floats": {"_Strength": 0.2}, "colors": {"_Tint": "#ff0000"}}]},
+        "LineRenderer": {"positions": [[0, 0, 0], [1, 0, 0]], "startWidth": 0.5, "sortingOrder": 2},
+        "ParticleSystem": {"duration": 2, "bursts": [{"time": 0, "count": 30}], "shape": "Sphere"}})");
+    ASSERT_TRUE(json);
+    SceneObject* made = Template::InstantiateJson(*json, "Cameras/Overlay.json", nullptr, &errors);
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    Camera* camera = made->GetComponent<Camera>();
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(camera->cullingMask, 5u);
+    EXPECT_EQ(camera->clearFlags, ClearMode::DepthOnly);
+    EXPECT_EQ(camera->rect, (ViewportRect{0.5f, 0, 0.5f, 1}));
+    PostEffect* blur = camera->FindEffect("RadialBlur");
+    ASSERT_TRUE(blur);
+    EXPECT_FLOAT_EQ(blur->floats.at("_Strength"), 0.2f);
+    EXPECT_EQ(blur->colors.at("_Tint"), Color(1, 0, 0));
+    EXPECT_EQ(made->GetComponent<LineRenderer>()->sortingOrder, 2);
+    EXPECT_EQ(made->GetComponent<ParticleSystem>()->bursts.at(0).count, 30);
+    EXPECT_EQ(made->GetComponent<ParticleSystem>()->shape, ParticleShape::Sphere);
+}
+
+}  // namespace
+}  // namespace mortwake
+
+namespace mortwake {
+namespace {
+
+TEST_F(RenderSystemTest, APersonOfManyPartsCastsOneBlobAndAStreetOneForEachProp) {
+    SceneObject& person = world_.CreateObject("Person");
+    for (float height : {0.5f, 1.6f}) {
+        MeshRenderer& part = AddBox("Part", {0, height, 4}, Color(1, 0, 0));
+        part.shadowCasting = ShadowCasting::On;
+        part.Owner().SetParent(&person);
+    }
+    Frame();
+    EXPECT_EQ(world_.Get<RenderSystem>().Stats().drawCalls, 3) << "two parts and one patch under both";
+
+    SceneObject& street = world_.CreateObject("Street");
+    person.SetParent(&street);
+    for (float x : {-3.0f, 3.0f}) {
+        MeshRenderer& prop = AddBox("Prop", {x, 0.5f, 6}, Color(0, 1, 0));
+        prop.shadowCasting = ShadowCasting::On;
+        prop.Owner().SetParent(&street);
+    }
+    MeshRenderer& sign = AddBox("Sign", {0, 3, 6}, Color(0, 1, 0));  // Up in the air: no patch of its own.
+    sign.shadowCasting = ShadowCasting::On;
+    sign.Owner().SetParent(&street);
+    Frame();
+    // The street is too wide for one patch: the props and the person's legs stand on its ground, the head does not.
+    EXPECT_EQ(world_.Get<RenderSystem>().Stats().drawCalls, 5 + 3);
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST_F(TemplateTest, BuildsExtendedNestedAndEditedTrees) {
         "Plate": {"text": "first"},
         "Plate#2": {"text": "second"},
         "children": {
-            "Frame": {"children": {"Leaf": {"active": false}}},
+            "Frame": {"children": {"Leaf": {"active": false, "Hatch": {"enabled": false}}}},
             "Body/Title": {"Plate": {"door": "Dialog:Hatch"}},
             "Body/Icon": {},
             "**/Hand/Grip": {"tag": "Grip"},
@@ -132,10 +132,7 @@ TEST_F(TemplateTest, BuildsExtendedNestedAndEditedTrees) {
     std::vector<std::string> errors;
     SceneObject* dialog = Template::Instantiate("UI/Dialog", nullptr, &errors);
     ASSERT_NE(dialog, nullptr);
-    // The leaf has no Hatch, so the binding "Frame/Leaf:Count(7)" is the one error.
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "UI/Dialog.json: Hatch/onOpen[1]: 'Frame/Leaf' has no component with a method 'Count'");
-    fault::Reset();
+    EXPECT_EQ(errors, std::vector<std::string>{});
 
     EXPECT_EQ(dialog->Name(), "Dialog");
     EXPECT_EQ(dialog->Tag(), "Player");
@@ -162,6 +159,9 @@ TEST_F(TemplateTest, BuildsExtendedNestedAndEditedTrees) {
     door->onCount(4);
     EXPECT_EQ(door->opened, 1);
     EXPECT_EQ(door->counted, 4);
+    Hatch* leafHatch = dialog->Find("Frame/Leaf")->GetComponent<Hatch>();
+    EXPECT_EQ(leafHatch->counted, 7);
+    EXPECT_FALSE(leafHatch->Enabled());
 
     auto labels = dialog->GetComponents<Plate>();
     ASSERT_EQ(labels.size(), 2u);
@@ -180,6 +180,21 @@ TEST_F(TemplateTest, BuildsExtendedNestedAndEditedTrees) {
     }
     world.Step(0.02f);
     EXPECT_EQ(world.Roots().size(), 1u);
+}
+
+TEST_F(TemplateTest, AnInheritedChildWithABaseOfItsOwnIsReplacedInItsPlace) {
+    Write("Base.json", R"j({"children": {"First": {}, "Slot": {"Plate": {"text": "old"}}, "Last": {}}})j");
+    Write("Star.json", R"j({"Plate": {"text": "star"}, "children": {"Point": {}}})j");
+    SceneObject* made = Template::InstantiateJson(
+        *Json::Parse(R"j({"extends": "Base", "children": {"Slot": {"extends": "Star", "tag": "New"}}})j"), "T.json");
+    SceneObject* slot = made->Find("Slot");
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->SiblingIndex(), 1);
+    EXPECT_EQ(slot->Tag(), "New");
+    EXPECT_NE(slot->Find("Point"), nullptr);
+    ASSERT_EQ(slot->GetComponents<Plate>().size(), 1u);
+    EXPECT_EQ(slot->GetComponent<Plate>()->text, "star");
+    EXPECT_EQ(made->ChildCount(), 3);
 }
 
 TEST_F(TemplateTest, ErrorsNameTheFileAndThePlace) {

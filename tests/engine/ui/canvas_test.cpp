@@ -133,3 +133,22 @@ TEST_F(CanvasTest, AnInnerCanvasThatOverridesSortingIsAPageOfItsOwn) {
 
 }  // namespace
 }  // namespace mortwake::testing
+
+#include "engine/scene/tween.h"
+
+namespace mortwake::testing {
+namespace {
+
+TEST_F(CanvasTest, TweensFadeGroupsAndTintImages) {
+    SceneObject& panel = Add(page, "Panel", {100, 100});
+    FadeGroup& group = panel.AddComponent<FadeGroup>();
+    UiImage& image = panel.AddComponent<UiImage>();
+    Tween::Fade(Ref<IColorTarget>(&group), 0, 0.5f);
+    Tween::Tint(Ref<IColorTarget>(&image), Color(1, 0, 0), 0.5f);
+    for (int i = 0; i < 45; ++i) Step();
+    EXPECT_FLOAT_EQ(group.alpha, 0);
+    EXPECT_EQ(image.color, Color(1, 0, 0));
+}
+
+}  // namespace
+}  // namespace mortwake::testing

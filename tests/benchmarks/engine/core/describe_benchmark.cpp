@@ -58,5 +58,22 @@ void ParseTemplate(benchmark::State& state) {
 }
 BENCHMARK(ParseTemplate);
 
+void ParseWideObject(benchmark::State& state) {
+    // A table of texts by key, as large as a game's string table.
+    std::string text = "{";
+    for (int i = 0; i < state.range(0); ++i) text += "\"key" + std::to_string(i) + "\": \"text\",";
+    text += "}";
+    for (auto _ : state) benchmark::DoNotOptimize(Json::Parse(text));
+}
+BENCHMARK(ParseWideObject)->Arg(100)->Arg(5000);
+
+void FindMemberOfWideObject(benchmark::State& state) {
+    Json json = Json::MakeObject();
+    for (int i = 0; i < state.range(0); ++i) json.Set("key" + std::to_string(i), i);
+    std::string last = "key" + std::to_string(state.range(0) - 1);
+    for (auto _ : state) benchmark::DoNotOptimize(json.Find(last));
+}
+BENCHMARK(FindMemberOfWideObject)->Arg(10)->Arg(5000);
+
 }  // namespace
 }  // namespace mortwake
