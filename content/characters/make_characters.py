@@ -3,8 +3,10 @@
 from dataclasses import replace
 from pathlib import Path
 
+import numpy as np
+
 from kit.body import Look, build_body
-from kit.character import write_character
+from kit.character import write_character, write_rigged
 from kit.job import Job, output
 from kit.moves import Moves
 from kit.palette import HAIR, INFECTED_SKIN, SKIN
@@ -50,6 +52,21 @@ SOLDIERS = {
                     top_color="#56603f", top_trim="#3b4230", legs="cargo", legs_color="#4c5439", feet="boots",
                     feet_color="#2a2722", gloves="#2a2a2a", gear=("vest", "belt", "pads", "radio"),
                     gear_color="#3b4230", accent="#9c2b22"),
+    # Heavy trooper: plates, a riot helmet, wide; carries the machine gun.
+    "Trooper": Look(build=Build(1.88, shoulders=1.18, bulk=1.25), skin=SKIN[3], head_gear="riot",
+                    head_gear_color="#3b4230", face_gear="gasmask", face_gear_color="#2a2c2a", top="uniform",
+                    top_color="#4a5236", top_trim="#2f3424", legs="cargo", legs_color="#41492f", feet="boots",
+                    feet_color="#22201c", gloves="#2a2a2a", gear=("plates", "pads", "belt"), accent="#9c2b22"),
+    # Marksman: hood, scarf over the face, a long coat; stays far back.
+    "Marksman": Look(build=Build(1.76, shoulders=0.95, bulk=0.92), skin=SKIN[1], head_gear="hood",
+                     head_gear_color="#5a5a3e", face_gear="scarf", face_gear_color="#3e3f2e", top="coat",
+                     top_color="#5a5a3e", top_trim="#3a3a28", legs="cargo", legs_color="#4c5439", feet="boots",
+                     feet_color="#2a2722", gloves="#3a3226", gear=("belt", "goggles"), accent="#9c2b22"),
+    # Officer: cap, long dark coat, no armour, a red band.
+    "Officer": Look(build=Build(1.82, shoulders=1.02), skin=SKIN[0], hair="short", hair_color=HAIR[4],
+                    head_gear="cap", head_gear_color="#2f3424", top="coat", top_color="#2f3424", top_trim="#9c2b22",
+                    legs="jeans", legs_color="#2a2e22", feet="boots", feet_color="#151515", gloves="#151515",
+                    gear=("belt",), accent="#9c2b22"),
 }
 
 DAROVES = {
@@ -60,7 +77,8 @@ DAROVES = {
     # Charred black, glowing cracks, flames on the shoulders.
     "Burner": Look(build=Build(1.76, bulk=1.0, hunch=0.3), skin="#2c2521", glow="#ffb03a", hair="bald",
                    top="tank", top_color="#3a2e28", legs="jeans", legs_color="#2e2a26", feet="boots",
-                   feet_color="#1e1a18", gear=("embers", "flames", "rags"), wounds="#ff7a1e"),
+                   feet_color="#1e1a18", gear=("embers", "flames", "rags"), wounds="#ff7a1e",
+                   glowing_wounds=True),
     # A riot officer who turned: helmet, plates, bulk.
     "Armoured": Look(build=Build(1.84, shoulders=1.15, bulk=1.2, hunch=0.3), skin=INFECTED_SKIN[3], glow="#e05040",
                      head_gear="riot", head_gear_color="#2c3238", top="uniform", top_color="#2c333a",
@@ -73,7 +91,8 @@ DAROVES = {
     # A cleanup worker in a torn hazard suit that glows.
     "Radiant": Look(build=Build(1.78, bulk=1.05, hunch=0.4), skin=INFECTED_SKIN[2], glow="#8dff6a", top="hazmat",
                     top_color="#c9a93a", top_trim="#6a5a2a", head_gear="hazmat", head_gear_color="#c9a93a",
-                    feet="boots", feet_color="#2a2a2a", gloves="#2a2a2a", gear=("rags",), wounds="#8dff6a"),
+                    feet="boots", feet_color="#2a2a2a", gloves="#2a2a2a", gear=("rags",), wounds="#8dff6a",
+                    glowing_wounds=True),
 }
 
 
@@ -89,3 +108,43 @@ def jobs():
     for kind, table in (("Roles", ROLES), ("Survivors", SURVIVORS), ("Soldiers", SOLDIERS), ("Daroves", DAROVES)):
         for name, look in table.items():
             yield Job(f"character {name}", make_person, (name, look, kind))
+    yield from outfit_jobs()
+
+
+# Outfit changes for the roles. Each file holds the role's skeleton and only the slots the change alters (a new hat
+# may also hide the hair), skinned to the same bones, so the game can put them on the role in place of its own.
+OUTFITS = {
+    "Top": {"Jacket": dict(top="jacket", top_color="#2f4a5e", top_trim="#1e2a36"),
+            "Padded": dict(top="padded", top_color="#6a3a2e", top_trim="#3a2018"),
+            "Tee": dict(top="tshirt", top_color="#c8b48a"),
+            "Coat": dict(top="coat", top_color="#4a4238", top_trim="#2a241e")},
+    "HeadGear": {"Helmet": dict(head_gear="helmet", head_gear_color="#4a5238"),
+                 "Beanie": dict(head_gear="beanie", head_gear_color="#2e6a8a"),
+                 "Cap": dict(head_gear="cap", head_gear_color="#a83a2a"),
+                 "Hood": dict(head_gear="hood", head_gear_color="#3a3f46"),
+                 "Bare": dict(head_gear="")},
+    "Legs": {"Cargo": dict(legs="cargo", legs_color="#5a5440"), "Jeans": dict(legs="jeans", legs_color="#2e3e56"),
+             "Shorts": dict(legs="shorts", legs_color="#3a3a3a")},
+    "Feet": {"Boots": dict(feet="boots", feet_color="#3b3028"), "Sneakers": dict(feet="sneakers", feet_color="#d8d4cc")},
+}
+
+
+def make_outfit(out: Path, role: str, slot: str, variant: str) -> None:
+    base_look = ROLES[role]
+    base = build_body(base_look)
+    changed = build_body(replace(base_look, **OUTFITS[slot][variant]))
+    meshes = {name: mesh for name, mesh in changed.slots.items()
+              if name not in base.slots or not np.array_equal(mesh.positions, base.slots[name].positions)
+              or not np.array_equal(mesh.colors, base.slots[name].colors)}
+    if slot not in meshes:  # The change leaves the slot empty (bare head): an empty slot says "remove".
+        meshes.setdefault(slot, None)
+    write_rigged(output(out, f"Models/Characters/Outfits/{role}/{slot}_{variant}.glb"), changed.skeleton,
+                 {name: mesh for name, mesh in meshes.items() if mesh is not None}, [], [],
+                 extras={"slots": sorted(meshes), "role": role})
+
+
+def outfit_jobs():
+    for role in ROLES:
+        for slot, variants in OUTFITS.items():
+            for variant in variants:
+                yield Job(f"outfit {role} {slot} {variant}", make_outfit, (role, slot, variant))

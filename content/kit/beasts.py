@@ -101,6 +101,8 @@ def quadruped_mesh(b: Beast, k: Skeleton) -> Mesh:
     parts += [bound(m, k, "Head") for m in (skull, snout, nose)]
     for side in (1, -1):
         eye = box(0.018 * s, 0.018 * s, 0.01 * s, b.eyes).moved(*(head + (side * 0.042 * s, 0.04 * s, 0.066 * s)))
+        if b.mangy:  # The infected's eyes shine.
+            eye.glowing()
         parts.append(bound(eye, k, "Head"))
         if b.ears == "pointed":
             ear = loft([(0, 0.025 * s, 0.012 * s), (0.08 * s, 0, 0)], sides=4, color=shade(coat, 0.85)).transformed(place(rz=-side * 15))
@@ -208,7 +210,7 @@ def crow_mesh(k: Skeleton, eyes="#ff4a3a") -> Mesh:
              bound(loft([(0, 0.01, 0.006), (0.045, 0, 0)], sides=4, color="#2a2a2a").transformed(place(rx=90)).moved(*(at("Jaw") + (0, -0.004, 0.0))), k, "Jaw"),
              bound(tube(at("Body") + (0, 0.02, 0.06), at("Head"), 0.03, 0.03, black, 5), k, "Neck")]
     for side in (1, -1):
-        parts.append(bound(box(0.01, 0.01, 0.008, eyes).moved(*(at("Head") + (side * 0.03, 0.012, 0.018))), k, "Head"))
+        parts.append(bound(box(0.01, 0.01, 0.008, eyes).glowing().moved(*(at("Head") + (side * 0.03, 0.012, 0.018))), k, "Head"))
         name = "Left" if side > 0 else "Right"
         wing = extrude([(0, -0.05), (0.19, -0.06), (0.19, 0.01), (0, 0.04)], 0.012, black).transformed(place(rx=90))
         parts.append(bound(wing.transformed(np.diag([side, 1, 1, 1])).moved(*at(name + "Wing")), k, name + "Wing"))
@@ -221,9 +223,10 @@ def crow_mesh(k: Skeleton, eyes="#ff4a3a") -> Mesh:
 
 
 def crow_clips(k: Skeleton) -> list:
+    """Flying clips keep the body near its rest height: the game flies the crow, the clip only flaps."""
     def fly(t):
         a = math.sin(2 * math.pi * t / 0.36)
-        return {"root": (0, 1.6 + 0.04 * a, 0), "Body": (-6, 0, 0), "LeftWing": (0, 0, 50 * a), "RightWing": (0, 0, -50 * a),
+        return {"root": (0, 0.04 * a, 0), "Body": (-6, 0, 0), "LeftWing": (0, 0, 50 * a), "RightWing": (0, 0, -50 * a),
                 "LeftWingTip": (0, 0, 25 * math.sin(2 * math.pi * t / 0.36 - 0.8)),
                 "RightWingTip": (0, 0, -25 * math.sin(2 * math.pi * t / 0.36 - 0.8)), "LeftLeg": (60, 0, 0), "RightLeg": (60, 0, 0),
                 "Tail": (-8 * a, 0, 0), "Head": (6, 0, 0)}
@@ -235,13 +238,14 @@ def crow_clips(k: Skeleton) -> list:
         peck = max(0.0, math.sin(2 * math.pi * t / 1.5)) ** 4
         return add(ground, {"Neck": (50 * peck, 0, 0), "Head": (20 * peck, 20 * math.sin(2 * math.pi * t / 3), 0), "Jaw": (15 * peck, 0, 0)})
 
-    dive = {"root": (0, 1.2, 0.3), "Body": (25, 0, 0), "LeftWing": (0, 40, 20), "RightWing": (0, -40, -20),
+    dive = {"root": (0, -0.05, 0.3), "Body": (25, 0, 0), "LeftWing": (0, 40, 20), "RightWing": (0, -40, -20),
             "LeftLeg": (-40, 0, 0), "RightLeg": (-40, 0, 0), "Jaw": (30, 0, 0), "Head": (-20, 0, 0)}
     attack = keyed([(0.0, fly(0.0), linear), (0.25, dive, ease_in), (0.45, dive, linear), (0.8, fly(0.0), ease_out)])
-    dead = add(ground, {"Body": (0, 0, 90), "LeftWing": (0, 0, 20), "RightWing": (0, 0, 60), "Jaw": (20, 0, 0), "root": (0, -0.12, 0)})
-    death = keyed([(0.0, fly(0.0), linear), (0.5, dict(dead, root=(0, 0.5, 0)), ease_in), (0.8, dead, ease_in)])
+    dead = {"root": (0, -0.08, 0), "Body": (0, 30, 170), "LeftWing": (0, 10, -15), "RightWing": (0, -20, 25),
+            "LeftLeg": (-30, 0, 0), "RightLeg": (-60, 0, 0), "Jaw": (20, 0, 0), "Head": (10, 40, 0)}
+    death = keyed([(0.0, idle(0.0), linear), (0.25, dict(dead, root=(0, 0.1, 0)), ease_out), (0.5, dead, ease_in)])
     return [Clip("Idle", 3.0, idle, loop=True), Clip("Fly", 0.36, fly, loop=True, speed=6.0),
-            Clip("Attack", 0.8, attack, events=[(0.4, "Hit")]), Clip("Death", 0.8, death)]
+            Clip("Attack", 0.8, attack, events=[(0.4, "Hit")]), Clip("Death", 0.5, death)]
 
 
 # The walking machine ------------------------------------------------------------------------------------------------
@@ -264,7 +268,7 @@ def machine_mesh(k: Skeleton) -> Mesh:
              bound(box(1.6, 0.9, 1.3, armour, bevel=0.25).moved(*(at("Body") + (0, 0.2, 0))), k, "Body"),
              bound(box(1.3, 0.2, 1.1, shade(armour, 0.8), bevel=0.2).moved(*(at("Body") + (0, 0.7, 0))), k, "Body"),
              bound(box(1.2, 0.6, 1.3, armour, bevel=0.25).moved(*(at("Turret") + (0, 0.25, 0.05))), k, "Turret"),
-             bound(box(0.7, 0.16, 0.05, glow).moved(*(at("Turret") + (0, 0.3, 0.71))), k, "Turret"),
+             bound(box(0.7, 0.16, 0.05, glow).glowing().moved(*(at("Turret") + (0, 0.3, 0.71))), k, "Turret"),
              bound(box(1.25, 0.12, 0.06, hazard).moved(*(at("Body") + (0, -0.15, 0.66))), k, "Body")]
     for i in range(5):  # Hazard stripes.
         parts.append(bound(box(0.1, 0.13, 0.07, "#1a1a1a").transformed(place(-0.5 + i * 0.25, 0, 0, rz=35)).moved(*(at("Body") + (0, -0.15, 0.665))), k, "Body"))

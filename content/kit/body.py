@@ -46,6 +46,7 @@ class Look:
     gear_color: str = "#3d4534"
     accent: str = "#d8862f"  # A touch of colour that tells a role at a distance.
     wounds: str = ""  # A colour for stains and wounds.
+    glowing_wounds: bool = False  # Wounds that shine, as embers or radiation.
 
 
 @dataclass
@@ -124,7 +125,7 @@ class _Builder:
             eye = self.at(name)
             front = 0.021 * h
             if look.glow:
-                parts.append(self.part(box(0.032 * h, 0.016 * h, 0.01 * h, look.glow).moved(*(eye + (0, 0, front))), name))
+                parts.append(self.part(box(0.032 * h, 0.016 * h, 0.01 * h, look.glow).glowing().moved(*(eye + (0, 0, front))), name))
             else:
                 parts.append(self.part(box(0.03 * h, 0.02 * h, 0.008 * h, look.eye_white).moved(*(eye + (0, 0, front))), name))
                 parts.append(self.part(box(0.014 * h, 0.018 * h, 0.008 * h, look.eyes).moved(*(eye + (0, 0, front + 0.004 * h))), name))
@@ -354,6 +355,9 @@ class _Builder:
                 tank = tube((side * 0.07 * s, chest[1] - 0.12 * s, -0.17 * w), (side * 0.07 * s, chest[1] + 0.24 * s, -0.17 * w), 0.065 * s, color="#8a3b22", sides=8)
                 parts.append(self.part(tank, "Chest"))
             parts.append(self.part(tube((-0.07 * s, chest[1] + 0.24 * s, -0.17 * w), (-0.2 * s, chest[1] - 0.05 * s, 0.02), 0.018 * s, color="#222222", sides=4), "Chest"))
+        if belly > 0.08 * s:  # A swollen gut stands out from the waist as a body of its own.
+            gut = ball(0.16 * w + belly * 0.3, 0.2 * s, belly * 1.2, shade(look.skin, 0.95), sides=8, rings=5)
+            parts.append(self.part(gut.moved(0, spine[1] - 0.01 * s, 0.04 * w + belly * 0.4), "Spine"))
         if "pustules" in look.gear or "bloat" in look.gear:
             rng = np.random.default_rng(7)
             for i in range(9):
@@ -368,12 +372,12 @@ class _Builder:
                 angle = rng.uniform(-3.1, 3.1)
                 y = spine[1] + rng.uniform(-0.1, 0.35) * s
                 pos = (np.sin(angle) * 0.16 * w, y, np.cos(angle) * 0.11 * w)
-                crack = box(rng.uniform(0.02, 0.05) * s, rng.uniform(0.04, 0.09) * s, 0.03 * s, rng.choice(["#ff8a1e", "#ffc04a", "#ff5a14"]))
+                crack = box(rng.uniform(0.02, 0.05) * s, rng.uniform(0.04, 0.09) * s, 0.03 * s, rng.choice(["#ff8a1e", "#ffc04a", "#ff5a14"])).glowing()
                 parts.append(self.part(crack.transformed(place(*pos, ry=np.degrees(angle), rz=rng.uniform(-40, 40))), "Chest" if y > chest[1] else "Spine"))
         if "flames" in look.gear:
             for i, (x, z, height) in enumerate(((0.1, -0.02, 0.22), (-0.12, 0.0, 0.18), (0.0, -0.07, 0.26), (0.05, 0.06, 0.14))):
                 for layer, (color, grow) in enumerate((("#ff5a14", 1.0), ("#ffc04a", 0.55))):
-                    flame = loft([(0, 0.05 * grow, 0.05 * grow), (height * 0.45 * grow, 0.045 * grow, 0.045 * grow), (height * grow, 0, 0)], sides=5, color=color)
+                    flame = loft([(0, 0.05 * grow, 0.05 * grow), (height * 0.45 * grow, 0.045 * grow, 0.045 * grow), (height * grow, 0, 0)], sides=5, color=color).glowing()
                     parts.append(self.part(flame.transformed(place(x * s, neck[1] - 0.02 * s + layer * 0.01, z * s - 0.01 * layer, rz=-x * 120)), "Chest"))
         if "spikes" in look.gear:  # Bone breaking through the back.
             for i, (x, y, lean) in enumerate(((0.0, 0.1, 0), (0.08, 0.02, 20), (-0.08, 0.02, -20), (0.0, -0.08, 0), (0.1, 0.15, 30), (-0.1, 0.15, -30))):
@@ -400,6 +404,8 @@ class _Builder:
                 angle = rng.uniform(-0.7, 0.7)
                 y = chest[1] + rng.uniform(-0.02, 0.1) * s
                 stain = box(rng.uniform(0.05, 0.09) * s, rng.uniform(0.04, 0.08) * s, 0.006, look.wounds)
+                if look.glowing_wounds:
+                    stain.glowing()
                 pos = (np.sin(angle) * 0.13 * w, y, np.cos(angle) * 0.112 * w + belly * 0.2)
                 parts.append(self.part(stain.transformed(place(*pos, ry=np.degrees(angle))), "Chest"))
         return parts

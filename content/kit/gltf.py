@@ -103,8 +103,31 @@ class Gltf:
             self._parents[index] = parent
         return index
 
+    def material(self, name: str) -> int:
+        """"Surface" is matte and takes light; "Glow" is drawn unlit at its vertex colour."""
+        materials = self.doc.setdefault("materials", [])
+        for index, material in enumerate(materials):
+            if material["name"] == name:
+                return index
+        material = {"name": name, "pbrMetallicRoughness": {"metallicFactor": 0.0, "roughnessFactor": 1.0}}
+        if name == "Glow":
+            material["extensions"] = {"KHR_materials_unlit": {}}
+            self.doc.setdefault("extensionsUsed", []).append("KHR_materials_unlit")
+        materials.append(material)
+        return len(materials) - 1
+
     def mesh(self, name, mesh: Mesh, skinned=False) -> int:
-        """Adds a mesh; corners that share position, normal, colour and bone are merged."""
+        """Adds a mesh: a "Surface" primitive, and a "Glow" one for glowing triangles if there are any."""
+        primitives = []
+        for material, keep in (("Surface", ~mesh.glows), ("Glow", mesh.glows)):
+            if keep.any():
+                part = Mesh(mesh.positions[keep], mesh.colors[keep], mesh.bones[keep])
+                primitives.append(self._primitive(part, skinned, self.material(material)))
+        self.doc["meshes"].append({"name": name, "primitives": primitives})
+        return len(self.doc["meshes"]) - 1
+
+    def _primitive(self, mesh: Mesh, skinned: bool, material: int) -> dict:
+        """Corners that share position, normal, colour and bone are merged."""
         count = len(mesh)
         positions = mesh.positions.reshape(-1, 3).astype(np.float32)
         normals = np.repeat(mesh.normals(), 3, axis=0).astype(np.float32)
@@ -131,10 +154,8 @@ class Gltf:
             attributes["JOINTS_0"] = self.accessor(joints, UNSIGNED_BYTE, target=ARRAY_BUFFER)
             attributes["WEIGHTS_0"] = self.accessor(weights, target=ARRAY_BUFFER)
         kind = UNSIGNED_SHORT if len(keep) < 65536 else UNSIGNED_INT
-        primitive = {"attributes": attributes, "indices": self.accessor(indices, kind, target=ELEMENT_ARRAY_BUFFER),
-                     "mode": 4}
-        self.doc["meshes"].append({"name": name, "primitives": [primitive]})
-        return len(self.doc["meshes"]) - 1
+        return {"attributes": attributes, "indices": self.accessor(indices, kind, target=ELEMENT_ARRAY_BUFFER),
+                "material": material, "mode": 4}
 
     def skin(self, joints: list[int], inverse_binds: np.ndarray, skeleton: int) -> int:
         matrices = np.asarray(inverse_binds, np.float32).transpose(0, 2, 1).reshape(-1, 16)  # Column-major.
@@ -163,15 +184,20 @@ class Gltf:
         text = json.dumps(_clean(self.doc), separators=(",", ":")).encode()
         text += b" " * (-len(text) % 4)
         body = struct.pack("<II", len(text), 0x4E4F534A) + text + struct.pack("<II", len(self._blob), 0x004E4942)
-        path.write_bytes(struct.pack("<III", 0x46546C67, 2, 12 + len(body) + len(self._blob)) + body + bytes(self._blob))
+        body += bytes(self._blob)
+        path.write_bytes(struct.pack("<III", 0x46546C67, 2, 12 + len(body)) + body)  # The length counts it all.
 
 
 def read(path: Path) -> tuple[dict, bytes]:
     """The JSON and binary chunk of a .glb."""
     data = Path(path).read_bytes()
+    magic, version, total = struct.unpack_from("<III", data, 0)
+    if magic != 0x46546C67 or version != 2 or total != len(data):
+        raise ValueError(f"{path}: not a whole binary glTF 2.0 file")
     length = struct.unpack_from("<I", data, 12)[0]
     doc = json.loads(data[20 : 20 + length])
-    blob = data[20 + length + 8 :]
+    blob_length = struct.unpack_from("<I", data, 20 + length)[0]
+    blob = data[20 + length + 8 : 20 + length + 8 + blob_length]
     return doc, blob
 
 

@@ -13,9 +13,9 @@ import numpy as np
 from .mesh import Mesh, box, loft, merge, place, tube
 from .palette import shade
 
-METAL = "#2c3035"
-POLYMER = "#1e2023"
-STEEL = "#55595e"
+METAL = "#3a3e44"
+POLYMER = "#25282c"
+STEEL = "#6a6e74"
 WOOD = "#7a4a2a"
 LENS = "#e0902a"
 
@@ -52,6 +52,10 @@ def _z_box(z0, z1, y, w, h, color, bevel=0.0, x=0.0):
     return box(w, z1 - z0, h, color, bevel).transformed(place(x, y, (z0 + z1) / 2, rx=90))
 
 
+def accent_of(design: GunDesign) -> str:
+    return design.accent
+
+
 def build_gun(design: GunDesign) -> tuple[Mesh, Mesh, dict]:
     """The gun without its magazine, the magazine, and the named points."""
     parts = []
@@ -81,6 +85,11 @@ def build_gun(design: GunDesign) -> tuple[Mesh, Mesh, dict]:
         parts.append(_z_box(back + 0.01, front + 0.01, bore + 0.01, w * 0.9, h * 0.55, shade(body, 1.15), bevel=0.005))
         parts.append(_z_box(front - 0.11, front - 0.04, bore + 0.01, 0.002, 0.018, "#0c0c0c", x=-w * 0.46))  # Port.
         points["Eject"] = (-w / 2, bore + 0.01, front - 0.075)
+        # Magazine well, selector, and a mark in the accent colour on each side.
+        parts.append(_z_box(front - 0.135, front - 0.045, lower_y - h * 0.4 - 0.004, w * 1.08, 0.014, shade(body, 0.85)))
+        for side in (1, -1):
+            parts.append(box(0.004, 0.012, 0.022, STEEL).transformed(place(side * w * 0.52, lower_y, 0.012, rx=30)))
+            parts.append(_z_box(back + 0.03, back + 0.075, lower_y + 0.01, 0.003, 0.008, accent_of(design), x=side * w * 0.51))
         if design.receiver in ("rifle", "compact", "heavy"):
             rail_y = bore + 0.01 + h * 0.3
             parts.append(_z_box(back + 0.02, front + 0.01, rail_y, 0.022, 0.008, POLYMER))
@@ -177,14 +186,14 @@ def build_gun(design: GunDesign) -> tuple[Mesh, Mesh, dict]:
         y = bore + 0.06
         parts.append(_z_box(0.03, 0.09, y - 0.012, 0.026, 0.012, POLYMER))
         parts.append(_z_tube(0.025, 0.095, y + 0.012, 0.019, 0.019, POLYMER, 8))
-        parts.append(_z_tube(0.094, 0.097, y + 0.012, 0.014, 0.014, design.accent, 8))
+        parts.append(_z_tube(0.094, 0.097, y + 0.012, 0.014, 0.014, design.accent, 8).glowing())
         points["Sight"] = (0, y + 0.012, 0.0)
     elif design.sight == "scope":
         y = bore + 0.075
         parts.append(_z_tube(-0.02, 0.24, y, 0.017, 0.017, METAL, 8))
         parts.append(_z_tube(0.2, 0.28, y, 0.02, 0.028, METAL, 8))
         parts.append(_z_tube(-0.07, -0.02, y, 0.024, 0.018, METAL, 8))
-        parts.append(_z_tube(0.279, 0.282, y, 0.024, 0.024, design.accent, 8))
+        parts.append(_z_tube(0.279, 0.282, y, 0.024, 0.024, design.accent, 8).glowing())
         parts.append(_z_tube(0.08, 0.12, y, 0.021, 0.021, STEEL, 8))
         parts.append(box(0.014, 0.022, 0.012, STEEL).moved(0, y + 0.028, 0.1))
         for z in (0.02, 0.16):
@@ -241,7 +250,7 @@ def build_gun(design: GunDesign) -> tuple[Mesh, Mesh, dict]:
 
 
 GUNS = {
-    "Rifle": GunDesign(),
+    "Rifle": GunDesign(furniture="#7d6b4f"),
     "SMG": GunDesign(receiver="compact", length=0.18, bore=0.08, barrel=0.16, handguard="round", handguard_length=0.12,
                    stock="wire", magazine="straight", magazine_size=1.1, sight="iron", muzzle="none",
                    furniture="#3a3d42"),

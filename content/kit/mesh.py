@@ -14,13 +14,15 @@ from .palette import rgba
 
 
 class Mesh:
-    """Triangles as arrays: positions (T, 3, 3), colours (T, 4) and one bone index per corner (T, 3)."""
+    """Triangles as arrays: positions (T, 3, 3), colours (T, 4), one bone index per corner (T, 3), and whether each
+    triangle glows (T,): eyes, embers, lit windows and lamps are drawn unlit, at full colour."""
 
-    def __init__(self, positions=None, colors=None, bones=None):
+    def __init__(self, positions=None, colors=None, bones=None, glows=None):
         self.positions = np.zeros((0, 3, 3)) if positions is None else np.asarray(positions, float).reshape(-1, 3, 3)
         count = len(self.positions)
         self.colors = np.zeros((count, 4)) if colors is None else np.asarray(colors, float).reshape(count, 4)
         self.bones = np.zeros((count, 3), int) if bones is None else np.asarray(bones, int).reshape(count, 3)
+        self.glows = np.zeros(count, bool) if glows is None else np.asarray(glows, bool).reshape(count)
 
     def __len__(self) -> int:
         return len(self.positions)
@@ -30,15 +32,16 @@ class Mesh:
             self.positions = np.concatenate([self.positions, other.positions])
             self.colors = np.concatenate([self.colors, other.colors])
             self.bones = np.concatenate([self.bones, other.bones])
+            self.glows = np.concatenate([self.glows, other.glows])
         return self
 
     def copy(self) -> "Mesh":
-        return Mesh(self.positions.copy(), self.colors.copy(), self.bones.copy())
+        return Mesh(self.positions.copy(), self.colors.copy(), self.bones.copy(), self.glows.copy())
 
     def transformed(self, matrix) -> "Mesh":
         matrix = np.asarray(matrix, float)
         flat = self.positions.reshape(-1, 3) @ matrix[:3, :3].T + matrix[:3, 3]
-        result = Mesh(flat.reshape(-1, 3, 3), self.colors.copy(), self.bones.copy())
+        result = Mesh(flat.reshape(-1, 3, 3), self.colors.copy(), self.bones.copy(), self.glows.copy())
         if np.linalg.det(matrix[:3, :3]) < 0:  # A mirror turns the winding inside out.
             result.positions = result.positions[:, ::-1]
         return result
@@ -48,6 +51,10 @@ class Mesh:
 
     def bone(self, index: int) -> "Mesh":
         self.bones[:] = index
+        return self
+
+    def glowing(self) -> "Mesh":
+        self.glows[:] = True
         return self
 
     def tint(self, color) -> "Mesh":
@@ -64,7 +71,7 @@ class Mesh:
         p = self.positions
         area = np.linalg.norm(np.cross(p[:, 1] - p[:, 0], p[:, 2] - p[:, 0]), axis=1)
         keep = area > 1e-10
-        return Mesh(p[keep], self.colors[keep], self.bones[keep])
+        return Mesh(p[keep], self.colors[keep], self.bones[keep], self.glows[keep])
 
     def bounds(self) -> tuple[np.ndarray, np.ndarray]:
         flat = self.positions.reshape(-1, 3)

@@ -16,6 +16,10 @@ from .clip import (Clip, Gait, add, blend, ease_back, ease_in, ease_in_out, ease
 from .mesh import rotation
 from .skeleton import BONE, Skeleton
 
+# The poses' positions (feet, grips) were laid out for a head bone this high, in metres; a body scales them by its
+# own head height.
+POSED_HEAD_HEIGHT = 1.545
+
 WALK = Gait(speed=1.5, period=1.08, stance=0.6, lift=0.1, drop=0.035, bob=0.018)
 RUN = Gait(speed=4.2, period=0.7, stance=0.36, lift=0.24, drop=0.07, bob=-0.03, lean=12, arm_swing=42, elbow=55,
            sway=0.01, twist=10)
@@ -64,7 +68,7 @@ class Moves:
     def __init__(self, skeleton: Skeleton):
         self.k = skeleton
         self.rest = skeleton.rest_positions()
-        self.s = self.rest[BONE["Head"]][1] / 1.545  # Height against the 1.75 m body.
+        self.s = self.rest[BONE["Head"]][1] / POSED_HEAD_HEIGHT
         self.ankle = self.rest[BONE["LeftFoot"]][1]
 
     # Building blocks ------------------------------------------------------------------------------------------------
@@ -346,6 +350,26 @@ class Moves:
                 (0.9, settle, ease_out), (1.1, down, ease_in_out), (1.3, down, linear)]
         return Clip(name, 1.3, keyed(keys), events=[(0.78, "HitGround")])
 
+    def death_forward(self, name="Death_Forward", hunched=False) -> Clip:
+        """Knees give, then a fall on the face: the other way from Death."""
+        s = self.s
+        hip_y = self.rest[0][1]
+        base = add(self.stand(drop=0.03 if hunched else 0.01), self.hunch() if hunched else self.arms_down())
+        knees = {"root": (0, -0.38 * s, 0.1 * s), "Hips": (15, -10, 0), "Spine": (20, 0, 0), "Chest": (10, 0, 0),
+                 "Head": (20, 0, 0), "LeftUpperLeg": (-70, 0, 6), "RightUpperLeg": (-60, 0, -6), "LeftLowerLeg": (110, 0, 0),
+                 "RightLowerLeg": (100, 0, 0), "LeftUpperArm": (-20, 0, 15), "RightUpperArm": (-25, 0, -15)}
+        tipping = {"root": (0, -0.55 * s, 0.45 * s), "Hips": (60, -10, 0), "Spine": (10, 0, 0), "Head": (-20, 0, 0),
+                   "LeftUpperLeg": (-40, 0, 6), "RightUpperLeg": (-30, 0, -6), "LeftLowerLeg": (80, 0, 0),
+                   "RightLowerLeg": (60, 0, 0), "LeftUpperArm": (-100, 0, 25), "RightUpperArm": (-110, 0, -25),
+                   "LeftLowerArm": (-30, 0, 0), "RightLowerArm": (-20, 0, 0)}
+        down = {"root": (0, -(hip_y - 0.13 * s), 0.75 * s), "Hips": (90, -14, 0), "Spine": (-2, 0, 0), "Chest": (-2, 0, 0),
+                "Head": (-30, -40, 0), "LeftUpperLeg": (6, 0, 10), "RightUpperLeg": (-14, 0, -8), "LeftLowerLeg": (14, 0, 0),
+                "RightLowerLeg": (40, 0, 0), "LeftFoot": (40, 0, 0), "RightFoot": (30, 0, 0), "LeftUpperArm": (-150, 0, 40),
+                "RightUpperArm": (-60, 0, -70), "LeftLowerArm": (-20, 0, 0), "RightLowerArm": (-60, 0, 0)}
+        keys = [(0.0, base, linear), (0.3, knees, ease_out), (0.62, tipping, ease_in), (0.85, down, ease_in),
+                (0.95, dict(down, root=(0, -(hip_y - 0.15 * s), 0.76 * s)), ease_out), (1.2, down, ease_in_out)]
+        return Clip(name, 1.2, keyed(keys), events=[(0.85, "HitGround")])
+
     # The infected ---------------------------------------------------------------------------------------------------
 
     def darove_idle(self) -> Clip:
@@ -395,9 +419,9 @@ class Moves:
         held = [make(h) for h in HOLD_KINDS for make in (self.hold_idle, self.hold_aim, self.hold_fire,
                                                           self.hold_reload, self.hold_walk, self.hold_run)]
         return [self.idle(), self.walk(), self.run(), *held, self.roll(), self.jump(), self.climb(), self.melee(),
-                self.hurt(), self.death(), *self.showroom()]
+                self.hurt(), self.death(), self.death_forward(), *self.showroom()]
 
     def darove_set(self, fast=False) -> list:
         moving = [self.shamble(), self.shamble(LURCH, "Run")] if fast else [self.shamble()]
         return [self.darove_idle(), *moving, self.darove_attack(), self.hurt(hunched=True),
-                self.death(hunched=True)]
+                self.death(hunched=True), self.death_forward(hunched=True)]

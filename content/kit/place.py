@@ -1,5 +1,6 @@
-"""The place kit: chapter themes, and the blocks a street is made of (road, buildings with windows and doors,
-fences, barriers, wrecks, lamps, debris, trees, rocks), each with box colliders.
+"""The place kit: chapter themes, and the blocks a stage is made of (road, buildings with windows and doors,
+fences, barriers, wrecks, lamps, debris, trees, rocks, and rooms: floors, walls with doors and windows, furniture),
+each with box colliders.
 
 A block's space: it stands on y=0, its front towards +z, metres. A collider is (centre, size) of a box.
 """
@@ -167,6 +168,12 @@ def building(theme: Theme, width: float, floors: int, kind: str, seed: int) -> B
             if f == 0 and i == count // 2:
                 continue  # The door goes here.
             parts += _window(theme, x, y, rng)
+    # Side walls: a window or two on each upper floor, for the corners and the gaps between buildings.
+    for side in (1, -1):
+        for f in range(1, floors):
+            for z in (-2.0, -5.0):
+                for block in _window(theme, 0, ground + f * storey + 1.7, rng):
+                    parts.append(block.transformed(place(side * width / 2, 0, z, ry=90 * side)))
     # Ground floor.
     if kind == "shop":
         parts.append(box(width - 1.2, 2.2, 0.12, "#1c2228").moved(0, ground + 1.55, 0.02))
@@ -174,7 +181,8 @@ def building(theme: Theme, width: float, floors: int, kind: str, seed: int) -> B
             x = -width / 2 + 0.6 + i * (width - 1.2) / max(1, int(width // 2.5))
             parts.append(box(0.12, 2.3, 0.18, trim).moved(x, ground + 1.55, 0.04))
         glow = rng.random() < 0.5
-        parts.append(box(width - 1.5, 1.8, 0.05, theme.lit if glow else theme.glass).moved(0, ground + 1.6, 0.06))
+        window = box(width - 1.5, 1.8, 0.05, theme.lit if glow else theme.glass).moved(0, ground + 1.6, 0.06)
+        parts.append(window.glowing() if glow else window)
         awning = wedge(width - 0.6, 0.5, 1.4, theme.accent).transformed(place(0, ground + 2.75, 0.7, rx=180, s=(1, -1, 1)))
         parts.append(awning.transformed(place(ry=180)).moved(0, 0, 1.4))
         for s in range(int(width // 1.2)):  # Stripes on the awning.
@@ -201,7 +209,10 @@ def building(theme: Theme, width: float, floors: int, kind: str, seed: int) -> B
 def _window(theme: Theme, x, y, rng) -> list:
     roll = rng.random()
     glass = theme.lit if roll < 0.22 else theme.glass
-    parts = [box(1.25, 1.65, 0.1, theme.trim).moved(x, y, 0.02), box(1.0, 1.4, 0.1, glass).moved(x, y, 0.05),
+    pane = box(1.0, 1.4, 0.1, glass).moved(x, y, 0.05)
+    if roll < 0.22:
+        pane.glowing()
+    parts = [box(1.25, 1.65, 0.1, theme.trim).moved(x, y, 0.02), pane,
              box(1.45, 0.12, 0.3, shade(theme.trim, 0.9)).moved(x, y - 0.85, 0.1)]
     if roll > 0.85:  # Boarded up.
         for k, angle in enumerate((12, -9)):
@@ -223,7 +234,7 @@ def lamp(theme: Theme) -> Block:
     pole = "#2e3236"
     parts = [tube((0, 0, 0), (0, 5.2, 0), 0.09, 0.06, pole, 6), box(0.3, 0.5, 0.3, pole).moved(0, 0.25, 0),
              tube((0, 5.0, 0), (0, 5.3, 1.2), 0.05, 0.05, pole, 5), box(0.35, 0.18, 0.6, pole, bevel=0.05).moved(0, 5.3, 1.35),
-             box(0.28, 0.04, 0.5, "#ffd890").moved(0, 5.2, 1.35)]
+             box(0.28, 0.04, 0.5, "#ffd890").glowing().moved(0, 5.2, 1.35)]
     return Block(merge(*parts), [((0, 2.6, 0), (0.25, 5.2, 0.25))])
 
 
@@ -334,3 +345,132 @@ def barrel(theme: Theme, seed: int) -> Block:
     for y in (0.3, 0.6):
         parts.append(loft([(y, 0.305, 0.305), (y + 0.04, 0.305, 0.305)], sides=10, color=shade(color, 0.75), caps=(False, False)))
     return Block(merge(*parts), [((0, 0.45, 0), (0.6, 0.9, 0.6))])
+
+
+# Interiors ----------------------------------------------------------------------------------------------------------
+
+ROOM_HEIGHT = 3.0
+WALL_WIDTH = 4.0
+
+
+def _interior_colours(theme: Theme):
+    wall = mix(theme.walls[1], "#d8d4cc", 0.35)
+    return wall, shade(wall, 0.7), shade(theme.walk, 0.75), shade(theme.trunk, 1.6)
+
+
+def floor_tile(theme: Theme) -> Block:
+    """4 x 4 m of floor boards, from (-2, 0, -2) to (2, 0, 2), its top at y=0."""
+    _, _, floor, wood = _interior_colours(theme)
+    parts = [box(WALL_WIDTH, 0.1, WALL_WIDTH, floor).moved(0, -0.05, 0)]
+    for i in range(8):
+        parts.append(box(0.02, 0.005, WALL_WIDTH, shade(floor, 0.85)).moved(-WALL_WIDTH / 2 + i * 0.5, 0.001, 0))
+    return Block(merge(*parts), [((0, -0.05, 0), (WALL_WIDTH, 0.1, WALL_WIDTH))])
+
+
+def interior_wall(theme: Theme, opening: str, seed: int) -> Block:
+    """A 4 m wall along x, its room side towards +z, 0.2 m thick; `opening` is "", "window" or "door"."""
+    rng = np.random.default_rng(seed)
+    wall, skirting, _, wood = _interior_colours(theme)
+    t = 0.2
+    parts = []
+    if opening == "door":
+        for x in (-1.275, 1.275):
+            parts.append(box(1.45, ROOM_HEIGHT, t, wall).moved(x, ROOM_HEIGHT / 2, 0))
+        parts.append(box(1.1, ROOM_HEIGHT - 2.2, t, wall).moved(0, 2.2 + (ROOM_HEIGHT - 2.2) / 2, 0))
+        for x in (-0.6, 0.6):
+            parts.append(box(0.1, 2.25, t + 0.06, wood).moved(x, 1.125, 0))
+        parts.append(box(1.3, 0.1, t + 0.06, wood).moved(0, 2.25, 0))
+        colliders = [((-1.275, ROOM_HEIGHT / 2, 0), (1.45, ROOM_HEIGHT, t)), ((1.275, ROOM_HEIGHT / 2, 0), (1.45, ROOM_HEIGHT, t))]
+    elif opening == "window":
+        parts.append(box(WALL_WIDTH, 1.0, t, wall).moved(0, 0.5, 0))
+        parts.append(box(WALL_WIDTH, 0.8, t, wall).moved(0, ROOM_HEIGHT - 0.4, 0))
+        for x in (-1.4, 1.4):
+            parts.append(box(1.2, 1.2, t, wall).moved(x, 1.6, 0))
+        parts.append(box(1.6, 1.2, 0.04, theme.lit if rng.random() < 0.5 else theme.glass).moved(0, 1.6, 0))
+        parts.append(box(1.7, 0.08, 0.34, wood).moved(0, 1.0, 0.06))
+        parts.append(box(0.06, 1.2, t + 0.04, wood).moved(0, 1.6, 0))
+        colliders = [((0, ROOM_HEIGHT / 2, 0), (WALL_WIDTH, ROOM_HEIGHT, t))]
+    else:
+        parts.append(box(WALL_WIDTH, ROOM_HEIGHT, t, wall).moved(0, ROOM_HEIGHT / 2, 0))
+        if rng.random() < 0.6:  # A poster or a picture.
+            parts.append(box(0.7, 0.9, 0.02, theme.accent).moved(rng.uniform(-1, 1), 1.7, t / 2 + 0.01))
+            parts.append(box(0.5, 0.3, 0.01, "#efe6d6").moved(0, 1.9, t / 2 + 0.025))
+        colliders = [((0, ROOM_HEIGHT / 2, 0), (WALL_WIDTH, ROOM_HEIGHT, t))]
+    parts.append(box(WALL_WIDTH, 0.12, 0.03, skirting).moved(0, 0.06, t / 2 + 0.015))
+    # Grime towards the floor.
+    parts.append(box(WALL_WIDTH, 0.5, 0.005, shade(wall, 0.88)).moved(0, 0.37, t / 2 + 0.003))
+    return Block(merge(*parts), colliders)
+
+
+def shelf(theme: Theme, seed: int) -> Block:
+    rng = np.random.default_rng(seed)
+    metal = "#6a6e72"
+    parts = []
+    for x in (-0.9, 0.9):
+        for z in (-0.2, 0.2):
+            parts.append(box(0.05, 2.0, 0.05, shade(metal, 0.8)).moved(x, 1.0, z))
+    for y in (0.15, 0.75, 1.35, 1.95):
+        parts.append(box(1.9, 0.04, 0.5, metal).moved(0, y, 0))
+        x = -0.8
+        while x < 0.8:
+            w = rng.uniform(0.15, 0.35)
+            h = rng.uniform(0.15, 0.4)
+            if rng.random() < 0.75:
+                color = [theme.accent, "#c8b48a", "#8a6a45", "#d8d4cc", "#4a6a8a"][int(rng.integers(5))]
+                parts.append(box(w * 0.9, h, 0.35, color).moved(x + w / 2, y + 0.02 + h / 2, rng.uniform(-0.05, 0.05)))
+            x += w
+    return Block(merge(*parts), [((0, 1.0, 0), (1.9, 2.0, 0.5))])
+
+
+def counter(theme: Theme) -> Block:
+    _, _, _, wood = _interior_colours(theme)
+    parts = [box(2.4, 0.95, 0.7, wood).moved(0, 0.475, 0), box(2.5, 0.06, 0.8, shade(wood, 0.75)).moved(0, 0.98, 0),
+             box(2.3, 0.7, 0.02, shade(wood, 0.85)).moved(0, 0.45, 0.36), box(0.4, 0.25, 0.35, "#3a3d40", bevel=0.03).moved(0.7, 1.13, 0)]
+    return Block(merge(*parts), [((0, 0.5, 0), (2.5, 1.0, 0.8))])
+
+
+def table(theme: Theme, seed: int) -> Block:
+    rng = np.random.default_rng(seed)
+    _, _, _, wood = _interior_colours(theme)
+    parts = [box(1.6, 0.06, 0.9, wood).moved(0, 0.75, 0)]
+    for x in (-0.72, 0.72):
+        for z in (-0.37, 0.37):
+            parts.append(box(0.07, 0.72, 0.07, shade(wood, 0.8)).moved(x, 0.36, z))
+    for k in range(int(rng.integers(1, 4))):
+        cup = loft([(0.78, 0.04, 0.04), (0.9, 0.035, 0.035)], sides=6, color="#d8d4cc")
+        parts.append(cup.moved(rng.uniform(-0.6, 0.6), 0, rng.uniform(-0.3, 0.3)))
+    return Block(merge(*parts), [((0, 0.4, 0), (1.6, 0.8, 0.9))])
+
+
+def chair(theme: Theme, seed: int) -> Block:
+    rng = np.random.default_rng(seed)
+    _, _, _, wood = _interior_colours(theme)
+    parts = [box(0.45, 0.05, 0.45, wood).moved(0, 0.45, 0), box(0.45, 0.5, 0.05, wood).moved(0, 0.72, -0.2)]
+    for x in (-0.19, 0.19):
+        for z in (-0.19, 0.19):
+            parts.append(box(0.04, 0.45, 0.04, shade(wood, 0.8)).moved(x, 0.225, z))
+    mesh = merge(*parts)
+    if rng.random() < 0.5:  # Knocked over.
+        mesh = mesh.transformed(place(0, 0.22, 0, rz=90))
+    return Block(mesh, [((0, 0.45, 0), (0.5, 0.9, 0.5))])
+
+
+def locker(theme: Theme, seed: int) -> Block:
+    rng = np.random.default_rng(seed)
+    color = ["#4a5a6a", "#6a7a5a", "#7a6a5a"][int(rng.integers(3))]
+    parts = [box(0.5, 1.9, 0.5, color).moved(0, 0.95, 0)]
+    for y in (1.6, 1.5, 1.4):
+        parts.append(box(0.3, 0.02, 0.01, shade(color, 0.6)).moved(0, y, 0.255))
+    parts.append(box(0.04, 0.12, 0.03, "#b8bcc0").moved(0.17, 1.0, 0.26))
+    return Block(merge(*parts), [((0, 0.95, 0), (0.5, 1.9, 0.5))])
+
+
+def bed(theme: Theme) -> Block:
+    frame, sheet = "#8a9096", "#d8dcd8"
+    parts = [box(0.95, 0.08, 2.0, frame).moved(0, 0.45, 0), box(0.9, 0.18, 1.95, sheet).moved(0, 0.58, 0),
+             box(0.6, 0.1, 0.35, "#f0ece6", bevel=0.04).moved(0, 0.72, -0.75), box(0.92, 0.05, 1.2, "#6fa8a0").moved(0, 0.69, 0.35)]
+    for x in (-0.44, 0.44):
+        for z in (-0.95, 0.95):
+            parts.append(tube((x, 0, z), (x, 0.45, z), 0.025, 0.025, frame, 5))
+    parts.append(box(0.95, 0.5, 0.04, frame).moved(0, 0.8, -1.0))
+    return Block(merge(*parts), [((0, 0.4, 0), (0.95, 0.8, 2.0))])

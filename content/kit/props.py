@@ -92,7 +92,7 @@ def chest(kind: str) -> Prop:
         body.append(box(0.08, h + 0.02, d + 0.02, band_c).moved(x, h / 2, 0))
     body.append(box(w + 0.02, 0.06, d + 0.02, band_c).moved(0, 0.03, 0))
     body.append(box(0.16, 0.16, 0.04, band_c).moved(0, h - 0.05, d / 2 + 0.01))
-    body.append(box(0.06, 0.07, 0.02, glow).moved(0, h - 0.06, d / 2 + 0.035))
+    body.append(box(0.06, 0.07, 0.02, glow).glowing().moved(0, h - 0.06, d / 2 + 0.035))
     # The lid turns about its back edge: its node sits on the hinge and its mesh lies forward of it.
     lid_profile = extrude([(-d / 2, 0), (d / 2, 0), (d / 2 - 0.06, 0.2), (-d / 2 + 0.06, 0.2)], w, body_c)
     lid = [lid_profile.transformed(place(ry=90)).moved(0, 0, d / 2)]

@@ -33,7 +33,8 @@ class Model:
                 attrs = prim["attributes"]
                 idx = accessor_data(doc, blob, prim["indices"]).reshape(-1).astype(int)
                 data = {k: accessor_data(doc, blob, v) for k, v in attrs.items()}
-                prims.append((idx, data))
+                material = doc["materials"][prim["material"]] if "material" in prim else {}
+                prims.append((idx, data, "KHR_materials_unlit" in material.get("extensions", {})))
             self.meshes.append(prims)
         self.skins = []
         for skin in doc.get("skins", []):
@@ -85,13 +86,13 @@ class Model:
         return np.array([of(i) for i in range(len(self.nodes))])
 
     def triangles(self, clip: str | None = None, t: float = 0.0, hidden=()):
-        """World-space triangles (T, 3, 3) and their sRGB colours (T, 3)."""
+        """World-space triangles (T, 3, 3) and their sRGB colours with a fourth column, 1 where they glow (T, 4)."""
         worlds = self.world(clip, t)
         tris, cols = [], []
         for i, node in enumerate(self.nodes):
             if "mesh" not in node or node.get("name") in hidden:
                 continue
-            for idx, data in self.meshes[node["mesh"]]:
+            for idx, data, glow in self.meshes[node["mesh"]]:
                 pos = data["POSITION"]
                 if "skin" in node:
                     joints, ibm = self.skins[node["skin"]]
@@ -107,9 +108,10 @@ class Model:
                 color = data.get("COLOR_0", np.ones((len(pos), 4)))[:, :3]
                 tri = out[idx].reshape(-1, 3, 3)
                 tris.append(tri)
-                cols.append(linear_to_srgb(color[idx].reshape(-1, 3, 3)[:, 0]))
+                srgb = linear_to_srgb(color[idx].reshape(-1, 3, 3)[:, 0])
+                cols.append(np.column_stack([srgb, np.full(len(srgb), float(glow))]))
         if not tris:
-            return np.zeros((0, 3, 3)), np.zeros((0, 3))
+            return np.zeros((0, 3, 3)), np.zeros((0, 4))
         return np.concatenate(tris), np.concatenate(cols)
 
 
@@ -176,7 +178,10 @@ def render(tris, colors, camera: Camera, sky=("#3b4a66", "#d89a6a"), ground="#4a
     zbuf = np.full((h, w), np.inf)
     fog_color, fog_far = np.array(rgba(fog[0])[:3]), fog[1]
 
-    all_tris, all_cols = [tris], [colors]
+    colors = np.asarray(colors, float)
+    glows = colors[:, 3] > 0.5 if colors.shape[1] > 3 else np.zeros(len(colors), bool)
+    colors = colors[:, :3]
+    all_tris, all_cols, all_glows = [tris], [colors], [glows]
     floor_count = 0
     if floor:
         # Small tiles, so that those behind the camera can be dropped whole.
@@ -195,6 +200,7 @@ def render(tris, colors, camera: Camera, sky=("#3b4a66", "#d89a6a"), ground="#4a
         floor_count = len(quads)
         all_tris.insert(0, quads)
         all_cols.insert(0, np.tile(g, (floor_count, 1)))
+        all_glows.insert(0, np.zeros(floor_count, bool))
     tris_all = np.concatenate(all_tris)
     cols_all = np.concatenate(all_cols)
     normals = np.cross(tris_all[:, 1] - tris_all[:, 0], tris_all[:, 2] - tris_all[:, 0])
@@ -203,8 +209,7 @@ def render(tris, colors, camera: Camera, sky=("#3b4a66", "#d89a6a"), ground="#4a
     sky_term = 0.55 + 0.45 * normals[:, 1]
     lit = cols_all * (np.array(fill) * sky_term[:, None] + np.array(key) * diffuse[:, None] * 0.95)
     lit = np.clip(lit, 0, 1)
-    # Triangles that glow (bright, saturated colours such as embers and eyes) ignore the light.
-    glow = (cols_all.max(axis=1) > 0.85) & ((cols_all.max(axis=1) - cols_all.min(axis=1)) > 0.55)
+    glow = np.concatenate(all_glows)  # Glowing triangles ignore the light.
     lit[glow] = cols_all[glow]
 
     screen = cam.project(tris_all)

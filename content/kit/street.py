@@ -12,6 +12,7 @@
     fences 55R
     barriers 58C
     props crate:14R barrel:15R barrel:33L
+    close far                       # a row of buildings across the far end ("both": the near end too)
 
 A building token is kind:floors (gap:width leaves an empty lot of that many metres). The blocks are written once
 and placed by nodes, so the scene repeats meshes rather than copies them.
@@ -92,6 +93,17 @@ def compose(text: str) -> Street:
             name = f"{kind.title()}_{side}{n}"
             street.put(name, lambda k=kind, w=width, f=amount, s=seed: kit.building(t, w, f, k, s), (x, 0, z + width / 2), yaw)
             z += width + 0.2
+    # Closed ends: a row of buildings across the road, so that the street reads as a place and not a strip.
+    ends = design.get("close", [])
+    for end in ("far", "near") if "both" in ends else ends:
+        z, yaw = (length + 7.2, 180.0) if end == "far" else (-7.2, 0.0)
+        for n, x in enumerate((-8.1, 0.0, 8.1)):
+            kind = "shop" if n == 1 and end == "far" else "house"
+            floors = 2 + (n + len(theme.name)) % 2
+            seed = hash_seed(theme.name, end, n)
+            name = f"{kind.title()}_{end}{n}"
+            # A building's front is at its origin, so the row stands back from the end by its depth.
+            street.put(name, lambda k=kind, f=floors, s=seed: kit.building(t, 8.0, f, k, s), (x, -0.15, z - 7.0 if end == "far" else z + 7.0), yaw)  # No pavement here.
     every = float(design.get("lamps", ["0"])[0])
     if every:
         for k, z in enumerate(np.arange(every / 2, length, every)):

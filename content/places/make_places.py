@@ -26,6 +26,16 @@ def kit_blocks(theme: kit.Theme) -> dict:
     for n in range(2):
         blocks[f"Crate_{n}"] = kit.crate(t, 300 + n)
         blocks[f"Barrel_{n}"] = kit.barrel(t, 300 + n)
+    blocks["Room_Floor"] = kit.floor_tile(t)
+    blocks["Room_Wall"] = kit.interior_wall(t, "", 400)
+    blocks["Room_Wall_Window"] = kit.interior_wall(t, "window", 401)
+    blocks["Room_Wall_Door"] = kit.interior_wall(t, "door", 402)
+    blocks["Room_Shelf"] = kit.shelf(t, 403)
+    blocks["Room_Counter"] = kit.counter(t)
+    blocks["Room_Table"] = kit.table(t, 404)
+    blocks["Room_Chair"] = kit.chair(t, 405)
+    blocks["Room_Locker"] = kit.locker(t, 406)
+    blocks["Room_Bed"] = kit.bed(t)
     return blocks
 
 

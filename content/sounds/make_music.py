@@ -37,7 +37,8 @@ def kick(duration=0.4):
 
 
 def snare(rng, duration=0.25):
-    return highpass(noise(rng, duration), 1500) * decay(duration, 0.05) * 0.6 + sine(190, duration) * decay(duration, 0.04) * 0.5
+    body = lowpass(highpass(noise(rng, duration), 1500), 7000) * decay(duration, 0.05) * 0.45
+    return body + sine(190, duration) * decay(duration, 0.04) * 0.5
 
 
 def hat(rng, duration=0.06):
@@ -86,7 +87,7 @@ def battle(rng) -> np.ndarray:
             if step in (4, 12):
                 mix_into(out, stereo(snare(rng) * 0.7, 0.1), at, wrap=True)
             if step % 2 == 0:
-                mix_into(out, stereo(hat(rng) * (0.25 if step % 4 else 0.35), -0.3), at, wrap=True)
+                mix_into(out, stereo(hat(rng) * (0.08 if step % 4 else 0.12), -0.3), at, wrap=True)
             if step % 2 == 0:  # Driving bass in eighths.
                 f = freq(root, 2) * (2 if step in (6, 14) else 1)
                 bass = lowpass(saw(f, beat / 2 * 0.9), 700) * adsr(beat / 2 * 0.9, 0.005, 0.1, 0.6, 0.05)

@@ -115,7 +115,7 @@ def step(rng, surface: str) -> np.ndarray:
     out = np.zeros(seconds(d))
     if surface == "Concrete":
         mix_into(out, lowpass(noise(rng, 0.05), 1500) * decay(0.05, 0.012), 0.0)
-        mix_into(out, highpass(noise(rng, 0.04), 3000) * decay(0.04, 0.01) * 0.35, 0.03)
+        mix_into(out, bandpass(noise(rng, 0.04), 3200, 1000) * decay(0.04, 0.01) * 0.3, 0.03)  # The scuff.
     elif surface == "Grass":
         mix_into(out, bandpass(noise(rng, 0.12), 2500, 1500) * adsr(0.12, 0.01, 0.05, 0.4, 0.05) * 0.6, 0.0)
         mix_into(out, lowpass(noise(rng, 0.04), 500) * decay(0.04, 0.01), 0.0)
@@ -243,8 +243,8 @@ def world(rng, kind: str) -> np.ndarray:
         crack = highpass(noise(rng, 0.05), 2000) * decay(0.05, 0.01)
         out = pad(body, d) + pad(boom, d) * 1.2 + pad(crack, d) * 0.8
         for k in range(14):  # Debris.
-            mix_into(out, click(rng, rng.uniform(1500, 5000), 1000, 0.03, 0.2), 0.2 + rng.uniform(0, 1.4))
-        return reverb(saturate(out, 3.0), 1.5, 0.3, rng, tail=0.5)
+            mix_into(out, click(rng, rng.uniform(1500, 4000), 1000, 0.03, 0.12), 0.2 + rng.uniform(0, 1.4))
+        return lowpass(reverb(saturate(out, 3.0), 1.5, 0.3, rng, tail=0.5), 5000)
     if kind == "Helicopter":
         # A loop: 12 blade passes a second, so that the joined loop repeats without a seam.
         d = 2.0

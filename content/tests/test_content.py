@@ -79,6 +79,35 @@ class SkeletonContract(Made):
             self.assertLess(build_body(look).triangles(), 1800)
 
 
+class WellFormed(Made):
+    def test_accessors_indices_weights_and_times_are_consistent(self):
+        from kit.gltf import accessor_data
+
+        make_gun(self.out, "Shotgun", GUNS["Shotgun"])
+        for file in sorted(self.out.rglob("*.glb")):
+            doc, blob = read(file)
+            for accessor in doc["accessors"]:
+                view = doc["bufferViews"][accessor["bufferView"]]
+                self.assertLessEqual(view["byteOffset"] + view["byteLength"], len(blob), file.name)
+            for mesh in doc["meshes"]:
+                for primitive in mesh["primitives"]:
+                    count = doc["accessors"][primitive["attributes"]["POSITION"]]["count"]
+                    indices = accessor_data(doc, blob, primitive["indices"])
+                    self.assertLess(indices.max(), count, file.name)
+                    self.assertEqual(len(indices) % 3, 0)
+                    if "WEIGHTS_0" in primitive["attributes"]:
+                        weights = accessor_data(doc, blob, primitive["attributes"]["WEIGHTS_0"])
+                        np.testing.assert_allclose(weights.sum(axis=1), 1.0, atol=1e-6)
+                        joints = accessor_data(doc, blob, primitive["attributes"]["JOINTS_0"])
+                        self.assertLess(joints.max(), len(doc["skins"][0]["joints"]))
+            for animation in doc.get("animations", []):
+                for sampler in animation["samplers"]:
+                    times = accessor_data(doc, blob, sampler["input"]).reshape(-1)
+                    self.assertTrue(np.all(np.diff(times) > 0), f"{file.name} {animation['name']}")
+                    values = accessor_data(doc, blob, sampler["output"])
+                    self.assertEqual(len(values), len(times))
+
+
 class Feet(unittest.TestCase):
     def test_a_planted_foot_stays_put_while_the_body_moves_at_the_clip_speed(self):
         skeleton = humanoid(Build())

@@ -7,7 +7,17 @@
 #include "allocation_counter.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_graph_reader.h"
+#include "engine/core/log.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_surface.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
+
+#include <random>
 
 namespace mortwake {
 namespace {
@@ -195,6 +205,70 @@ void AnimatorComponents(benchmark::State& state) {
         double(benchmarks::AllocationCount() - before) / double(std::max<int64_t>(1, frames));
 }
 BENCHMARK(AnimatorComponents)->Arg(10)->Arg(30)->Arg(60)->Unit(benchmark::kMicrosecond);
+
+// The game's whole budget for its crowd: each soldier animated, with eleven hit colliders on its bones and an agent
+// that walks it about a yard with buildings.
+void AnimatedCrowd(benchmark::State& state) {
+    log::SetMinimumLevel(log::Level::Warning);
+    constexpr int kHitLayer = 9;
+    auto graph = MakeGraph();
+    World world;
+    LayerMatrix layers;
+    layers.SetCollides(kHitLayer, kHitLayer, false);
+    Physics::SetLayers(layers);
+    SceneObject& level = world.CreateObject("Level");
+    auto addBox = [&](Vec3 position, Vec3 size) {
+        SceneObject& box = level.AddChild("Box");
+        box.SetPosition(position);
+        box.AddComponent<BoxCollider>().size = size;
+    };
+    addBox({0, -0.5f, 0}, {60, 1, 60});
+    for (int i = 0; i < 6; ++i) addBox({-20.0f + 8 * i, 1.5f, (i % 2) ? 8.0f : -8.0f}, {4, 3, 4});
+    level.AddComponent<NavSurface>().Bake();
+
+    using H = HumanBone;
+    constexpr H kHitBones[] = {H::Hips,         H::Chest,         H::Head,          H::LeftUpperArm,
+                               H::LeftLowerArm, H::RightUpperArm, H::RightLowerArm, H::LeftUpperLeg,
+                               H::LeftLowerLeg, H::RightUpperLeg, H::RightLowerLeg};
+    std::minstd_rand random(7);
+    std::uniform_real_distribution<float> across(-25, 25);
+    std::vector<Animator*> animators;
+    std::vector<NavAgent*> agents;
+    for (int i = 0; i < state.range(0); ++i) {
+        SceneObject& soldier = world.CreateObject("Soldier");
+        soldier.SetPosition({across(random), 0, across(random)});
+        BuildSkeleton(soldier);
+        soldier.AddComponent<RigidBody>().isKinematic = true;
+        for (H bone : kHitBones) {
+            SceneObject* object = soldier.FindDeep(HumanBoneName(bone));
+            object->SetLayer(kHitLayer);
+            auto& capsule = object->AddComponent<CapsuleCollider>();
+            capsule.radius = 0.08f;
+            capsule.height = 0.3f;
+            capsule.isTrigger = true;
+        }
+        soldier.AddComponent<Shooter>();
+        agents.push_back(&soldier.AddComponent<NavAgent>());
+        Animator& animator = soldier.AddComponent<Animator>();
+        animator.SetGraph(graph);
+        animators.push_back(&animator);
+    }
+    int64_t frame = 0;
+    auto step = [&] {
+        for (size_t i = 0; i < animators.size(); ++i) {
+            Drive(*animators[i], static_cast<int>(i), frame, animators[i]->GetRig());
+            if (agents[i]->RemainingDistance() < 0.5f) agents[i]->SetDestination({across(random), 0, across(random)});
+        }
+        world.Step(Time::FixedDelta());
+        ++frame;
+    };
+    for (int warm = 0; warm < 300; ++warm) step();
+    int64_t before = benchmarks::AllocationCount();
+    for (auto _ : state) step();
+    state.counters["allocations/frame"] =
+        double(benchmarks::AllocationCount() - before) / double(std::max<int64_t>(1, state.iterations()));
+}
+BENCHMARK(AnimatedCrowd)->Arg(10)->Arg(30)->Arg(60)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace mortwake

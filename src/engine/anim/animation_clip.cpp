@@ -26,6 +26,20 @@ void WriteQuat(const Quat& q, float* xyzw) {
     xyzw[3] = q.w;
 }
 
+// Below this angle between two keys (radians) a straight blend is exact to float precision.
+constexpr float kStraightArc = 1e-3f;
+
+// Spherical interpolation from `from` to `to` (unit, on the same side) along an arc whose angle, cosine and
+// inverse sine are known: sin((1 - s) a) = sin a cos(s a) - cos a sin(s a).
+Quat Arc(const Quat& from, const Quat& to, const float* arc, float s) {
+    const float angle = arc[0];
+    if (angle < kStraightArc) return glm::normalize(from * (1 - s) + to * s);
+    const float sine = std::sin(s * angle), cosine = std::cos(s * angle);
+    const float toShare = sine * arc[2];
+    const float fromShare = cosine - arc[1] * toShare;
+    return from * fromShare + to * toShare;
+}
+
 }  // namespace
 
 int ClipChannel::Width() const {
@@ -62,7 +76,11 @@ void ClipChannel::Sample(float time, float* out) const {
         case Interpolation::Step: std::copy_n(value(key), width, out); return;
         case Interpolation::Linear:
             if (property == Property::Rotation) {
-                WriteQuat(math::Slerp(ReadQuat(value(key)), ReadQuat(value(next)), s), out);
+                if (arcs.size() == 3 * (count - 1)) {
+                    WriteQuat(Arc(ReadQuat(value(key)), ReadQuat(value(next)), &arcs[3 * key], s), out);
+                } else {
+                    WriteQuat(math::Slerp(ReadQuat(value(key)), ReadQuat(value(next)), s), out);
+                }
             } else {
                 for (int i = 0; i < width; ++i) out[i] = value(key)[i] + (value(next)[i] - value(key)[i]) * s;
             }
@@ -111,6 +129,24 @@ bool AnimationClip::AddChannel(ClipChannel channel) {
     if (std::string problem = channel.Problem(); !problem.empty()) {
         log::Error("Clip '{}': channel of '{}' {}", name, channel.target, problem);
         return false;
+    }
+    if (channel.property == ClipChannel::Property::Rotation && channel.interpolation != Interpolation::CubicSpline) {
+        // Unit keys, each on the same side as the one before, so that every pair turns the short way.
+        Quat previous(1, 0, 0, 0);
+        for (size_t at = 0; at + 4 <= channel.values.size(); at += 4) {
+            Quat q = ReadQuat(&channel.values[at]);
+            float length = glm::length(q);
+            q = length > math::kEpsilon ? q / length : Quat(1, 0, 0, 0);
+            if (at > 0 && glm::dot(previous, q) < 0) q = -q;
+            WriteQuat(q, &channel.values[at]);
+            if (at > 0 && channel.interpolation == Interpolation::Linear) {
+                float cosine = std::clamp(glm::dot(previous, q), -1.0f, 1.0f);
+                float angle = std::acos(cosine);
+                float sine = std::sin(angle);
+                channel.arcs.insert(channel.arcs.end(), {angle, cosine, sine > 0 ? 1 / sine : 0});
+            }
+            previous = q;
+        }
     }
     length_ = std::max(length_, channel.times.back());
     channels_.push_back(std::move(channel));

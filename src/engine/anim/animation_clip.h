@@ -22,6 +22,9 @@ struct ClipChannel {
     Interpolation interpolation = Interpolation::Linear;
     std::vector<float> times;
     std::vector<float> values;
+    /// For linear rotations, made by AddChannel: per pair of keys their angle, its cosine and 1 / its sine, so
+    /// that sampling needs one sine and cosine. Sampling works without them too.
+    std::vector<float> arcs;
 
     int Width() const;
     /// Writes `Width()` floats for `time`, clamped to the first and last key.

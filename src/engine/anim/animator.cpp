@@ -28,6 +28,30 @@ void ForEachComponentOf(const SceneObject& object, std::string_view typeName,
     }
 }
 
+// The float a field path names in a component: "fieldOfView" for a float, "offset.x" or "color.a" for one part
+// of a vector or a colour. nullptr when there is none.
+float* FloatField(Component& component, const TypeInfo& type, std::string_view path) {
+    std::string_view name = path, part;
+    if (size_t dot = path.find('.'); dot != std::string_view::npos) {
+        name = path.substr(0, dot);
+        part = path.substr(dot + 1);
+    }
+    const FieldInfo* field = type.FindField(name);
+    if (!field) return nullptr;
+    auto* address = static_cast<float*>(field->Address(dynamic_cast<void*>(&component)));
+    if (part.empty()) return field->type == typeid(float) ? address : nullptr;
+    if (part.size() != 1) return nullptr;
+    // Vectors and colours are runs of floats: x y z w, and r g b a.
+    int parts = 0;
+    std::string_view names;
+    if (field->type == typeid(Vec2)) parts = 2, names = "xy";
+    if (field->type == typeid(Vec3)) parts = 3, names = "xyz";
+    if (field->type == typeid(Vec4)) parts = 4, names = "xyzw";
+    if (field->type == typeid(Color)) parts = 4, names = "rgba";
+    size_t index = names.find(part[0]);
+    return index != std::string_view::npos && static_cast<int>(index) < parts ? address + index : nullptr;
+}
+
 }  // namespace
 
 void Animator::OnWake() {
@@ -132,32 +156,33 @@ Rig Animator::BuildRig(const AnimatorGraph& data) {
     visit(owner, -1);
 
     floatLinks_.clear();
+    auto linkFloat = [&](const AnimatorGraph::Clip& clip, const std::string& target, const std::string& field) {
+        if (rig.FindFloat(target, field) >= 0) return;
+        SceneObject* object = target.empty() ? &owner : owner.FindDeep(target);
+        size_t dot = field.find('.');
+        float* value = nullptr;
+        Component* holder = nullptr;
+        if (object && dot != std::string::npos) {
+            ForEachComponentOf(*object, std::string_view(field).substr(0, dot),
+                               [&](Component& component, const TypeInfo& type) {
+                                   if (value) return;
+                                   value = FloatField(component, type, std::string_view(field).substr(dot + 1));
+                                   if (value) holder = &component;
+                               });
+        }
+        if (!value) {
+            log::Warning("{}: clip '{}' animates '{}' of '{}', which {} lacks", data.source, clip.name, field, target,
+                         owner.Path());
+            return;
+        }
+        rig.AddFloat(target, field, *value);
+        floatLinks_.push_back({Ref<Component>(holder), value});
+    };
     for (const AnimatorGraph::Clip& clip : data.clips) {
         for (const ClipChannel& channel : clip.clip->Channels()) {
-            if (channel.property != ClipChannel::Property::Float || rig.FindFloat(channel.target, channel.field) >= 0) {
-                continue;
-            }
-            SceneObject* object = channel.target.empty() ? &owner : owner.FindDeep(channel.target);
-            size_t dot = channel.field.rfind('.');
-            float* value = nullptr;
-            Component* holder = nullptr;
-            if (object && dot != std::string::npos) {
-                ForEachComponentOf(*object, std::string_view(channel.field).substr(0, dot),
-                                   [&](Component& component, const TypeInfo& type) {
-                                       const FieldInfo* field = type.FindField(channel.field.substr(dot + 1));
-                                       if (value || !field || field->type != typeid(float)) return;
-                                       value = static_cast<float*>(field->Address(dynamic_cast<void*>(&component)));
-                                       holder = &component;
-                                   });
-            }
-            if (!value) {
-                log::Warning("{}: clip '{}' animates '{}' of '{}', which {} lacks", data.source, clip.name,
-                             channel.field, channel.target, owner.Path());
-                continue;
-            }
-            rig.AddFloat(channel.target, channel.field, *value);
-            floatLinks_.push_back({Ref<Component>(holder), value});
+            if (channel.property == ClipChannel::Property::Float) linkFloat(clip, channel.target, channel.field);
         }
+        for (const AnimatorGraph::FieldCurve& curve : clip.fieldCurves) linkFloat(clip, curve.target, curve.field);
     }
     return rig;
 }

@@ -12,13 +12,14 @@
 namespace mortwake {
 
 /// Poses an object's descendants (bones, found by name), the object itself (the clip target "") and float fields
-/// of their components ("Camera.fieldOfView") from an animator graph, and calls the methods its events name on the
-/// object's components. It runs in the animation phase whether or not anything sees it. Root motion, when on, goes
-/// to onRootMotion if that is set and moves the object otherwise; so does target matching.
+/// of their components ("Camera.fieldOfView", "Placement.offset.x", "Graphic.color.a") from an animator graph, and
+/// calls the methods its events name on the object's components. It runs in the animation phase whether or not anything
+/// sees it. Root motion, when on, goes to onRootMotion if that is set and moves the object otherwise; so does target
+/// matching.
 class Animator : public Component, public AnimatorPlayer {
 public:
     std::shared_ptr<AnimatorGraph> graph;  ///< Started when the animator wakes.
-    bool applyRootMotion = false;
+    bool applyRootMotion = false;  ///< Root motion from the start of each graph; SetRootMotion changes it after.
 
     /// Starts a graph on this object's tree; also swaps the graph at run time. The rig is read from the tree as it
     /// stands, each bone's present pose being its rest.

@@ -139,14 +139,14 @@ private:
                                                                                 {"int", ParameterType::Int},
                                                                                 {"bool", ParameterType::Bool},
                                                                                 {"trigger", ParameterType::Trigger}};
-        for (const auto& [name, spec] : parameters.Members()) {
+        for (const auto& [name, node] : parameters.Members()) {
             ReadContext::Step at(context_, name);
             // "float", or {"float": 1} with a starting value.
-            std::string_view typeName = spec.IsString() ? std::string_view(spec.AsString()) : "";
+            std::string_view typeName = node.IsString() ? std::string_view(node.AsString()) : "";
             const Json* value = nullptr;
-            if (spec.IsObject() && spec.Size() == 1) {
-                typeName = spec.Members()[0].first;
-                value = &spec.Members()[0].second;
+            if (node.IsObject() && node.Size() == 1) {
+                typeName = node.Members()[0].first;
+                value = &node.Members()[0].second;
             }
             auto type = std::find_if(std::begin(kTypes), std::end(kTypes),
                                      [&](const auto& entry) { return entry.first == typeName; });
@@ -189,12 +189,12 @@ private:
         ReadContext::Step step(context_, "clips");
         if (clips.IsNull()) return;
         if (!clips.IsObject()) return context_.Error("should be an object of clip names");
-        for (const auto& [name, spec] : clips.Members()) {
+        for (const auto& [name, node] : clips.Members()) {
             ReadContext::Step at(context_, name);
             int clip = ClipNamed(name);
-            if (clip < 0 || !Keys(spec, {"events", "curves"})) continue;
-            Events(spec["events"], graph_.clips[clip]);
-            Curves(spec["curves"], graph_.clips[clip]);
+            if (clip < 0 || !Keys(node, {"events", "curves"})) continue;
+            Events(node["events"], graph_.clips[clip]);
+            Curves(node["curves"], graph_.clips[clip]);
         }
     }
 
@@ -204,11 +204,11 @@ private:
         if (!events.IsArray()) return context_.Error("should be a list");
         for (size_t i = 0; i < events.Size(); ++i) {
             ReadContext::Step at(context_, i);
-            const Json& spec = events[i];
-            if (!Keys(spec, {"time", "method", "int", "float", "string"})) continue;
+            const Json& node = events[i];
+            if (!Keys(node, {"time", "method", "int", "float", "string"})) continue;
             AnimatorGraph::Event event;
-            event.time = Number(spec, "time", 0);
-            event.method = spec["method"].AsString();
+            event.time = Number(node, "time", 0);
+            event.method = node["method"].AsString();
             event.place = fmt::format("{}: {}", context_.File(), context_.Place());
             if (event.time < 0 || event.time > 1) context_.Error("has a time outside 0..1 (a share of the clip)");
             if (event.method.empty()) {
@@ -216,12 +216,12 @@ private:
             } else if (methodExists_ && !methodExists_(event.method)) {
                 context_.Error(fmt::format("calls method '{}', which no type has", event.method));
             }
-            if (const Json* value = spec.Find("int")) {
+            if (const Json* value = node.Find("int")) {
                 if (!value->IsInt()) context_.Error("has an int argument that is not an integer");
                 event.argument = static_cast<int>(value->AsInt());
-            } else if (const Json* number = spec.Find("float")) {
+            } else if (const Json* number = node.Find("float")) {
                 event.argument = static_cast<float>(number->AsFloat());
-            } else if (const Json* text = spec.Find("string")) {
+            } else if (const Json* text = node.Find("string")) {
                 event.argument = text->AsString();
             }
             clip.events.push_back(std::move(event));
@@ -234,6 +234,16 @@ private:
         if (!curves.IsObject()) return context_.Error("should be an object of parameter names");
         for (const auto& [name, keys] : curves.Members()) {
             ReadContext::Step at(context_, name);
+            // "Object:Type.field" writes a field; a plain name writes a parameter.
+            if (size_t colon = name.find(':'); colon != std::string::npos) {
+                AnimatorGraph::FieldCurve curve{name.substr(0, colon), name.substr(colon + 1)};
+                if (curve.field.find('.') == std::string::npos) {
+                    context_.Error("should name a field as Object:Type.field");
+                    continue;
+                }
+                if (CodecOf<Curve>::Read(keys, curve.keys, context_)) clip.fieldCurves.push_back(std::move(curve));
+                continue;
+            }
             AnimatorGraph::ParameterCurve curve;
             curve.parameter = graph_.FindParameter(name);
             if (curve.parameter < 0) {
@@ -254,14 +264,21 @@ private:
         // States first, so that transitions may name states that come later.
         for (size_t i = 0; i < layers.Size(); ++i) {
             ReadContext::Step at(context_, i);
-            const Json& spec = layers[i];
-            if (!Keys(spec, {"name", "weight", "mask", "default", "states", "anyState"})) continue;
+            const Json& node = layers[i];
+            if (!Keys(node, {"name", "weight", "mask", "default", "states", "anyState"})) continue;
             AnimatorGraph::Layer layer;
-            layer.name = spec["name"].AsString();
+            layer.name = node["name"].AsString();
             if (layer.name.empty()) context_.Error("needs a name");
-            layer.weight = std::clamp(Number(spec, "weight", 1), 0.0f, 1.0f);
-            for (const Json& bone : spec["mask"].Elements()) layer.mask.push_back(bone.AsString());
-            const Json& states = spec["states"];
+            layer.weight = std::clamp(Number(node, "weight", 1), 0.0f, 1.0f);
+            for (const Json& bone : node["mask"].Elements()) {
+                if (!bone.IsString() || bone.AsString().empty()) {
+                    ReadContext::Step step(context_, "mask");
+                    context_.Error("should list bone names");
+                    continue;
+                }
+                layer.mask.push_back(bone.AsString());
+            }
+            const Json& states = node["states"];
             ReadContext::Step inStates(context_, "states");
             if (!states.IsObject() || states.Empty()) {
                 context_.Error("should be an object of at least one state");
@@ -277,9 +294,9 @@ private:
         }
     }
 
-    void Layer(const Json& spec, int index) {
+    void Layer(const Json& node, int index) {
         AnimatorGraph::Layer& layer = graph_.layers[index];
-        if (const Json* name = spec.Find("default")) {
+        if (const Json* name = node.Find("default")) {
             ReadContext::Step step(context_, "default");
             layer.defaultState = StateNamed(*name, index);
         }
@@ -287,11 +304,11 @@ private:
             ReadContext::Step step(context_, "states");
             for (size_t s = 0; s < layer.states.size(); ++s) {
                 ReadContext::Step at(context_, layer.states[s].name);
-                State(spec["states"].Members()[s].second, index, graph_.layers[index].states[s]);
+                State(node["states"].Members()[s].second, index, graph_.layers[index].states[s]);
             }
         }
         ReadContext::Step step(context_, "anyState");
-        const Json& any = spec["anyState"];
+        const Json& any = node["anyState"];
         for (size_t t = 0; t < any.Size(); ++t) {
             ReadContext::Step at(context_, t);
             AnimatorGraph::Transition transition;
@@ -308,15 +325,15 @@ private:
         return index;
     }
 
-    void State(const Json& spec, int layer, AnimatorGraph::State& state) {
-        if (!Keys(spec, {"motion", "loop", "speed", "speedParameter", "behaviours", "transitions"})) return;
-        state.loop = Flag(spec, "loop", false);
-        state.speed = Number(spec, "speed", 1);
-        if (spec.Contains("speedParameter")) state.speedParameter = FloatParameter(spec, "speedParameter");
+    void State(const Json& node, int layer, AnimatorGraph::State& state) {
+        if (!Keys(node, {"motion", "loop", "speed", "speedParameter", "behaviours", "transitions"})) return;
+        state.loop = Flag(node, "loop", false);
+        state.speed = Number(node, "speed", 1);
+        if (node.Contains("speedParameter")) state.speedParameter = FloatParameter(node, "speedParameter");
         {
             ReadContext::Step step(context_, "motion");
             // Without a motion a state plays the clip of its own name; a null motion leaves it empty.
-            const Json* motion = spec.Find("motion");
+            const Json* motion = node.Find("motion");
             if (!motion) {
                 std::string name = state.name;
                 state.motion = Motion(Json(name));
@@ -326,7 +343,7 @@ private:
         }
         {
             ReadContext::Step step(context_, "behaviours");
-            const Json& behaviours = spec["behaviours"];
+            const Json& behaviours = node["behaviours"];
             for (size_t i = 0; i < behaviours.Size(); ++i) {
                 ReadContext::Step at(context_, i);
                 const std::string& type = behaviours[i].AsString();
@@ -337,7 +354,7 @@ private:
             }
         }
         ReadContext::Step step(context_, "transitions");
-        const Json& transitions = spec["transitions"];
+        const Json& transitions = node["transitions"];
         for (size_t t = 0; t < transitions.Size(); ++t) {
             ReadContext::Step at(context_, t);
             AnimatorGraph::Transition transition;
@@ -345,17 +362,17 @@ private:
         }
     }
 
-    int Motion(const Json& spec) {
-        if (spec.IsString()) {
-            int clip = ClipNamed(spec.AsString());
+    int Motion(const Json& node) {
+        if (node.IsString()) {
+            int clip = ClipNamed(node.AsString());
             if (clip < 0) return -1;
             graph_.motions.push_back({Kind::Clip, clip});
             return static_cast<int>(graph_.motions.size()) - 1;
         }
-        if (!Keys(spec, {"blend", "parameter", "parameters", "children"})) return -1;
+        if (!Keys(node, {"blend", "parameter", "parameters", "children"})) return -1;
         static constexpr std::pair<std::string_view, Kind> kKinds[] = {
             {"1D", Kind::Blend1D}, {"2D", Kind::Blend2D}, {"direct", Kind::Direct}};
-        const std::string& blend = spec["blend"].AsString();
+        const std::string& blend = node["blend"].AsString();
         auto kind =
             std::find_if(std::begin(kKinds), std::end(kKinds), [&](const auto& entry) { return entry.first == blend; });
         if (kind == std::end(kKinds)) {
@@ -365,10 +382,10 @@ private:
         // The tree takes its place before its children, which is what AnimatorGraph asks.
         const int index = static_cast<int>(graph_.motions.size());
         graph_.motions.push_back({kind->second});
-        if (kind->second == Kind::Blend1D) graph_.motions[index].parameter = FloatParameter(spec, "parameter");
+        if (kind->second == Kind::Blend1D) graph_.motions[index].parameter = FloatParameter(node, "parameter");
         if (kind->second == Kind::Blend2D) {
             ReadContext::Step step(context_, "parameters");
-            const Json& names = spec["parameters"];
+            const Json& names = node["parameters"];
             if (names.Size() != 2) {
                 context_.Error("should name two parameters");
             } else {
@@ -377,7 +394,7 @@ private:
             }
         }
         ReadContext::Step step(context_, "children");
-        const Json& children = spec["children"];
+        const Json& children = node["children"];
         if (!children.IsArray() || children.Empty()) context_.Error("should be a list of at least one child");
         for (size_t i = 0; i < children.Size(); ++i) {
             ReadContext::Step at(context_, i);
@@ -403,19 +420,19 @@ private:
         return index;
     }
 
-    bool Transition(const Json& spec, int layer, AnimatorGraph::Transition& transition) {
-        if (!Keys(spec, {"to", "when", "duration", "offset", "exitTime", "mayRestart"})) return false;
+    bool Transition(const Json& node, int layer, AnimatorGraph::Transition& transition) {
+        if (!Keys(node, {"to", "when", "duration", "offset", "exitTime", "mayRestart"})) return false;
         {
             ReadContext::Step step(context_, "to");
-            transition.to = StateNamed(spec["to"], layer);
+            transition.to = StateNamed(node["to"], layer);
         }
-        transition.duration = std::max(0.0f, Number(spec, "duration", 0.1f));
-        transition.offset = Number(spec, "offset", 0);
-        transition.hasExitTime = spec.Contains("exitTime");
-        transition.exitTime = Number(spec, "exitTime", 1);
-        transition.mayRestart = Flag(spec, "mayRestart", false);
+        transition.duration = std::max(0.0f, Number(node, "duration", 0.1f));
+        transition.offset = Number(node, "offset", 0);
+        transition.hasExitTime = node.Contains("exitTime");
+        transition.exitTime = Number(node, "exitTime", 1);
+        transition.mayRestart = Flag(node, "mayRestart", false);
         ReadContext::Step step(context_, "when");
-        const Json& when = spec["when"];
+        const Json& when = node["when"];
         for (size_t i = 0; i < when.Size(); ++i) {
             ReadContext::Step at(context_, i);
             Condition(when[i].AsString(), transition);

@@ -77,6 +77,7 @@ bool AnimatorPlayer::SetGraph(std::shared_ptr<const AnimatorGraph> graph, const 
         log::Error("Animator graph {}: {}", graph->source, problem);
         return false;
     }
+    ++busy_;
     if (graph_) {
         for (size_t layer = 0; layer < layers_.size(); ++layer) {
             LayerRun& run = layers_[layer];
@@ -84,6 +85,8 @@ bool AnimatorPlayer::SetGraph(std::shared_ptr<const AnimatorGraph> graph, const 
             if (run.fading) Exit(static_cast<int>(layer), run.next);
         }
     }
+    // What the old graph's behaviours asked for as they left belongs to the old graph.
+    requests_.clear();
 
     graph_ = std::move(graph);
     rig_ = rig;
@@ -106,6 +109,9 @@ bool AnimatorPlayer::SetGraph(std::shared_ptr<const AnimatorGraph> graph, const 
                 }
             }
             binding.slots.push_back(slot);
+        }
+        for (const AnimatorGraph::FieldCurve& curve : clip.fieldCurves) {
+            binding.fieldSlots.push_back(rig_.FindFloat(curve.target, curve.field));
         }
         bindings_.push_back(std::move(binding));
     }
@@ -177,9 +183,12 @@ bool AnimatorPlayer::SetGraph(std::shared_ptr<const AnimatorGraph> graph, const 
     deltaPosition_ = Vec3(0);
     deltaRotation_ = Quat(1, 0, 0, 0);
 
+    requests_.reserve(2 * layers_.size() + 2);
     for (size_t layer = 0; layer < layers_.size(); ++layer) {
         Enter(static_cast<int>(layer), layers_[layer].current, graph_->layers[layer].defaultState, 0);
     }
+    --busy_;
+    Drain();
     return true;
 }
 
@@ -224,10 +233,13 @@ void AnimatorPlayer::StepLayer(int layer, float deltaTime) {
     run.next.fresh = false;
 
     if (run.fading && run.elapsed >= run.duration) {
+        ++busy_;
         if (run.current.state >= 0) Exit(layer, run.current);
         run.current = run.next;
         run.next = {};
         run.fading = run.fromSnapshot = false;
+        --busy_;
+        Drain();
     }
     if (run.current.state >= 0) Notify(layer, run.current, Notice::Update);
     if (run.fading) Notify(layer, run.next, Notice::Update);
@@ -320,7 +332,25 @@ bool AnimatorPlayer::TryTransitions(int layer) {
     return false;
 }
 
+void AnimatorPlayer::Drain() {
+    // Behaviours that play a state whenever one leaves would go round for ever; a few rounds is plenty.
+    constexpr int kMostRounds = 16;
+    while (busy_ == 0 && !requests_.empty()) {
+        if (++drainRounds_ > kMostRounds) {
+            log::Error("Animator {}: state behaviours keep playing states as others leave; the last {} plays dropped",
+                       graph_->source, requests_.size());
+            requests_.clear();
+            break;
+        }
+        Request request = requests_.front();
+        requests_.erase(requests_.begin());
+        Begin(request.layer, request.state, request.seconds, request.time);
+    }
+    if (busy_ == 0) drainRounds_ = 0;
+}
+
 void AnimatorPlayer::Begin(int layer, int to, float seconds, float offset) {
+    ++busy_;
     LayerRun& run = layers_[layer];
     if (!(seconds > 0)) {
         if (run.current.state >= 0) Exit(layer, run.current);
@@ -328,6 +358,8 @@ void AnimatorPlayer::Begin(int layer, int to, float seconds, float offset) {
         run.fading = run.fromSnapshot = false;
         run.next = {};
         Enter(layer, run.current, to, offset);
+        --busy_;
+        Drain();
         return;
     }
     if (run.fading) {
@@ -345,6 +377,8 @@ void AnimatorPlayer::Begin(int layer, int to, float seconds, float offset) {
     run.elapsed = 0;
     run.duration = seconds;
     Enter(layer, run.next, to, offset);
+    --busy_;
+    Drain();
 }
 
 void AnimatorPlayer::Enter(int layer, Playing& playing, int state, float normalizedTime) {
@@ -479,7 +513,15 @@ void AnimatorPlayer::CrossFade(std::string_view state, float seconds, int layer,
         return;
     }
     if (!std::isfinite(normalizedTime)) normalizedTime = 0;
-    Begin(layer, index, std::isfinite(seconds) ? seconds : 0, normalizedTime);
+    if (!std::isfinite(seconds)) seconds = 0;
+    // Asked again each frame, a fade already on its way there would restart for ever and never arrive.
+    const LayerRun& run = layers_[layer];
+    if (seconds > 0 && run.fading && run.next.state == index) return;
+    if (busy_ > 0) {
+        requests_.push_back({layer, index, seconds, normalizedTime});
+        return;
+    }
+    Begin(layer, index, seconds, normalizedTime);
 }
 
 void AnimatorPlayer::SetSpeed(float speed) {
@@ -575,9 +617,15 @@ float AnimatorPlayer::StateLength(int layer, int state, std::vector<Leaf>& scrat
     return total > kNoWeight ? std::max(kShortestSeconds, seconds / total) : 1;
 }
 
-void AnimatorPlayer::SampleLeaf(const Leaf& leaf, float clipTime, Pose& out) const {
+void AnimatorPlayer::SampleLeaf(const Leaf& leaf, float normalized, Pose& out) const {
     const ClipBinding& binding = bindings_[leaf.clip];
-    const std::vector<ClipChannel>& channels = graph_->clips[leaf.clip].clip->Channels();
+    const AnimatorGraph::Clip& clip = graph_->clips[leaf.clip];
+    for (size_t i = 0; i < clip.fieldCurves.size(); ++i) {
+        if (int slot = binding.fieldSlots[i]; slot >= 0)
+            out.floats[slot] = clip.fieldCurves[i].keys.Evaluate(normalized);
+    }
+    const float clipTime = normalized * binding.length;
+    const std::vector<ClipChannel>& channels = clip.clip->Channels();
     float value[4];
     for (size_t i = 0; i < channels.size(); ++i) {
         int slot = binding.slots[i];
@@ -605,7 +653,7 @@ void AnimatorPlayer::EvaluateState(int layer, const Playing& playing, float weig
     const float normalized = state.loop ? Fraction(playing.time) : std::clamp(playing.time, 0.0f, 1.0f);
 
     if (leaves_.size() == 1 && leaves_[0].weight >= 1) {
-        SampleLeaf(leaves_[0], normalized * bindings_[leaves_[0].clip].length, out);
+        SampleLeaf(leaves_[0], normalized, out);
     } else {
         // Weighted sums; rotations are summed on the side of the rest rotation and normalised after.
         float total = 0;
@@ -622,7 +670,7 @@ void AnimatorPlayer::EvaluateState(int layer, const Playing& playing, float weig
         for (const Leaf& leaf : leaves_) {
             std::copy(restPose_.bones.begin(), restPose_.bones.end(), leafPose_.bones.begin());
             std::copy(restPose_.floats.begin(), restPose_.floats.end(), leafPose_.floats.begin());
-            SampleLeaf(leaf, normalized * bindings_[leaf.clip].length, leafPose_);
+            SampleLeaf(leaf, normalized, leafPose_);
             const float w = leaf.weight * scale;
             for (size_t bone = 0; bone < out.bones.size(); ++bone) {
                 const BonePose& from = leafPose_.bones[bone];

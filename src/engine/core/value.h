@@ -2,6 +2,7 @@
 // The simple values that methods called by name take, and their conversion from and to C++ parameters.
 
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 

@@ -92,7 +92,7 @@ public:
     bool Bake(const NavGeometry& geometry, const NavBakeSettings& settings = {});
     bool Baked() const;
     const NavBakeSettings& Settings() const;
-    /// Counts rebuilds of any part of the surface, so that those who hold places on it know to look again.
+    /// Counts rebuilds of any tile of the surface, so that those who hold places on it know to look again.
     uint32_t Version() const;
 
     Vec3 Position() const;

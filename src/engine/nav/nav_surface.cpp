@@ -23,11 +23,11 @@ bool NavSurface::Bake() {
     Mat4 toSurface = glm::inverse(glm::translate(Mat4(1), object.Position()) * glm::mat4_cast(object.Rotation()));
     NavGeometry geometry;
     for (Collider* collider : object.GetComponentsInChildren<Collider>()) {
-        const SceneObject& part = collider->Owner();
-        if (collider->isTrigger || !((layerMask >> part.Layer()) & 1u)) continue;
+        const SceneObject& source = collider->Owner();
+        if (collider->isTrigger || !((layerMask >> source.Layer()) & 1u)) continue;
         // Whatever is simulated moves away: it is no ground to bake.
         if (RigidBody* body = collider->AttachedBody(); body && !body->isKinematic) continue;
-        Mat4 toMesh = toSurface * part.LocalToWorld() * glm::translate(Mat4(1), collider->center);
+        Mat4 toMesh = toSurface * source.LocalToWorld() * glm::translate(Mat4(1), collider->center);
         if (auto* box = dynamic_cast<BoxCollider*>(collider)) {
             geometry.AddBox(box->size, toMesh);
         } else if (auto* mesh = dynamic_cast<MeshCollider*>(collider); mesh && mesh->mesh) {
@@ -36,9 +36,10 @@ bool NavSurface::Bake() {
     }
     if (bakeMeshes) {
         for (MeshRenderer* renderer : object.GetComponentsInChildren<MeshRenderer>()) {
-            const SceneObject& part = renderer->Owner();
-            if (!renderer->mesh || renderer->mesh->Skinned() || !((layerMask >> part.Layer()) & 1u)) continue;
-            geometry.AddTriangles(renderer->mesh->positions, renderer->mesh->indices, toSurface * part.LocalToWorld());
+            const SceneObject& source = renderer->Owner();
+            if (!renderer->mesh || renderer->mesh->Skinned() || !((layerMask >> source.Layer()) & 1u)) continue;
+            geometry.AddTriangles(renderer->mesh->positions, renderer->mesh->indices,
+                                  toSurface * source.LocalToWorld());
         }
     }
     if (geometry.indices.empty()) {

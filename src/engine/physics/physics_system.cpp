@@ -22,15 +22,16 @@ bool SameShape(const Shape& a, const Shape& b) {
            a.height == b.height && a.direction == b.direction && a.mesh == b.mesh;
 }
 
-bool Live(const Collider& collider) {
-    return collider.IsAlive() && collider.IsActiveAndEnabled();
+/// Whether the collider's overlaps still count: it is enabled, or disabled since the last step and waiting for it.
+bool InPlay(const PhysicsWorld& bodies, const Collider& collider) {
+    return collider.IsAlive() && (bodies.Enabled(collider.Body()) || bodies.Lingering(collider.Body()));
 }
 
 /// Calls every enabled TriggerListener on `object` about `self` meeting `other`, until a callback disables or
 /// destroys either collider.
-void Tell(SceneObject& object, Collider& self, Collider& other, TriggerPhase phase) {
+void Tell(const PhysicsWorld& bodies, SceneObject& object, Collider& self, Collider& other, TriggerPhase phase) {
     // A callback may add components, so the list is read afresh on each turn.
-    for (size_t i = 0; i < object.Components().size() && Live(self) && Live(other); ++i) {
+    for (size_t i = 0; i < object.Components().size() && InPlay(bodies, self) && InPlay(bodies, other); ++i) {
         Component* component = object.Components()[i].get();
         auto* listener = dynamic_cast<TriggerListener*>(component);
         if (!listener || !component->IsActiveAndEnabled()) continue;
@@ -137,7 +138,14 @@ void PhysicsSystem::Register(Collider& collider) {
 }
 
 void PhysicsSystem::Unregister(Collider& collider) {
-    if (bodies_.Contains(collider.body_)) bodies_.SetEnabled(collider.body_, false);
+    if (bodies_.Contains(collider.body_)) {
+        // A blade switched off by its own animation, on a live object, still lands the blow it was enabled for.
+        if (collider.Owner().ActiveInHierarchy()) {
+            bodies_.DisableAfterStep(collider.body_);
+        } else {
+            bodies_.SetEnabled(collider.body_, false);
+        }
+    }
     RemoveAt(colliders_, collider);
 }
 
@@ -236,7 +244,8 @@ void PhysicsSystem::SyncBody(RigidBody& body) {
 
 void PhysicsSystem::ConnectJoints() {
     for (Joint* joint : joints_) {
-        if (joint->joint_) continue;
+        // A joint ends with either body, and takes hold again once both are back.
+        if (bodies_.ContainsJoint(joint->joint_)) continue;
         RigidBody* own = joint->Owner().GetComponent<RigidBody>();
         Collider* ownShape = own && own->IsActiveAndEnabled() ? own->Shape() : nullptr;
         if (!ownShape || !bodies_.Contains(ownShape->body_)) continue;
@@ -276,11 +285,11 @@ void PhysicsSystem::WriteBackPoses() {
 void PhysicsSystem::DispatchTriggers() {
     std::span<const TriggerEvent> events = bodies_.TriggerEvents();
     events_.assign(events.begin(), events.end());
-    auto live = [this](BodyId body) { return ColliderOf(body) && bodies_.Enabled(body); };
-    auto tellSide = [](Collider& self, Collider& other, TriggerPhase phase) {
-        Tell(self.Owner(), self, other, phase);
-        RigidBody* body = Live(self) ? self.AttachedBody() : nullptr;
-        if (body && &body->Owner() != &self.Owner()) Tell(body->Owner(), self, other, phase);
+    auto live = [this](BodyId body) { return ColliderOf(body) && InPlay(bodies_, *ColliderOf(body)); };
+    auto tellSide = [this](Collider& self, Collider& other, TriggerPhase phase) {
+        Tell(bodies_, self.Owner(), self, other, phase);
+        RigidBody* body = InPlay(bodies_, self) ? self.AttachedBody() : nullptr;
+        if (body && &body->Owner() != &self.Owner()) Tell(bodies_, body->Owner(), self, other, phase);
     };
     for (const TriggerEvent& event : events_) {
         if (!live(event.a) || !live(event.b)) continue;

@@ -55,6 +55,12 @@ struct PhysicsWorld::Impl {
         bool useGravity = true;
         /// Set by a pose, shape or filter change; cleared by each step.
         bool moved = true;
+        /// In the library's world through a step's trigger bookkeeping since it was last enabled.
+        bool stepped = false;
+        /// Disabled, but kept in play until the next step has raised the enters of its overlaps.
+        bool lingering = false;
+        /// Made before the last step: set up and switched off in one go, a body has landed nothing.
+        bool settled = false;
         Motion motion = Motion::Static;
         float mass = 1;
         uint32_t group = 0;
@@ -194,17 +200,17 @@ struct PhysicsWorld::Impl {
             body.shape = std::move(hull);
             return;
         }
-        btIndexedMesh part;
-        part.m_numTriangles = int(mesh->indices.size() / 3);
-        part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(mesh->indices.data());
-        part.m_triangleIndexStride = 3 * sizeof(uint32_t);
-        part.m_numVertices = int(mesh->vertices.size());
-        part.m_vertexBase = reinterpret_cast<const unsigned char*>(mesh->vertices.data());
-        part.m_vertexStride = sizeof(Vec3);
-        part.m_indexType = PHY_INTEGER;
-        part.m_vertexType = PHY_FLOAT;
+        btIndexedMesh triangles;
+        triangles.m_numTriangles = int(mesh->indices.size() / 3);
+        triangles.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(mesh->indices.data());
+        triangles.m_triangleIndexStride = 3 * sizeof(uint32_t);
+        triangles.m_numVertices = int(mesh->vertices.size());
+        triangles.m_vertexBase = reinterpret_cast<const unsigned char*>(mesh->vertices.data());
+        triangles.m_vertexStride = sizeof(Vec3);
+        triangles.m_indexType = PHY_INTEGER;
+        triangles.m_vertexType = PHY_FLOAT;
         body.meshArray = std::make_unique<btTriangleIndexVertexArray>();
-        body.meshArray->addIndexedMesh(part, PHY_INTEGER);
+        body.meshArray->addIndexedMesh(triangles, PHY_INTEGER);
         body.shape = std::make_unique<btBvhTriangleMeshShape>(body.meshArray.get(), true);
     }
 
@@ -240,6 +246,7 @@ struct PhysicsWorld::Impl {
 
     void Join(Body& body) {
         if (!body.enabled || body.object->isInWorld()) return;
+        body.stepped = false;
         world.addRigidBody(body.object.get());
         if (body.motion == Motion::Kinematic) body.object->setActivationState(DISABLE_DEACTIVATION);
         body.object->setGravity(body.useGravity ? world.getGravity() : btVector3(0, 0, 0));
@@ -379,7 +386,7 @@ struct PhysicsWorld::Impl {
 
     bool Passes(const btCollisionObject* object, const CastFilter& cast) {
         const Body& body = BodyOf(object);
-        return ((cast.layerMask >> body.layer) & 1u) && (cast.hitTriggers || !body.trigger);
+        return body.enabled && ((cast.layerMask >> body.layer) & 1u) && (cast.hitTriggers || !body.trigger);
     }
 
     /// Checks a cast's numbers; on success `direction` is a unit vector and `distance` finite.
@@ -495,6 +502,9 @@ BodyId PhysicsWorld::Add(const BodySettings& settings) {
     body.group = settings.group;
     body.user = settings.user;
     body.moved = true;
+    body.stepped = false;
+    body.lingering = false;
+    body.settled = false;
     impl_->BuildShape(body);
     btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, body.shape.get());
     body.object = std::make_unique<btRigidBody>(info);
@@ -582,7 +592,13 @@ bool PhysicsWorld::Enabled(BodyId id) const {
 
 void PhysicsWorld::SetEnabled(BodyId id, bool enabled) {
     Impl::Body* body = impl_->FindOrWarn(id, "SetEnabled");
-    if (!body || body->enabled == enabled) return;
+    if (!body) return;
+    if (enabled && body->lingering) {
+        body->lingering = false;
+        body->enabled = true;
+        return;
+    }
+    if (body->enabled == enabled) return;
     body->enabled = enabled;
     if (enabled) {
         impl_->Join(*body);
@@ -593,6 +609,22 @@ void PhysicsWorld::SetEnabled(BodyId id, bool enabled) {
         body->object->setAngularVelocity({0, 0, 0});
         body->object->clearForces();
     }
+}
+
+void PhysicsWorld::DisableAfterStep(BodyId id) {
+    Impl::Body* body = impl_->FindOrWarn(id, "DisableAfterStep");
+    if (!body || !body->enabled) return;
+    if (!body->trigger || body->stepped || !body->settled || !body->object->isInWorld()) {
+        SetEnabled(id, false);
+        return;
+    }
+    body->enabled = false;
+    body->lingering = true;
+}
+
+bool PhysicsWorld::Lingering(BodyId id) const {
+    Impl::Body* body = impl_->Find(id);
+    return body && body->lingering;
 }
 
 int PhysicsWorld::Layer(BodyId id) const {
@@ -835,6 +867,11 @@ void PhysicsWorld::RemoveJoint(JointId id) {
     impl_->freeJoints.push_back(id.index);
 }
 
+bool PhysicsWorld::ContainsJoint(JointId id) const {
+    return id.index < impl_->joints.size() && impl_->joints[id.index].alive &&
+           impl_->joints[id.index].generation == id.generation;
+}
+
 Vec3 PhysicsWorld::Gravity() const {
     return FromBt(impl_->world.getGravity());
 }
@@ -870,9 +907,20 @@ void PhysicsWorld::Step(float seconds) {
         log::Warning("PhysicsWorld::Step: {} s is not a step", seconds);
         return;
     }
+    // Bodies that lingered through the last step, and have been heard, leave now.
+    for (Impl::Body& body : impl_->bodies) {
+        if (body.lingering && body.stepped) {
+            body.lingering = false;
+            impl_->Leave(body);
+        }
+    }
     if (seconds > 0) impl_->world.stepSimulation(seconds, 0, seconds);
     impl_->UpdateTriggers();
-    for (Impl::Body& body : impl_->bodies) body.moved = false;
+    for (Impl::Body& body : impl_->bodies) {
+        body.moved = false;
+        body.stepped = body.object && body.object->isInWorld();
+        body.settled = body.alive;
+    }
 }
 
 std::span<const TriggerEvent> PhysicsWorld::TriggerEvents() const {

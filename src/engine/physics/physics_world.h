@@ -130,6 +130,12 @@ public:
     bool Enabled(BodyId body) const;
     /// A disabled body meets nothing; its overlaps end without an exit. Enabled inside a volume, it enters it.
     void SetEnabled(BodyId body, bool enabled);
+    /// Disables a body at once, except a trigger made before the last step and enabled since: that one stays in
+    /// play through the next step, which raises the enters of the overlaps it had, and leaves at the step after.
+    /// A blow shorter than a step is not lost. It meets no cast meanwhile.
+    void DisableAfterStep(BodyId body);
+    /// Disabled by DisableAfterStep and waiting for the next step.
+    bool Lingering(BodyId body) const;
     int Layer(BodyId body) const;
     void SetLayer(BodyId body, int layer);
     uint32_t Group(BodyId body) const;
@@ -156,7 +162,9 @@ public:
     void WakeUp(BodyId body);
 
     JointId AddJoint(const JointSettings& settings);
+    /// Removes the joint; a joint also ends with either of its bodies.
     void RemoveJoint(JointId joint);
+    bool ContainsJoint(JointId joint) const;
 
     Vec3 Gravity() const;
     void SetGravity(const Vec3& metresPerSecondSquared);

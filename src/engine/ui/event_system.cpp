@@ -231,8 +231,13 @@ void EventSystem::Release(Pointer& pointer, bool canceled) {
     pointer.down = false;
     Send(pointer.downTarget, pointer::kUp, [&](PointerListener& listener) { listener.OnPointerUp(pointer.event); });
     if (!canceled && pointer.clickTarget) {
-        Graphic* hit = RaycastPress(pointer.event.position);
-        if (FindHandler(hit ? &hit->Owner() : nullptr, pointer::kClick) == pointer.clickTarget.TryGet()) {
+        // Hit filters had their say at the press (a refused widget above let it through to this one); the release
+        // only asks whether the pointer is still over the widget that took it.
+        bool over = false;
+        for (Graphic* hit : RaycastAll(pointer.event.position)) {
+            over = over || FindHandler(&hit->Owner(), pointer::kClick) == pointer.clickTarget.TryGet();
+        }
+        if (over) {
             Send(pointer.clickTarget, pointer::kClick,
                  [&](PointerListener& listener) { listener.OnPointerClick(pointer.event); });
         }

@@ -11,7 +11,7 @@
 
 namespace mortwake {
 
-DESCRIBE(InputField, Selectable, FIELDS(textLabel, placeholder, characterLimit, onValueChanged, onEndEdit),
+DESCRIBE(InputField, Selectable, FIELDS(textLabel, placeholder, characterLimit, onValueChanged, onEndEdit, text),
          METHODS(SetText, Focus, EndEdit));
 
 namespace {
@@ -45,10 +45,10 @@ char InputField::TypedCharacter(Key key, bool shift) {
     }
 }
 
-void InputField::Set(std::string text, bool notify) {
+void InputField::Set(std::string wanted, bool notify) {
     // Invalid bytes would draw as replacement marks; store what will be drawn.
     std::string clean;
-    for (char32_t code : RichText::DecodeUtf8(text)) {
+    for (char32_t code : RichText::DecodeUtf8(wanted)) {
         char bytes[4];
         int length = 0;
         if (code < 0x80) {
@@ -69,29 +69,29 @@ void InputField::Set(std::string text, bool notify) {
         clean.append(bytes, length);
     }
     clean = Limit(std::move(clean), characterLimit);
-    if (clean == text_) return;
-    text_ = std::move(clean);
+    if (clean == text) return;
+    text = std::move(clean);
     Show();
-    if (notify) onValueChanged.Invoke(text_);
+    if (notify) onValueChanged.Invoke(text);
 }
 
-void InputField::SetText(std::string text) {
-    Set(std::move(text), true);
+void InputField::SetText(std::string wanted) {
+    Set(std::move(wanted), true);
 }
 
-void InputField::SetTextWithoutNotify(std::string text) {
-    Set(std::move(text), false);
+void InputField::SetTextWithoutNotify(std::string wanted) {
+    Set(std::move(wanted), false);
 }
 
 void InputField::InsertText(std::string_view utf8) {
-    SetText(text_ + std::string(utf8));
+    SetText(text + std::string(utf8));
 }
 
 void InputField::DeleteBackward() {
-    if (text_.empty()) return;
-    size_t cut = text_.size() - 1;
-    while (cut > 0 && (static_cast<unsigned char>(text_[cut]) & 0xc0) == 0x80) --cut;
-    SetText(text_.substr(0, cut));
+    if (text.empty()) return;
+    size_t cut = text.size() - 1;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80) --cut;
+    SetText(text.substr(0, cut));
 }
 
 void InputField::Focus() {
@@ -103,7 +103,7 @@ void InputField::Focus() {
 void InputField::EndEdit() {
     if (!focused_) return;
     focused_ = false;
-    onEndEdit.Invoke(text_);
+    onEndEdit.Invoke(text);
 }
 
 void InputField::OnPointerClick(const PointerEvent&) {
@@ -155,11 +155,11 @@ void InputField::ReadKeys() {
 
 void InputField::Show() {
     if (Label* label = textLabel.TryGet()) {
-        label->text = text_;
+        label->text = text;
         label->style.richText = false;  // what the player types is shown as typed, never read as tags
     }
     if (Label* hint = placeholder.TryGet()) {
-        const bool show = text_.empty() && !focused_;
+        const bool show = text.empty() && !focused_;
         if (hint->Owner().ActiveSelf() != show) hint->Owner().SetActive(show);
     }
 }

@@ -24,10 +24,12 @@ public:
     int characterLimit = 0;  ///< Characters, not bytes; 0 is no limit.
     Event<std::string> onValueChanged;
     Event<std::string> onEndEdit;
+    /// Data for templates and copies; code calls SetText, which tells.
+    std::string text;
 
-    const std::string& Text() const { return text_; }
-    void SetText(std::string text);
-    void SetTextWithoutNotify(std::string text);
+    const std::string& Text() const { return text; }
+    void SetText(std::string wanted);
+    void SetTextWithoutNotify(std::string wanted);
     bool IsFocused() const { return focused_; }
     void Focus();
     void EndEdit();
@@ -47,11 +49,10 @@ protected:
     void OnDisable() override;
 
 private:
-    void Set(std::string text, bool notify);
+    void Set(std::string wanted, bool notify);
     void ReadKeys();
     void Show();
 
-    std::string text_;
     bool focused_ = false;
     bool focusedThisFrame_ = false;
 };

@@ -15,7 +15,7 @@ namespace mortwake {
 
 DESCRIBE(OptionEntry, void, FIELDS(text, image));
 DESCRIBE(OptionList, Selectable,
-         FIELDS(options, caption, onValueChanged, listSprite, listColor, chosenColor, rowHeight, rowStyle),
+         FIELDS(options, caption, onValueChanged, listSprite, listColor, chosenColor, rowHeight, rowStyle, value),
          METHODS(SetValue, SetValueWithoutNotify, ClearOptions, Show, Hide));
 
 namespace {
@@ -28,13 +28,13 @@ constexpr float kBlockerReach = 1e4f;
 void OptionList::Set(int index, bool notify) {
     if (index < 0) index = 0;
     if (!options.empty() && index >= static_cast<int>(options.size())) index = static_cast<int>(options.size()) - 1;
-    if (index == value_) {
+    if (index == value) {
         ShowCaption();
         return;
     }
-    value_ = index;
+    value = index;
     ShowCaption();
-    if (notify) onValueChanged.Invoke(value_);
+    if (notify) onValueChanged.Invoke(value);
 }
 
 void OptionList::SetValue(int index) {
@@ -58,7 +58,7 @@ void OptionList::ClearOptions() {
 void OptionList::ShowCaption() {
     Label* label = caption.TryGet();
     if (!label) return;
-    label->text = value_ >= 0 && value_ < static_cast<int>(options.size()) ? options[value_].text : std::string();
+    label->text = value >= 0 && value < static_cast<int>(options.size()) ? options[value].text : std::string();
 }
 
 void OptionList::OnFrame() {
@@ -125,7 +125,7 @@ void OptionList::Show() {
         UiImage& highlight = row.AddComponent<UiImage>();
         Button& button = row.AddComponent<Button>();
         const Color clear = Color::Clear();
-        button.normalColor = i == value_ ? chosenColor : clear;
+        button.normalColor = i == value ? chosenColor : clear;
         button.highlightedColor = button.pressedColor = chosenColor;
         button.onClick.Add(Action<>(this, [this, i] { Choose(i); }));
         (void)highlight;

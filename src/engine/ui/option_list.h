@@ -36,8 +36,10 @@ public:
     Color chosenColor = Color::Hex(0xf2a516);
     float rowHeight = 48;
     TextStyle rowStyle;
+    /// Data for templates and copies; code calls SetValue, which tells.
+    int value = 0;
 
-    int Value() const { return value_; }
+    int Value() const { return value; }
     void SetValue(int index);
     void SetValueWithoutNotify(int index);
     void AddOptions(const std::vector<std::string>& texts);
@@ -60,7 +62,6 @@ private:
     void ShowCaption();
     void Choose(int index);
 
-    int value_ = 0;
     Ref<SceneObject> list_;
     std::vector<Ref<SceneObject>> rows_;
 };

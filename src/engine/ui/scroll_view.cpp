@@ -44,7 +44,8 @@ Vec2 ScrollView::NormalizedPosition() const {
 
 void ScrollView::SetNormalizedPosition(Vec2 position) {
     const Vec2 room = Room();
-    const Vec2 wanted{room.x * std::clamp(position.x, 0.0f, 1.0f), room.y * (1 - std::clamp(position.y, 0.0f, 1.0f))};
+    auto unit = [](float t) { return t > 0 ? std::min(t, 1.0f) : 0.0f; };  // NaN counts as 0
+    const Vec2 wanted{room.x * unit(position.x), room.y * (1 - unit(position.y))};
     const Vec2 scrolled = Scrolled();
     MoveBy({scrolled.x - wanted.x, wanted.y - scrolled.y});
     velocity_ = Vec2(0);

@@ -12,18 +12,19 @@
 namespace mortwake {
 
 DESCRIBE(Selectable, Component,
-         FIELDS(target, normalColor, highlightedColor, pressedColor, disabledColor, pressedSprite, disabledSprite),
+         FIELDS(target, normalColor, highlightedColor, pressedColor, disabledColor, pressedSprite, disabledSprite,
+                interactable),
          METHODS(SetInteractable));
 
-void Selectable::SetInteractable(bool interactable) {
-    if (interactable == interactable_) return;
-    interactable_ = interactable;
-    if (!interactable) presses_ = 0;
+void Selectable::SetInteractable(bool on) {
+    if (on == interactable) return;
+    interactable = on;
+    if (!on) presses_ = 0;
     Refresh();
 }
 
 bool Selectable::IsInteractable() const {
-    return interactable_ && FadeGroup::InteractableAt(Owner());
+    return interactable && FadeGroup::InteractableAt(Owner());
 }
 
 Selectable::Look Selectable::CurrentLook() const {

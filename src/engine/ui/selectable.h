@@ -26,9 +26,11 @@ public:
     Color pressedColor = Color::Hex(0xc8c8c8);
     Color disabledColor = Color(0.55f, 0.55f, 0.55f, 0.6f);  ///< Greyed.
     std::shared_ptr<Sprite> pressedSprite, disabledSprite;
+    /// Data for templates and copies; code calls SetInteractable, which also lets go of presses.
+    bool interactable = true;
 
-    bool Interactable() const { return interactable_; }
-    void SetInteractable(bool interactable);
+    bool Interactable() const { return interactable; }
+    void SetInteractable(bool on);
     /// Interactable, and no fade group above says otherwise.
     bool IsInteractable() const;
     Look CurrentLook() const;
@@ -48,7 +50,6 @@ protected:
 private:
     Graphic* Target() const;
 
-    bool interactable_ = true;
     int presses_ = 0;  // pointers holding it down
     int hovers_ = 0;   // pointers over it
     std::shared_ptr<Sprite> normalSprite_;

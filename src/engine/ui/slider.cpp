@@ -11,66 +11,72 @@
 
 namespace mortwake {
 
-DESCRIBE(Slider, Selectable, FIELDS(onValueChanged, fill, handle),
+DESCRIBE(Slider, Selectable, FIELDS(onValueChanged, fill, handle, value, minValue, maxValue, wholeNumbers),
          METHODS(SetValue, SetMinValue, SetMaxValue, SetWholeNumbers, SetNormalizedValue));
 
-float Slider::Clamp(float value) const {
-    if (std::isnan(value)) value = min_;
-    value = std::clamp(value, min_, max_);
-    return whole_ ? std::round(value) : value;
+float Slider::Clamp(float wanted) const {
+    if (std::isnan(wanted)) wanted = minValue;
+    wanted = std::clamp(wanted, minValue, std::max(minValue, maxValue));
+    return wholeNumbers ? std::round(wanted) : wanted;
 }
 
-void Slider::Set(float value, bool notify) {
-    const float clamped = Clamp(value);
-    if (clamped == value_) return;
-    value_ = clamped;
+void Slider::Set(float wanted, bool notify) {
+    const float clamped = Clamp(wanted);
+    if (clamped == value) return;
+    value = clamped;
     Show();
-    if (notify) onValueChanged.Invoke(value_);
+    if (notify) onValueChanged.Invoke(value);
 }
 
-void Slider::SetValue(float value) {
+void Slider::SetValue(float wanted) {
+    Set(wanted, true);
+}
+
+void Slider::SetValueWithoutNotify(float wanted) {
+    Set(wanted, false);
+}
+
+void Slider::SetMinValue(float limit) {
+    if (!std::isfinite(limit)) return;
+    minValue = limit;
+    maxValue = std::max(maxValue, minValue);
     Set(value, true);
-}
-
-void Slider::SetValueWithoutNotify(float value) {
-    Set(value, false);
-}
-
-void Slider::SetMinValue(float value) {
-    if (!std::isfinite(value)) return;
-    min_ = value;
-    max_ = std::max(max_, min_);
-    Set(value_, true);
     Show();
 }
 
-void Slider::SetMaxValue(float value) {
-    if (!std::isfinite(value)) return;
-    max_ = value;
-    min_ = std::min(min_, max_);
-    Set(value_, true);
+void Slider::SetMaxValue(float limit) {
+    if (!std::isfinite(limit)) return;
+    maxValue = limit;
+    minValue = std::min(minValue, maxValue);
+    Set(value, true);
     Show();
 }
 
 void Slider::SetWholeNumbers(bool whole) {
-    whole_ = whole;
-    if (whole_) {
-        min_ = std::round(min_);
-        max_ = std::round(max_);
+    wholeNumbers = whole;
+    if (wholeNumbers) {
+        minValue = std::round(minValue);
+        maxValue = std::round(maxValue);
     }
-    Set(value_, true);
+    Set(value, true);
 }
 
 float Slider::NormalizedValue() const {
-    return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0;
+    return maxValue > minValue ? (value - minValue) / (maxValue - minValue) : 0;
 }
 
 void Slider::SetNormalizedValue(float normalized) {
-    SetValue(min_ + (max_ - min_) * std::clamp(std::isnan(normalized) ? 0.0f : normalized, 0.0f, 1.0f));
+    const float t = normalized > 0 ? std::min(normalized, 1.0f) : 0.0f;  // NaN counts as 0
+    SetValue(minValue + (maxValue - minValue) * t);
 }
 
 void Slider::OnEnable() {
     Selectable::OnEnable();
+    // Fields written as data (a template, a copy) are made consistent quietly: nobody asked for a change.
+    if (!std::isfinite(minValue)) minValue = 0;
+    if (!std::isfinite(maxValue)) maxValue = minValue;
+    maxValue = std::max(maxValue, minValue);
+    value = Clamp(value);
     Show();
 }
 

@@ -17,15 +17,18 @@ public:
     Event<float> onValueChanged;
     Ref<Placement> fill;    ///< Its right anchor follows the value.
     Ref<Placement> handle;  ///< Its anchors follow the value.
+    /// Data for templates and copies, made consistent when enabled; code calls the setters, which clamp and tell.
+    float value = 0, minValue = 0, maxValue = 1;
+    bool wholeNumbers = false;
 
-    float Value() const { return value_; }
-    void SetValue(float value);
-    void SetValueWithoutNotify(float value);
-    float MinValue() const { return min_; }
-    float MaxValue() const { return max_; }
-    void SetMinValue(float value);
-    void SetMaxValue(float value);
-    bool WholeNumbers() const { return whole_; }
+    float Value() const { return value; }
+    void SetValue(float wanted);
+    void SetValueWithoutNotify(float wanted);
+    float MinValue() const { return minValue; }
+    float MaxValue() const { return maxValue; }
+    void SetMinValue(float limit);
+    void SetMaxValue(float limit);
+    bool WholeNumbers() const { return wholeNumbers; }
     void SetWholeNumbers(bool whole);
     /// The value as 0..1 between the ends.
     float NormalizedValue() const;
@@ -40,13 +43,10 @@ protected:
     void OnEnable() override;
 
 private:
-    void Set(float value, bool notify);
-    float Clamp(float value) const;
+    void Set(float wanted, bool notify);
+    float Clamp(float wanted) const;
     void FollowPointer(const PointerEvent& event);
     void Show();
-
-    float value_ = 0, min_ = 0, max_ = 1;
-    bool whole_ = false;
 };
 
 }  // namespace mortwake

@@ -9,7 +9,7 @@
 
 namespace mortwake {
 
-DESCRIBE(Toggle, Selectable, FIELDS(onValueChanged, checkmark, group), METHODS(SetIsOn, SetIsOnWithoutNotify));
+DESCRIBE(Toggle, Selectable, FIELDS(onValueChanged, checkmark, group, isOn), METHODS(SetIsOn, SetIsOnWithoutNotify));
 DESCRIBE(ToggleGroup, Component, FIELDS(allowSwitchOff));
 
 void Toggle::SetIsOn(bool on) {
@@ -22,26 +22,29 @@ void Toggle::SetIsOnWithoutNotify(bool on) {
 
 void Toggle::OnPointerClick(const PointerEvent&) {
     if (!IsInteractable()) return;
-    SetIsOn(!on_);
+    SetIsOn(!isOn);
 }
 
 void Toggle::OnEnable() {
     Selectable::OnEnable();
-    if (ToggleGroup* joined = group.TryGet()) joined->Add(*this);
-    if (Graphic* mark = checkmark.TryGet()) mark->Owner().SetActive(on_);
+    if (ToggleGroup* joined = group.TryGet()) {
+        joined->Add(*this);
+        if (isOn) joined->TurnedOn(*this);
+    }
+    if (Graphic* mark = checkmark.TryGet()) mark->Owner().SetActive(isOn);
 }
 
 void Toggle::OnFrame() {
     Selectable::OnFrame();
     // The checkmark may have been bound after the toggle was enabled.
-    if (Graphic* mark = checkmark.TryGet(); mark && mark->Owner().ActiveSelf() != on_) mark->Owner().SetActive(on_);
+    if (Graphic* mark = checkmark.TryGet(); mark && mark->Owner().ActiveSelf() != isOn) mark->Owner().SetActive(isOn);
 }
 
 void Toggle::Apply(bool on, bool notify) {
     ToggleGroup* joined = group.TryGet();
-    if (!on && on_ && joined && !joined->MayTurnOff(*this)) return;
-    if (on == on_) return;
-    on_ = on;
+    if (!on && isOn && joined && !joined->MayTurnOff(*this)) return;
+    if (on == isOn) return;
+    isOn = on;
     if (Graphic* mark = checkmark.TryGet()) mark->Owner().SetActive(on);
     if (on && joined) joined->TurnedOn(*this);
     if (notify) onValueChanged.Invoke(on);

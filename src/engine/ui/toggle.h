@@ -18,8 +18,10 @@ public:
     Ref<Graphic> checkmark;
     /// In a group, turning this on turns the others off.
     Ref<ToggleGroup> group;
+    /// Data for templates and copies; code calls SetIsOn, which tells.
+    bool isOn = false;
 
-    bool IsOn() const { return on_; }
+    bool IsOn() const { return isOn; }
     void SetIsOn(bool on);
     /// Sets the value without telling anyone, as restoring a saved state does.
     void SetIsOnWithoutNotify(bool on);
@@ -33,8 +35,6 @@ protected:
 
 private:
     void Apply(bool on, bool notify);
-
-    bool on_ = false;
 };
 
 /// Keeps at most one of its toggles on (exactly one unless switching off is allowed).

@@ -52,6 +52,30 @@ TEST(AnimationClip, RotationsTurnAtAnEvenRateTheShortWay) {
     EXPECT_NEAR(1, glm::length(half), 1e-5f);
 }
 
+TEST(AnimationClip, AddedRotationsSampleAsExactSlerps) {
+    // Keys that turn by large and by tiny steps, about changing axes, one written on the far side.
+    std::vector<Quat> keys = {Quat(1, 0, 0, 0), math::AngleAxis(120, math::kUp), -math::AngleAxis(130, math::kUp),
+                              math::FromEuler({30, 130, 10}), math::FromEuler({30.01f, 130, 10})};
+    ClipChannel channel = Channel(ClipChannel::Property::Rotation, Interpolation::Linear, {}, {});
+    for (size_t i = 0; i < keys.size(); ++i) {
+        channel.times.push_back(float(i));
+        channel.values.insert(channel.values.end(), {keys[i].x, keys[i].y, keys[i].z, keys[i].w});
+    }
+    AnimationClip clip;
+    ASSERT_TRUE(clip.AddChannel(channel));
+    const ClipChannel& added = clip.Channels()[0];
+    for (float t = 0; t <= 4; t += 0.125f) {
+        size_t key = std::min<size_t>(static_cast<size_t>(t), keys.size() - 2);
+        Quat expected = math::Slerp(keys[key], keys[key + 1], t - key);
+        float xyzw[4];
+        added.Sample(t, xyzw);
+        Quat sampled(xyzw[3], xyzw[0], xyzw[1], xyzw[2]);
+        if (glm::dot(expected, sampled) < 0) sampled = -sampled;
+        for (int c = 0; c < 4; ++c) EXPECT_NEAR(expected[c], sampled[c], 2e-6f) << t;
+        EXPECT_NEAR(1, glm::length(sampled), 1e-5f) << t;
+    }
+}
+
 TEST(AnimationClip, RefusesChannelsThatCannotBeSampled) {
     using P = ClipChannel::Property;
     AnimationClip clip;

@@ -229,6 +229,9 @@ TEST_F(AnimatorPlayerTest, CrossFadesBlendAndBehavioursHearEveryExitEvenWhenCutS
     EXPECT_EQ("Walk", player.NextState().name);
     EXPECT_NEAR(0.5f * 0.8f + 0.5f * -0.2f, HipsX(), 1e-4f);
 
+    player.CrossFade("Walk", 0.4f);  // already on its way there: the fade goes on
+    EXPECT_EQ("Walk", player.NextState().name);
+    EXPECT_NEAR(0.2f, player.NextState().normalizedTime, 1e-5f);
     player.SetTrigger("Die");
     player.Update(0.1f);
     EXPECT_EQ("Death", player.CurrentStateName());
@@ -239,6 +242,36 @@ TEST_F(AnimatorPlayerTest, CrossFadesBlendAndBehavioursHearEveryExitEvenWhenCutS
               notices);
     EXPECT_EQ(3u, player.Behaviours().size());
     EXPECT_GT(player.GetBehaviour<Recorder>()->updates, 0);
+}
+
+/// Plays a state whenever its own state ends, as game code does to chain states.
+struct Chainer : Recorder {
+    std::string then;
+    using Recorder::Recorder;
+    void OnExit(AnimatorPlayer& player, const AnimatorStateInfo& info) override {
+        Recorder::OnExit(player, info);
+        player.Play(then);
+    }
+};
+
+TEST_F(AnimatorPlayerTest, AStatePlayedAsAnotherLeavesStartsAfterTheMoveAndEveryExitIsHeard) {
+    build.ClipState("Reload", 0.5f, false).behaviours = {"Chainer"};
+    build.graph->layers[0].states[0].transitions.push_back(AtExit(1, 1, 0.1f));
+    build.ClipState("Aim", 1, true).behaviours = {"Recorder"};
+    build.ClipState("Idle", 1, true).behaviours = {"Recorder"};
+    ASSERT_TRUE(player.SetGraph(build.graph, rig, [this](std::string_view type) -> std::unique_ptr<StateBehaviour> {
+        if (type == "Recorder") return std::make_unique<Recorder>(&notices);
+        auto chainer = std::make_unique<Chainer>(&notices);
+        chainer->then = "Idle";
+        return chainer;
+    }));
+    player.Update(0.5f);  // Reload ends and fades to Aim
+    player.Update(0.2f);  // the fade ends: Reload leaves and asks for Idle, which comes after Aim has begun
+    EXPECT_EQ("Idle", player.CurrentStateName());
+    EXPECT_FALSE(player.IsInTransition());
+    EXPECT_EQ(
+        (std::vector<std::string>{"Enter Reload", "Enter Aim", "Exit Reload@1.00", "Exit Aim@0.20", "Enter Idle"}),
+        notices);
 }
 
 TEST_F(AnimatorPlayerTest, PlayJumpsByNameAndToleratesAnEmptyOne) {

@@ -29,10 +29,12 @@ public:
     void Step() { ++steps; }
 };
 
-/// Stands in for a camera: a described float field that clips write.
+/// Stands in for a camera and a widget: described fields that clips write, whole or in part.
 class Lens : public Component {
 public:
     float fieldOfView = 60;
+    Vec2 offset{5, 6};
+    Color tint = Color::White();
 };
 
 /// A behaviour made by type name for each animator.
@@ -45,7 +47,7 @@ public:
 }  // namespace
 
 DESCRIBE(Striker, Component, METHODS(Hit, Step));
-DESCRIBE(Lens, Component, FIELDS(fieldOfView));
+DESCRIBE(Lens, Component, FIELDS(fieldOfView, offset, tint));
 DESCRIBE(Counter, StateBehaviour);
 
 namespace {
@@ -68,6 +70,9 @@ std::shared_ptr<const AnimationClip> Clip(std::string_view model, std::string_vi
     if (name == "Swing") {
         clip->AddChannel(channel("Spine", P::Rotation, "", {0, 0, 0, 1, 0, 0.7071068f, 0, 0.7071068f}));
         clip->AddChannel(channel("Cam", P::Float, "Lens.fieldOfView", {60, 40}));
+        clip->AddChannel(channel("Cam", P::Float, "Lens.offset.y", {0, 100}));
+        clip->AddChannel(channel("Cam", P::Float, "Lens.tint.a", {1, 0}));
+        clip->AddChannel(channel("Cam", P::Float, "Lens.tint.q", {1, 0}));  // no such part: left out
     } else if (name == "Walk") {
         clip->AddChannel(channel("Hips", P::Position, "", {0, 1, 0, 0, 1, 2}));
     } else if (name == "Door") {
@@ -104,7 +109,8 @@ TEST_F(AnimatorTest, PosesBonesAndFieldsAndCallsEventMethodsByNameOncePerLoop) {
     hips.SetLocalPosition({0, 1, 0});
     Animator& animator = soldier.AddComponent<Animator>();
     animator.SetGraph(ReadGraph(R"({"model": "Models/Test",
-        "clips": {"Swing": {"events": [{"time": 0.5, "method": "Hit", "int": 3}, {"time": 0.9, "method": "Step"}]}},
+        "clips": {"Swing": {"events": [{"time": 0.5, "method": "Hit", "int": 3}, {"time": 0.9, "method": "Step"}]},
+                  "Walk": {"curves": {"Cam:Lens.offset.x": [[0, 10], [1, 20]]}}},
         "layers": [{"name": "BaseLayer", "states": {"Swing": {"loop": true, "behaviours": ["Counter"]},
                                                    "Walk": {"loop": true}}}]})"));
     EXPECT_EQ(nullptr, animator.HumanBoneObject(HumanBone::Chest));
@@ -112,6 +118,10 @@ TEST_F(AnimatorTest, PosesBonesAndFieldsAndCallsEventMethodsByNameOncePerLoop) {
     Step(5);  // the animation phase runs with no camera anywhere
     EXPECT_NEAR(45, math::Angle(math::kForward, spine.LocalRotation() * math::kForward), 0.5f);
     EXPECT_NEAR(50, lens.fieldOfView, 1e-3f);
+    EXPECT_NEAR(50, lens.offset.y, 1e-3f);
+    EXPECT_NEAR(5, lens.offset.x, 1e-6f);
+    EXPECT_NEAR(0.5f, lens.tint.a, 1e-4f);
+    EXPECT_NEAR(1, lens.tint.r, 1e-6f);
     EXPECT_EQ(std::vector<int>{3}, striker.blows);
     EXPECT_EQ(0, striker.steps);
 
@@ -123,6 +133,7 @@ TEST_F(AnimatorTest, PosesBonesAndFieldsAndCallsEventMethodsByNameOncePerLoop) {
     EXPECT_EQ(1, animator.GetBehaviour<Counter>()->exits);
     Step(1);
     EXPECT_NEAR(0.6f, hips.LocalPosition().z, 1e-4f);
+    EXPECT_NEAR(13, lens.offset.x, 1e-4f);  // the graph's curve for the walk, 0.3 of the way
     EXPECT_EQ(0, fault::Count());
 }
 

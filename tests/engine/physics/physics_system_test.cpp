@@ -5,8 +5,10 @@
 #include <unistd.h>
 #include <array>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -156,6 +158,30 @@ TEST_F(PhysicsSystemTest, EveryBlowEntersAndCallbacksMayDisableOrDestroy) {
     EXPECT_EQ(0, hurt.Count("Exit Bullet"));
 }
 
+TEST_F(PhysicsSystemTest, BlowShorterThanAStepIsNotLost) {
+    auto& victim = Add<CapsuleCollider>("Victim", {0, 1, 0});
+    victim.isTrigger = true;
+    Listener& hurt = victim.Owner().AddComponent<Listener>();
+    auto& blade = Add<BoxCollider>("Blade", {0, 1, 0.3f});
+    blade.isTrigger = true;
+    blade.SetEnabled(false);
+    Step();
+    // Frames of 4 ms: the blade is on for one of them, with no fixed step in it.
+    blade.SetEnabled(true);
+    world.Step(0.004f);
+    blade.SetEnabled(false);
+    for (int i = 0; i < 10; ++i) world.Step(0.004f);
+    EXPECT_EQ(1, hurt.Count("Enter Blade"));
+    EXPECT_EQ(0, hurt.Count("Stay Blade") + hurt.Count("Exit Blade"));
+
+    // An object put away at once, as into a pool, lands nothing.
+    blade.SetEnabled(true);
+    world.Step(0.004f);
+    blade.Owner().SetActive(false);
+    for (int i = 0; i < 10; ++i) world.Step(0.004f);
+    EXPECT_EQ(1, hurt.Count("Enter Blade"));
+}
+
 TEST_F(PhysicsSystemTest, RunTimeBodyFallsLandsAndComesBackAtRestFromThePool) {
     Add<BoxCollider>("Floor", {0, -0.5f, 0}).size = {20, 1, 20};
     auto& crate = Add<BoxCollider>("Crate", {0, 3, 0});
@@ -199,6 +225,35 @@ TEST_F(PhysicsSystemTest, RagdollLimbHangsFromItsJoint) {
     Vec3 centre = arm.Owner().Position();
     EXPECT_NEAR(0.3f, glm::length(centre - Vec3(0.2f, 2.2f, 0)), 0.03f);
     EXPECT_LT(centre.y, 2.2f);
+
+    // A limb made anew, as a pooled ragdoll's is, is held again.
+    SceneObject& limb = arm.Owner();
+    world.DestroyImmediate(arm);
+    auto& again = limb.AddComponent<CapsuleCollider>();
+    again.radius = 0.08f;
+    again.height = 0.6f;
+    again.direction = 0;
+    limb.SetPosition({0.5f, 2.2f, 0});
+    Step(200);
+    EXPECT_NEAR(0.3f, glm::length(limb.Position() - Vec3(0.2f, 2.2f, 0)), 0.03f);
+}
+
+TEST_F(PhysicsSystemTest, ObjectPosedAtNotANumberHarmsNothing) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    auto& crate = Add<BoxCollider>("Crate", {0, 0, 5});
+    crate.Owner().AddComponent<RigidBody>();
+    Add<BoxCollider>("Wall", {0, 0, 10});
+    Step();
+    crate.Owner().SetPosition({nan, 0, 0});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    Step(3);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_TRUE(std::isfinite(hit.distance));
+    crate.Owner().SetPosition({0, 0, 5});
+    Step();
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(&crate, hit.collider);
 }
 
 TEST_F(PhysicsSystemTest, LayerMatrixComesFromData) {

@@ -64,18 +64,18 @@ TEST_F(PhysicsWorldTest, RaycastReturnsNearestHitWithPointNormalAndDistance) {
 }
 
 TEST_F(PhysicsWorldTest, CastsFilterByLayerMaskAndMeetTriggersUnlessTold) {
-    BodyId part = AddStatic(Sphere(0.5f), {0, 0, 5}, 9, true);
+    BodyId limb = AddStatic(Sphere(0.5f), {0, 0, 5}, 9, true);
     BodyId wall = AddStatic(Box({4, 4, 1}), {0, 0, 10}, 0);
     CastHit hit;
     ASSERT_TRUE(world.Raycast({0, 0, 0}, {0, 0, 1}, 100, hit));
-    EXPECT_EQ(part, hit.body);
+    EXPECT_EQ(limb, hit.body);
     ASSERT_TRUE(world.Raycast({0, 0, 0}, {0, 0, 1}, 100, hit, {.layerMask = 1u << 0}));
     EXPECT_EQ(wall, hit.body);
     ASSERT_TRUE(world.Raycast({0, 0, 0}, {0, 0, 1}, 100, hit, {.hitTriggers = false}));
     EXPECT_EQ(wall, hit.body);
     EXPECT_FALSE(world.Raycast({0, 0, 0}, {0, 0, 1}, 100, hit, {.layerMask = 1u << 3}));
     ASSERT_TRUE(world.SphereCast({0, 0, 0}, 0.25f, {0, 0, 1}, 100, hit, {.layerMask = 1u << 9}));
-    EXPECT_EQ(part, hit.body);
+    EXPECT_EQ(limb, hit.body);
 }
 
 TEST_F(PhysicsWorldTest, CastsSeePosesSetThisFrameWithoutAStep) {
@@ -189,6 +189,33 @@ TEST_F(PhysicsWorldTest, EnablingInsideEntersAndDisablingRaisesNoExit) {
     world.Step(kStep);
     world.Remove(blade);
     EXPECT_EQ(0, StepAndCount(victim, blade).exit);
+}
+
+TEST_F(PhysicsWorldTest, TriggerSwitchedOnAndOffBetweenStepsStillEntersOnce) {
+    BodyId victim = AddStatic(Sphere(0.5f), {0, 0, 0}, 9, true);
+    BodyId blade = world.Add({.shape = Box({0.1f, 0.1f, 1}), .position = {0, 0, 0.2f}, .trigger = true});
+    // Made and switched off before any step, as a weapon is set up, it lands nothing.
+    world.DisableAfterStep(blade);
+    EXPECT_FALSE(world.Lingering(blade));
+    EXPECT_EQ(0, StepAndCount(victim, blade).enter);
+
+    world.SetEnabled(blade, true);
+    world.DisableAfterStep(blade);
+    EXPECT_FALSE(world.Enabled(blade));
+    EXPECT_TRUE(world.Lingering(blade));
+    CastHit hit;
+    EXPECT_FALSE(world.Raycast({0, 0, -5}, {0, 0, 1}, 10, hit, {.layerMask = 1u << 0}));
+    EXPECT_EQ(1, StepAndCount(victim, blade).enter);
+    Tally after = StepAndCount(victim, blade, 2);
+    EXPECT_EQ(0, after.stay + after.exit);
+    EXPECT_FALSE(world.Lingering(blade));
+
+    // Once it has been through a step, switching it off is at once.
+    world.SetEnabled(blade, true);
+    EXPECT_EQ(1, StepAndCount(victim, blade).enter);
+    world.DisableAfterStep(blade);
+    EXPECT_FALSE(world.Lingering(blade));
+    EXPECT_EQ(0, StepAndCount(victim, blade).stay);
 }
 
 TEST_F(PhysicsWorldTest, LayerMatrixKeepsApartLayersThatDoNotMeet) {

@@ -159,6 +159,7 @@ TEST_F(EventSystemTest, HitFiltersAreAskedForChildrenOnPressesOnly) {
     Touch(1, Input::TouchAction::Move, {-101, 0});
     Touch(1, Input::TouchAction::Up, {-101, 0});
     Idle();
+    EXPECT_EQ(filter.asked, askedOnPress) << "hovering, moving and lifting do not ask";
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(below, 1) << "a refused hit falls through to what lies below";
     Tap({100, 0});

@@ -43,12 +43,14 @@ protected:
         window.reset();
     }
 
-    /// Steps the world, clears to `background` and paints the pages.
-    Image Paint(Color background = Color::Black()) {
+    /// Steps the world, clears to `background` and paints the pages on a screen of `size` pixels.
+    Image Paint(Color background = Color::Black(), Vec2i size = kScreen) {
+        ui().SetScreenSize(size);
+        if (target->Size() != size) target->Resize(size);
         Step();
-        renderer->BeginFrame(kScreen);
+        renderer->BeginFrame(size);
         CameraView clearView;
-        clearView.screenSize = kScreen;
+        clearView.screenSize = size;
         ViewSettings clear;
         clear.clear = ClearMode::SolidColor;
         clear.clearColor = background;
@@ -56,7 +58,7 @@ protected:
         renderer->DrawView(clearView, clear, nothing, Lighting{}, target.get());
         ui().Paint(*renderer, target.get());
         target->Bind();
-        return renderer->ReadPixels(kScreen);
+        return renderer->ReadPixels(size);
     }
 
     /// The colour (0..255) at a point of the page, which at 1280 x 720 is a pixel from the screen's centre.

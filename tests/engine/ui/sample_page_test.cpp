@@ -150,7 +150,7 @@ protected:
         Text(coins, "Amount", "12,450", body, 24, kText, {100, 40}, {16, 0});
 
         // Tabs.
-        SceneObject& tabs = Box(page, "Tabs", {560, 56}, {-330, 226});
+        SceneObject& tabs = Box(page, "Tabs", {560, 56}, {30, 226}, {0, 0.5f});
         auto& row = tabs.AddComponent<RowLayout>();
         row.spacing = 8;
         ToggleGroup& group = tabs.AddComponent<ToggleGroup>();
@@ -174,7 +174,7 @@ protected:
         toggles[0]->SetIsOn(true);
 
         // Item cells in a grid.
-        SceneObject& grid = Panel(page, "Items", {560, 526}, {-330, -77}, framed, Color::White()).Owner();
+        SceneObject& grid = Panel(page, "Items", {560, 526}, {30, -77}, framed, Color::White(), {0, 0.5f}).Owner();
         auto& cells = grid.AddComponent<GridLayout>();
         cells.cellSize = {118, 118};
         cells.cellSpacing = {12, 12};
@@ -193,13 +193,13 @@ protected:
             }
         }
         // The grid's place outside the layout: a footer that the grid leaves alone would be a sibling, so it is.
-        SceneObject& footer = Box(page, "Capacity", {520, 40}, {-330, -300});
+        SceneObject& footer = Box(page, "Capacity", {520, 40}, {50, -300}, {0, 0.5f});
         Icon(footer, kPackage, 24, kMuted, {-245, 0});
         Text(footer, "Caption", "CAPACITY  10 / 12", heading, 26, kMuted, {200, 30}, {-120, 1});
         Bar(footer, "Bar", 10.0f / 12, kAmber, {130, 0});
 
         // The details of the chosen item.
-        SceneObject& detail = Panel(page, "Detail", {620, 594}, {300, -43}, framed, Color::White()).Owner();
+        SceneObject& detail = Panel(page, "Detail", {620, 594}, {-30, -43}, framed, Color::White(), {1, 0.5f}).Owner();
         Text(detail, "Name", "BREACHER SHOTGUN", heading, 46, kText, {560, 56}, {0, 250});
         Text(detail, "Chinese", "霰弹枪 · 近距离威力巨大 · 霰彈槍", body, 24, kMuted, {560, 34}, {0, 208});
         Text(detail, "Blurb", "<color=#f2a516>Pump action.</color> Clears a doorway in one shot; slow to reload.", body,
@@ -264,6 +264,10 @@ TEST_F(SamplePageTest, DrawsInAHandfulOfCallsInThePalette) {
     EXPECT_EQ(icons->MissingCodes().size(), 0u);
     EXPECT_EQ(body->MissingCodes().size(), 0u);
     EXPECT_EQ(heading->MissingCodes().size(), 0u);
+
+    // Narrower and wider screens keep the reference's height; the panels keep to their edges.
+    Save(Paint(kBackdrop, {960, 720}), "sample_page_4x3.png");
+    Save(Paint(kBackdrop, {1680, 720}), "sample_page_21x9.png");
 
     BuildPopup();
     const Image popup = Paint(kBackdrop);

@@ -70,6 +70,8 @@ TEST_F(ScrollViewTest, DraggingMovesTheRowsAndCoastsToAStopWithinTheEnds) {
     ASSERT_FALSE(told.empty());
     EXPECT_FLOAT_EQ(told.back(), scroll->NormalizedPosition().y);
 
+    scroll->SetNormalizedPosition({NAN, NAN});
+    EXPECT_FLOAT_EQ(scroll->NormalizedPosition().y, 0) << "NaN counts as 0";
     scroll->SetNormalizedPosition({0, 0});
     EXPECT_FLOAT_EQ(scroll->NormalizedPosition().y, 0);
     Step();
