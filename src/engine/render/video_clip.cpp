@@ -4,6 +4,7 @@
 #include <theora/theoradec.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -17,7 +18,7 @@ struct VideoClip::Decoder {
     struct Packet {
         std::vector<unsigned char> data;
         ogg_int64_t granule = -1;
-        bool beginning = false;
+        int keyframe = 0;  ///< The index of the last keyframe at or before this frame.
     };
     std::vector<Packet> headers;
     std::vector<Packet> frames;
@@ -35,11 +36,12 @@ struct VideoClip::Decoder {
         th_info_clear(&info);
     }
 
-    void Restart() {
+    /// Makes a fresh decoder that goes on from the frame `first`, which must be a keyframe.
+    void Restart(int first = 0) {
         if (context) th_decode_free(context);
         context = th_decode_alloc(&info, setup);
-        next = 0;
-        decoded = -1;
+        next = first;
+        decoded = first - 1;
     }
 };
 
@@ -111,13 +113,14 @@ std::shared_ptr<VideoClip> VideoClip::FromBytes(std::string bytes, const std::st
         if (ogg_page_granulepos(&page) >= 0) lastGranule = ogg_page_granulepos(&page);
         ogg_packet packet;
         while (ogg_stream_packetout(&stream, &packet) == 1) {
-            Decoder::Packet kept{{packet.packet, packet.packet + packet.bytes}, packet.granulepos, packet.b_o_s != 0};
             if (headerStage > 0) {
                 headerStage = th_decode_headerin(&decoder.info, &decoder.comment, &decoder.setup, &packet);
                 if (headerStage < 0) break;
                 if (headerStage > 0) continue;
             }
-            decoder.frames.push_back(std::move(kept));
+            int index = static_cast<int>(decoder.frames.size());
+            int keyframe = th_packet_iskeyframe(&packet) == 1 || index == 0 ? index : decoder.frames.back().keyframe;
+            decoder.frames.push_back({{packet.packet, packet.packet + packet.bytes}, packet.granulepos, keyframe});
         }
         if (headerStage < 0) break;
     }
@@ -139,16 +142,21 @@ std::shared_ptr<VideoClip> VideoClip::FromBytes(std::string bytes, const std::st
     return clip;
 }
 
+int VideoClip::FrameIndex(double seconds) const {
+    double frame = std::floor(std::max(seconds, 0.0) * frameRate_);
+    return static_cast<int>(std::min(frame, static_cast<double>(frameCount_ - 1)));
+}
+
 bool VideoClip::FrameAt(double seconds, Image& image) {
-    int frame = static_cast<int>(std::floor(std::max(seconds, 0.0) * frameRate_));
-    bool inside = frame < frameCount_;
-    return Decode(std::min(frame, frameCount_ - 1), image) && inside;
+    bool inside = seconds * frameRate_ < frameCount_;
+    return Decode(FrameIndex(seconds), image) && inside;
 }
 
 bool VideoClip::Decode(int frame, Image& image) {
     Decoder& decoder = *decoder_;
-    if (frame < decoder.decoded) decoder.Restart();
-    bool changed = false;
+    int keyframe = decoder.frames.at(frame).keyframe;
+    // Frames before a keyframe do not shape it, so a decoder that is behind it, or past the frame, starts there.
+    if (frame < decoder.decoded || keyframe > decoder.decoded + 1) decoder.Restart(keyframe);
     while (decoder.decoded < frame && decoder.next < static_cast<int>(decoder.frames.size())) {
         Decoder::Packet& kept = decoder.frames[decoder.next++];
         ogg_packet packet{};
@@ -161,9 +169,9 @@ bool VideoClip::Decode(int frame, Image& image) {
             log::Warning("{}: damaged frame {}", name_, decoder.decoded + 1);
         }
         ++decoder.decoded;
-        changed = true;
+        ++framesDecoded_;
     }
-    if (!changed && !image.Empty()) return true;
+    // The picture is written even when the frame did not change: players that share the clip share its decoder.
     th_ycbcr_buffer planes;
     if (th_decode_ycbcr_out(decoder.context, planes) != 0) return false;
     const th_info& info = decoder.info;
