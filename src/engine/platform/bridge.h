@@ -65,8 +65,14 @@ public:
     /// Calls a static method of `type`, turning the arguments into bridge values.
     template <typename... Args>
     static BridgeValue CallStatic(BridgeObject& type, std::string_view method, Args&&... args) {
-        std::vector<BridgeValue> values{BridgeValue(std::forward<Args>(args))...};
+        std::vector<BridgeValue> values{ToValue(std::forward<Args>(args))...};
         return type.Call(method, values);
+    }
+    /// Text stays text, never a boolean.
+    static BridgeValue ToValue(const char* text) { return std::string(text); }
+    template <typename T>
+    static BridgeValue ToValue(T&& value) {
+        return BridgeValue(std::forward<T>(value));
     }
 
     /// Queues a message; safe from any thread.
