@@ -2,7 +2,7 @@
 
 #include "data/data_encryption_manager.h"
 #include "data/recorder_keys.h"
-#include "sdk/sdk_manager.h"
+#include "sdk/manager/sdk_manager.h"
 
 namespace mortwake {
 

@@ -1,5 +1,8 @@
 #include "engine/platform/bridge.h"
 
+#include <mutex>
+#include <utility>
+
 namespace mortwake {
 namespace {
 
