@@ -11,6 +11,12 @@ void ItemBaseDataManage::SetTable(ItemBaseType kind, Lookup lookup) {
     tables_[kind] = std::move(lookup);
 }
 
+bool ItemBaseDataManage::HasTable(ItemBaseType kind) {
+    if (kind == ItemBaseType::Consumable || kind == ItemBaseType::Debris || kind == ItemBaseType::Store) return true;
+    auto table = tables_.find(kind);
+    return table != tables_.end() && table->second;
+}
+
 ItemBaseType ItemBaseDataManage::KindOf(int id) {
     if (id >= kFirstLongSkinID) return ItemBaseType::WeaponSkin;
     switch (id / 1000) {

@@ -21,6 +21,8 @@ public:
     /// Lets the table of `kind` answer GetData for its ids. Consumables, debris and store rows answer already.
     static void SetTable(ItemBaseType kind, Lookup lookup);
 
+    /// Whether GetData can answer for ids of `kind` now.
+    static bool HasTable(ItemBaseType kind);
     /// The table an id selects by its thousands, or Null.
     static ItemBaseType KindOf(int id);
     /// The row of any table for an item id, or nullptr.
