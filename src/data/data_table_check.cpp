@@ -2,16 +2,16 @@
 
 #include <fmt/format.h>
 
-#include "data/box_data_manager.h"
-#include "data/consume_data_system.h"
-#include "data/debris_system.h"
-#include "data/item_base_data_manage.h"
-#include "data/random_store_data_system.h"
-#include "data/recommand_gift_config_system.h"
-#include "data/stage_data_system.h"
-#include "data/stage_prop_group_system.h"
-#include "data/stage_target_system.h"
-#include "data/store_data_system.h"
+#include "data/items/consume_data_system.h"
+#include "data/items/debris_system.h"
+#include "data/items/item_base_data_manage.h"
+#include "data/stages/stage_data_system.h"
+#include "data/stages/stage_prop_group_system.h"
+#include "data/stages/stage_target_system.h"
+#include "data/store/box_data_manager.h"
+#include "data/store/random_store_data_system.h"
+#include "data/store/recommand_gift_config_system.h"
+#include "data/store/store_data_system.h"
 
 namespace mortwake {
 namespace {
