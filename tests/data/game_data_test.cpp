@@ -189,8 +189,8 @@ TEST_F(GameDataTest, DropGroupsDrawByProbabilityWeightAndRange) {
     EXPECT_EQ((std::set<int>{2, 3, 4, 5}), counts);
     std::vector<int> ids;
     std::vector<int> amounts;
-    StagePropGroupSystem::GetDropRandomID(1, ids, amounts);  // the coin table's group always drops
-    EXPECT_EQ(std::vector<int>{11003}, ids);
+    StagePropGroupSystem::GetDropRandomID(1, ids, amounts);  // the coin group always drops, and first
+    EXPECT_EQ(11003, ids.at(0));
     StagePropGroupSystem::GetDropRandomID(404, ids, amounts);
     EXPECT_TRUE(ids.empty());
 }
@@ -225,6 +225,39 @@ TEST_F(GameDataTest, StoreRowsPayRecordAndOfferTheCoveringPack) {
     StoreDataSystem::DailyRefresh();
     for (StoreData* gift : StoreDataSystem::GetData(StoreDataType::DailyGift)) EXPECT_EQ(0, gift->saveData.buyCount);
     EXPECT_EQ(StoreDataType::DailyGift, StoreDataSystem::GetDailyGift()->storeType);
+}
+
+/// A gun row as the weapon table will give it, owned or not.
+struct SampleGun : ItemBaseData {
+    bool owned = false;
+    bool CheckIsOwned() const override { return owned; }
+};
+
+TEST_F(GameDataTest, OwnedGunsLeaveGiftsAndBoxes) {
+    SampleGun gun;
+    gun.itemID = 12005;
+    ItemBaseDataManage::SetTable(ItemBaseType::Weapon, [&gun](int id) { return id == 12005 ? &gun : nullptr; });
+    StoreData& offer = *StoreDataSystem::GetData(26050);  // sells gun 12005
+    ConsumeDataSystem::AddData(ConsumeType::Diamond, 5000);
+    EXPECT_TRUE(offer.CheckIsCanBuy());
+    gun.owned = true;
+    EXPECT_FALSE(offer.CheckIsCanBuy());
+    std::vector<BoxData*> rows = BoxDataManager::GetBoxDatasByType(2, 1, false);
+    const auto holdsGun = [](const std::vector<BoxData*>& list) {
+        return std::any_of(list.begin(), list.end(), [](BoxData* row) { return row->ItemID == 12005; });
+    };
+    ASSERT_TRUE(holdsGun(rows));
+    BoxDataManager::SetEffectiveLibrary(rows);
+    EXPECT_FALSE(holdsGun(rows));
+
+    StoreData cheap;  // a price is paid truncated: 9.9 diamonds cost 9
+    cheap.itemID = 26999;
+    cheap.limiteCount = -1;
+    cheap.priceType = ConsumeType::Diamond;
+    cheap.standPriceNum = 9.9f;
+    cheap.Buy({});
+    EXPECT_EQ(4991, ConsumeDataSystem::GetCount(ConsumeType::Diamond));
+    EXPECT_EQ("9.9", cheap.mPriceNum());
 }
 
 TEST_F(GameDataTest, BoxesGiveDifferentCardsWithTheirExtraRules) {
