@@ -44,6 +44,41 @@ protected:
     TimeManager* clock = nullptr;
 };
 
+TEST(GameDataSaves, ProgressComesBackFromTheStoreOnDisk) {
+    Clock::Set(At("2026-03-02 09:00:00"));
+    testing::TempFolder folder;
+    {
+        // What an earlier run left, in the store's file.
+        auto earlier = Preferences::Open(folder.Path());
+        earlier->SetText("PLAYER_DATA", R"({"roleID":18002,"fristWeaponID":12004,"passStageID":23,"pvpName":"Vell"})");
+        earlier->SetText("STAGE_DATA_KEY22", R"({"targetIDIsPass":[1,0,1],"clearState":2})");
+        earlier->SetText("STAGE_DATA_KEY23", R"({"clearState":"Unclear"})");
+        earlier->SetText("CONSUME_ITEM11004", R"({"totalNum":340})");
+        earlier->SetText("DEBRIS_ITEM16009", R"({"totalNum":12})");
+        earlier->SetText("STORE_DATA_KEY26010", R"({"buyCount":1,"state":2})");
+        earlier->SetInt("ENERGY_POINT", 3);
+        ASSERT_TRUE(earlier->Save());
+    }
+    auto store = Preferences::Open(folder.Path());
+    World world;
+    TimeManager::Instance()->SetTime("LAST_USE_ENERGY_POINT_TIME", Clock::Now());
+    const PlayerData& player = PlayerDataSystem::Player();
+    EXPECT_EQ(18002, player.roleID);
+    EXPECT_EQ(12004, player.fristWeaponID);
+    EXPECT_EQ("Vell", player.pvpName);
+    EXPECT_EQ(std::vector<int>(5, 0), player.equipmentArr);  // a missing member keeps its default
+    EXPECT_EQ(3, StageDataSystem::GetPassChapter());
+    EXPECT_EQ((std::vector<int>{1, 0, 1}), StageDataSystem::GetData(22)->saveData.targetIDIsPass);
+    EXPECT_EQ(StageState::Clear, StageDataSystem::GetData(22)->saveData.clearState);
+    EXPECT_EQ(StageState::Unclear, StageDataSystem::GetData(23)->saveData.clearState);
+    EXPECT_EQ(StageState::Lock, StageDataSystem::GetData(24)->saveData.clearState);
+    EXPECT_EQ(340, ConsumeDataSystem::GetCount(ConsumeType::Diamond));
+    EXPECT_EQ(12, DebrisSystem::GetCount(16009));
+    EXPECT_EQ(StoreDataState::Bought, StoreDataSystem::GetData(26010)->saveData.state);
+    EXPECT_EQ(3, EnergySystem::curEnergyPoint());
+    Clock::UseRealTime();
+}
+
 TEST_F(GameDataTest, RewardsGoThroughTheItemIdSpaceAndSaveUnderTheirKeys) {
     ItemBaseDataManage::CollectData(11003, 500);
     ItemBaseDataManage::CollectData("16009_7");
