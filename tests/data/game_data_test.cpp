@@ -8,10 +8,13 @@
 #include "data/items/energy_system.h"
 #include "data/items/item_base_data_manage.h"
 #include "data/player/player_data_system.h"
+#include "data/stages/enemy_data_system.h"
+#include "data/stages/npc_data_system.h"
 #include "data/stages/stage_data_system.h"
 #include "data/stages/stage_prop_group_system.h"
 #include "data/stages/stage_target_system.h"
 #include "data/store/box_data_manager.h"
+#include "data/store/recommand_gift_config_system.h"
 #include "data/store/store_data_system.h"
 #include "engine/core/clock.h"
 #include "engine/platform/preferences.h"
@@ -228,6 +231,57 @@ TEST_F(GameDataTest, DropGroupsDrawByProbabilityWeightAndRange) {
     EXPECT_EQ(11003, ids.at(0));
     StagePropGroupSystem::GetDropRandomID(404, ids, amounts);
     EXPECT_TRUE(ids.empty());
+}
+
+TEST_F(GameDataTest, EnemiesDebrisAndDropSlotsAnswerByTheirKeys) {
+    EXPECT_EQ(29, EnemyDataSystem::EnemyMaxLevel());
+    const float swat = static_cast<float>(EnemyDataSystem::GetData(EnemyType::E_SWAT)->hp.at(3));
+    EXPECT_EQ(swat, EnemyDataSystem::GetData(EnemyType::E_SWAT, 3).hp);
+    EXPECT_EQ(swat / 2, EnemyDataSystem::GetData(EnemyType::E_SWAT, 3, WeaponType::Sniper).hp);
+    EXPECT_EQ(static_cast<float>(EnemyDataSystem::GetData(EnemyType::E_MAN1)->hp.at(3)),
+              EnemyDataSystem::GetData(EnemyType::E_MAN1, 3, WeaponType::Sniper).hp);
+    EXPECT_EQ(650, NPCDataSystem::GetNPCData(1)->hp);
+
+    DebrisSystem::gunOfDebris = [](int) { return DebrisSystem::GunNeed{true, 30}; };
+    EXPECT_FALSE(DebrisSystem::CheckDebrisFull(16009));
+    DebrisSystem::GetData(16009)->AddNum(30);
+    EXPECT_TRUE(DebrisSystem::CheckDebrisFull(16009));
+    DebrisSystem::gunOfDebris = [](int) { return DebrisSystem::GunNeed{false, 30}; };
+    EXPECT_TRUE(DebrisSystem::CheckGunDebrisFull(*DebrisSystem::GetData(16001)));  // owned: full at any count
+    EXPECT_FALSE(DebrisSystem::CheckDebrisFull(16109));                            // star debris never is
+    EXPECT_FALSE(DebrisSystem::ReduceData(16001, 1));
+
+    StagePropGroupSystem::Init();
+    StageData& first = *StageDataSystem::GetData(1);  // open and not yet won: the first-clear list
+    std::vector<int> ids;
+    std::vector<int> counts;
+    first.GetStageDropData(2, ids, counts);  // boss slot of the first clear always pays diamonds
+    EXPECT_EQ((std::vector<int>{11003, 11005, 11004}), ids);
+    EXPECT_GE(counts.at(0), 150);
+    first.Pass();  // won: the normal list, whose boss slot pays at most 200 coins and diamonds only at times
+    size_t fewest = 3;
+    for (int draw = 0; draw < 20; ++draw) {
+        first.GetStageDropData(2, ids, counts);
+        EXPECT_LE(counts.at(0), 200);
+        fewest = std::min(fewest, ids.size());
+    }
+    EXPECT_EQ(2u, fewest);
+    first.GetStageDropData(9, ids, counts);  // past the list: nothing
+    EXPECT_TRUE(ids.empty());
+}
+
+TEST_F(GameDataTest, RecommendedGiftsShowInTheirStretchOfTheStory) {
+    RecommendGiftConfig& recruit = *RecommandGiftConfigSystem::GetData(1);  // from stage 5 on, row 26010
+    StageDataSystem::PassToMission(4);
+    EXPECT_FALSE(recruit.CheckIsActive());
+    StageDataSystem::PassToMission(5);
+    EXPECT_TRUE(recruit.CheckIsActive());
+    StageDataSystem::PassToMission(70);
+    EXPECT_TRUE(recruit.CheckIsActive());
+    StoreDataSystem::GetData(26010)->BuySuccessSave();
+    EXPECT_FALSE(recruit.CheckIsActive());
+    StageDataSystem::PassToMission(31);
+    EXPECT_FALSE(RecommandGiftConfigSystem::GetData(3)->CheckIsActive());  // stages 2 to 30 only
 }
 
 TEST_F(GameDataTest, StoreRowsPayRecordAndOfferTheCoveringPack) {
