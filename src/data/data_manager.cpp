@@ -14,7 +14,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/platform/preferences.h"
-#include "sdk/sdk_manager.h"
+#include "sdk/manager/sdk_manager.h"
 
 namespace mortwake {
 
