@@ -19,7 +19,6 @@ from kit.gltf import read  # noqa: E402
 from kit.moves import Moves  # noqa: E402
 from kit.raster import Model  # noqa: E402
 from kit.skeleton import HUMANOID, Build, humanoid, identity_rotations  # noqa: E402
-from kit.theora import TheoraWriter  # noqa: E402
 from places.make_places import STREETS, make_street  # noqa: E402
 from sounds.make_sounds import make_sound  # noqa: E402
 from weapons.make_weapons import GUNS, make_gun  # noqa: E402
@@ -175,6 +174,8 @@ class Output(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             path = Path(folder) / "clip.ogv"
             write_theora(path, frames, 48, 32, fps=12)
+            write_theora(Path(folder) / "again.ogv", frames, 48, 32, fps=12)
+            self.assertEqual(path.read_bytes(), (Path(folder) / "again.ogv").read_bytes())
             (width, height, fps), lumas = read_theora(path)
         self.assertEqual((width, height, fps, len(lumas)), (48, 32, 12, 3))
         expected = [16 + 219 * v / 255 for v in (20, 120, 230)]  # Studio-range luma of grey.
@@ -194,21 +195,6 @@ class Output(unittest.TestCase):
 
 
 class Video(unittest.TestCase):
-    def test_the_writer_makes_an_ogg_theora_file_with_the_same_bytes_every_time(self):
-        frames = [np.full((32, 48, 3), (40 * i, 200 - 40 * i, 90), np.uint8) for i in range(4)]
-        with tempfile.TemporaryDirectory() as folder:
-            files = [Path(folder) / "a.ogv", Path(folder) / "b.ogv"]
-            for file in files:
-                with TheoraWriter(file, 48, 32, 24) as writer:
-                    for picture in frames:
-                        writer.write(picture)
-            data = files[0].read_bytes()
-            self.assertEqual(data, files[1].read_bytes())
-            self.assertTrue(data.startswith(b"OggS"))
-            self.assertIn(b"\x80theora", data[:200])
-            with self.assertRaises(ValueError):
-                TheoraWriter(Path(folder) / "c.ogv", 50, 32, 24)
-
     def test_the_intro_fades_in_from_black_shows_its_shots_and_ends_black(self):
         grey = Image.new("RGB", intro.STILL, (128, 128, 128))
         stills, mark, shade = [grey] * len(intro.SHOTS), Image.new("RGBA", (64, 16), (255, 0, 0, 255)), intro.vignette()

@@ -1,12 +1,16 @@
 """The intro video: the first street at dusk in three slow camera moves, the title mark, and a fade to black.
 
 Each shot is one still drawn by the kit's rasteriser a little larger than the video; the moves are eased pans and
-push-ins over it, so that ten seconds cost three renders rather than two hundred and forty.
+push-ins over it, so that ten seconds cost three renders rather than two hundred and forty. The job runs the recipe
+in a process of its own, so that a crash in the system's video library fails this job alone and cannot stall the
+build's pool of workers.
 """
 
 from __future__ import annotations
 
 import math
+import subprocess
+import sys
 import tempfile
 from dataclasses import dataclass
 from pathlib import Path
@@ -14,14 +18,18 @@ from pathlib import Path
 import numpy as np
 from PIL import Image
 
-from kit.job import Job, output
-from kit.raster import Camera, render
-from kit.skeleton import quat_euler, quat_matrix
-from kit.street import compose
-from kit.theora import TheoraWriter
-from ui.make_interface import make_title
+CONTENT = Path(__file__).resolve().parent.parent
+if str(CONTENT) not in sys.path:  # Run as a program by its job.
+    sys.path.insert(0, str(CONTENT))
 
-STREET = Path(__file__).resolve().parent.parent / "places" / "streets" / "Outskirts.txt"
+from kit.job import Job, output  # noqa: E402
+from kit.raster import Camera, render  # noqa: E402
+from kit.skeleton import quat_euler, quat_matrix  # noqa: E402
+from kit.street import compose  # noqa: E402
+from kit.video import TheoraWriter  # noqa: E402
+from ui.make_interface import make_title  # noqa: E402
+
+STREET = CONTENT / "places" / "streets" / "Outskirts.txt"
 SIZE = (1280, 720)
 STILL = (1600, 900)  # Room for the moves: the tightest crop is still drawn at about one still pixel a video pixel.
 FPS = 24
@@ -147,12 +155,20 @@ def frame(t: float, stills, mark, shade) -> np.ndarray:
     return np.clip(np.rint(image * light), 0, 255).astype(np.uint8)
 
 
-def make_intro(out: Path) -> None:
+def encode(target: Path) -> None:
     stills, mark, shade = draw_stills(), title_mark(), vignette()
-    with TheoraWriter(output(out, "Videos/Intro.ogv"), *SIZE, FPS, quality=44) as writer:
+    with TheoraWriter(target, *SIZE, FPS, quality=44) as writer:
         for n in range(round(SECONDS * FPS)):
             writer.write(frame((n + 0.5) / FPS, stills, mark, shade))
 
 
+def make_intro(out: Path) -> None:
+    subprocess.run([sys.executable, __file__, str(output(out, "Videos/Intro.ogv"))], check=True)
+
+
 def jobs():
     yield Job("intro video", make_intro, inputs=(STREET,), slow=True)
+
+
+if __name__ == "__main__":
+    encode(Path(sys.argv[1]))
