@@ -7,12 +7,14 @@
 
 #include "desktop/flags.h"
 #include "desktop/game_loop.h"
+#include "desktop/local_publisher.h"
 #include "engine/core/random.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/timers.h"
 #include "engine/platform/window.h"
 #include "engine/scene/world.h"
+#include "sdk/publisher/sdk_platform.h"
 
 using namespace mortwake;
 
@@ -25,6 +27,9 @@ int main(int argc, char** argv) {
     if (!flags) return exitCode;
     if (!flags->saveDir.empty()) Files::SetSaveFolder(flags->saveDir);
     if (flags->seed) Random::Shared().Seed(*flags->seed);
+    // "none" leaves the bridge without services: every publisher call falls back as on a device without them.
+    SdkPlatform::SetInEditor(flags->publisher == "editor");
+    if (flags->publisher == "local") LocalPublisher::Install();
 
     std::string error;
     auto preferences = Preferences::Open(Files::SaveFolder(), &error);

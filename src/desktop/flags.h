@@ -15,6 +15,7 @@ struct Flags {
     std::filesystem::path saveDir;  ///< Empty: the XDG data folder.
     std::optional<Vec2i> window;    ///< A window of this size in pixels instead of the full screen.
     std::optional<std::uint64_t> seed;
+    std::string publisher = "local";  ///< local, editor or none: where the publisher's services come from
 
     /// Reads the command line. Returns nothing when the program should end at once with `exitCode`: 0 after
     /// --help (the usage is printed), 2 after a bad flag (one line says which).

@@ -1,5 +1,7 @@
 #include "engine/platform/bridge.h"
 
+#include <utility>
+
 namespace mortwake {
 namespace {
 
