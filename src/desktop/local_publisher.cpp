@@ -269,7 +269,7 @@ Ref<LocalAdvertCard>& ShownCard() {
 }  // namespace
 
 bool LocalAdvertCard::Showing() {
-    return static_cast<bool>(ShownCard());
+    return ShownCard() && !ShownCard()->finished_;
 }
 
 void LocalAdvertCard::OnWake() {
