@@ -1,5 +1,6 @@
 #include "desktop/local_publisher.h"
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -13,11 +14,16 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/placement.h"
+#include "engine/ui/ui_image.h"
 #include "sdk/publisher/sdk_platform.h"
 
 namespace mortwake {
 
-DESCRIBE(LocalAdvertCard, Component, FIELDS(), METHODS());
+DESCRIBE(LocalAdvertCard, Component, FIELDS(), METHODS(Close));
 
 namespace {
 
@@ -201,11 +207,13 @@ LocalPublisher::LocalPublisher(std::optional<Json> config) {
             return BridgeValue();
         }
         PostEvent(events, "onStartShow", report);
-        LocalAdvertCard& card =
-            World::Current().CreateObject(LocalAdvertCard::kObjectName).AddComponent<LocalAdvertCard>();
+        SceneObject& object = World::Current().CreateObject(LocalAdvertCard::kObjectName);
+        object.SetActive(false);  // the card builds its page when it wakes, from these fields
+        LocalAdvertCard& card = object.AddComponent<LocalAdvertCard>();
         card.eventObject = events;
         card.report = report;
         card.rewarded = position < 0;
+        object.SetActive(true);
         return BridgeValue();
     });
     for (const char* method :
@@ -280,7 +288,12 @@ void LocalAdvertCard::OnWake() {
 
 void LocalAdvertCard::OnFrame() {
     shownSeconds += Time::UnscaledDelta();
-    if (Input::KeyDown(Key::Escape)) Finish(DelayOver());
+    if (skip_ && DelayOver() && !skip_->ActiveSelf()) skip_->SetActive(true);
+    if (countdown_) {
+        int left = static_cast<int>(std::ceil(kDelaySeconds - shownSeconds));
+        countdown_->text = left > 0 ? std::to_string(left) : "Thanks for watching";
+    }
+    if (Input::KeyDown(Key::Escape)) Close();
 }
 
 void LocalAdvertCard::OnDestroy() {
@@ -297,8 +310,48 @@ void LocalAdvertCard::Finish(bool watched) {
 }
 
 void LocalAdvertCard::Build() {
-    // TODO: the card's page (dark slate, a countdown, the amber button after the delay) once the kit's widgets
-    // land; until then Escape ends it, and tests call Finish.
+    // A page of its own above every other: its backdrop takes every pointer, so nothing behind it is pressed.
+    Canvas& canvas = Owner().AddComponent<Canvas>();
+    canvas.overrideSorting = true;
+    canvas.sortOrder = kSortOrder;
+    Owner().AddComponent<Placement>().Stretch();
+    UiImage& backdrop = Owner().AddComponent<UiImage>();
+    backdrop.color = Color::Hex(0x1f2933);
+
+    SceneObject& title = Owner().AddChild("Title");
+    title.AddComponent<Placement>().Pin(Vec2(0.5f, 0.6f), Vec2(900, 80));
+    Label& caption = title.AddComponent<Label>();
+    caption.text = rewarded ? "Rewarded advert" : "Advert";
+    caption.style.size = 48;
+    caption.style.horizontal = HorizontalAlign::Center;
+    caption.style.color = Color::Hex(0xe4e7eb);
+
+    SceneObject& countdown = Owner().AddChild("Countdown");
+    countdown.AddComponent<Placement>().Pin(Vec2(0.5f, 0.45f), Vec2(900, 50));
+    countdown_ = &countdown.AddComponent<Label>();
+    countdown_->style.size = 30;
+    countdown_->style.horizontal = HorizontalAlign::Center;
+    countdown_->style.color = Color::Hex(0x9aa5b1);
+
+    SceneObject& skip = Owner().AddChild("Skip");
+    skip.AddComponent<Placement>().Pin(Vec2(0.9f, 0.9f), Vec2(200, 70));
+    skip.AddComponent<UiImage>().color = Color::Hex(0xf0a020);
+    skip.AddComponent<Button>().onClick.Add({this, &LocalAdvertCard::Close});
+    SceneObject& skipText = skip.AddChild("Text");
+    skipText.AddComponent<Placement>().Stretch();
+    Label& skipLabel = skipText.AddComponent<Label>();
+    skipLabel.text = "Skip";
+    skipLabel.style.size = 32;
+    skipLabel.style.horizontal = HorizontalAlign::Center;
+    skipLabel.style.vertical = VerticalAlign::Middle;
+    skipLabel.style.color = Color::Hex(0x1f2933);
+    skipLabel.raycastTarget = false;
+    skip_ = &skip;
+    skip.SetActive(false);
+}
+
+void LocalAdvertCard::Close() {
+    Finish(DelayOver());
 }
 
 }  // namespace mortwake

@@ -11,6 +11,9 @@
 
 namespace mortwake {
 
+class Label;
+class SceneObject;
+
 /// Our own local publisher services behind the bridge: an account, a log, analytics, promotion and an advert
 /// class, and an activity. They read their advert configuration, server parameters and mail from one JSON file,
 /// write their logs to a size-bounded file in the save folder, never touch the network, and show an advert as a
@@ -39,12 +42,13 @@ private:
     std::shared_ptr<BridgeObject> account_, log_, analytics_, promotion_, adverts_, activity_;
 };
 
-/// The local advert: a card shown in real time that takes every pointer and key. Escape skips it while its
-/// delay runs; after the delay an amber button closes it as watched. It reports once and then closes.
+/// The local advert: a dark slate card in real time over every page, taking every pointer. Escape skips it while
+/// its delay runs; after the delay an amber button (or Escape) closes it as watched. It reports once, then goes.
 class LocalAdvertCard : public Component {
 public:
     static constexpr const char* kObjectName = "LocalAdvertCard";
     static constexpr float kDelaySeconds = 3;
+    static constexpr int kSortOrder = 30000;
 
     std::string eventObject;  ///< the advert module's receiver
     std::string report;       ///< the unit's event text
@@ -58,10 +62,14 @@ public:
     /// Ends the advert: watched, or skipped (an interstitial counts as played either way).
     void Finish(bool watched);
     bool DelayOver() const { return shownSeconds >= kDelaySeconds; }
+    /// The skip button and Escape: watched once the delay is over, else skipped.
+    void Close();
 
 private:
     void Build();
     bool finished_ = false;
+    SceneObject* skip_ = nullptr;
+    Label* countdown_ = nullptr;
 };
 
 }  // namespace mortwake

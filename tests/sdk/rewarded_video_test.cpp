@@ -5,6 +5,7 @@
 #include "desktop/local_publisher.h"
 #include "engine/core/fault.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
 #include "menu/store/user_score.h"
 #include "sdk/adverts/ad_events.h"
 #include "sdk/adverts/ad_loader.h"
@@ -91,9 +92,12 @@ TEST_F(RewardedVideoTest, LoadsByEcpmPlaysPaysOnceAndUsesUpAPlay) {
     ASSERT_NE(nullptr, Card());
     EXPECT_TRUE(answers.results.empty());  // nothing is paid while the card shows
     EXPECT_EQ(1, paused);
-    Frames(140);  // the card runs in real time, past its delay
-    EXPECT_TRUE(Card()->DelayOver());
-    Card()->Finish(true);
+    SceneObject* skip = Card()->Owner().Find("Skip");
+    ASSERT_NE(nullptr, skip);
+    EXPECT_FALSE(skip->ActiveSelf());  // the amber button waits for the delay
+    Frames(140);                       // the card runs in real time, past its delay
+    EXPECT_TRUE(skip->ActiveSelf());
+    skip->GetComponent<Button>()->Press();
     Frames(3);
 
     EXPECT_EQ(std::vector<bool>{true}, answers.results);
