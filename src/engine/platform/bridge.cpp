@@ -1,5 +1,6 @@
 #include "engine/platform/bridge.h"
 
+#include <mutex>
 #include <utility>
 
 namespace mortwake {
