@@ -4,6 +4,7 @@
 
 #include "battle/camera_shaker.h"
 #include "battle/constant.h"
+#include "battle/player_cannon.h"
 #include "battle/weapon_base.h"
 #include "battle_fixture.h"
 #include "engine/scene/time.h"
@@ -271,6 +272,68 @@ TEST_F(ShakeTest, AShotWithoutRecoilNeverMovesTheNode) {
     Shaker().OnShake(args);
     Step(20);
     EXPECT_EQ(Vec3(0), Node().LocalPosition());
+}
+
+}  // namespace
+}  // namespace mortwake::testing
+
+namespace mortwake::testing {
+namespace {
+
+TEST_F(CameraTest, SniperViewTurnsAtOnceWithoutMovingTheRig) {
+    Step();
+    Vec3 root = camera->Owner().Position();
+    scene->ChangeGameMode(GameMode::SnipeMode);
+    camera->SetCameraTurnRange(-30, 30, -10, 10);
+    player->Owner().SetPosition({5, 0, 5});
+    input->cameraRotation = {100, 100};
+    Step();
+    EXPECT_EQ(root, camera->Owner().Position());
+    EXPECT_FLOAT_EQ(30, camera->angelH);
+    EXPECT_FLOAT_EQ(10, camera->angelV);
+    EXPECT_NEAR(30, camera->anchorY->LocalEulerAngles().y, 1e-3f);
+    EXPECT_EQ(Vec3(0, 0, -1.63f), camera->anchorZ->LocalPosition());
+    // Going back to the player restores the turn limits.
+    scene->ChangeGameMode(GameMode::PlayerMode);
+    EXPECT_EQ(Constant::MAX_ANGLE_H, camera->maxAngelH);
+}
+
+TEST_F(CameraTest, RidesACannonAndPlaysScriptedMovesUntilTheModeChanges) {
+    SceneObject& gun = world.CreateObject("Cannon");
+    auto& cannon = gun.AddComponent<PlayerCannon>();
+    SceneObject& seat = gun.AddChild("Seat");
+    seat.SetLocalPosition({0, 2, -1});
+    cannon.cameraAnchor = &seat;
+    camera->SetCameraTarget_Cannon(&cannon);
+    scene->ChangeGameMode(GameMode::CannonMode);
+    Step(120);
+    EXPECT_EQ(camera->CAMERA_CANNON_FOV, camera->targetFOV);
+    EXPECT_NEAR(40, View().fieldOfView, 0.05f);
+    ExpectNear(seat.Position(), camera->Owner().Position());
+
+    SceneObject& shot = world.CreateObject("Shot");
+    shot.SetPose({10, 5, 10}, math::FromEuler({20, 45, 0}));
+    camera->PlayAnimation("", false, &shot, false);
+    EXPECT_EQ(GameMode::Animation, scene->GetGameMode());
+    Step();
+    ExpectNear(shot.Position(), View().Owner().Position());
+    scene->ChangeGameMode(GameMode::PlayerMode);
+    Step();
+    EXPECT_LT(glm::distance(player->Owner().Position(), camera->Owner().Position()), 0.01f);
+}
+
+TEST_F(CameraTest, AHitMarkerOpensThenFades) {
+    Step();
+    EXPECT_EQ(camera->shootReticleFinalPos, camera->shootReticleTemp);  // none at first
+    player->hasShootedEnemy = true;
+    Step();
+    EXPECT_FALSE(player->hasShootedEnemy);
+    EXPECT_EQ(camera->shootReticleOffset, camera->shootReticleTemp);
+    Step(5);
+    float opening = camera->shootReticleTemp;
+    EXPECT_GT(opening, camera->shootReticleOffset);
+    Step(200);
+    EXPECT_LT(std::abs(camera->shootReticleTemp - camera->shootReticleFinalPos), 1.0f);
 }
 
 }  // namespace

@@ -6,7 +6,12 @@
 #include "battle/player_destroy_able_bullet_collider.h"
 #include "battle/shot_gun.h"
 #include "battle/sniper.h"
+#include "battle/weapon_skin.h"
 #include "battle_fixture.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
 #include "engine/scene/time.h"
 
 namespace mortwake::testing {
@@ -288,6 +293,30 @@ TEST_F(WeaponTest, ATracerStartsSevenMetresOutAndEndsShortOfItsTarget) {
     line->Init({0, 0, 0}, {0, 0, 8});
     Step();
     EXPECT_FALSE(line->Owner().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace mortwake::testing
+
+namespace mortwake::testing {
+namespace {
+
+TEST_F(WeaponTest, ASkinSwapsTheSharedMaterialsShaderAndMask) {
+    SceneObject& model = world.CreateObject("GunModel");
+    auto& renderer = model.AddComponent<MeshRenderer>();
+    auto material = std::make_shared<Material>(Shader::Find(WeaponSkin::kPlainShader), "Gun");
+    renderer.SetSharedMaterial(material);
+    auto& skin = model.AddComponent<WeaponSkin>();
+    skin.allRenderers = {&renderer};
+    Image white;
+    white.size = {1, 1};
+    white.pixels = {255, 255, 255, 255};
+    auto mask = Texture::FromImage(white);
+    skin.SetSkin(mask);
+    EXPECT_EQ(WeaponSkin::kSkinShader, material->GetShader()->Name());
+    EXPECT_EQ(mask, material->GetTexture("_DetailMask"));
+    skin.ResetSkin();
+    EXPECT_EQ(WeaponSkin::kPlainShader, material->GetShader()->Name());
 }
 
 }  // namespace
