@@ -32,6 +32,12 @@ struct GameDataLinks {
     /// One page log to the publisher's services.
     static inline std::function<void(const std::string& from, const std::string& next)> sendGamePageLog =
         [](const std::string&, const std::string&) {};
+    /// Pays `amount` of a currency item (spending tag `itemFor`) and tells `done` whether it was paid. Until the
+    /// currency table is linked nothing can be paid.
+    static inline std::function<void(int currency, int amount, int itemFor, std::function<void(bool)> done)>
+        reduceData = [](int, int, int, std::function<void(bool)> done) {
+            if (done) done(false);
+        };
     /// The text of a language key in the player's language.
     static inline std::function<std::string(const std::string& key)> translate = [](const std::string& key) {
         return key;

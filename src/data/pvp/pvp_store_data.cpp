@@ -1,0 +1,36 @@
+#include "data/pvp/pvp_store_data.h"
+
+#include "data/data_encryption_manager.h"
+#include "data/game_data_links.h"
+#include "data/recorder_keys.h"
+#include "engine/core/describe.h"
+
+namespace mortwake {
+
+DESCRIBE_ENUM(PVPStoreState, Lock, Active, Bought);
+DESCRIBE(PVPStoreSaveData, void, FIELDS(state));
+DESCRIBE(PVPStoreData, void, FIELDS(id, itemID, itemCount, priceNum));
+
+namespace {
+constexpr int kPVPCoin = 11013;
+}  // namespace
+
+void PVPStoreData::Buy(std::function<void(bool)> callback) {
+    GameDataLinks::reduceData(kPVPCoin, priceNum, id, [this, callback = std::move(callback)](bool success) {
+        if (success) {
+            saveData.state = PVPStoreState::Bought;
+            Save();
+        }
+        if (callback) callback(success);
+    });
+}
+
+void PVPStoreData::Load() {
+    saveData = DataEncryptionManager::LoadData<PVPStoreSaveData>(DataSystemRecorderKey::PVPSTORE_DATA_KEY, id);
+}
+
+void PVPStoreData::Save() const {
+    DataEncryptionManager::SaveData(DataSystemRecorderKey::PVPSTORE_DATA_KEY, id, saveData);
+}
+
+}  // namespace mortwake
