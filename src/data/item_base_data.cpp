@@ -9,10 +9,4 @@ DESCRIBE_ENUM(ItemBaseType, Null, Consumable, Weapon, WeaponPart, WeaponSkin, We
 DESCRIBE_ENUM(QualityType, None, White, Green, Blue, Purple, Gold, Red);
 DESCRIBE(ItemBaseData, void, FIELDS(itemID, itemBaseType, name, describe, icon, img, achieveApproach, quality));
 
-void ItemBaseData::GetReward(int) {}
-
-bool ItemBaseData::CheckIsCanGet() {
-    return true;
-}
-
 }  // namespace mortwake

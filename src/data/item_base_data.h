@@ -5,7 +5,7 @@
 
 namespace mortwake {
 
-/// The kind of an item, normally its id / 1000.
+/// An item's kind, normally its id / 1000.
 enum class ItemBaseType {
     Null = 0,
     Consumable = 11,
@@ -25,30 +25,31 @@ enum class ItemBaseType {
     PetDecration = 25,
     Store = 26,
     WeaponRefit = 27,
-    UseProp = 28,
+    UseProp = 28
 };
 
 enum class QualityType { None = 0, White = 1, Green = 2, Blue = 3, Purple = 4, Gold = 5, Red = 6 };
 
-/// The base of every item row: the columns every item table shares, and the grant that each kind overrides.
-// TODO: the item lookup and grant door (ItemBaseDataManage) and the other item kinds come with the items table.
+/// The base of every item row: what all item tables share, and how an item is given to the player.
 class ItemBaseData {
 public:
     virtual ~ItemBaseData() = default;
 
-    /// Gives this item `count` times to the player; the base gives nothing.
-    virtual void GetReward(int count);
-    virtual bool CheckIsCanGet();
-
-    int itemID = 0;
+    int itemID = 0;  ///< Unique across all tables.
     ItemBaseType itemBaseType = ItemBaseType::Null;
-    std::string name;
-    std::string describe;
-    std::string icon;
-    std::string img;
-    /// Ways to obtain the item, as page jump kinds.
-    std::vector<int> achieveApproach;
+    std::string name;                  ///< Language key.
+    std::string describe;              ///< Language key.
+    std::string icon;                  ///< Sprite name.
+    std::string img;                   ///< Sprite name.
+    std::vector<int> achieveApproach;  ///< Ways to obtain it, as page jump kinds.
     QualityType quality = QualityType::None;
+
+    /// Gives this item `count` times to the player; the base gives nothing.
+    virtual void GetReward(int count) { (void)count; }
+    virtual bool CheckIsCanGet() { return true; }
+    /// True for a gun, equipment or refit the player holds already: boxes stop offering it and gift rows holding
+    /// a gun stop selling. Kinds that cannot be held answer false.
+    virtual bool CheckIsOwned() const { return false; }
 };
 
 }  // namespace mortwake

@@ -3,7 +3,10 @@
 #include "app/time_manager.h"
 #include "data/data_change.h"
 #include "data/game_data_links.h"
+#include "data/item_base_data_manage.h"
+#include "data/player_data_system.h"
 #include "data/recorder_keys.h"
+#include "data/stage_data_system.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -90,7 +93,7 @@ const std::vector<PeriodicActivityData*>* PeriodicActivitiesDataSystem::ListOf(i
 
 void PeriodicActivitiesDataSystem::SetAllActivetyKillCount(bool isHeadShoot, WeaponType weaponType, int enemyType,
                                                            int num) {
-    if (GameDataLinks::passStageID() < kFirstCountingStage) return;
+    if (PlayerDataSystem::Player().passStageID < kFirstCountingStage) return;
     Preferences* store = Store();
     if (!store) return;
     auto add = [store, num](const char* key) { store->SetInt(key, store->GetInt(key, 0) + num); };
@@ -133,7 +136,7 @@ void PeriodicActivitiesDataSystem::GetActivityAward() {
 void PeriodicActivitiesDataSystem::CreateNewActivity() {
     int type = GetInt(PlayerRecorderKey::PERIODIC_ACTIVITY_TYPE, 1);
     SetInt(PlayerRecorderKey::PERIODIC_ACTIVITY_TYPE, type >= 3 ? 1 : type + 1);
-    SetInt(PlayerRecorderKey::ACTIVITY_CHAPTER, GameDataLinks::passChapter());
+    SetInt(PlayerRecorderKey::ACTIVITY_CHAPTER, StageDataSystem::GetPassChapter());
     if (TimeManager* clock = TimeManager::Instance()) {
         clock->ReSetNextThreeDayTime();
     } else if (Preferences* store = Store()) {
@@ -178,7 +181,7 @@ void PeriodicActivitiesDataSystem::DistributionAward() {
         int count = GetInt(key.c_str(), 0);
         int id = DataChange::StringToIntArray(part, '_').front();
         if (id != 0 && count != 0) {
-            GameDataLinks::collect(id, count);
+            ItemBaseDataManage::CollectData(id, count);
             ids.push_back(id);
             counts.push_back(count);
             if (Preferences* store = Store()) store->SetText(PlayerRecorderKey::ACTIVITY_REWARDTYPE_NAME, "");

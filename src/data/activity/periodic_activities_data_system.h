@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/activity/periodic_activity_data.h"
-#include "data/weapon/weapon_type.h"
+#include "data/battle_kinds.h"
 
 namespace mortwake {
 

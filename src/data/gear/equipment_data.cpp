@@ -1,7 +1,7 @@
 #include "data/gear/equipment_data.h"
 
 #include "data/data_encryption_manager.h"
-#include "data/game_data_links.h"
+#include "data/player_data_system.h"
 #include "data/recorder_keys.h"
 #include "engine/core/clock.h"
 #include "engine/core/describe.h"
@@ -32,7 +32,7 @@ void EquipmentData::GetReward(int) {
 }
 
 bool EquipmentData::CheckIsEquip() const {
-    auto worn = GameDataLinks::equipmentArr();
+    auto worn = PlayerDataSystem::Player().equipmentArr;
     size_t slot = static_cast<size_t>(type);
     return slot < worn.size() && worn[slot] == itemID;
 }

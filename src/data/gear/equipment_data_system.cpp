@@ -2,7 +2,7 @@
 
 #include "data/data_change.h"
 #include "data/data_encryption_manager.h"
-#include "data/game_data_links.h"
+#include "data/player_data_system.h"
 #include "data/recorder_keys.h"
 
 namespace mortwake {
@@ -52,7 +52,7 @@ void EquipmentDataSystem::Save() {
 
 std::vector<EquipmentData*> EquipmentDataSystem::Worn() {
     std::vector<EquipmentData*> worn;
-    for (int id : GameDataLinks::equipmentArr()) {
+    for (int id : PlayerDataSystem::Player().equipmentArr) {
         if (id == 0) continue;
         if (EquipmentData* piece = GetData(id)) worn.push_back(piece);
     }

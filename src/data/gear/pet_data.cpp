@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/game_data_links.h"
 #include "data/gear/pet_equipment_system.h"
+#include "data/player_data_system.h"
 #include "engine/core/describe.h"
 
 namespace mortwake {
@@ -37,7 +37,7 @@ float PetData::GetProprety(PetProperty type, bool isNext, bool isMax) const {
 }
 
 bool PetData::CheckIsequip() const {
-    return GameDataLinks::petID() == itemID;
+    return PlayerDataSystem::Player().petID == itemID;
 }
 
 PetEquipmentData* PetData::GetWeapon() const {

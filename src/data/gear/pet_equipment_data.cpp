@@ -1,9 +1,9 @@
 #include "data/gear/pet_equipment_data.h"
 
 #include "data/data_encryption_manager.h"
-#include "data/game_data_links.h"
 #include "data/gear/pet_data.h"
 #include "data/gear/pet_data_system.h"
+#include "data/stage_data_system.h"
 #include "engine/core/describe.h"
 #include "engine/platform/preferences.h"
 
@@ -16,7 +16,7 @@ DESCRIBE(PetEquipmentData, ItemBaseData,
                 upPriceNum, limitedChapter, isnew, level));
 
 bool PetEquipmentData::CheckIsLimited() const {
-    return GameDataLinks::stageChapter(GameDataLinks::passStageID()) < limitedChapter;
+    return StageDataSystem::GetPassChapter() < limitedChapter;
 }
 
 bool PetEquipmentData::CheckIsequip(int petId) const {

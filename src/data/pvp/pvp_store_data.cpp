@@ -1,7 +1,7 @@
 #include "data/pvp/pvp_store_data.h"
 
+#include "data/consume_data_system.h"
 #include "data/data_encryption_manager.h"
-#include "data/game_data_links.h"
 #include "data/recorder_keys.h"
 #include "engine/core/describe.h"
 
@@ -11,18 +11,15 @@ DESCRIBE_ENUM(PVPStoreState, Lock, Active, Bought);
 DESCRIBE(PVPStoreSaveData, void, FIELDS(state));
 DESCRIBE(PVPStoreData, void, FIELDS(id, itemID, itemCount, priceNum));
 
-namespace {
-constexpr int kPVPCoin = 11013;
-}  // namespace
-
 void PVPStoreData::Buy(std::function<void(bool)> callback) {
-    GameDataLinks::reduceData(kPVPCoin, priceNum, id, [this, callback = std::move(callback)](bool success) {
+    auto paid = [this, callback = std::move(callback)](bool success) {
         if (success) {
             saveData.state = PVPStoreState::Bought;
             Save();
         }
         if (callback) callback(success);
-    });
+    };
+    ConsumeDataSystem::ReduceData(ConsumeType::PVPCoin, priceNum, id, Action<bool>::Static(std::move(paid)));
 }
 
 void PVPStoreData::Load() {

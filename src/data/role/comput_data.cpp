@@ -1,9 +1,9 @@
 #include "data/role/comput_data.h"
 
+#include "data/battle_kinds.h"
 #include "data/gear/equipment_data_system.h"
 #include "data/role/role_data.h"
 #include "data/role/talent_system.h"
-#include "data/weapon/weapon_type.h"
 #include "engine/core/describe.h"
 
 namespace mortwake {

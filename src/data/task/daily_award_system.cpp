@@ -4,7 +4,7 @@
 
 #include "data/data_change.h"
 #include "data/data_encryption_manager.h"
-#include "data/game_data_links.h"
+#include "data/item_base_data_manage.h"
 #include "data/recorder_keys.h"
 #include "engine/core/random.h"
 
@@ -97,7 +97,7 @@ DailyAwardData* DailyAwardSystem::GetTodayAward() {
 }
 
 void DailyAwardSystem::GetAward(DailyAwardData& data) {
-    GameDataLinks::collect(data.awardID, data.awardCount);
+    ItemBaseDataManage::CollectData(data.awardID, data.awardCount);
     data.saveData.state = DailyAwardState::Got;
     data.Save();
 }

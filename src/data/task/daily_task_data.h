@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/weapon/weapon_type.h"
+#include "data/battle_kinds.h"
 
 namespace mortwake {
 

@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "data/data_change.h"
-#include "data/game_data_links.h"
+#include "data/stage_data_system.h"
 #include "engine/core/random.h"
 
 namespace mortwake {
@@ -95,7 +95,7 @@ void DailyTaskDataSystem::Reset() {
 
 void DailyTaskDataSystem::GetRandomTask() {
     Reset();
-    std::vector<DailyTaskData*> pool = GetTDailyTasks(GameDataLinks::stageChapter(GameDataLinks::passStageID()));
+    std::vector<DailyTaskData*> pool = GetTDailyTasks(StageDataSystem::GetPassChapter());
     std::vector<DailyTaskData*> drawn;
     while (!pool.empty() && static_cast<int>(drawn.size()) < TodayTaskNum) {
         int index = Random::Shared().Range(0, static_cast<int>(pool.size()));

@@ -4,7 +4,9 @@
 
 #include "app/time_manager.h"
 #include "data/data_encryption_manager.h"
-#include "data/game_data_links.h"
+#include "data/debris_system.h"
+#include "data/item_base_data_manage.h"
+#include "data/player_data_system.h"
 #include "data/recorder_keys.h"
 #include "data/task/achievement_data_system.h"
 #include "data/weapon/weapon_part_data.h"
@@ -16,6 +18,7 @@
 #include "data/weapon/weapon_skin_sysytem.h"
 #include "engine/core/clock.h"
 #include "engine/core/describe.h"
+#include "sdk/sdk_manager.h"
 
 namespace mortwake {
 
@@ -55,12 +58,12 @@ int WeaponBaseData::NextStar() const {
 }
 
 bool WeaponBaseData::CheckIsCanMade() const {
-    return saveData.state == WeaponDataState::Lock && GameDataLinks::debrisCount(debrisID) >= requireDebrisNum;
+    return saveData.state == WeaponDataState::Lock && DebrisSystem::GetCount(debrisID) >= requireDebrisNum;
 }
 
 bool WeaponBaseData::CheckIsEquip() const {
-    auto slots = GameDataLinks::equippedGuns();
-    return std::find(slots.begin(), slots.end(), itemID) != slots.end();
+    const PlayerData& player = PlayerDataSystem::Player();
+    return itemID == player.fristWeaponID || itemID == player.secondWeaponID || itemID == player.sniperWeaponID;
 }
 
 bool WeaponBaseData::CheckUpdateComplete() const {
@@ -302,7 +305,7 @@ void WeaponBaseData::UnlockWeapon() {
 }
 
 void WeaponBaseData::UnlockWeaponSuccess() {
-    GameDataLinks::sendGamePageLog("UNLOCK_WEAPON", name);
+    if (SDKManager* sdk = SDKManager::Instance()) sdk->SendGamePageLog("UNLOCK_WEAPON", name);
     saveData.state = WeaponDataState::Normal;
     saveData.isNew = 1;
     AchievementDataSystem::SetValue(AchievementType::GetWeapon, 1, WeaponType::None, -1);
@@ -328,7 +331,7 @@ void WeaponBaseData::TuPoWeaponSuccess() {
 }
 
 void WeaponBaseData::GetReward(int) {
-    if (saveData.state != WeaponDataState::Lock) GameDataLinks::collect(debrisID, requireDebrisNum);
+    if (saveData.state != WeaponDataState::Lock) ItemBaseDataManage::CollectData(debrisID, requireDebrisNum);
     UnlockWeaponSuccess();
 }
 

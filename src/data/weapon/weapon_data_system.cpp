@@ -2,7 +2,7 @@
 
 #include "data/data_change.h"
 #include "data/data_encryption_manager.h"
-#include "data/game_data_links.h"
+#include "data/data_manager.h"
 #include "data/recorder_keys.h"
 #include "data/weapon/weapon_parts_system.h"
 
@@ -131,7 +131,9 @@ void WeaponDataSystem::ResetDailyVideoNum() {
             row->Save();
         }
     }
-    for (auto& row : weapondatas_) GameDataLinks::setDebrisDailyVideoCount(row->starsUpDebrisID, 3);
+    DataManager* hub = DataManager::Instance();
+    if (!hub) return;
+    for (auto& row : weapondatas_) hub->SetDebrisDailyVideoCount(row->starsUpDebrisID, DataManager::kDebrisDailyVideos);
 }
 
 void WeaponDataSystem::WeaponInit(WeaponBaseData& data) {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "data/battle_kinds.h"
 #include "data/item_base_data.h"
 #include "data/weapon/weapon_single_attribute.h"
-#include "data/weapon/weapon_type.h"
 
 namespace mortwake {
 
