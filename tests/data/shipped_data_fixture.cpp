@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+
 #include "data/activity/periodic_activities_data_system.h"
 #include "data/gear/equipment_data_system.h"
 #include "data/gear/pet_data_system.h"
@@ -50,7 +52,17 @@ void ShippedDataTest::Restart() {
 }
 
 void ShippedDataTest::Table(std::string_view name, std::string_view xml) {
-    Files::SetResourceBase(tables.Path());
+    if (!ownTables_) {
+        // The other tables stay the shipped ones.
+        ownTables_ = true;
+        auto shipped = Files::ResourceRoots().front() / "DataConfig" / "XML";
+        auto copy = tables.Path() / "Resources" / "DataConfig" / "XML";
+        std::filesystem::create_directories(copy);
+        for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+            std::filesystem::copy_file(entry.path(), copy / entry.path().filename());
+        }
+        Files::SetResourceBase(tables.Path());
+    }
     tables.Write(fmt::format("Resources/DataConfig/XML/{}.xml", name), xml);
 }
 

@@ -30,8 +30,7 @@ protected:
     }
     /// Commits the save, closes it, forgets every loaded table and opens the save again.
     void Restart();
-    /// Serves table `name` from a test folder instead of the shipped ones (all other tables then come from it
-    /// too, so a test that uses this writes every table it reads).
+    /// Serves table `name` from a test folder in place of the shipped one.
     void Table(std::string_view name, std::string_view xml);
 
     TempFolder folder;
@@ -39,6 +38,9 @@ protected:
     std::unique_ptr<Preferences> store;
     World world;
     TimeManager* clock = nullptr;
+
+private:
+    bool ownTables_ = false;
 };
 
 }  // namespace mortwake::testing
