@@ -1,0 +1,34 @@
+#include "data/armoury_table_check.h"
+
+#include <gtest/gtest.h>
+
+#include "data/data_table_check.h"
+#include "data/shipped_data_fixture.h"
+#include "data/weapon/weapon_data_system.h"
+
+namespace mortwake {
+namespace {
+
+using ShippedTablesTest = testing::ShippedDataTest;
+
+TEST_F(ShippedTablesTest, EveryTableLoadsAndNamesOnlyWhatExists) {
+    for (const std::string& fault : ArmouryTableCheck::Run()) ADD_FAILURE() << fault;
+    for (const std::string& fault : DataTableCheck::Run()) ADD_FAILURE() << fault;
+    EXPECT_LE(20u, WeaponDataSystem::WeaponDatas().size());
+}
+
+TEST_F(ShippedTablesTest, TheCheckNamesAMissingRowAndAShortArray) {
+    Table("WeaponPartData", R"(<WeaponPartDatas>
+  <WeaponPartData itemID="1" weaponID="99999" partType="1" maxLevel="1" propertyID="101"/>
+</WeaponPartDatas>)");
+    auto faults = ArmouryTableCheck::Run();
+    auto has = [&](std::string_view text) {
+        return std::any_of(faults.begin(), faults.end(),
+                           [&](const std::string& fault) { return fault.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("WeaponPartData 1: gun 99999 is missing"));
+    EXPECT_FALSE(has("WeaponPartData 120011"));
+}
+
+}  // namespace
+}  // namespace mortwake
