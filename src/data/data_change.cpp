@@ -106,6 +106,21 @@ void DataChange::BindRow(const TypeInfo& type, void* row, const XmlElement& elem
     }
 }
 
+void DataChange::CheckRow(const TypeInfo& type, void* row, const XmlElement& element, std::string_view where,
+                          std::vector<std::string>& faults) {
+    for (const XmlElement::Attribute& attribute : element.attributes) {
+        const FieldInfo* found = nullptr;
+        for (const FieldInfo& field : type.Fields()) {
+            if (field.name == attribute.name) found = &field;
+        }
+        if (!found) {
+            faults.push_back(fmt::format("{}: {} is not a column", where, attribute.name));
+        } else if (!SetField(type, *found, found->Address(row), attribute.value)) {
+            faults.push_back(fmt::format("{}: {}=\"{}\" does not parse", where, attribute.name, attribute.value));
+        }
+    }
+}
+
 XmlElement DataChange::LoadTable(std::string_view name, std::string_view root) {
     std::string relative = fmt::format("{}{}.xml", kTableFolder, name);
     for (const auto& folder : Files::ResourceRoots()) {

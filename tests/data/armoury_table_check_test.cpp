@@ -17,9 +17,11 @@ TEST_F(ShippedTablesTest, EveryTableLoadsAndNamesOnlyWhatExists) {
     EXPECT_LE(20u, WeaponDataSystem::WeaponDatas().size());
 }
 
-TEST_F(ShippedTablesTest, TheCheckNamesAMissingRowAndAShortArray) {
+TEST_F(ShippedTablesTest, TheCheckNamesWhatTheLoaderForgives) {
     Table("WeaponPartData", R"(<WeaponPartDatas>
-  <WeaponPartData itemID="1" weaponID="99999" partType="1" maxLevel="1" propertyID="101"/>
+  <WeaponPartData itemID="1" weaponID="99999" partType="1" maxLevel="1" propertyID="101" colour="red"/>
+  <WeaponPart itemID="2"/>
+  <WeaponPartData itemID="3" weaponID="12001" partType="1" maxLevel="0" propertyID="101" lvUpCostTime="fast"/>
 </WeaponPartDatas>)");
     auto faults = ArmouryTableCheck::Run();
     auto has = [&](std::string_view text) {
@@ -27,6 +29,10 @@ TEST_F(ShippedTablesTest, TheCheckNamesAMissingRowAndAShortArray) {
                            [&](const std::string& fault) { return fault.find(text) != std::string::npos; });
     };
     EXPECT_TRUE(has("WeaponPartData 1: gun 99999 is missing"));
+    EXPECT_TRUE(has("WeaponPartData row 1: colour is not a column"));
+    EXPECT_TRUE(has("WeaponPartData row 2: element WeaponPart is not a WeaponPartData"));
+    EXPECT_TRUE(has(R"(WeaponPartData row 3: lvUpCostTime="fast" does not parse)"));
+    EXPECT_TRUE(has("WeaponPartData 3: maxLevel has 1 entries, 6 needed"));
     EXPECT_FALSE(has("WeaponPartData 120011"));
 }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "data/armoury_table_check.h"
+#include "data/data_change.h"
+#include "data/data_table_check.h"
 #include "engine/core/json.h"
 #include "engine/platform/files.h"
 #include "engine/scene/resources.h"
@@ -30,7 +33,17 @@ bool ContentCheck::Run() {
         std::sort(files.begin(), files.end());
         for (const fs::path& file : files) CheckFile(root, file);
     }
+    CheckTables();
     return errors_.empty();
+}
+
+void ContentCheck::CheckTables() {
+    try {
+        for (std::string& fault : DataTableCheck::Run()) errors_.push_back(std::move(fault));
+        for (std::string& fault : ArmouryTableCheck::Run()) errors_.push_back(std::move(fault));
+    } catch (const TableError& error) {
+        errors_.push_back(error.what());
+    }
 }
 
 void ContentCheck::CheckFile(const fs::path& root, const fs::path& file) {
