@@ -165,6 +165,21 @@ class Output(unittest.TestCase):
                 self.assertLess(abs(data[0]), 1e-3)
                 self.assertLess(abs(data[-1]), 1e-3)
 
+    def test_video_decodes_to_the_frames_it_was_given(self):
+        from kit.video import read_theora, write_theora
+
+        frames = [np.full((32, 48, 3), value, np.uint8) for value in (20, 120, 230)]
+        with tempfile.TemporaryDirectory() as folder:
+            path = Path(folder) / "clip.ogv"
+            write_theora(path, frames, 48, 32, fps=12)
+            (width, height, fps), lumas = read_theora(path)
+        self.assertEqual((width, height, fps, len(lumas)), (48, 32, 12, 3))
+        expected = [16 + 219 * v / 255 for v in (20, 120, 230)]  # Studio-range luma of grey.
+        for luma, want in zip(lumas, expected):
+            self.assertLess(abs(float(luma.mean()) - want), 3)
+        with self.assertRaises(ValueError):
+            write_theora(Path("unused.ogv"), frames, 50, 32)
+
     def test_street_blocks_have_box_colliders(self):
         with tempfile.TemporaryDirectory() as folder:
             make_street(Path(folder), "Outskirts", STREETS / "Outskirts.txt")

@@ -4,11 +4,11 @@
 
 #include "data/activity/periodic_activities_data_system.h"
 #include "data/data_change.h"
-#include "data/debris_system.h"
 #include "data/gear/equipment_data_system.h"
 #include "data/gear/pet_data_system.h"
 #include "data/gear/pet_equipment_system.h"
-#include "data/item_base_data_manage.h"
+#include "data/items/debris_system.h"
+#include "data/items/item_base_data_manage.h"
 #include "data/pvp/pvp_store_system.h"
 #include "data/role/role_facade_system.h"
 #include "data/role/role_system.h"
@@ -215,7 +215,9 @@ void CheckRewards(Checker& check) {
 
 template <typename T>
 void CheckColumns(Checker& check, std::string_view name, std::string_view root, std::string_view tag) {
-    for (std::string& fault : DataChange::CheckXmlData<T>(name, root, tag)) check.faults.push_back(std::move(fault));
+    for (std::string& fault : DataChange::CheckTable(*Types::Of<T>(), name, root, tag)) {
+        check.faults.push_back(std::move(fault));
+    }
 }
 
 void CheckAllColumns(Checker& check) {

@@ -58,14 +58,11 @@ public:
 
     /// Sets the fields of `row`, an object of `type`, from an element's attributes by the table rules.
     static void BindRow(const TypeInfo& type, void* row, const XmlElement& element);
-
-    /// What ParseXmlData forgives, one line per fault: an element of another name, an attribute that names no
-    /// field, a value that does not parse. Throws TableError like ParseXmlData when the table cannot be read.
-    template <typename T>
-    static std::vector<std::string> CheckXmlData(std::string_view name, std::string_view root, std::string_view tag);
-    /// The faults of one element bound to `row`, an object of `type`; `where` names it in each line.
-    static void CheckRow(const TypeInfo& type, void* row, const XmlElement& element, std::string_view where,
-                         std::vector<std::string>& faults);
+    /// What the forgiving loader would pass over silently in table `name` with rows of `type`: an element of
+    /// another name, an attribute that names no field, a value that does not parse. One line per fault, naming
+    /// the table and the row's position; a table that cannot be read at all gives one line.
+    static std::vector<std::string> CheckTable(const TypeInfo& type, std::string_view name, std::string_view root,
+                                               std::string_view tag);
     /// The document element of table `name`, which must be called `root`; throws TableError otherwise.
     static XmlElement LoadTable(std::string_view name, std::string_view root);
 
@@ -88,24 +85,6 @@ std::vector<std::shared_ptr<T>> DataChange::ParseXmlData(std::string_view name, 
         rows.push_back(std::move(row));
     }
     return rows;
-}
-
-template <typename T>
-std::vector<std::string> DataChange::CheckXmlData(std::string_view name, std::string_view root, std::string_view tag) {
-    XmlElement table = LoadTable(name, root);
-    const TypeInfo& type = *Types::Of<T>();
-    std::vector<std::string> faults;
-    for (size_t i = 0; i < table.children.size(); ++i) {
-        const XmlElement& element = table.children[i];
-        std::string where = fmt::format("{} row {}", name, i + 1);
-        if (element.name != tag) {
-            faults.push_back(fmt::format("{}: element {} is not a {}", where, element.name, tag));
-            continue;
-        }
-        T row;
-        CheckRow(type, &row, element, where, faults);
-    }
-    return faults;
 }
 
 template <typename T>

@@ -29,9 +29,9 @@ TEST_F(ShippedTablesTest, TheCheckNamesWhatTheLoaderForgives) {
                            [&](const std::string& fault) { return fault.find(text) != std::string::npos; });
     };
     EXPECT_TRUE(has("WeaponPartData 1: gun 99999 is missing"));
-    EXPECT_TRUE(has("WeaponPartData row 1: colour is not a column"));
-    EXPECT_TRUE(has("WeaponPartData row 2: element WeaponPart is not a WeaponPartData"));
-    EXPECT_TRUE(has(R"(WeaponPartData row 3: lvUpCostTime="fast" does not parse)"));
+    EXPECT_TRUE(has("WeaponPartData row 0: colour is no field of WeaponPartData"));
+    EXPECT_TRUE(has("WeaponPartData row 1: an element WeaponPart is read as a row of defaults"));
+    EXPECT_TRUE(has(R"(WeaponPartData row 2: lvUpCostTime="fast" does not parse)"));
     EXPECT_TRUE(has("WeaponPartData 3: maxLevel has 1 entries, 6 needed"));
     EXPECT_FALSE(has("WeaponPartData 120011"));
 }

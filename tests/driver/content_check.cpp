@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
 #include "data/armoury_table_check.h"
-#include "data/data_change.h"
 #include "data/data_table_check.h"
 #include "engine/core/json.h"
 #include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/resources.h"
 
 namespace mortwake {
@@ -38,12 +40,21 @@ bool ContentCheck::Run() {
 }
 
 void ContentCheck::CheckTables() {
-    try {
-        for (std::string& fault : DataTableCheck::Run()) errors_.push_back(std::move(fault));
-        for (std::string& fault : ArmouryTableCheck::Run()) errors_.push_back(std::move(fault));
-    } catch (const TableError& error) {
-        errors_.push_back(error.what());
+    // The game forgives bad table values as it loads them; here each one is an error. The rows read their saved
+    // parts, so they get a store of their own that nothing keeps.
+    fs::path scratch = fs::temp_directory_path() / fmt::format("mortwake-tables-{}", getpid());
+    {
+        std::string error;
+        auto store = Preferences::Open(scratch, &error);
+        if (!store) {
+            errors_.push_back(fmt::format("the tables are not checked: no scratch store: {}", error));
+        } else {
+            for (const std::string& fault : DataTableCheck::Run()) errors_.push_back("DataConfig/XML/" + fault);
+            for (const std::string& fault : ArmouryTableCheck::Run()) errors_.push_back("DataConfig/XML/" + fault);
+        }
     }
+    std::error_code ignored;
+    fs::remove_all(scratch, ignored);
 }
 
 void ContentCheck::CheckFile(const fs::path& root, const fs::path& file) {

@@ -26,7 +26,7 @@ public:
 
 private:
     void CheckFile(const std::filesystem::path& root, const std::filesystem::path& file);
-    /// The game's tables against each other, column by column and id by id.
+    /// The game's tables: every attribute a field that parses, every id named present in its table.
     void CheckTables();
 
     std::vector<std::string> extensions_;

@@ -1,7 +1,7 @@
 #include "data/gear/equipment_data.h"
 
 #include "data/data_encryption_manager.h"
-#include "data/player_data_system.h"
+#include "data/player/player_data_system.h"
 #include "data/recorder_keys.h"
 #include "engine/core/clock.h"
 #include "engine/core/describe.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/item_base_data.h"
+#include "data/items/item_base_data.h"
 
 namespace mortwake {
 
@@ -41,6 +41,8 @@ public:
     /// Owned at level 1 when neither owned nor upgrading.
     void UnlockEquipment();
     void GetReward(int num) override;
+    /// Held already: boxes stop offering it and gift rows holding it stop selling.
+    bool CheckIsOwned() const override { return saveData.level > 0; }
     bool CheckIsMax() const { return saveData.level >= static_cast<int>(upPriceNum.size()) - 1; }
     bool CheckIsEquip() const;
     void Upgrade();

@@ -2,7 +2,7 @@
 
 #include "data/data_change.h"
 #include "data/data_encryption_manager.h"
-#include "data/player_data_system.h"
+#include "data/player/player_data_system.h"
 #include "data/recorder_keys.h"
 
 namespace mortwake {

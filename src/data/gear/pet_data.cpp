@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/gear/pet_equipment_system.h"
-#include "data/player_data_system.h"
+#include "data/player/player_data_system.h"
 #include "engine/core/describe.h"
 
 namespace mortwake {

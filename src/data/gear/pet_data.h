@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/item_base_data.h"
+#include "data/items/item_base_data.h"
 
 namespace mortwake {
 

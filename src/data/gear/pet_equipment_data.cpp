@@ -3,7 +3,7 @@
 #include "data/data_encryption_manager.h"
 #include "data/gear/pet_data.h"
 #include "data/gear/pet_data_system.h"
-#include "data/stage_data_system.h"
+#include "data/stages/stage_data_system.h"
 #include "engine/core/describe.h"
 #include "engine/platform/preferences.h"
 

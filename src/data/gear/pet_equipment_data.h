@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/item_base_data.h"
+#include "data/items/item_base_data.h"
 
 namespace mortwake {
 

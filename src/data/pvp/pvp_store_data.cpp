@@ -1,7 +1,7 @@
 #include "data/pvp/pvp_store_data.h"
 
-#include "data/consume_data_system.h"
 #include "data/data_encryption_manager.h"
+#include "data/items/consume_data_system.h"
 #include "data/recorder_keys.h"
 #include "engine/core/describe.h"
 

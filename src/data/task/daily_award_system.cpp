@@ -4,7 +4,7 @@
 
 #include "data/data_change.h"
 #include "data/data_encryption_manager.h"
-#include "data/item_base_data_manage.h"
+#include "data/items/item_base_data_manage.h"
 #include "data/recorder_keys.h"
 #include "engine/core/random.h"
 

@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "data/data_change.h"
-#include "data/stage_data_system.h"
+#include "data/stages/stage_data_system.h"
 #include "engine/core/random.h"
 
 namespace mortwake {

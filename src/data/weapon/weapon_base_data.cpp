@@ -4,9 +4,9 @@
 
 #include "app/time_manager.h"
 #include "data/data_encryption_manager.h"
-#include "data/debris_system.h"
-#include "data/item_base_data_manage.h"
-#include "data/player_data_system.h"
+#include "data/items/debris_system.h"
+#include "data/items/item_base_data_manage.h"
+#include "data/player/player_data_system.h"
 #include "data/recorder_keys.h"
 #include "data/task/achievement_data_system.h"
 #include "data/weapon/weapon_part_data.h"
@@ -18,7 +18,7 @@
 #include "data/weapon/weapon_skin_sysytem.h"
 #include "engine/core/clock.h"
 #include "engine/core/describe.h"
-#include "sdk/sdk_manager.h"
+#include "sdk/manager/sdk_manager.h"
 
 namespace mortwake {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/battle_kinds.h"
-#include "data/item_base_data.h"
+#include "data/items/item_base_data.h"
 #include "data/weapon/weapon_single_attribute.h"
 
 namespace mortwake {
@@ -95,6 +95,8 @@ public:
     void TuPoWeaponSuccess();
     /// One grant gives one gun; an owned gun gives its making debris first. The count is not used.
     void GetReward(int num) override;
+    /// Held already: boxes stop offering it and gift rows holding it stop selling.
+    bool CheckIsOwned() const override { return IsUnlock(); }
     void Save() const;
     /// Joins the saved record and the attribute, part and refit rows; run once after the table is read.
     void Load();

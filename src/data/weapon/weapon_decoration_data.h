@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/item_base_data.h"
+#include "data/items/item_base_data.h"
 
 namespace mortwake {
 

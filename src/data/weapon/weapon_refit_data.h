@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/battle_kinds.h"
-#include "data/item_base_data.h"
+#include "data/items/item_base_data.h"
 #include "data/weapon/weapon_single_attribute.h"
 
 namespace mortwake {
@@ -43,6 +43,8 @@ public:
     /// Fits the refit to a gun, or with 0 takes it off.
     void EquipID(int weaponID);
     void GetReward(int num) override;
+    /// Held already: boxes stop offering it and gift rows holding it stop selling.
+    bool CheckIsOwned() const override { return IsUnlock(); }
     void Load();
     void Save() const;
 

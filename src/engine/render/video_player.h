@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/action.h"
+#include "engine/render/image.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/component.h"
@@ -14,8 +15,9 @@ class Material;
 class Texture;
 class VideoClip;
 
-/// Plays `clip` over the whole rectangle of the camera on its object, in real time (a paused game does not stop
-/// it). Fires `finished` at the end of a clip that does not loop.
+/// Plays `clip` over what the camera on its object draws, as large as the camera's rectangle allows without changing
+/// its shape, in real time (a paused game does not stop it). Fires `finished` at the end of a clip that does not
+/// loop. A frame late by more than a keyframe's distance skips ahead instead of decoding what it missed.
 class VideoPlayer : public Component, public DrawSource {
 public:
     std::shared_ptr<VideoClip> clip;
@@ -44,6 +46,9 @@ private:
 
     double time_ = 0;
     bool playing_ = false;
+    Image picture_;  ///< The frame last decoded, kept so that a steady player does not allocate.
+    int shownFrame_ = -1;
+    const VideoClip* shownClip_ = nullptr;
     std::shared_ptr<Texture> frame_;
     std::shared_ptr<Material> material_;
     std::shared_ptr<Mesh> quad_;

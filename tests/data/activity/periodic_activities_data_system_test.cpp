@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "data/consume_data_system.h"
-#include "data/player_data_system.h"
+#include "data/items/consume_data_system.h"
+#include "data/player/player_data_system.h"
 #include "data/shipped_data_fixture.h"
 #include "engine/core/random.h"
 

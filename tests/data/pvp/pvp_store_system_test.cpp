@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/consume_data_system.h"
+#include "data/items/consume_data_system.h"
 #include "data/pvp/pvp_data_system.h"
 #include "data/shipped_data_fixture.h"
 

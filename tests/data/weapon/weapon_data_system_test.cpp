@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "data/debris_system.h"
-#include "data/item_base_data_manage.h"
-#include "data/player_data_system.h"
+#include "data/items/debris_system.h"
+#include "data/items/item_base_data_manage.h"
+#include "data/player/player_data_system.h"
 #include "data/shipped_data_fixture.h"
 #include "data/task/achievement_data_system.h"
 #include "data/weapon/weapon_part_data.h"

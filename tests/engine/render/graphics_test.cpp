@@ -1,6 +1,7 @@
 #include "engine/render/graphics.h"
 
 #include <filesystem>
+#include <fstream>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/material.h"
@@ -182,6 +183,37 @@ TEST_F(GraphicsTest, EachDrawSeesItsOwnMaterialAndEachViewItsOwnFog) {
     Image both = graphics_->ReadPixels({kSide, kSide});
     ExpectColor(both, 56, 32, {0, 255, 0}, "fogged in the second view");
     ExpectColor(both, 20, 32, {0, 0, 255}, "clear in the first");
+}
+
+}  // namespace
+}  // namespace mortwake
+
+namespace mortwake {
+namespace {
+
+TEST_F(GraphicsTest, AShaderThatDoesNotCompileIsAnErrorNamingItAndDrawsAsTheFallback) {
+    std::string folder = ::testing::TempDir() + "broken_shaders/";
+    std::filesystem::create_directories(folder + "Shaders");
+    std::ofstream(folder + "Shaders/Broken.glsl") << "#ifdef VERTEX\nvoid main() { gl_Position = nonsense; }\n#endif\n"
+                                                  << "#ifdef FRAGMENT\nvoid main() {}\n#endif\n";
+    Shader::SetFolders({folder});
+    std::string error;
+    std::ifstream file(folder + "Shaders/Broken.glsl");
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_FALSE(Shader::FromSource("Broken", text, &error, "Shaders/Broken.glsl"));
+    EXPECT_NE(error.find("Shaders/Broken.glsl"), std::string::npos) << error;
+    std::shared_ptr<Shader> found = Shader::Find("Broken");
+    Shader::SetFolders({});
+    ASSERT_TRUE(found->IsFallback());
+
+    auto box = Mesh::Box(Vec3(1));
+    Material material(found);
+    DrawList list;
+    list.Add({.mesh = box.get(), .material = &material});
+    glm::u8vec4 pixel = Draw(list).At(32, 32);
+    EXPECT_GT(pixel.r, 100) << "the fallback's magenta";
+    EXPECT_GT(pixel.b, 100);
+    EXPECT_LT(pixel.g, 80);
 }
 
 }  // namespace

@@ -289,3 +289,21 @@ TEST_F(RenderSystemTest, APersonOfManyPartsCastsOneBlobAndAStreetOneForEachProp)
 
 }  // namespace
 }  // namespace mortwake
+
+namespace mortwake {
+namespace {
+
+TEST_F(RenderSystemTest, ACameraOverOthersAppliesItsEffectsToTheWholePicture) {
+    AddBox("Box", {0, 0, 0}, Color(1, 0, 0));
+    SceneObject& interface = world_.CreateObject("Interface");
+    Camera& overlay = interface.AddComponent<Camera>();
+    overlay.depth = 10;
+    overlay.clearFlags = ClearMode::DepthOnly;
+    overlay.cullingMask = 0;
+    overlay.SetEffectFloat("ColorAdjust", "_Brightness", 0.5f);
+    ExpectColor(Frame(), 32, 32, {128, 0, 0}, "the scene below, darkened", 8);
+    ExpectColor(Frame(), 2, 2, {0, 0, 128}, "its background too", 8);
+}
+
+}  // namespace
+}  // namespace mortwake
