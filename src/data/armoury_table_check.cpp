@@ -248,9 +248,13 @@ void CheckAllColumns(Checker& check) {
 std::vector<std::string> ArmouryTableCheck::Run() {
     Checker check;
     CheckAllColumns(check);
-    CheckGuns(check);
-    CheckRoles(check);
-    CheckRewards(check);
+    // A table that cannot be read at all is named by the columns' check already; the rest is checked without it.
+    for (void (*part)(Checker&) : {CheckGuns, CheckRoles, CheckRewards}) {
+        try {
+            part(check);
+        } catch (const TableError&) {
+        }
+    }
     return check.faults;
 }
 

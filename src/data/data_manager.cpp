@@ -19,7 +19,10 @@
 #include "data/weapon/weapon_data_system.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
+#include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
+#include "engine/ui/gui.h"
+#include "menu/store/user_score.h"
 #include "sdk/manager/sdk_manager.h"
 
 namespace mortwake {
@@ -54,6 +57,27 @@ constexpr const char* kFirstLoginTime = "FirstLoginTime";
 
 }  // namespace
 
+DataManager::DataManager() = default;
+DataManager::~DataManager() = default;
+
+mortwake::UserScore& DataManager::userScore() {
+    if (!userScore_) userScore_ = std::make_unique<mortwake::UserScore>();
+    return *userScore_;
+}
+
+void DataManager::OnGui() {
+    if (!isSeverShowSocre && !isShowSocre) return;
+    constexpr int kStep = 100;
+    const Vec2i screen = Application::ScreenSize();
+    const float top = static_cast<float>(screen.y) / 5;
+    const float button = static_cast<float>(screen.x) / 20;
+    constexpr float kRowHeight = 40;
+    constexpr float kLabelWidth = 200;
+    Gui::Label({0, top, kLabelWidth, kRowHeight}, fmt::format("评分： {}", userScore().GetTotalUserRatingScore()));
+    if (Gui::Button({kLabelWidth, top, button, kRowHeight}, "-")) userScore().SetUserRatingScore(-kStep);
+    if (Gui::Button({kLabelWidth + button, top, button, kRowHeight}, "+")) userScore().SetUserRatingScore(kStep);
+}
+
 void DataManager::OnWake() {
     GetWorld().KeepAcrossLoads(Owner());
 }
@@ -71,6 +95,12 @@ void DataManager::Init() {
     StagePropGroupSystem::Init();
     RecordCountManager::Init();
     RandomStoreDataSystem::Init();
+    SDKManager::hooks.isVip = [] { return StoreDataSystem::CheckVip(); };
+    SDKManager::hooks.maxStageId = [] { return StageDataSystem::Max_Stage_ID(); };
+    SDKManager::hooks.userScore = [] {
+        DataManager* hub = DataManager::Instance();
+        return hub ? &hub->userScore() : nullptr;
+    };
     PeriodicActivitiesDataSystem::Init();
     SDKManager* sdk = SDKManager::Instance();
     if (sdk) sdk->InitSDK();

@@ -16,6 +16,7 @@
 #include "data/store/box_data_manager.h"
 #include "data/store/recommand_gift_config_system.h"
 #include "data/store/store_data_system.h"
+#include "data/weapon/weapon_data_system.h"
 #include "engine/core/clock.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/world.h"
@@ -316,28 +317,25 @@ TEST_F(GameDataTest, StoreRowsPayRecordAndOfferTheCoveringPack) {
     EXPECT_EQ(StoreDataType::DailyGift, StoreDataSystem::GetDailyGift()->storeType);
 }
 
-/// A gun row as the weapon table will give it, owned or not.
-struct SampleGun : ItemBaseData {
-    bool owned = false;
-    bool CheckIsOwned() const override { return owned; }
-};
-
-TEST_F(GameDataTest, OwnedGunsLeaveGiftsAndBoxes) {
-    SampleGun gun;
-    gun.itemID = 12005;
-    ItemBaseDataManage::SetTable(ItemBaseType::Weapon, [&gun](int id) { return id == 12005 ? &gun : nullptr; });
+TEST_F(GameDataTest, OwnedGunsLeaveGiftsBoxesAndDebrisDraws) {
+    WeaponBaseData& gun = *WeaponDataSystem::GetData(12005);
     StoreData& offer = *StoreDataSystem::GetData(26050);  // sells gun 12005
     ConsumeDataSystem::AddData(ConsumeType::Diamond, 5000);
-    EXPECT_TRUE(offer.CheckIsCanBuy());
-    gun.owned = true;
-    EXPECT_FALSE(offer.CheckIsCanBuy());
     std::vector<BoxData*> rows = BoxDataManager::GetBoxDatasByType(2, 1, false);
-    const auto holdsGun = [](const std::vector<BoxData*>& list) {
-        return std::any_of(list.begin(), list.end(), [](BoxData* row) { return row->ItemID == 12005; });
+    const auto holds = [](const std::vector<BoxData*>& list, int item) {
+        return std::any_of(list.begin(), list.end(), [item](BoxData* row) { return row->ItemID == item; });
     };
-    ASSERT_TRUE(holdsGun(rows));
+    ASSERT_TRUE(holds(rows, 12005));
+    ASSERT_TRUE(holds(rows, gun.debrisID));
+    EXPECT_TRUE(offer.CheckIsCanBuy());
+    EXPECT_FALSE(DebrisSystem::CheckDebrisFull(gun.debrisID));
+
+    gun.UnlockWeaponSuccess();
+    EXPECT_FALSE(offer.CheckIsCanBuy());
+    EXPECT_TRUE(DebrisSystem::CheckDebrisFull(gun.debrisID));  // owned: full at any count
     BoxDataManager::SetEffectiveLibrary(rows);
-    EXPECT_FALSE(holdsGun(rows));
+    EXPECT_FALSE(holds(rows, 12005));
+    EXPECT_FALSE(holds(rows, gun.debrisID));
 
     StoreData cheap;  // a price is paid truncated: 9.9 diamonds cost 9
     cheap.itemID = 26999;

@@ -41,8 +41,8 @@ public:
     /// Owned at level 1 when neither owned nor upgrading.
     void UnlockEquipment();
     void GetReward(int num) override;
-    /// Held already: boxes stop offering it and gift rows holding it stop selling.
-    bool CheckIsOwned() const override { return saveData.level > 0; }
+    /// Held once its saved level is not 0.
+    bool CheckIsOwned() const override { return saveData.level != 0; }
     bool CheckIsMax() const { return saveData.level >= static_cast<int>(upPriceNum.size()) - 1; }
     bool CheckIsEquip() const;
     void Upgrade();

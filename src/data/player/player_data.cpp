@@ -5,9 +5,7 @@
 #include "data/data_encryption_manager.h"
 #include "data/items/item_base_data_manage.h"
 #include "data/recorder_keys.h"
-#include "data/role/role_system.h"
 #include "data/stages/stage_data_system.h"
-#include "data/weapon/weapon_data_system.h"
 #include "engine/core/log.h"
 
 namespace mortwake {
@@ -63,22 +61,6 @@ StageData* PlayerData::GetPassMissionData() const {
 int PlayerData::GetCurTLevel() const {
     StageData* stage = GetPassMissionData();
     return stage ? stage->Tlevel : 0;
-}
-
-WeaponBaseData* PlayerData::GetSniperRifle() const {
-    WeaponBaseData* first = WeaponDataSystem::GetData(fristWeaponID);
-    WeaponBaseData* second = WeaponDataSystem::GetData(secondWeaponID);
-    if (!first || first->weaponType != WeaponType::Sniper) return second;
-    if (second && second->weaponType == WeaponType::Sniper &&
-        second->GetFightPower(false, false) > first->GetFightPower(false, false)) {
-        return second;
-    }
-    return first;
-}
-
-ComputData PlayerData::GetRole(int id) const {
-    const RoleData* role = RoleSystem::GetData(id == -1 ? roleID : id);
-    return role ? ComputData(*role) : ComputData();
 }
 
 }  // namespace mortwake

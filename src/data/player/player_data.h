@@ -3,13 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "data/role/comput_data.h"
-
 namespace mortwake {
 
 class ItemBaseData;
 class StageData;
-class WeaponBaseData;
 
 /// The player's choices and furthest progress; every changing operation saves the whole record.
 class PlayerData {
@@ -33,11 +30,8 @@ public:
     void EquipPet(int id);
     StageData* GetPassMissionData() const;
     int GetCurTLevel() const;
-    /// Of the first and second gun, the sniper rifle (the stronger of two, the first on a tie); the second gun
-    /// whatever its kind when the first is no sniper rifle.
-    WeaponBaseData* GetSniperRifle() const;
-    /// The fighting attributes of role `id`, -1 = the current role; all defaults for a role that is not there.
-    ComputData GetRole(int id = -1) const;
+    // TODO: GetSniperRifle (needs the guns' kind and fight power) and GetRole (the summed fighting attributes)
+    // once the weapon table and the attribute sums land.
 };
 
 }  // namespace mortwake

@@ -41,6 +41,7 @@ public:
 
     // Queries.
     bool IsUnlock() const;
+    bool CheckIsOwned() const override { return IsUnlock(); }
     int CurTLevel() const { return chapterLimitedMin + saveData.starLevel; }
     int TopStar() const { return starsMax - starsMin; }
     int NextStar() const;
@@ -95,8 +96,6 @@ public:
     void TuPoWeaponSuccess();
     /// One grant gives one gun; an owned gun gives its making debris first. The count is not used.
     void GetReward(int num) override;
-    /// Held already: boxes stop offering it and gift rows holding it stop selling.
-    bool CheckIsOwned() const override { return IsUnlock(); }
     void Save() const;
     /// Joins the saved record and the attribute, part and refit rows; run once after the table is read.
     void Load();

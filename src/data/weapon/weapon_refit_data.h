@@ -26,6 +26,7 @@ class WeaponRefitData : public ItemBaseData {
 public:
     int Level() const { return saveData.level; }
     bool IsUnlock() const { return saveData.level > 0; }
+    bool CheckIsOwned() const override { return IsUnlock(); }
     bool IsMax() const { return saveData.level >= maxLevel; }
     bool IsEquiped() const { return saveData.equipID != 0; }
     int FightPower() const;
@@ -43,8 +44,6 @@ public:
     /// Fits the refit to a gun, or with 0 takes it off.
     void EquipID(int weaponID);
     void GetReward(int num) override;
-    /// Held already: boxes stop offering it and gift rows holding it stop selling.
-    bool CheckIsOwned() const override { return IsUnlock(); }
     void Load();
     void Save() const;
 

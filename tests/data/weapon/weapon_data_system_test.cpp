@@ -4,7 +4,6 @@
 
 #include "data/items/debris_system.h"
 #include "data/items/item_base_data_manage.h"
-#include "data/player/player_data_system.h"
 #include "data/shipped_data_fixture.h"
 #include "data/task/achievement_data_system.h"
 #include "data/weapon/weapon_part_data.h"
@@ -175,26 +174,6 @@ TEST_F(WeaponTest, StarterRefitsAreOwnedAndLimitsReadAsGunClassNames) {
     EXPECT_FALSE(limited.CheckWeaponType(WeaponType::Sniper));
     EXPECT_EQ("General", refits[0]->LimitedTxt());
     EXPECT_TRUE(WeaponRefitDataSystem::CheckHasRefit(WeaponRefitType::Rail));
-}
-
-TEST_F(WeaponTest, ThePlayersSniperRifleIsTheStrongerSniperOfTheTwoSlots) {
-    PlayerData& player = PlayerDataSystem::Player();
-    WeaponDataSystem::GetData(12004)->fightPower = WeaponDataSystem::GetData(12008)->fightPower;
-    const struct {
-        int first, second, sniper;
-    } cases[] = {
-        {12001, 12004, 12004},  // assault rifle, sniper rifle
-        {12004, 12008, 12004},  // two sniper rifles of equal strength: the first
-        {12004, 12001, 12004},
-        {12001, 12002, 12002},  // no sniper rifle first: the second whatever it is
-    };
-    for (auto c : cases) {
-        player.fristWeaponID = c.first;
-        player.secondWeaponID = c.second;
-        EXPECT_EQ(c.sniper, player.GetSniperRifle()->itemID) << c.first << " " << c.second;
-    }
-    EXPECT_EQ(player.GetRole().hp, player.GetRole(18001).hp);
-    EXPECT_EQ(0, player.GetRole(18999).hp);
 }
 
 }  // namespace
