@@ -5,6 +5,7 @@
 #include "data/data_table_check.h"
 #include "data/shipped_data_fixture.h"
 #include "data/weapon/weapon_data_system.h"
+#include "engine/platform/files.h"
 
 namespace mortwake {
 namespace {
@@ -34,6 +35,15 @@ TEST_F(ShippedTablesTest, TheCheckNamesWhatTheLoaderForgives) {
     EXPECT_TRUE(has(R"(WeaponPartData row 2: lvUpCostTime="fast" does not parse)"));
     EXPECT_TRUE(has("WeaponPartData 3: maxLevel has 1 entries, 6 needed"));
     EXPECT_FALSE(has("WeaponPartData 120011"));
+}
+
+TEST_F(ShippedTablesTest, AMissingTableIsNamedAndTheRestStillChecked) {
+    Files::SetResourceBase(tables.Path());  // no tables at all
+    std::vector<std::string> faults;
+    EXPECT_NO_THROW(faults = ArmouryTableCheck::Run());
+    EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [](const std::string& fault) {
+        return fault.find("table WeaponBaseData is missing") != std::string::npos;
+    }));
 }
 
 }  // namespace
