@@ -25,6 +25,7 @@
 #include "data/weapon/weapon_single_attribute_system.h"
 #include "data/weapon/weapon_skin_sysytem.h"
 #include "engine/core/log.h"
+#include "engine/scene/resources.h"
 
 namespace mortwake {
 namespace {
@@ -119,6 +120,10 @@ void CheckGuns(Checker& check) {
     for (const auto& skin : WeaponSkinSysytem::GetList()) {
         if (skin->propertyID != 0 && skin->propertyID != WeaponSkinSysytem::emptySkinID) {
             check.Attribute("WeaponSkinData", skin->itemID, skin->propertyID);
+        }
+        if (!Resources::Locate(std::string(WeaponSkinSysytem::SkinPath) + skin->img, {".png"})) {
+            check.Fault("WeaponSkinData {}: texture {}{} is missing", skin->itemID, WeaponSkinSysytem::SkinPath,
+                        skin->img);
         }
     }
 }
