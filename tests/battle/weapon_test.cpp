@@ -91,6 +91,21 @@ TEST_F(WeaponTest, AShotHitsWhatTheRayFindsForTheGunsDamage) {
     EXPECT_EQ(std::make_pair(29, 90), shown);
 }
 
+TEST_F(WeaponTest, CanShootAgainOnceItsIntervalHasPassed) {
+    auto& gun = Make<AssaultRifle>("Prefabs/Weapon/Gun_AK47");
+    gun.shootInterval = 0.5f;
+    Step(30);  // 0.67 s since the gun was made
+    EXPECT_TRUE(gun.CanShoot());
+    gun.OnPlayerFire();
+    EXPECT_FALSE(gun.CanShoot());
+    EXPECT_TRUE(gun.ExpandReticle());  // the reticle spreads for a moment after a shot
+    Step(10);
+    EXPECT_FALSE(gun.CanShoot());
+    Step(15);
+    EXPECT_TRUE(gun.CanShoot());
+    EXPECT_FALSE(gun.ExpandReticle());
+}
+
 TEST_F(WeaponTest, DamageFollowsCriticalsCategoriesAndRange) {
     auto& gun = Make<AssaultRifle>("Prefabs/Weapon/Gun_AK47");
     gun.criticalPercent = 0.5f;
