@@ -20,7 +20,7 @@ namespace mortwake {
 
 DESCRIBE_ENUM(GoToPageType, MainPage, MapPage, WeaponPage, TalentPage, ShopPageCoin, ShopPageGift, ShopBoxPage,
               ShopGiftPage, WatchVideo, WatchVideo2, BossChallenge, DailyChallenge, MaterialGift, ShopPageRandom, NUM);
-DESCRIBE(UIManager, Component, FIELDS(PagesRoot, UICamera, UIEventSystem, uiPool, isClickBtn, isCanBack),
+DESCRIBE(UIManager, Component, FIELDS(PagesRoot, UICamera, uiPool, isClickBtn, isCanBack),
          METHODS(OnBack, OpenLastPage));
 
 namespace {
@@ -53,6 +53,10 @@ void UIManager::Init() {
     ReCreateMainPage();
     // TODO: make the chapter map page and run its Init once the map is in.
     if (Types::Find("MapPage")) CreatPage("MapPage");
+}
+
+EventSystem& UIManager::UIEventSystem() const {
+    return GetWorld().Get<EventSystem>();
 }
 
 void UIManager::OnFrame() {

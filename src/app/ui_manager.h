@@ -49,12 +49,13 @@ public:
 
     std::vector<Ref<SceneObject>> PagesRoot;  ///< By UIPageType.
     Ref<Camera> UICamera;
-    Ref<EventSystem> UIEventSystem;
     Ref<UIPool> uiPool;
     bool isClickBtn = true;  ///< Set whenever a page shows; the map tells page clicks from drags with it.
     bool isCanBack = true;   ///< Escape works only while set.
 
     void Init() override;
+    /// The event system of the interface, which the tutorial switches off and on.
+    EventSystem& UIEventSystem() const;
 
     // Making and finding pages; T is a GamePage class.
     template <typename T>

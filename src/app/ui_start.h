@@ -47,6 +47,7 @@ class UIStart : public Component {
 public:
     static constexpr const char* kVersionKey = "VERSION_KEY";
     static constexpr int kCurrentVersion = 5;
+    static constexpr const char* kStartScene = "Start";
     static constexpr const char* kMenuScene = "UI_Main";
     static constexpr const char* kIntroVideo = "Videos/Intro";
 

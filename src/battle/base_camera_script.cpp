@@ -7,7 +7,7 @@
 #include "battle/player.h"
 #include "battle/radial_blur_effect.h"
 #include "battle/weapon_base.h"
-#include "data/globall_data.h"
+#include "data/player/globall_data.h"
 #include "engine/anim/animator.h"
 #include "engine/core/describe.h"
 #include "engine/platform/application.h"
