@@ -17,7 +17,7 @@
 namespace mortwake::testing {
 namespace {
 
-class WeaponTest : public BattleFixture {
+class GunTest : public BattleFixture {
 protected:
     template <typename Gun>
     Gun& Make(const char* path) {
@@ -56,7 +56,7 @@ protected:
     std::pair<int, int> shown{-1, -1};
 };
 
-TEST_F(WeaponTest, EachKindIsMadeFromItsTemplate) {
+TEST_F(GunTest, EachKindIsMadeFromItsTemplate) {
     struct Case {
         const char* path;
         WeaponType kind;
@@ -75,7 +75,7 @@ TEST_F(WeaponTest, EachKindIsMadeFromItsTemplate) {
     }
 }
 
-TEST_F(WeaponTest, AShotHitsWhatTheRayFindsForTheGunsDamage) {
+TEST_F(GunTest, AShotHitsWhatTheRayFindsForTheGunsDamage) {
     auto& gun = Make<AssaultRifle>("Prefabs/Weapon/Gun_AK47");
     TargetPart& body = Target("Body", {0.55f, 1.65f, 10}, "Walker");
     gun.OnPlayerFire();
@@ -91,7 +91,7 @@ TEST_F(WeaponTest, AShotHitsWhatTheRayFindsForTheGunsDamage) {
     EXPECT_EQ(std::make_pair(29, 90), shown);
 }
 
-TEST_F(WeaponTest, CanShootAgainOnceItsIntervalHasPassed) {
+TEST_F(GunTest, CanShootAgainOnceItsIntervalHasPassed) {
     auto& gun = Make<AssaultRifle>("Prefabs/Weapon/Gun_AK47");
     gun.shootInterval = 0.5f;
     Step(30);  // 0.67 s since the gun was made
@@ -106,7 +106,7 @@ TEST_F(WeaponTest, CanShootAgainOnceItsIntervalHasPassed) {
     EXPECT_FALSE(gun.ExpandReticle());
 }
 
-TEST_F(WeaponTest, DamageFollowsCriticalsCategoriesAndRange) {
+TEST_F(GunTest, DamageFollowsCriticalsCategoriesAndRange) {
     auto& gun = Make<AssaultRifle>("Prefabs/Weapon/Gun_AK47");
     gun.criticalPercent = 0.5f;
     gun.headShotPercent = 1;
@@ -132,7 +132,7 @@ TEST_F(WeaponTest, DamageFollowsCriticalsCategoriesAndRange) {
     EXPECT_GE(head.hits[0].damage, 300 * 0.95f);
 }
 
-TEST_F(WeaponTest, WallsStopShotsAndShowTheirHitAndATracer) {
+TEST_F(GunTest, WallsStopShotsAndShowTheirHitAndATracer) {
     auto& gun = Make<AssaultRifle>("Prefabs/Weapon/Gun_AK47");
     Box("Wall", {0.55f, 1.65f, 8}, {4, 4, 0.2f}, 28);
     TargetPart& behind = Target("Body", {0.55f, 1.65f, 12}, "Walker");
@@ -150,7 +150,7 @@ TEST_F(WeaponTest, WallsStopShotsAndShowTheirHitAndATracer) {
     EXPECT_EQ(0, ActiveIn("FireLine"));
 }
 
-TEST_F(WeaponTest, TheFirstShotFliesStraightAndLaterOnesSpread) {
+TEST_F(GunTest, TheFirstShotFliesStraightAndLaterOnesSpread) {
     auto& gun = Make<AssaultRifle>("Prefabs/Weapon/Gun_AK47");
     gun.halfConeAngle = 10;
     gun.DoShootState(true);
@@ -170,7 +170,7 @@ TEST_F(WeaponTest, TheFirstShotFliesStraightAndLaterOnesSpread) {
     EXPECT_LT(gun.curConeAngle, 0.01f);
 }
 
-TEST_F(WeaponTest, SpendsBulletsAndReloadsFromTheReserve) {
+TEST_F(GunTest, SpendsBulletsAndReloadsFromTheReserve) {
     auto& gun = Make<AssaultRifle>("Prefabs/Weapon/Gun_AK47");
     gun.curCapacity = 1;
     gun.magazine = 0;
@@ -197,7 +197,7 @@ TEST_F(WeaponTest, SpendsBulletsAndReloadsFromTheReserve) {
     EXPECT_EQ(9, gun.magazine);  // unlimited hunting fills the clip for free
 }
 
-TEST_F(WeaponTest, AScenesCharacterFiresAlongItsAimWithoutSpending) {
+TEST_F(GunTest, AScenesCharacterFiresAlongItsAimWithoutSpending) {
     auto& gun = Make<AssaultRifle>("Prefabs/Weapon/Gun_AK47");
     owner.ownerType = WeaponOwnerType::NPC;
     SceneObject& aim = *gun.aimReference;
@@ -209,7 +209,7 @@ TEST_F(WeaponTest, AScenesCharacterFiresAlongItsAimWithoutSpending) {
     EXPECT_EQ(30, gun.curCapacity);
 }
 
-TEST_F(WeaponTest, ShotgunPelletsPierceAtHalfDamageAndHitEachTargetOnce) {
+TEST_F(GunTest, ShotgunPelletsPierceAtHalfDamageAndHitEachTargetOnce) {
     auto& gun = Make<ShotGun>("Prefabs/Weapon/Gun_M870");
     gun.onceBullet = 1;
     TargetPart& arm = Target("Arm", {0.55f, 1.65f, 6}, "Walker");
@@ -231,7 +231,7 @@ TEST_F(WeaponTest, ShotgunPelletsPierceAtHalfDamageAndHitEachTargetOnce) {
     EXPECT_EQ(1u, arm.hits.size());
 }
 
-TEST_F(WeaponTest, ShotgunShellsStopAtAFullClipOrAnEmptyReserve) {
+TEST_F(GunTest, ShotgunShellsStopAtAFullClipOrAnEmptyReserve) {
     auto& gun = Make<ShotGun>("Prefabs/Weapon/Gun_M870");
     gun.maxCapacity = 6;
     gun.curCapacity = 4;
@@ -251,7 +251,7 @@ TEST_F(WeaponTest, ShotgunShellsStopAtAFullClipOrAnEmptyReserve) {
     EXPECT_EQ(0, gun.magazine);
 }
 
-TEST_F(WeaponTest, SniperPiercesInFullToTheFirstWallAndReachesTwiceItsRange) {
+TEST_F(GunTest, SniperPiercesInFullToTheFirstWallAndReachesTwiceItsRange) {
     auto& gun = Make<Sniper>("Prefabs/Weapon/Gun_AWM");
     TargetPart& first = Target("First", {0.55f, 1.65f, 20}, "Walker");
     TargetPart& second = Target("Second", {0.55f, 1.65f, 30}, "Brute");
@@ -276,7 +276,7 @@ TEST_F(WeaponTest, SniperPiercesInFullToTheFirstWallAndReachesTwiceItsRange) {
     EXPECT_EQ(30, gun.curCapacity);  // sniper mode reloads without a reserve
 }
 
-TEST_F(WeaponTest, AProjectileIsShotDownEvenByAHitBeyondTheRange) {
+TEST_F(GunTest, AProjectileIsShotDownEvenByAHitBeyondTheRange) {
     auto& gun = Make<Sniper>("Prefabs/Weapon/Gun_AWM");
     SceneObject& thrown = Box("Projectile", {0.55f, 1.65f, 15}, Vec3(0.5f), 9);
     auto& bullet = thrown.AddComponent<PlayerDestroyAbleBullet>();
@@ -294,7 +294,7 @@ TEST_F(WeaponTest, AProjectileIsShotDownEvenByAHitBeyondTheRange) {
     EXPECT_FALSE(bullet.canStart);
 }
 
-TEST_F(WeaponTest, ATracerStartsSevenMetresOutAndEndsShortOfItsTarget) {
+TEST_F(GunTest, ATracerStartsSevenMetresOutAndEndsShortOfItsTarget) {
     FireLine* line = scene->GetFireLine();
     ASSERT_TRUE(line);
     line->lifeTime = 10;
@@ -316,7 +316,7 @@ TEST_F(WeaponTest, ATracerStartsSevenMetresOutAndEndsShortOfItsTarget) {
 namespace mortwake::testing {
 namespace {
 
-TEST_F(WeaponTest, ASkinSwapsTheSharedMaterialsShaderAndMask) {
+TEST_F(GunTest, ASkinSwapsTheSharedMaterialsShaderAndMask) {
     SceneObject& model = world.CreateObject("GunModel");
     auto& renderer = model.AddComponent<MeshRenderer>();
     auto material = std::make_shared<Material>(Shader::Find(WeaponSkin::kPlainShader), "Gun");
