@@ -1,5 +1,8 @@
 #include "sdk/manager/sdk_manager.h"
 
+#include "app/game_audio_manager.h"
+#include "data/stages/stage_data_system.h"
+#include "data/store/store_data_system.h"
 #include "engine/core/clock.h"
 #include "engine/core/describe.h"
 #include "engine/core/random.h"
@@ -26,12 +29,30 @@ std::string PlaysKey(int id) {
     return "ADSNUM" + std::to_string(id);
 }
 
-bool Call(const std::function<bool()>& hook) {
-    return hook && hook();
+bool IsVip() {
+    auto& hook = SDKManager::hooks.isVip;
+    return hook ? hook() : StoreDataSystem::CheckVip();
 }
 
-void Run(const std::function<void()>& hook) {
-    if (hook) hook();
+bool MusicOn() {
+    auto& hook = SDKManager::hooks.musicOn;
+    if (hook) return hook();
+    GameAudioManager* audio = GameAudioManager::Instance();
+    return audio && audio->GameMusic();
+}
+
+void PauseMusic() {
+    if (auto& hook = SDKManager::hooks.pauseMusic) return hook();
+    if (GameAudioManager* audio = GameAudioManager::Instance()) audio->PauseMusic();
+}
+
+void UnpauseMusic() {
+    if (auto& hook = SDKManager::hooks.unpauseMusic) return hook();
+    if (GameAudioManager* audio = GameAudioManager::Instance()) audio->UnPauseMusic();
+}
+
+void CountWatchAdsTask() {
+    if (auto& hook = SDKManager::hooks.countWatchAdsTask) hook();
 }
 
 bool Chance(double probability) {
@@ -64,29 +85,29 @@ UserScore& SDKManager::Score() {
 }
 
 void SDKManager::Reward(int pos) {
-    Run(hooks.countWatchAdsTask);
+    CountWatchAdsTask();
     SetADSNum(pos, -1);
     Score().SetUserRatingScore(pos == static_cast<int>(VideoADSType::Push_ADS) ? kRatingPushAds : kRatingPerVideo);
 }
 
 void SDKManager::ShowADS(int pos, Action<bool> callback) {
-    if (pos > 0 && Call(hooks.isVip)) {
+    if (pos > 0 && IsVip()) {
         if (callback) callback(true);
         return;
     }
     if (isTest) {
         Score().SetUserRatingScore(pos == static_cast<int>(VideoADSType::Push_ADS) ? kRatingPushAds : kRatingPerVideo);
         if (pos < 0) {
-            Run(hooks.countWatchAdsTask);
+            CountWatchAdsTask();
             SetADSNum(pos, -1);
         }
         if (callback) callback(true);
         return;
     }
-    if (Call(hooks.musicOn)) Run(hooks.pauseMusic);
+    if (MusicOn()) PauseMusic();
     Ref<SDKManager> self(this);
     KRVSDK::ShowAdAndVideo(pos, [self, pos, callback](bool result, PushType, AdPlayResultCode, int) {
-        if (Call(hooks.musicOn)) Run(hooks.unpauseMusic);
+        if (MusicOn()) UnpauseMusic();
         if (result && pos < 0 && self) self->Reward(pos);
         if (callback) callback(result);
     });
@@ -206,7 +227,7 @@ bool SDKManager::CheckCanInsertVideo() {
     DateTime last = DateTime::Parse(GetInsertVideoTime()).value_or(Clock::Now());
     if (Clock::Now().TotalSecondsSince(last) <= kInsertPauseSeconds) return false;
     int tier = Score().GetUserRatingState();
-    if (tier >= 2) return !Call(hooks.isVip) && Chance(0.1);
+    if (tier >= 2) return !IsVip() && Chance(0.1);
     if (tier == 1) return Chance(0.3);
     if (tier == 0) return Chance(0.8);
     return false;
@@ -222,7 +243,7 @@ bool SDKManager::CheckIsFirstLoginTime() {
 
 int SDKManagerImp::GetGameLevel(bool isMax) {
     const SdkGameHooks& hooks = SDKManager::hooks;
-    if (isMax) return hooks.maxStageId ? hooks.maxStageId() : 0;
+    if (isMax) return hooks.maxStageId ? hooks.maxStageId() : StageDataSystem::Max_Stage_ID();
     return hooks.currentStageId ? hooks.currentStageId() : 0;
 }
 

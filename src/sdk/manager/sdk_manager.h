@@ -46,17 +46,18 @@ enum class VideoADSType {
     RecommendWeapon = -27,
 };
 
-/// What the SDK manager needs of other parts of the game. Each is empty until that part wires it; an empty one
-/// answers as a fresh game would (no VIP, music off, stage 0).
+/// Stand-ins for what the SDK manager asks of other parts of the game; tests set them. An empty one asks the
+/// real part: the store's VIP state, the stage table, the audio manager; parts not built yet answer as a fresh
+/// game would.
 struct SdkGameHooks {
-    std::function<bool()> isVip;              ///< TODO: StoreDataSystem::CheckVip
+    std::function<bool()> isVip;
     std::function<void()> countWatchAdsTask;  ///< TODO: DailyTaskDataSystem::SetValue(WatchADS, 1, -1, -1)
-    std::function<int()> maxStageId;          ///< TODO: StageDataSystem::Max_Stage_ID
-    std::function<int()> currentStageId;      ///< TODO: FightingDataManager's current stage
-    std::function<bool()> musicOn;            ///< TODO: GameAudioManager::GameMusic
-    std::function<void()> pauseMusic;         ///< TODO: GameAudioManager::PauseMusic
-    std::function<void()> unpauseMusic;       ///< TODO: GameAudioManager::UnPauseMusic
-    std::function<UserScore*()> userScore;    ///< TODO: DataManager's UserScore; else the manager's own
+    std::function<int()> maxStageId;
+    std::function<int()> currentStageId;  ///< TODO: FightingDataManager's current stage; 0 until it lands
+    std::function<bool()> musicOn;
+    std::function<void()> pauseMusic;
+    std::function<void()> unpauseMusic;
+    std::function<UserScore*()> userScore;  ///< TODO: DataManager's UserScore; the manager's own until then
 };
 
 /// The game's SDK manager: plays adverts by position with plays per day, sends the game's logs, reads server
