@@ -17,6 +17,8 @@
 #include "data/task/daily_award_system.h"
 #include "data/task/daily_task_data_system.h"
 #include "data/weapon/weapon_data_system.h"
+#include "data/weapon/weapon_decoration_system.h"
+#include "data/weapon/weapon_modify_system.h"
 #include "data/weapon/weapon_part_data.h"
 #include "data/weapon/weapon_parts_system.h"
 #include "data/weapon/weapon_refit_data_system.h"
@@ -211,13 +213,48 @@ void CheckRewards(Checker& check) {
     }
 }
 
+template <typename T>
+void CheckColumns(Checker& check, std::string_view name, std::string_view root, std::string_view tag) {
+    for (std::string& fault : DataChange::CheckTable(*Types::Of<T>(), name, root, tag)) {
+        check.faults.push_back(std::move(fault));
+    }
+}
+
+void CheckAllColumns(Checker& check) {
+    CheckColumns<WeaponSingleAttribute>(check, "WeaponSingleAttribute", "WeaponSingleAttributes",
+                                        "WeaponSingleAttribute");
+    CheckColumns<WeaponBaseData>(check, "WeaponBaseData", "WeaponBaseDatas", "WeaponBaseData");
+    CheckColumns<WeaponPartData>(check, "WeaponPartData", "WeaponPartDatas", "WeaponPartData");
+    CheckColumns<WeaponRefitData>(check, "WeaponRefitData", "WeaponRefitDatas", "WeaponRefitData");
+    CheckColumns<WeaponSkinData>(check, "WeaponSkinData", "WeaponSkinDatas", "WeaponSkinData");
+    CheckColumns<WeaponModifyData>(check, "WeaponModifyData", "WeaponModifyDatas", "WeaponModifyData");
+    CheckColumns<WeaponDecorationData>(check, "WeaponDecorationData", "WeaponDecorationDatas", "WeaponDecorationData");
+    CheckColumns<TalentData>(check, "TalentData", "TalentDatas", "TalentData");
+    CheckColumns<TalentCountData>(check, "TalentCountData", "TalentCountDatas", "TalentCountData");
+    CheckColumns<RoleData>(check, "RoleData", "RoleDatas", "RoleData");
+    CheckColumns<RoleFacadeData>(check, "RoleFacadeData", "RoleFacadeDatas", "RoleFacadeData");
+    CheckColumns<EquipmentData>(check, "EquipmentData", "EquipmentDatas", "EquipmentData");
+    CheckColumns<PetData>(check, "PetData", "PetDatas", "PetData");
+    CheckColumns<PetEquipmentData>(check, "PetEquipmentData", "PetEquipmentDatas", "PetEquipmentData");
+    CheckColumns<DailyTaskData>(check, "DailyTaskData", "DailyTaskDatas", "DailyTaskData");
+    CheckColumns<AchievementData>(check, "AchievementData", "AchievementDatas", "AchievementData");
+    CheckColumns<DailyAwardData>(check, "DailyAwardData", "DailyAwardDatas", "DailyAwardData");
+    CheckColumns<PVPStoreData>(check, "PVPStoreData", "PVPStoreDatas", "PVPStoreData");
+    CheckColumns<PeriodicActivityData>(check, "PeriodicActivityData", "PeriodicActivityDatas", "PeriodicActivityData");
+}
+
 }  // namespace
 
 std::vector<std::string> ArmouryTableCheck::Run() {
     Checker check;
-    CheckGuns(check);
-    CheckRoles(check);
-    CheckRewards(check);
+    CheckAllColumns(check);
+    // A table that cannot be read at all is named by the columns' check already; the rest is checked without it.
+    for (void (*part)(Checker&) : {CheckGuns, CheckRoles, CheckRewards}) {
+        try {
+            part(check);
+        } catch (const TableError&) {
+        }
+    }
     return check.faults;
 }
 

@@ -57,6 +57,8 @@ ItemBaseType ItemBaseDataManage::KindOf(int id) {
 
 ItemBaseData* ItemBaseDataManage::GetData(int id) {
     const ItemBaseType kind = KindOf(id);
+    // A table set here answers for its kind before the built-in one.
+    if (auto table = tables_.find(kind); table != tables_.end() && table->second) return table->second(id);
     switch (kind) {
         case ItemBaseType::Null: return nullptr;
         case ItemBaseType::Consumable: return ConsumeDataSystem::GetData(id);
