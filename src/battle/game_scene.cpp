@@ -4,6 +4,7 @@
 
 #include "app/async_pool.h"
 #include "app/global_message.h"
+#include "battle/damage_info.h"
 #include "battle/player.h"
 #include "battle/player_spawn_point.h"
 #include "battle/scene_prefabs.h"
@@ -13,6 +14,7 @@
 #include "enemies/base_enemy.h"
 #include "enemies/i_enemy_hit_able.h"
 #include "enemies/i_enemy_spawn.h"
+#include "engine/anim/rig.h"
 #include "engine/core/describe.h"
 #include "engine/core/enum_info.h"
 #include "engine/core/log.h"
@@ -314,6 +316,56 @@ void GameScene::DestroyAllEnemy() {
     const auto enemies = Snapshot(enemyList);
     for (auto it = enemies.rbegin(); it != enemies.rend(); ++it) {
         if (*it && Holds(enemyList, *it)) (*it)->OnDead(true);
+    }
+}
+
+std::vector<Ref<BaseEnemy>> GameScene::EnemiesHitAround(const Vec3& origin, float radius) const {
+    std::vector<Ref<BaseEnemy>> hit;
+    for (auto it = enemyList.rbegin(); it != enemyList.rend(); ++it) {
+        if (*it && SquaredDistance((*it)->Owner().Position(), origin) <= radius * radius) hit.push_back(*it);
+    }
+    return hit;
+}
+
+void GameScene::BombEnemy(const Vec3& origin, float dis, float dmg, float force, const PlayerDot* dot) {
+    for (const Ref<BaseEnemy>& entry : EnemiesHitAround(origin, dis)) {
+        // An earlier blow of this blast may have killed it or, dying, others.
+        if (!entry || !Holds(enemyList, entry)) continue;
+        BaseEnemy& enemy = *entry;
+        DamageInfo info;
+        info.damage = dmg;
+        info.hurtBone = static_cast<int>(HumanBone::Jaw);  // the mark of area damage
+        info.hurtPos = enemy.aimBone ? enemy.aimBone->Position() : enemy.Owner().Position();
+        info.hurtOrigion = origin;
+        info.hurtObj = enemy.GetHurtObj(static_cast<int>(HumanBone::Spine));
+        info.hitForce = force;
+        info.hurtSpeedLerpParam = 0;
+        if (dot) {
+            info.curDot = std::make_shared<PlayerDot>();
+            info.curDot->dmg = dot->dmg;
+            info.curDot->interval = dot->interval;
+            info.curDot->duration = dot->duration;
+            info.curDot->dotType = dot->dotType;
+            info.curDot->isEnemy = true;
+        }
+        enemy.OnHit(info);
+    }
+}
+
+void GameScene::OnPlayerSkillHitEnemy(const Vec3& origin, float dmg, float dis) {
+    for (const Ref<BaseEnemy>& entry : EnemiesHitAround(origin, dis)) {
+        if (!entry || !Holds(enemyList, entry)) continue;
+        BaseEnemy& enemy = *entry;
+        DamageInfo info;
+        info.damage = dmg;
+        info.hurtBone = static_cast<int>(HumanBone::Spine);
+        info.hurtObj = enemy.GetHurtObj(static_cast<int>(HumanBone::Spine));
+        info.hurtPos = info.hurtObj ? info.hurtObj->Position() : Vec3(0);
+        info.hurtOrigion = origin;
+        info.hitForce = kSkillHitForce;
+        info.hitback = true;
+        enemy.OnHit(info);
+        // TODO: the infected's hit sound at info.hurtPos, once the game's audio manager lands.
     }
 }
 

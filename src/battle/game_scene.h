@@ -17,6 +17,7 @@ namespace mortwake {
 class AsyncPool;
 class BaseCameraScript;
 class BaseEnemy;
+struct PlayerDot;
 class IEnemyHitAble;
 class IEnemySpawn;
 class Player;
@@ -39,6 +40,7 @@ public:
     static constexpr int kEffectsMadeAtOnce = 5;
     static constexpr float kSetUpDelay = 0.1f;   ///< Seconds of game time before the player is loaded.
     static constexpr Vec3 kStunOffset{0, 2, 0};  ///< Metres above the stunned enemy.
+    static constexpr float kSkillHitForce = 30;
 
     Ref<SceneObject> leftPoints;  ///< Scene data: where the big-saw boss places its attack zones.
     Ref<SceneObject> rightPoints;
@@ -103,7 +105,11 @@ public:
     void PauseAllEnemySpawn(bool pause);
     void StopAllEnemySpawn();
     void DestroyAllEnemy();
-    // TODO: BombEnemy and OnPlayerSkillHitEnemy, the area damage, once enemies take hits (walking a snapshot).
+    /// A prop's explosion: every live enemy within `dis` metres (the edge included) takes `dmg` with `force`,
+    /// and a copy of `dot` when one is given.
+    void BombEnemy(const Vec3& origin, float dis, float dmg, float force, const PlayerDot* dot = nullptr);
+    /// The role skill's blast on every live enemy within `dis` metres (the edge included).
+    void OnPlayerSkillHitEnemy(const Vec3& origin, float dmg, float dis);
 
     /// The first live enemy strictly within `radius` metres for which `condition` holds (any, without one).
     BaseEnemy* SeekEnemyInRadius(const Vec3& position, float radius,
@@ -141,6 +147,8 @@ private:
     void MakePools();
     void SetPaused(bool pause);
     bool Lists(const BaseEnemy& enemy) const;
+    /// The live enemies within `radius` metres of `origin`, the edge included, last first: a hit may end one.
+    std::vector<Ref<BaseEnemy>> EnemiesHitAround(const Vec3& origin, float radius) const;
     SceneObject* SpawnFrom(const Ref<AsyncPool>& pool, const Vec3& position, const Quat& rotation);
 
     Ref<ScenePrefabs> scenePrefabs_;

@@ -1,10 +1,11 @@
 #include "enemies/base_enemy.h"
 
+#include "battle/damage_info.h"
 #include "engine/core/describe.h"
 
 namespace mortwake {
 
-DESCRIBE(BaseEnemy, Component, FIELDS(eType));
+DESCRIBE(BaseEnemy, Component, FIELDS(eType, aimBone));
 
 void BaseEnemy::DoLogic(float) {}
 
@@ -19,6 +20,12 @@ void BaseEnemy::DoFreeze(bool freeze) {
 void BaseEnemy::OnDead(bool) {}
 
 void BaseEnemy::DoRecycle() {}
+
+void BaseEnemy::OnHit(const DamageInfo&) {}
+
+SceneObject* BaseEnemy::GetHurtObj(int) {
+    return nullptr;
+}
 
 void BaseEnemy::OnSceneTargetChanged() {}
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "data/battle_kinds.h"
+#include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
 namespace mortwake {
+
+struct DamageInfo;
 
 /// The base of every enemy: the battle root steps it each frame, pauses, freezes and recycles it.
 // TODO: the enemies' behaviour, hits and death; here is only what the battle root calls. The hooks do nothing but
@@ -11,6 +14,8 @@ namespace mortwake {
 class BaseEnemy : public Component {
 public:
     EnemyType eType = EnemyType::NONE;
+    /// Where shots and blasts aim on it; none aims at the enemy's own position.
+    Ref<SceneObject> aimBone;
 
     EnemyType GetEnemyType() const { return eType; }
     /// One frame of game time, `dt` seconds.
@@ -20,6 +25,10 @@ public:
     /// Death; `isRecycle` when the battle removes it without a kill.
     virtual void OnDead(bool isRecycle);
     virtual void DoRecycle();
+    /// A hit from the player's side.
+    virtual void OnHit(const DamageInfo& info);
+    /// The body part of that humanoid bone, or nullptr.
+    virtual SceneObject* GetHurtObj(int bone);
     /// The battle's target list changed: drop the current target and choose again.
     virtual void OnSceneTargetChanged();
 

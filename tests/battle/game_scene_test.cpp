@@ -5,10 +5,12 @@
 #include <functional>
 
 #include "app/async_pool.h"
+#include "battle/damage_info.h"
 #include "battle/player.h"
 #include "battle_stage.h"
 #include "enemies/base_enemy.h"
 #include "enemies/i_enemy_spawn.h"
+#include "engine/anim/rig.h"
 #include "engine/core/describe.h"
 
 namespace mortwake {
@@ -22,6 +24,12 @@ public:
         if (onStep) onStep();
     }
     void OnSceneTargetChanged() override { ++retargets; }
+    void OnHit(const DamageInfo& info) override {
+        hits.push_back(info);
+        if (onHit) onHit();
+    }
+    std::vector<DamageInfo> hits;
+    std::function<void()> onHit;
     int steps = 0;
     float stepped = 0;
     int retargets = 0;
@@ -241,6 +249,48 @@ TEST(GameScene, EnemiesDieAreNamedAndFoundByRadius) {
     EXPECT_TRUE(stage.slow->Running());
     EXPECT_TRUE(stage.process->KilledEnemies().empty());
     EXPECT_EQ(1, scene.EnemyCount());
+}
+
+TEST(GameScene, ABlastHitsEveryEnemyUpToItsEdgeWhileHitsKillOthers) {
+    BattleStage stage;
+    GameScene& scene = *stage.scene;
+    RootTestEnemy& victim = AddEnemy(stage, EnemyType::E_BOMBER, {0, 1, 0});
+    RootTestEnemy& inside = AddEnemy(stage, EnemyType::E_MAN1, {1, 0, 0});
+    RootTestEnemy& outside = AddEnemy(stage, EnemyType::E_MAN3, {0, 0, 2.01f});
+    RootTestEnemy& edge = AddEnemy(stage, EnemyType::E_MAN2, {0, 0, 2});
+    // The last enemy is hit first; dying it takes the bomber with it, which then is hit no more.
+    edge.onHit = [&] {
+        scene.OnEnemyDie(edge, false);
+        scene.OnEnemyDie(victim, false);
+    };
+    PlayerDot fire;
+    fire.dmg = 4;
+    fire.duration = 3;
+    fire.interval = 0.5f;
+    fire.dotType = DotType::BURNING;
+    scene.BombEnemy(Vec3(0), 2, 80, 12, &fire);
+    ASSERT_EQ(1u, inside.hits.size());
+    ASSERT_EQ(1u, edge.hits.size());
+    EXPECT_TRUE(outside.hits.empty());
+    EXPECT_TRUE(victim.hits.empty());
+    const DamageInfo& blow = inside.hits[0];
+    EXPECT_FLOAT_EQ(80, blow.damage);
+    EXPECT_FLOAT_EQ(12, blow.hitForce);
+    EXPECT_EQ(static_cast<int>(HumanBone::Jaw), blow.hurtBone);
+    EXPECT_EQ(Vec3(1, 0, 0), blow.hurtPos);
+    ASSERT_TRUE(blow.curDot);
+    EXPECT_TRUE(blow.curDot->isEnemy);
+    EXPECT_EQ(DotType::BURNING, blow.curDot->dotType);
+    EXPECT_NE(blow.curDot, edge.hits[0].curDot);  // each its own copy
+
+    scene.OnPlayerSkillHitEnemy(Vec3(0), 50, 5);
+    ASSERT_EQ(2u, inside.hits.size());
+    EXPECT_TRUE(inside.hits[1].hitback);
+    EXPECT_FLOAT_EQ(GameScene::kSkillHitForce, inside.hits[1].hitForce);
+    EXPECT_EQ(static_cast<int>(HumanBone::Spine), inside.hits[1].hurtBone);
+    EXPECT_FALSE(inside.hits[1].curDot);
+    EXPECT_EQ(1u, outside.hits.size());
+    EXPECT_EQ(1u, edge.hits.size());  // gone from the list
 }
 
 TEST(GameScene, EffectsComeFromTheirPools) {
