@@ -4,6 +4,8 @@
 
 #include "battle/player.h"
 #include "battle_stage.h"
+#include "engine/nav/nav_surface.h"
+#include "engine/physics/box_collider.h"
 
 namespace mortwake {
 namespace {
@@ -89,6 +91,28 @@ TEST(PlayerSpawnPoint, ALevelRecordAppliesOnlyItsFogColour) {
     level.playerSpawnPoint.defineFog = false;
     BattleStage plain(level);
     EXPECT_EQ(before.color, plain.environment->fog.color);
+}
+
+TEST(PlayerSpawnPoint, PointsWithinThreeMetresOfTheGroundMoveOntoItBeforeThePlayerIsPlaced) {
+    LevelInfoAsset level;
+    auto sniper = MakePath(0, {2, 1.5f, 2}, {30, 1, 30});
+    sniper->snipeMode = true;
+    sniper->camerAnchor.position = {2, 2.5f, 2};
+    level.playerSpawnPoint.paths = {sniper};
+    BattleStage stage(level);
+    SceneObject& ground = stage.world.CreateObject("Ground");
+    ground.AddComponent<NavSurface>();
+    SceneObject& floor = ground.AddChild("Floor");
+    floor.SetPosition({0, -0.1f, 0});
+    floor.AddComponent<BoxCollider>().size = {20, 0.2f, 20};
+    stage.Step(3);
+    PlayerSpawnPoint& point = *stage.scene->playerSpawnPoint;
+    EXPECT_NEAR(0, point.GetStartPoint(0).Position().y, 0.3f);
+    EXPECT_NEAR(2, point.GetStartPoint(0).Position().x, 0.3f);
+    EXPECT_EQ(Vec3(30, 1, 30), point.GetEndPoint(0).Position());      // no ground within reach
+    EXPECT_EQ(Vec3(2, 2.5f, 2), point.GetCameraPoint(0).Position());  // cameras stay
+    ASSERT_TRUE(stage.scene->player);
+    EXPECT_EQ(point.GetStartPoint(0).Position(), stage.scene->player->Owner().Position());
 }
 
 TEST(PlayerSpawnPoint, GivesBackItsRecord) {
