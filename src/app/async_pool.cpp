@@ -2,73 +2,91 @@
 
 #include "engine/core/describe.h"
 #include "engine/core/log.h"
-#include "engine/render/particle_system.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 
 namespace mortwake {
 
-DESCRIBE(AsyncPool, Component, FIELDS(resource));
+DESCRIBE(AsyncPool, Component, FIELDS(prefabPath));
 
-AsyncPool& AsyncPool::Create(const std::string& name, const std::string& resource, int count, SceneObject* parent) {
-    SceneObject& object = World::Current().CreateObject(name, parent);
-    auto& pool = object.AddComponent<AsyncPool>();
-    pool.resource = resource;
-    for (int i = 0; i < count && !pool.failed_; ++i) pool.Make();
-    return pool;
+AsyncPool* AsyncPool::Init(std::string_view poolName, std::string_view path, int startNum) {
+    SceneObject& object = World::Current().CreateObject(std::string(poolName));
+    AsyncPool& pool = object.AddComponent<AsyncPool>();
+    pool.prefabPath = path;
+    pool.InitPool(startNum);
+    return &pool;
 }
 
-bool AsyncPool::IsFree(SceneObject& object) {
-    if (!object.ActiveSelf()) return true;
-    auto systems = object.GetComponentsInChildren<ParticleSystem>();
-    if (systems.empty()) return false;
-    for (ParticleSystem* particles : systems) {
-        if (particles->IsBusy()) return false;
+bool AsyncPool::LoadTemplate() {
+    if (template_) return true;
+    SceneObject* loaded = Template::Instantiate(prefabPath, &Owner());
+    if (!loaded) {
+        log::Error("the pool {} has no template {}", Owner().Name(), prefabPath);
+        return false;
     }
+    templateActive_ = loaded->ActiveSelf();
+    loaded->SetActive(false);
+    template_ = Ref<SceneObject>(loaded);
     return true;
 }
 
-SceneObject* AsyncPool::Make() {
-    if (failed_) return nullptr;
-    SceneObject* made = Template::Instantiate(resource, &Owner());
-    if (!made) {
-        failed_ = true;
-        log::Error("{}: cannot make {}", Path(), resource);
-        return nullptr;
+void AsyncPool::InitPool(int num) {
+    if (num == 0 || !LoadTemplate()) return;
+    for (int i = 0; i < num; ++i) {
+        if (SceneObject* copy = MakeCopy()) copy->SetActive(false);
     }
-    made->SetActive(false);
-    objects_.emplace_back(made);
-    return made;
 }
 
-SceneObject* AsyncPool::Take() {
+SceneObject* AsyncPool::MakeCopy() {
+    SceneObject* model = template_.TryGet();
+    if (!model) return nullptr;
+    SceneObject* copy = Template::Copy(*model, &Owner());
+    if (!copy) return nullptr;
+    copy->SetActive(templateActive_);
+    objects_.emplace_back(copy);
+    return copy;
+}
+
+SceneObject* AsyncPool::GetObject() {
     for (const auto& entry : objects_) {
-        if (entry && IsFree(*entry)) return entry.Get();
+        if (SceneObject* object = entry.TryGet(); object && !object->ActiveSelf()) return object;
     }
-    return Make();
+    if (!LoadTemplate()) return nullptr;
+    return MakeCopy();
 }
 
-SceneObject* AsyncPool::Spawn(const Vec3& position, const Quat& rotation) {
-    SceneObject* object = Take();
-    if (!object) return nullptr;
-    object->SetActive(false);  // a finished effect still switched on starts again from its wake
-    object->SetPose(position, rotation);
-    object->SetActive(true);
-    for (ParticleSystem* particles : object->GetComponentsInChildren<ParticleSystem>()) {
-        particles->Clear(false);
-        particles->Play(false);
+void AsyncPool::CreateObjectAsync(Vec3 position, Quat rotation, Action<SceneObject&> loadCallBack) {
+    for (const auto& entry : objects_) {
+        SceneObject* object = entry.TryGet();
+        if (!object || object->ActiveSelf()) continue;
+        object->SetActive(true);
+        object->SetPose(position, rotation);
+        if (loadCallBack) loadCallBack(*object);
+        return;
     }
-    return object;
+    if (!template_) {
+        StartRoutine(LoadThenCreate(position, rotation, std::move(loadCallBack)));
+        return;
+    }
+    SceneObject* copy = MakeCopy();
+    if (!copy) return;
+    copy->SetPose(position, rotation);
+    if (loadCallBack) loadCallBack(*copy);
 }
 
-void AsyncPool::Recycle(SceneObject& object) {
-    object.SetActive(false);
-    object.SetParent(&Owner(), true);
+Routine AsyncPool::LoadThenCreate(Vec3 position, Quat rotation, Action<SceneObject&> loadCallBack) {
+    // Templates are built on the main thread: this waits the frames that a background load takes, so the first
+    // request of a kind behaves as a background load does, then builds the template.
+    auto request = Resources::Queue(typeid(void), prefabPath, [] { return std::shared_ptr<void>(); });
+    while (!request->IsDone()) co_await NextFrame();
+    if (!LoadTemplate()) co_return;
+    CreateObjectAsync(position, rotation, std::move(loadCallBack));
 }
 
 void AsyncPool::Clear() {
     objects_.clear();
-    failed_ = false;
+    template_.Reset();
 }
 
 }  // namespace mortwake

@@ -1,41 +1,52 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/action.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/scene_object.h"
 
 namespace mortwake {
 
-/// A pool of scene objects made from one template, kept under the pool's own object. An object is free again
-/// once it is inactive, or once the particles it played have all died.
-// TODO: the template's background load on first use; it is instantiated synchronously for now.
+/// Copies of one object template inside a battle scene (enemies of one kind, hit effects, tracers), made once and
+/// reused: an inactive copy is taken before a new one is made. The pool never shrinks.
 class AsyncPool : public Component {
 public:
-    /// The template resource the pool's objects are made from.
-    std::string resource;
+    std::string prefabPath;
 
-    /// Makes a pool object named `name` under `parent` with `count` objects made at once.
-    static AsyncPool& Create(const std::string& name, const std::string& resource, int count, SceneObject* parent);
-
-    /// A free object, made when none is free; it stays inactive under the pool. nullptr when the template fails.
-    SceneObject* Take();
-    /// A free object placed at the pose, activated and its particles restarted.
-    SceneObject* Spawn(const Vec3& position, const Quat& rotation);
-    /// Puts the object back under the pool, inactive.
-    void Recycle(SceneObject& object);
-    /// Forgets every object (they die with their scene) and the template.
+    /// A pool on a new object of the current scene, with `startNum` inactive copies (0: the template loads later).
+    static AsyncPool* Init(std::string_view poolName, std::string_view path, int startNum);
+    void InitPool(int num);
+    /// The first copy that is off itself, unchanged; else a new copy, active as the template is.
+    SceneObject* GetObject();
+    template <typename T>
+    T* GetObject() {
+        SceneObject* object = GetObject();
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+    /// Places a copy at `position` and `rotation` and hands it to the callback, loading the template in the
+    /// background first when it is not loaded yet.
+    void CreateObjectAsync(Vec3 position, Quat rotation, Action<SceneObject&> loadCallBack);
+    /// Forgets every copy and the template; nothing is destroyed.
     void Clear();
+
+    bool TemplateLoaded() const { return static_cast<bool>(template_); }
     int Count() const { return static_cast<int>(objects_.size()); }
 
 private:
-    SceneObject* Make();
-    static bool IsFree(SceneObject& object);
+    /// Reads the template now and keeps it, hidden, under the pool.
+    bool LoadTemplate();
+    SceneObject* MakeCopy();
+    Routine LoadThenCreate(Vec3 position, Quat rotation, Action<SceneObject&> loadCallBack);
 
+    Ref<SceneObject> template_;
+    bool templateActive_ = true;
     std::vector<Ref<SceneObject>> objects_;
-    bool failed_ = false;  ///< The template could not be made; not tried again.
 };
 
 }  // namespace mortwake

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/ui_manager.h"
 #include "battle/game_scene.h"
 #include "engine/core/describe.h"
 #include "engine/core/json.h"
@@ -295,7 +296,10 @@ void EnvirmentManager::SetCameraEffect(const CameraEffectConfig& config, float, 
 }
 
 Camera* EnvirmentManager::InterfaceCamera() {
-    return uiCamera.TryGet();
+    if (uiCamera) return uiCamera.TryGet();
+    // Looked up, never made: the page manager may already be gone when the stage ends.
+    UIManager* pages = GetWorld().FindComponent<UIManager>();
+    return pages ? pages->UICamera.TryGet() : nullptr;
 }
 
 void EnvirmentManager::SetCustomEffect(const CameraEffectConfig& config, float duration) {

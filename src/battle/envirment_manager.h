@@ -36,8 +36,7 @@ public:
     Color skycolor = Color::White();  ///< The sky tint to return to.
     bool sceneFogState = true;
     std::optional<SceneFogConfig> sceneFogData;
-    /// The camera that draws the interface, on which camera effects go.
-    // TODO: the page manager's interface camera, once it lands; until then the scene names it here.
+    /// The camera that draws the interface, on which camera effects go; none: the page manager's.
     Ref<Camera> uiCamera;
     bool closeEffect = false;  ///< Once set, no further camera effect is added.
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/async_pool.h"
+#include "app/game_audio_manager.h"
 #include "app/global_message.h"
 #include "battle/damage_info.h"
 #include "battle/player.h"
@@ -19,6 +20,7 @@
 #include "engine/core/enum_info.h"
 #include "engine/core/log.h"
 #include "engine/core/types.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/quality.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
@@ -94,15 +96,13 @@ void GameScene::OnWake() {
 }
 
 void GameScene::MakePools() {
-    SceneObject* root = &Owner();
     for (int i = 0; i < kEnemyKinds; ++i) {
         const std::string* member = Types::EnumOf<EnemyType>()->NameOf(i);
         const std::string name = member ? *member : std::to_string(i);
-        enemyPool[i] = &AsyncPool::Create(name, "Prefabs/Daroves/" + name, 0, root);
+        enemyPool[i] = AsyncPool::Init(name, "Prefabs/Daroves/" + name, 0);
     }
-    auto effect = [root](const char* name) {
-        return Ref<AsyncPool>(
-            &AsyncPool::Create(name, std::string("Prefabs/Effects/") + name, kEffectsMadeAtOnce, root));
+    auto effect = [](const char* name) {
+        return Ref<AsyncPool>(AsyncPool::Init(name, std::string("Prefabs/Effects/") + name, kEffectsMadeAtOnce));
     };
     hitHead = effect("HitHead");
     hitBlood = effect("HitBlood");
@@ -113,8 +113,7 @@ void GameScene::MakePools() {
     stunEffect = effect("StunEffect");
     fireLineCannon = effect("FireLineCannon");
     for (int i = 0; i < kBossCarBulletKinds; ++i) {
-        bossCarBullet[i] =
-            &AsyncPool::Create(std::to_string(i), "Prefabs/Bullet/Zidan_" + std::to_string(i + 1), 1, root);
+        bossCarBullet[i] = AsyncPool::Init(std::to_string(i), "Prefabs/Bullet/Zidan_" + std::to_string(i + 1), 1);
     }
 }
 
@@ -365,7 +364,7 @@ void GameScene::OnPlayerSkillHitEnemy(const Vec3& origin, float dmg, float dis) 
         info.hitForce = kSkillHitForce;
         info.hitback = true;
         enemy.OnHit(info);
-        // TODO: the infected's hit sound at info.hurtPos, once the game's audio manager lands.
+        if (GameAudioManager* audio = GameAudioManager::Instance()) audio->PlayHitDarove(info.hurtPos);
     }
 }
 
@@ -386,32 +385,40 @@ void GameScene::SeekEnemiesInRadius(const Vec3& position, float radius, std::vec
     }
 }
 
-SceneObject* GameScene::SpawnFrom(const Ref<AsyncPool>& pool, const Vec3& position, const Quat& rotation) {
-    return pool ? pool->Spawn(position, rotation) : nullptr;
+void GameScene::SpawnFrom(const Ref<AsyncPool>& pool, const Vec3& position, const Quat& rotation) {
+    // A pooled effect played once already: each use plays it from the start.
+    if (pool)
+        pool->CreateObjectAsync(position, rotation, {this, [](SceneObject& effect) {
+                                                         for (ParticleSystem* particles :
+                                                              effect.GetComponentsInChildren<ParticleSystem>()) {
+                                                             particles->Stop(false, true);
+                                                             particles->Play(false);
+                                                         }
+                                                     }});
 }
 
-SceneObject* GameScene::CreateHitHead(const Vec3& position, const Quat& rotation) {
-    return SpawnFrom(hitHead, position, rotation);
+void GameScene::CreateHitHead(const Vec3& position, const Quat& rotation) {
+    SpawnFrom(hitHead, position, rotation);
 }
 
-SceneObject* GameScene::CreateHitBlood(const Vec3& position, const Quat& rotation) {
-    return SpawnFrom(hitBlood, position, rotation);
+void GameScene::CreateHitBlood(const Vec3& position, const Quat& rotation) {
+    SpawnFrom(hitBlood, position, rotation);
 }
 
-SceneObject* GameScene::CreateHitWall(const Vec3& position, const Quat& rotation) {
-    return SpawnFrom(hitWall, position, rotation);
+void GameScene::CreateHitWall(const Vec3& position, const Quat& rotation) {
+    SpawnFrom(hitWall, position, rotation);
 }
 
-SceneObject* GameScene::CreateHitMetal(const Vec3& position, const Quat& rotation) {
-    return SpawnFrom(hitMetal, position, rotation);
+void GameScene::CreateHitMetal(const Vec3& position, const Quat& rotation) {
+    SpawnFrom(hitMetal, position, rotation);
 }
 
-SceneObject* GameScene::CreateHitRouRou(const Vec3& position, const Quat& rotation) {
-    return SpawnFrom(hitRouRou, position, rotation);
+void GameScene::CreateHitRouRou(const Vec3& position, const Quat& rotation) {
+    SpawnFrom(hitRouRou, position, rotation);
 }
 
 SceneObject* GameScene::CreateHitStun(SceneObject& parent) {
-    SceneObject* effect = stunEffect ? stunEffect->Take() : nullptr;
+    SceneObject* effect = stunEffect ? stunEffect->GetObject() : nullptr;
     if (!effect) return nullptr;
     effect->SetParent(&parent, false);
     effect->SetLocalPose(kStunOffset, Quat{1, 0, 0, 0});
@@ -428,12 +435,12 @@ SceneObject* GameScene::GetLimbs(int part) {
         log::Error("{}: the scene has no limb pool {}", Path(), part);
         return nullptr;
     }
-    return limbsPool[part]->Take();
+    return limbsPool[part]->GetObject();
 }
 
 SceneObject* GameScene::GetBossAttackCars(int kind) {
     if (kind < 0 || kind >= kBossCarBulletKinds || !bossCarBullet[kind]) return nullptr;
-    return bossCarBullet[kind]->Take();
+    return bossCarBullet[kind]->GetObject();
 }
 
 SceneObject* GameScene::GetBossAttackCarsParent(int kind) {

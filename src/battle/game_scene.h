@@ -117,11 +117,11 @@ public:
     /// Appends every live enemy strictly within `radius` metres.
     void SeekEnemiesInRadius(const Vec3& position, float radius, std::vector<BaseEnemy*>& found);
 
-    SceneObject* CreateHitHead(const Vec3& position, const Quat& rotation);
-    SceneObject* CreateHitBlood(const Vec3& position, const Quat& rotation);
-    SceneObject* CreateHitWall(const Vec3& position, const Quat& rotation);
-    SceneObject* CreateHitMetal(const Vec3& position, const Quat& rotation);
-    SceneObject* CreateHitRouRou(const Vec3& position, const Quat& rotation);
+    void CreateHitHead(const Vec3& position, const Quat& rotation);
+    void CreateHitBlood(const Vec3& position, const Quat& rotation);
+    void CreateHitWall(const Vec3& position, const Quat& rotation);
+    void CreateHitMetal(const Vec3& position, const Quat& rotation);
+    void CreateHitRouRou(const Vec3& position, const Quat& rotation);
     // TODO: GetFireLine and GetFireLineCannon hand out the tracers' component, which comes with the guns; the
     // pools fireLine and fireLineCannon are ready for them.
     /// A stun effect from its pool under `parent`, kStunOffset above it, active.
@@ -149,7 +149,7 @@ private:
     bool Lists(const BaseEnemy& enemy) const;
     /// The live enemies within `radius` metres of `origin`, the edge included, last first: a hit may end one.
     std::vector<Ref<BaseEnemy>> EnemiesHitAround(const Vec3& origin, float radius) const;
-    SceneObject* SpawnFrom(const Ref<AsyncPool>& pool, const Vec3& position, const Quat& rotation);
+    void SpawnFrom(const Ref<AsyncPool>& pool, const Vec3& position, const Quat& rotation);
 
     Ref<ScenePrefabs> scenePrefabs_;
     static inline Ref<GameScene> instance_;

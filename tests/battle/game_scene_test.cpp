@@ -296,11 +296,18 @@ TEST(GameScene, ABlastHitsEveryEnemyUpToItsEdgeWhileHitsKillOthers) {
 TEST(GameScene, EffectsComeFromTheirPools) {
     BattleStage stage;
     GameScene& scene = *stage.scene;
-    SceneObject* hit = scene.CreateHitMetal({1, 2, 3}, Quat{1, 0, 0, 0});
-    ASSERT_NE(nullptr, hit);
-    EXPECT_TRUE(hit->ActiveSelf());
-    EXPECT_EQ(Vec3(1, 2, 3), hit->Position());
-    EXPECT_NE(hit, scene.CreateHitMetal(Vec3(0), Quat{1, 0, 0, 0}));  // still playing: another one
+    auto active = [](AsyncPool& pool) {
+        int on = 0;
+        for (const auto& child : pool.Owner().Children()) on += child->ActiveSelf() ? 1 : 0;
+        return on;
+    };
+    scene.CreateHitMetal({1, 2, 3}, Quat{1, 0, 0, 0});
+    scene.CreateHitMetal(Vec3(0), Quat{1, 0, 0, 0});
+    EXPECT_EQ(2, active(*scene.hitMetal));
+    stage.Step(25);  // the effects hide themselves and go back to the pool
+    EXPECT_EQ(0, active(*scene.hitMetal));
+    for (int i = 0; i < GameScene::kEffectsMadeAtOnce; ++i) scene.CreateHitMetal(Vec3(0), Quat{1, 0, 0, 0});
+    EXPECT_EQ(GameScene::kEffectsMadeAtOnce, scene.hitMetal->Count());  // reused, none made
 
     SceneObject& enemy = stage.world.CreateObject("Stunned");
     enemy.SetPosition({4, 0, 0});
@@ -310,6 +317,7 @@ TEST(GameScene, EffectsComeFromTheirPools) {
     EXPECT_EQ(Vec3(4, 2, 0), stun->Position());
     EXPECT_EQ(nullptr, scene.GetLimbs(0));  // the scene gave no limb pools
     EXPECT_EQ(&scene.bossCarBullet[2]->Owner(), scene.GetBossAttackCarsParent(2));
+    EXPECT_EQ("2", scene.GetBossAttackCarsParent(2)->Name());
     EXPECT_NE(nullptr, scene.GetBossAttackCars(0));
     EXPECT_EQ(0, stage.NewFaults());
 }
