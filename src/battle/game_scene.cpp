@@ -5,15 +5,18 @@
 #include "app/async_pool.h"
 #include "app/game_audio_manager.h"
 #include "app/global_message.h"
+#include "battle/base_camera_script.h"
 #include "battle/damage_info.h"
+#include "battle/fire_line.h"
+#include "battle/i_enemy_hit_able.h"
 #include "battle/player.h"
+#include "battle/player_cannon.h"
 #include "battle/player_spawn_point.h"
 #include "battle/scene_prefabs.h"
 #include "battle/time_speed_ctrl.h"
 #include "data/player/player_data_system.h"
 #include "data/stages/stage_data.h"
 #include "enemies/base_enemy.h"
-#include "enemies/i_enemy_hit_able.h"
 #include "enemies/i_enemy_spawn.h"
 #include "engine/anim/rig.h"
 #include "engine/core/describe.h"
@@ -55,6 +58,11 @@ void Send(GameMessageType type) {
     if (GlobalMessage* bus = GlobalMessage::Instance()) bus->SendGlobalMessage(type);
 }
 
+/// An effect's rotation that points its front along `normal` (out of the surface hit).
+Quat FacingAlong(const Vec3& normal) {
+    return math::LookRotation(glm::length(normal) > 0 ? normal : -math::kForward);
+}
+
 float SquaredDistance(const Vec3& a, const Vec3& b) {
     const Vec3 d = a - b;
     return glm::dot(d, d);
@@ -85,12 +93,16 @@ void GameScene::OnWake() {
     } else if (scenePrefabs_) {
         levelID = scenePrefabs_->levelID;
     }
-    const LevelInfoAsset level = scenePrefabs_ ? scenePrefabs_->GetLevelInfoAsset() : LevelInfoAsset{};
-    if (!scenePrefabs_) log::Error("{}: the stage scene has no level builder", Path());
-    PlayerSpawnPoint& spawn = PlayerSpawnPoint::CreatePlayerSpawnPoint(level.playerSpawnPoint);
+    ChangePool = false;
+    // Without a level builder this is a battle without a stage (tools, tests): pools, but no level, player or rig.
+    if (!scenePrefabs_) {
+        MakePools();
+        return;
+    }
+    PlayerSpawnPoint& spawn =
+        PlayerSpawnPoint::CreatePlayerSpawnPoint(scenePrefabs_->GetLevelInfoAsset().playerSpawnPoint);
     playerSpawnPoint = &spawn;
     spawn.Init();
-    ChangePool = false;
     MakePools();
     StartRoutine(SetUp());
 }
@@ -131,8 +143,13 @@ Routine GameScene::SetUp() {
         co_return;
     }
     made->SetPose(start.Position(), start.Rotation());
-    // TODO: the camera rig "MainCamera" and its Init with the camera point and the final mode.
+    SceneObject* rig = Template::Instantiate("MainCamera");
+    mainCamera = rig ? rig->GetComponentInChildren<BaseCameraScript>() : nullptr;
     gameMode = spawn->GetFinalGameMode();
+    if (BaseCameraScript* camera = mainCamera.TryGet())
+        camera->Init(&spawn->GetCameraPoint(-1), gameMode);
+    else
+        log::Error("{}: the camera rig has no camera script", Path());
     // TODO: the fighting page, shown with GameStartShow and handed to the player.
     const FightingDataManager::ForceWeapon forced = FightingDataManager::GetForceWeapon();
     std::string first = forced.name;
@@ -193,9 +210,11 @@ void GameScene::ChangeControlMode(ControlMode mode) {
 }
 
 void GameScene::ChangeGameMode(GameMode mode) {
-    // TODO: end the camera's scripted animation when leaving Animation, and give it its normal control back.
+    BaseCameraScript* camera = mainCamera.TryGet();
+    if (camera && mode != GameMode::Animation && gameMode == GameMode::Animation) camera->ResetAnimation();
     const GameMode old = gameMode;
     gameMode = mode;
+    if (camera) camera->ChangeCameraControl(false);
     Player* hero = player.TryGet();
     switch (mode) {
         case GameMode::PlayerMode:
@@ -205,7 +224,13 @@ void GameScene::ChangeGameMode(GameMode mode) {
             break;
         case GameMode::CannonMode:
             ChangeControlMode(ControlMode::ONLY_ROT);
-            // TODO: hand the path's cannon to the player and the camera, and bind its heat to the fighting page.
+            // A battle without a stage has no stations: the camera keeps the cannon it was given.
+            if (hero && playerSpawnPoint) {
+                SceneObject* station = playerSpawnPoint->GetPlayerCannon();
+                hero->Cannon = station ? station->GetComponent<PlayerCannon>() : nullptr;
+                if (camera) camera->SetCameraTarget_Cannon(hero->Cannon.TryGet());
+            }
+            // TODO: bind the cannon's heat to the fighting page, once both exist.
             if (hero) RegistEnemyTarget(*hero, true);
             Send(GameMessageType::GameMode_Cannon);
             if (hero) hero->SetVisiable(false);
@@ -228,8 +253,27 @@ void GameScene::ChangeGameMode(GameMode mode) {
             break;
         case GameMode::None: break;
     }
-    // TODO: leaving CannonMode switches the held cannon off (firing included) and takes it from the camera.
-    (void)old;
+    if (old == GameMode::CannonMode && mode != GameMode::CannonMode && hero && hero->Cannon) {
+        // TODO: the cannon's DoInactive, which also stops its firing, once the cannon has operators.
+        hero->Cannon.Reset();
+        if (camera) camera->SetCameraTarget_Cannon(nullptr);
+    }
+}
+
+void GameScene::CreateHitWall(const Vec3& point, const Vec3& normal) {
+    CreateHitWall(point, FacingAlong(normal));
+}
+
+void GameScene::CreateHitMetal(const Vec3& point, const Vec3& normal) {
+    CreateHitMetal(point, FacingAlong(normal));
+}
+
+FireLine* GameScene::GetFireLine() {
+    return fireLine ? fireLine->GetObject<FireLine>() : nullptr;
+}
+
+FireLine* GameScene::GetFireLineCannon() {
+    return fireLineCannon ? fireLineCannon->GetObject<FireLine>() : nullptr;
 }
 
 void GameScene::DoSceneComplete() {

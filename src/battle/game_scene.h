@@ -17,6 +17,7 @@ namespace mortwake {
 class AsyncPool;
 class BaseCameraScript;
 class BaseEnemy;
+class FireLine;
 struct PlayerDot;
 class IEnemyHitAble;
 class IEnemySpawn;
@@ -34,6 +35,7 @@ enum class GamePlayingState { Loading = 0, Playing = 1, GameOver = 2, Paused = 3
 /// mode and playing state, reached through Self().
 class GameScene : public Component {
 public:
+    static constexpr int kStagePlayUnlimitedHunting = 6;
     static constexpr int kEnemyKinds = static_cast<int>(EnemyType::DAROVE_NUM);
     static constexpr int kLimbParts = 4;
     static constexpr int kBossCarBulletKinds = 4;
@@ -47,7 +49,6 @@ public:
     bool haveOpne = false;
     int levelID = 0;
     Ref<Player> player;
-    // TODO: the camera rig's Init, targets and control, once the rig lands; the set-up does not make it yet.
     Ref<BaseCameraScript> mainCamera;
     Ref<PlayerSpawnPoint> playerSpawnPoint;
     std::array<Ref<AsyncPool>, kEnemyKinds> enemyPool;
@@ -65,6 +66,8 @@ public:
     GamePlayingState gameState = GamePlayingState::Loading;
     bool isPause = false;
     bool ChangePool = false;  ///< Set by the first crow, which moves its pool under the player's container.
+    /// The current stage's play type (unlimited hunting 6 refills clips without the reserve).
+    int stagePlayType = 0;
 
     /// The stage's root; found again once the one kept is gone; nullptr outside a battle.
     static GameScene* Self();
@@ -76,6 +79,8 @@ public:
     void SetGameState(GamePlayingState state);
     /// Stores the state and nothing else.
     void ChangeGameState(GamePlayingState state) { gameState = state; }
+    GamePlayingState PlayingState() const { return gameState; }
+    void SetPlayingState(GamePlayingState state) { ChangeGameState(state); }
     bool HaveOpen() const { return haveOpne; }
     void SetHaveOpen(bool open) { haveOpne = open; }
     int EnemyCount() const { return static_cast<int>(enemyList.size()); }
@@ -122,8 +127,12 @@ public:
     void CreateHitWall(const Vec3& position, const Quat& rotation);
     void CreateHitMetal(const Vec3& position, const Quat& rotation);
     void CreateHitRouRou(const Vec3& position, const Quat& rotation);
-    // TODO: GetFireLine and GetFireLineCannon hand out the tracers' component, which comes with the guns; the
-    // pools fireLine and fireLineCannon are ready for them.
+    /// A wall or metal hit effect at `point` facing along `normal`.
+    void CreateHitWall(const Vec3& point, const Vec3& normal);
+    void CreateHitMetal(const Vec3& point, const Vec3& normal);
+    /// A tracer of the guns' or the mounted cannon's pool, inactive until its Init.
+    FireLine* GetFireLine();
+    FireLine* GetFireLineCannon();
     /// A stun effect from its pool under `parent`, kStunOffset above it, active.
     SceneObject* CreateHitStun(SceneObject& parent);
     SceneObject* GetStunPoolTran();

@@ -1,13 +1,16 @@
 #include "battle/player.h"
 
+#include "battle/input_controller.h"
+#include "battle/player_cannon.h"
 #include "battle/snipe_mode_path.h"
+#include "battle/weapon_base.h"
 #include "engine/core/describe.h"
 #include "engine/render/renderer.h"
 
 namespace mortwake {
 
 DESCRIBE_ENUM(PlayerType, Player1, Player2, Player3);
-DESCRIBE(Player, Component, FIELDS(playerType));
+DESCRIBE(Player, Component, FIELDS(playerType, inputController, curWeapon, canReload));
 
 PlayerType Player::GetPlayerType(int roleID) {
     switch (roleID) {
@@ -15,6 +18,12 @@ PlayerType Player::GetPlayerType(int roleID) {
         case 18003: return PlayerType::Player3;
         default: return PlayerType::Player1;
     }
+}
+
+void Player::DoReload() {
+    // TODO: the reload action and its animation; the clip fills at once until then.
+    ++reloadRequests;
+    if (WeaponBase* gun = curWeapon.TryGet()) gun->ReloadBullet();
 }
 
 void Player::Init(const std::string& first, const std::string& second, WeaponType forced) {
@@ -26,6 +35,10 @@ void Player::Init(const std::string& first, const std::string& second, WeaponTyp
 void Player::StartPathMove(SnipeModePath& path) {
     movePath = &path;
     path.Reset();
+}
+
+void Player::OnHit(int, PlayerHurtType, const Vec3&, HurtEffect) {
+    // TODO: defence, invincibility, hurt reactions, death and revive come with the player's damage.
 }
 
 void Player::SetVisiable(bool visible) {

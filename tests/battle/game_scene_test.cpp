@@ -159,7 +159,9 @@ TEST(GameScene, GameModesSetTheControlsTheTargetsAndTellTheBus) {
     GameScene& scene = *stage.scene;
     Player& player = *scene.player;
     auto& log = stage.world.CreateObject("Log").AddComponent<RootTestMessageLog>();
-    GlobalMessage::Instance()->RegisterMessageHandler(log);
+    GlobalMessage* bus = GlobalMessage::Instance();
+    ASSERT_NE(nullptr, bus);
+    bus->RegisterMessageHandler(log);
     RootTestEnemy& enemy = AddEnemy(stage);
 
     struct Case {
@@ -189,7 +191,7 @@ TEST(GameScene, GameModesSetTheControlsTheTargetsAndTellTheBus) {
     EXPECT_FALSE(player.Visible());  // the cannon shows its own operator
     scene.ChangeGameMode(GameMode::PlayerMode);
     EXPECT_FALSE(player.Visible());  // the next path move or plot shows it again
-    GlobalMessage::Instance()->RemoveMessageHandler(log);
+    bus->RemoveMessageHandler(log);
 }
 
 TEST(GameScene, TheFrameLoopWalksASnapshotOfSpawnPointsAndEnemies) {

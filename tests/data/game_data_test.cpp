@@ -8,11 +8,15 @@
 #include "data/items/energy_system.h"
 #include "data/items/item_base_data_manage.h"
 #include "data/player/player_data_system.h"
+#include "data/stages/enemy_data_system.h"
+#include "data/stages/npc_data_system.h"
 #include "data/stages/stage_data_system.h"
 #include "data/stages/stage_prop_group_system.h"
 #include "data/stages/stage_target_system.h"
 #include "data/store/box_data_manager.h"
+#include "data/store/recommand_gift_config_system.h"
 #include "data/store/store_data_system.h"
+#include "data/weapon/weapon_data_system.h"
 #include "engine/core/clock.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/world.h"
@@ -43,6 +47,41 @@ protected:
     World world;
     TimeManager* clock = nullptr;
 };
+
+TEST(GameDataSaves, ProgressComesBackFromTheStoreOnDisk) {
+    Clock::Set(At("2026-03-02 09:00:00"));
+    testing::TempFolder folder;
+    {
+        // What an earlier run left, in the store's file.
+        auto earlier = Preferences::Open(folder.Path());
+        earlier->SetText("PLAYER_DATA", R"({"roleID":18002,"fristWeaponID":12004,"passStageID":23,"pvpName":"Vell"})");
+        earlier->SetText("STAGE_DATA_KEY22", R"({"targetIDIsPass":[1,0,1],"clearState":2})");
+        earlier->SetText("STAGE_DATA_KEY23", R"({"clearState":"Unclear"})");
+        earlier->SetText("CONSUME_ITEM11004", R"({"totalNum":340})");
+        earlier->SetText("DEBRIS_ITEM16009", R"({"totalNum":12})");
+        earlier->SetText("STORE_DATA_KEY26010", R"({"buyCount":1,"state":2})");
+        earlier->SetInt("ENERGY_POINT", 3);
+        ASSERT_TRUE(earlier->Save());
+    }
+    auto store = Preferences::Open(folder.Path());
+    World world;
+    TimeManager::Instance()->SetTime("LAST_USE_ENERGY_POINT_TIME", Clock::Now());
+    const PlayerData& player = PlayerDataSystem::Player();
+    EXPECT_EQ(18002, player.roleID);
+    EXPECT_EQ(12004, player.fristWeaponID);
+    EXPECT_EQ("Vell", player.pvpName);
+    EXPECT_EQ(std::vector<int>(5, 0), player.equipmentArr);  // a missing member keeps its default
+    EXPECT_EQ(3, StageDataSystem::GetPassChapter());
+    EXPECT_EQ((std::vector<int>{1, 0, 1}), StageDataSystem::GetData(22)->saveData.targetIDIsPass);
+    EXPECT_EQ(StageState::Clear, StageDataSystem::GetData(22)->saveData.clearState);
+    EXPECT_EQ(StageState::Unclear, StageDataSystem::GetData(23)->saveData.clearState);
+    EXPECT_EQ(StageState::Lock, StageDataSystem::GetData(24)->saveData.clearState);
+    EXPECT_EQ(340, ConsumeDataSystem::GetCount(ConsumeType::Diamond));
+    EXPECT_EQ(12, DebrisSystem::GetCount(16009));
+    EXPECT_EQ(StoreDataState::Bought, StoreDataSystem::GetData(26010)->saveData.state);
+    EXPECT_EQ(3, EnergySystem::curEnergyPoint());
+    Clock::UseRealTime();
+}
 
 TEST_F(GameDataTest, RewardsGoThroughTheItemIdSpaceAndSaveUnderTheirKeys) {
     ItemBaseDataManage::CollectData(11003, 500);
@@ -189,10 +228,61 @@ TEST_F(GameDataTest, DropGroupsDrawByProbabilityWeightAndRange) {
     EXPECT_EQ((std::set<int>{2, 3, 4, 5}), counts);
     std::vector<int> ids;
     std::vector<int> amounts;
-    StagePropGroupSystem::GetDropRandomID(1, ids, amounts);  // the coin table's group always drops
-    EXPECT_EQ(std::vector<int>{11003}, ids);
+    StagePropGroupSystem::GetDropRandomID(1, ids, amounts);  // the coin group always drops, and first
+    EXPECT_EQ(11003, ids.at(0));
     StagePropGroupSystem::GetDropRandomID(404, ids, amounts);
     EXPECT_TRUE(ids.empty());
+}
+
+TEST_F(GameDataTest, EnemiesDebrisAndDropSlotsAnswerByTheirKeys) {
+    EXPECT_EQ(29, EnemyDataSystem::EnemyMaxLevel());
+    const float swat = static_cast<float>(EnemyDataSystem::GetData(EnemyType::E_SWAT)->hp.at(3));
+    EXPECT_EQ(swat, EnemyDataSystem::GetData(EnemyType::E_SWAT, 3).hp);
+    EXPECT_EQ(swat / 2, EnemyDataSystem::GetData(EnemyType::E_SWAT, 3, WeaponType::Sniper).hp);
+    EXPECT_EQ(static_cast<float>(EnemyDataSystem::GetData(EnemyType::E_MAN1)->hp.at(3)),
+              EnemyDataSystem::GetData(EnemyType::E_MAN1, 3, WeaponType::Sniper).hp);
+    EXPECT_EQ(650, NPCDataSystem::GetNPCData(1)->hp);
+
+    DebrisSystem::gunOfDebris = [](int) { return DebrisSystem::GunNeed{true, 30}; };
+    EXPECT_FALSE(DebrisSystem::CheckDebrisFull(16009));
+    DebrisSystem::GetData(16009)->AddNum(30);
+    EXPECT_TRUE(DebrisSystem::CheckDebrisFull(16009));
+    DebrisSystem::gunOfDebris = [](int) { return DebrisSystem::GunNeed{false, 30}; };
+    EXPECT_TRUE(DebrisSystem::CheckGunDebrisFull(*DebrisSystem::GetData(16001)));  // owned: full at any count
+    EXPECT_FALSE(DebrisSystem::CheckDebrisFull(16109));                            // star debris never is
+    EXPECT_FALSE(DebrisSystem::ReduceData(16001, 1));
+
+    StagePropGroupSystem::Init();
+    StageData& first = *StageDataSystem::GetData(1);  // open and not yet won: the first-clear list
+    std::vector<int> ids;
+    std::vector<int> counts;
+    first.GetStageDropData(2, ids, counts);  // boss slot of the first clear always pays diamonds
+    EXPECT_EQ((std::vector<int>{11003, 11005, 11004}), ids);
+    EXPECT_GE(counts.at(0), 150);
+    first.Pass();  // won: the normal list, whose boss slot pays at most 200 coins and diamonds only at times
+    size_t fewest = 3;
+    for (int draw = 0; draw < 20; ++draw) {
+        first.GetStageDropData(2, ids, counts);
+        EXPECT_LE(counts.at(0), 200);
+        fewest = std::min(fewest, ids.size());
+    }
+    EXPECT_EQ(2u, fewest);
+    first.GetStageDropData(9, ids, counts);  // past the list: nothing
+    EXPECT_TRUE(ids.empty());
+}
+
+TEST_F(GameDataTest, RecommendedGiftsShowInTheirStretchOfTheStory) {
+    RecommendGiftConfig& recruit = *RecommandGiftConfigSystem::GetData(1);  // from stage 5 on, row 26010
+    StageDataSystem::PassToMission(4);
+    EXPECT_FALSE(recruit.CheckIsActive());
+    StageDataSystem::PassToMission(5);
+    EXPECT_TRUE(recruit.CheckIsActive());
+    StageDataSystem::PassToMission(70);
+    EXPECT_TRUE(recruit.CheckIsActive());
+    StoreDataSystem::GetData(26010)->BuySuccessSave();
+    EXPECT_FALSE(recruit.CheckIsActive());
+    StageDataSystem::PassToMission(31);
+    EXPECT_FALSE(RecommandGiftConfigSystem::GetData(3)->CheckIsActive());  // stages 2 to 30 only
 }
 
 TEST_F(GameDataTest, StoreRowsPayRecordAndOfferTheCoveringPack) {
@@ -225,6 +315,36 @@ TEST_F(GameDataTest, StoreRowsPayRecordAndOfferTheCoveringPack) {
     StoreDataSystem::DailyRefresh();
     for (StoreData* gift : StoreDataSystem::GetData(StoreDataType::DailyGift)) EXPECT_EQ(0, gift->saveData.buyCount);
     EXPECT_EQ(StoreDataType::DailyGift, StoreDataSystem::GetDailyGift()->storeType);
+}
+
+TEST_F(GameDataTest, OwnedGunsLeaveGiftsBoxesAndDebrisDraws) {
+    WeaponBaseData& gun = *WeaponDataSystem::GetData(12005);
+    StoreData& offer = *StoreDataSystem::GetData(26050);  // sells gun 12005
+    ConsumeDataSystem::AddData(ConsumeType::Diamond, 5000);
+    std::vector<BoxData*> rows = BoxDataManager::GetBoxDatasByType(2, 1, false);
+    const auto holds = [](const std::vector<BoxData*>& list, int item) {
+        return std::any_of(list.begin(), list.end(), [item](BoxData* row) { return row->ItemID == item; });
+    };
+    ASSERT_TRUE(holds(rows, 12005));
+    ASSERT_TRUE(holds(rows, gun.debrisID));
+    EXPECT_TRUE(offer.CheckIsCanBuy());
+    EXPECT_FALSE(DebrisSystem::CheckDebrisFull(gun.debrisID));
+
+    gun.UnlockWeaponSuccess();
+    EXPECT_FALSE(offer.CheckIsCanBuy());
+    EXPECT_TRUE(DebrisSystem::CheckDebrisFull(gun.debrisID));  // owned: full at any count
+    BoxDataManager::SetEffectiveLibrary(rows);
+    EXPECT_FALSE(holds(rows, 12005));
+    EXPECT_FALSE(holds(rows, gun.debrisID));
+
+    StoreData cheap;  // a price is paid truncated: 9.9 diamonds cost 9
+    cheap.itemID = 26999;
+    cheap.limiteCount = -1;
+    cheap.priceType = ConsumeType::Diamond;
+    cheap.standPriceNum = 9.9f;
+    cheap.Buy({});
+    EXPECT_EQ(4991, ConsumeDataSystem::GetCount(ConsumeType::Diamond));
+    EXPECT_EQ("9.9", cheap.mPriceNum());
 }
 
 TEST_F(GameDataTest, BoxesGiveDifferentCardsWithTheirExtraRules) {

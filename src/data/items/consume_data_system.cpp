@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 
 #include "data/data_change.h"
-#include "sdk/sdk_manager.h"
+#include "sdk/manager/sdk_manager.h"
 
 namespace mortwake {
 namespace {

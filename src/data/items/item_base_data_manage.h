@@ -18,7 +18,8 @@ public:
     static constexpr int kFirstLongSkinID = 1200000;
 
     using Lookup = std::function<ItemBaseData*(int id)>;
-    /// Lets the table of `kind` answer GetData for its ids. Consumables, debris and store rows answer already.
+    /// Lets the table of `kind` answer GetData for its ids. Consumables, debris, store rows, guns,
+    /// skins, decorations, gear, roles, outfits and refits answer already.
     static void SetTable(ItemBaseType kind, Lookup lookup);
 
     /// Whether GetData can answer for ids of `kind` now.

@@ -177,6 +177,13 @@ BoxData* BoxDataManager::GetItemById(int id) {
     return found;
 }
 
+void BoxDataManager::TestBoxDataRight() {
+    for (const auto& row : BoxDatas()) {
+        if (!ItemBaseDataManage::GetData(row->ItemID)) log::Warning("{}", row->ItemID);
+    }
+    log::Info("success");
+}
+
 std::vector<BoxData*> BoxDataManager::GetBoxDatas(ConsumeType boxType, bool special) {
     const int kind = BoxtypeToInt(boxType);
     std::vector<BoxData*> candidates = GetBoxDatasByType(kind, 1, false);

@@ -55,6 +55,8 @@ public:
     static bool CheckQuality(const std::vector<BoxData*>& rows, int quality);
     static int GetChapterQuality();
     static BoxData* GetItemById(int id);
+    /// Logs the item id of every row whose item has no row, then "success".
+    static void TestBoxDataRight();
 
 private:
     static bool IsFullDebris(const BoxData& row);

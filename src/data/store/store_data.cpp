@@ -9,7 +9,7 @@
 #include "data/recorder_keys.h"
 #include "data/store/store_data_system.h"
 #include "engine/core/text.h"
-#include "sdk/sdk_manager.h"
+#include "sdk/manager/sdk_manager.h"
 
 namespace mortwake {
 
