@@ -4,6 +4,7 @@
 
 #include "battle/game_scene.h"
 #include "battle/player.h"
+#include "battle/player_cannon.h"
 #include "engine/core/describe.h"
 #include "engine/core/log.h"
 #include "engine/nav/navigation.h"
@@ -160,9 +161,9 @@ SceneObject& PlayerSpawnPoint::GetCameraPoint(int index) {
         if (scene && scene->player) return scene->player->Owner();
     }
     if (path->cannonMode && path->playerCannon) {
-        // TODO: the cannon's own camera anchor field, once the cannon exists; its template names the child.
-        SceneObject* anchor = path->playerCannon->Find("CameraAnchor");
-        return anchor ? *anchor : *path->playerCannon;
+        auto* cannon = path->playerCannon->GetComponent<PlayerCannon>();
+        if (cannon && cannon->cameraAnchor) return *cannon->cameraAnchor;
+        return *path->playerCannon;
     }
     if (path->snipeMode && path->cameraTrans) return *path->cameraTrans;
     return path->onlyStart ? GetStartPoint(index) : GetEndPoint(index);

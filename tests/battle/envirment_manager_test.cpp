@@ -175,6 +175,22 @@ TEST_F(EnvirmentManagerTest, EffectObjectsRunTheirRecordsWhenSwitchedOn) {
     EXPECT_EQ(0, stage.NewFaults());
 }
 
+TEST_F(EnvirmentManagerTest, ADelayedActionWaitsGameOrRealTime) {
+    struct Tally {
+        int real = 0, game = 0;
+    };
+    Tally tally;
+    manager->SetCoroutine({manager, [&tally] { ++tally.real; }}, 0.5f, true);
+    manager->SetCoroutine({manager, [&tally] { ++tally.game; }}, 0.5f, false);
+    Time::SetScale(0);
+    Seconds(0.6f);
+    EXPECT_EQ(1, tally.real);
+    EXPECT_EQ(0, tally.game);  // game time stands still
+    Time::SetScale(1);
+    Seconds(0.6f);
+    EXPECT_EQ(1, tally.game);
+}
+
 TEST(EffectValueConfig, KeepsNumbersFlagsTextAndColoursThroughItsBytes) {
     const EffectValue values[] = {0.25f, true, std::string("grey"), Color(0.1f, 0.2f, 0.3f, 0.4f)};
     const char* types[] = {"float", "bool", "string", "Color"};

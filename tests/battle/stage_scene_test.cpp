@@ -29,6 +29,8 @@ TEST(StageScene, TheOutskirtsComeUpFromTheirLevelRecordAndStartTheBattleOnPathZe
     GameScene* scene = GameScene::Self();
     ASSERT_NE(nullptr, scene);
     ASSERT_TRUE(scene->playerSpawnPoint);
+    ASSERT_TRUE(scene->leftPoints && scene->rightPoints);
+    EXPECT_EQ(3, scene->rightPoints->ChildCount());
     PlayerSpawnPoint& spawn = *scene->playerSpawnPoint;
     ASSERT_EQ(2u, spawn.paths.size());
     EXPECT_EQ(Color(0.62f, 0.58f, 0.52f), world.FindComponent<Environment>()->fog.color);
