@@ -227,8 +227,8 @@ void GameScene::ChangeGameMode(GameMode mode) {
             // A battle without a stage has no stations: the camera keeps the cannon it was given.
             if (hero && playerSpawnPoint) {
                 SceneObject* station = playerSpawnPoint->GetPlayerCannon();
-                hero->Cannon = station ? station->GetComponent<PlayerCannon>() : nullptr;
-                if (camera) camera->SetCameraTarget_Cannon(hero->Cannon.TryGet());
+                hero->SetCannon(station ? station->GetComponent<PlayerCannon>() : nullptr);
+                if (camera) camera->SetCameraTarget_Cannon(hero->Cannon());
             }
             // TODO: bind the cannon's heat to the fighting page, once both exist.
             if (hero) RegistEnemyTarget(*hero, true);
@@ -253,9 +253,9 @@ void GameScene::ChangeGameMode(GameMode mode) {
             break;
         case GameMode::None: break;
     }
-    if (old == GameMode::CannonMode && mode != GameMode::CannonMode && hero && hero->Cannon) {
+    if (old == GameMode::CannonMode && mode != GameMode::CannonMode && hero && hero->Cannon()) {
         // TODO: the cannon's DoInactive, which also stops its firing, once the cannon has operators.
-        hero->Cannon.Reset();
+        hero->SetCannon(nullptr);
         if (camera) camera->SetCameraTarget_Cannon(nullptr);
     }
 }

@@ -41,6 +41,14 @@ void Player::OnHit(int, PlayerHurtType, const Vec3&, HurtEffect) {
     // TODO: defence, invincibility, hurt reactions, death and revive come with the player's damage.
 }
 
+PlayerCannon* Player::Cannon() const {
+    return cannon_.TryGet();
+}
+
+void Player::SetCannon(PlayerCannon* cannon) {
+    cannon_ = cannon;
+}
+
 void Player::SetVisiable(bool visible) {
     visible_ = visible;
     for (Renderer* renderer : Owner().GetComponentsInChildren<Renderer>(true)) renderer->SetEnabled(visible);

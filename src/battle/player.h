@@ -46,8 +46,6 @@ public:
     WeaponType forcedType = WeaponType::None;
     /// The path being followed, or nullptr.
     SnipeModePath* movePath = nullptr;
-    /// The mounted cannon the player works, in CannonMode.
-    Ref<PlayerCannon> Cannon;
 
     /// 18001, 18002 and 18003 give Player1, Player2 and Player3; any other id Player1.
     static PlayerType GetPlayerType(int roleID);
@@ -68,10 +66,14 @@ public:
     /// Shows or hides every renderer of the character.
     void SetVisiable(bool visible);
     bool Visible() const { return visible_; }
+    /// The mounted cannon the player works, in CannonMode.
+    PlayerCannon* Cannon() const;
+    void SetCannon(PlayerCannon* cannon);
 
 private:
     ControlMode controlMode_ = ControlMode::NONE;
     bool visible_ = true;
+    Ref<PlayerCannon> cannon_;
 };
 
 }  // namespace mortwake
