@@ -5,8 +5,10 @@
 #include <functional>
 
 #include "app/async_pool.h"
+#include "battle/base_camera_script.h"
 #include "battle/damage_info.h"
 #include "battle/player.h"
+#include "battle/player_cannon.h"
 #include "battle_stage.h"
 #include "enemies/base_enemy.h"
 #include "enemies/i_enemy_spawn.h"
@@ -192,6 +194,34 @@ TEST(GameScene, GameModesSetTheControlsTheTargetsAndTellTheBus) {
     scene.ChangeGameMode(GameMode::PlayerMode);
     EXPECT_FALSE(player.Visible());  // the next path move or plot shows it again
     bus->RemoveMessageHandler(log);
+}
+
+TEST(GameScene, ACannonStationIsHandedToThePlayerAndTheCameraAndTakenBackOnLeaving) {
+    LevelInfoAsset level = TwoStations();
+    auto station = MakePath(2, {3, 0, 20}, {3, 0, 20});
+    station->cannonMode = true;
+    level.playerSpawnPoint.paths.push_back(station);
+    BattleStage stage(level);
+    stage.Start();
+    GameScene& scene = *stage.scene;
+    PlayerSpawnPoint& spawn = *scene.playerSpawnPoint;
+    SceneObject* cannon = spawn.paths.at(2)->playerCannon.TryGet();  // the record was copied at wake
+    ASSERT_NE(nullptr, cannon);
+    EXPECT_EQ(Vec3(3, 0, 20), cannon->Position());  // made at the start of its path
+
+    scene.DoChangePlayerPoint(2);
+    EXPECT_EQ(GameMode::CannonMode, spawn.GetFinalGameMode());
+    EXPECT_EQ(cannon->Find("CameraAnchor"), &spawn.GetCameraPoint(-1));
+    EXPECT_EQ(&spawn.GetStartPoint(-1), &spawn.GetEndPoint(-1));
+    scene.ChangeGameMode(GameMode::CannonMode);
+    Player& player = *scene.player;
+    ASSERT_NE(nullptr, player.Cannon());
+    EXPECT_EQ(cannon, &player.Cannon()->Owner());
+    stage.Step(60);
+    EXPECT_NEAR(0, glm::length(cannon->Find("CameraAnchor")->Position() - scene.mainCamera->Owner().Position()), 0.01f);
+    scene.ChangeGameMode(GameMode::PlayerMode);
+    EXPECT_EQ(nullptr, player.Cannon());
+    EXPECT_EQ(0, stage.NewFaults());
 }
 
 TEST(GameScene, TheFrameLoopWalksASnapshotOfSpawnPointsAndEnemies) {
