@@ -134,14 +134,14 @@ public:
     virtual void NormallizedCameraDistance() {}
     virtual void ChangeCameraControl(bool) {}
 
+    /// Gives `camera` the battle's per-layer culling distances.
+    static void SetCullDistances(Camera& camera);
+
 protected:
     /// The current offset, each axis a step of `dt` towards `target`.
     void ZoomTowards(const Vec3& target, float dt);
     /// The battle's mode, or PlayerMode outside a battle.
     GameMode Mode() const;
-    /// Gives `camera` the battle's per-layer culling distances.
-    static void SetCullDistances(Camera& camera);
-
     Ref<SceneObject> snipeFinalBulletAnchor_;
     RaycastHit hitArray_;  ///< The wall check's one-entry buffer.
 };

@@ -92,6 +92,10 @@ void TPSSimpleCameraScript::DoShootOffset(float kickH, float kickV) {
     offsetV += random.Range(0.0f, kickV);
 }
 
+void TPSSimpleCameraScript::SetCameraTarget_Cannon(PlayerCannon* target) {
+    cannon = target;
+}
+
 void TPSSimpleCameraScript::CameraRotateToLookAt(SceneObject* target, float) {
     testTarget = target;
 }

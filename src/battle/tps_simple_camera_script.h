@@ -49,7 +49,7 @@ public:
     void Init(SceneObject* point, GameMode mode) override;
     void InitChildren(const Vec3& position, const Quat& rotation, GameMode mode, bool holdCameraPosition) override;
     void DoShootOffset(float kickH, float kickV) override;
-    void SetCameraTarget_Cannon(PlayerCannon* target) override { cannon = target; }
+    void SetCameraTarget_Cannon(PlayerCannon* target) override;
     void NormallizedCameraDistance() override;
     void ChangeCameraControl(bool caculateDelta2Player) override;
     /// Remembers the enemy part the aim assist turns to; nullptr forgets it. The speed is not used.

@@ -9,7 +9,7 @@
 #include "battle/fire_line.h"
 #include "battle/game_scene.h"
 #include "battle/player.h"
-#include "data/weapon_data_system.h"
+#include "data/weapon/weapon_data_system.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/describe.h"

@@ -3,17 +3,26 @@
 #include <algorithm>
 
 #include "app/time_manager.h"
+#include "data/activity/periodic_activities_data_system.h"
 #include "data/data_encryption_manager.h"
 #include "data/items/debris_system.h"
 #include "data/player/record_count_manager.h"
+#include "data/pvp/pvp_data_system.h"
 #include "data/recorder_keys.h"
 #include "data/stages/stage_data_system.h"
 #include "data/stages/stage_prop_group_system.h"
 #include "data/store/random_store_data_system.h"
 #include "data/store/store_data_system.h"
+#include "data/task/achievement_data_system.h"
+#include "data/task/daily_award_system.h"
+#include "data/task/daily_task_data_system.h"
+#include "data/weapon/weapon_data_system.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
+#include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
+#include "engine/ui/gui.h"
+#include "menu/store/user_score.h"
 #include "sdk/manager/sdk_manager.h"
 
 namespace mortwake {
@@ -48,6 +57,27 @@ constexpr const char* kFirstLoginTime = "FirstLoginTime";
 
 }  // namespace
 
+DataManager::DataManager() = default;
+DataManager::~DataManager() = default;
+
+mortwake::UserScore& DataManager::userScore() {
+    if (!userScore_) userScore_ = std::make_unique<mortwake::UserScore>();
+    return *userScore_;
+}
+
+void DataManager::OnGui() {
+    if (!isSeverShowSocre && !isShowSocre) return;
+    constexpr int kStep = 100;
+    const Vec2i screen = Application::ScreenSize();
+    const float top = static_cast<float>(screen.y) / 5;
+    const float button = static_cast<float>(screen.x) / 20;
+    constexpr float kRowHeight = 40;
+    constexpr float kLabelWidth = 200;
+    Gui::Label({0, top, kLabelWidth, kRowHeight}, fmt::format("评分： {}", userScore().GetTotalUserRatingScore()));
+    if (Gui::Button({kLabelWidth, top, button, kRowHeight}, "-")) userScore().SetUserRatingScore(-kStep);
+    if (Gui::Button({kLabelWidth + button, top, button, kRowHeight}, "+")) userScore().SetUserRatingScore(kStep);
+}
+
 void DataManager::OnWake() {
     GetWorld().KeepAcrossLoads(Owner());
 }
@@ -60,11 +90,19 @@ void DataManager::Init() {
     if (isInited) return;
     isInited = true;
     Singleton::Init();
-    // TODO: DailyTaskDataSystem::Init() and AchievementDataSystem::Init() first, once the task tables land.
+    DailyTaskDataSystem::Init();
+    AchievementDataSystem::Init();
     StagePropGroupSystem::Init();
     RecordCountManager::Init();
     RandomStoreDataSystem::Init();
-    // TODO: PeriodicActivitiesDataSystem::Init() once the activity table lands.
+    SDKManager::hooks.countWatchAdsTask = [] {
+        DailyTaskDataSystem::SetValue(DailyTaskType::WatchADS, 1, WeaponType::None, -1);
+    };
+    SDKManager::hooks.userScore = [] {
+        DataManager* hub = DataManager::Instance();
+        return hub ? &hub->userScore() : nullptr;
+    };
+    PeriodicActivitiesDataSystem::Init();
     SDKManager* sdk = SDKManager::Instance();
     if (sdk) sdk->InitSDK();
     StoreDataSystem::Init();
@@ -89,10 +127,11 @@ void DataManager::Init() {
 
 void DataManager::NextDayRefresh() {
     StoreDataSystem::DailyRefresh();
-    // TODO: DailyAwardSystem::SetCanGet() and DailyTaskDataSystem::SetDayRefresh() here, once they land.
+    DailyAwardSystem::SetCanGet();
+    DailyTaskDataSystem::SetDayRefresh();
     LotteryDayRefresh();
     StageDataSystem::DayRefresh();
-    // TODO: PVPDataSystem::SetPVPTicketEx(-1) here, once the PVP data lands.
+    PVPDataSystem::SetPVPTicketEx(-1);
     if (SDKManager* sdk = SDKManager::Instance()) sdk->DailyRefresh();
     // TODO: UnlimitedHunting::ResetChallageNum() on the model here, once the side modes land.
     for (int i = 0; i < kDailyVideos; ++i) Set(Indexed(kDailyVideoState, i), 0);
@@ -103,7 +142,7 @@ void DataManager::NextDayRefresh() {
     Set(kPopVideoNum, 0);
     Set(kTodayBossPopAni, 0);
     Set(kTodayPopVideoPageTime, 0);
-    // TODO: WeaponDataSystem::ResetDailyVideoNum() here, once the weapon table lands.
+    WeaponDataSystem::ResetDailyVideoNum();
     for (int i = 0; i < kRecommendOffers; ++i) Set(Indexed(kTodayWatchRecommendVideo, i), 0);
 }
 
@@ -128,12 +167,20 @@ void DataManager::ShootBack(bool isShoot, WeaponType weapon) {
 }
 
 void DataManager::EnemyDeadBack(bool isHeadShoot, WeaponType weaponType, EnemyCategory enemyCategory) {
-    // TODO: in a battle, Player::HasShootedEnemyDead and FightingDataManager::OnEnemyDead; then the achievements
-    // KillDaroves and LimitedWeaponKill, the daily tasks KillDaroves, SnpierKill, ShotGunKill, KillElite and
-    // MachineGunKill, and for a head shot the daily task and achievement HeadShot, each +1 with the gun kind and
-    // category as filters, once the battle and the task tables land.
+    // TODO: in a battle, Player::HasShootedEnemyDead and FightingDataManager::OnEnemyDead, once the battle lands.
+    const int category = static_cast<int>(enemyCategory);
+    AchievementDataSystem::SetValue(AchievementType::KillDaroves, 1, weaponType, category);
+    AchievementDataSystem::SetValue(AchievementType::LimitedWeaponKill, 1, weaponType, category);
+    for (DailyTaskType kill : {DailyTaskType::KillDaroves, DailyTaskType::SnpierKill, DailyTaskType::ShotGunKill,
+                               DailyTaskType::KillElite, DailyTaskType::MachineGunKill}) {
+        DailyTaskDataSystem::SetValue(kill, 1, weaponType, category);
+    }
+    if (isHeadShoot) {
+        DailyTaskDataSystem::SetValue(DailyTaskType::HeadShot, 1, weaponType, category);
+        AchievementDataSystem::SetValue(AchievementType::HeadShot, 1, weaponType, category);
+    }
     RecordCountManager::OnEnemyDead(isHeadShoot, weaponType, enemyCategory);
-    // TODO: PeriodicActivitiesDataSystem::SetAllActivetyKillCount(isHeadShoot, weaponType, enemyCategory, 1).
+    PeriodicActivitiesDataSystem::SetAllActivetyKillCount(isHeadShoot, weaponType, category, 1);
     for (size_t i = 0; i < refreshAction_.size(); ++i) {
         Action<> callback = refreshAction_[i];
         if (callback) callback();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "engine/core/action.h"
 
 namespace mortwake {
+
+class UserScore;
 
 /// The data hub: the game data's start-up, the new-day reset in its fixed order, the one entry of the battle
 /// statistics, and the menu's daily advert-video counters.
@@ -56,14 +59,22 @@ public:
     void SetTodayWatchRecommendVideo(int i);
     int GetDebrisDailyVideoCount(int id) const;
     void SetDebrisDailyVideoCount(int id, int num);
-    // TODO: the side-mode models (DailyChallenge, SniperActivity, UnlimitedHunting, BossChallenge, UserScore,
-    // MailData), each made on the first read of its property, and the rating debug panel, once they land.
+    /// The user rating, made on first use.
+    mortwake::UserScore& userScore();
+    // TODO: the other side-mode models (DailyChallenge, SniperActivity, UnlimitedHunting, BossChallenge, MailData),
+    // each made on the first read of its property, once they land.
+
+    DataManager();
+    ~DataManager() override;
 
 protected:
     void OnWake() override;
     void OnStart() override;
+    /// The rating debug panel, while either switch is set.
+    void OnGui() override;
 
 private:
+    std::unique_ptr<mortwake::UserScore> userScore_;
     std::vector<Action<>> refreshAction_;
     int lotteryActiveNum_ = kLotteryDays;
 };

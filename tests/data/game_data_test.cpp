@@ -16,6 +16,7 @@
 #include "data/store/box_data_manager.h"
 #include "data/store/recommand_gift_config_system.h"
 #include "data/store/store_data_system.h"
+#include "data/weapon/weapon_data_system.h"
 #include "engine/core/clock.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/world.h"
@@ -182,6 +183,35 @@ TEST_F(GameDataTest, ANewPlayerStartsAtTheFirstStageAndPassingMovesTheStory) {
     EXPECT_EQ(StagePlayType::Reward, StageDataSystem::GetRewardData()->stagePlayType);
 }
 
+TEST_F(GameDataTest, TheSniperRifleIsTakenFromTheTwoGunSlots) {
+    PlayerData& player = PlayerDataSystem::Player();
+    struct Case {
+        int first;
+        int second;
+        int sniper;  ///< 0 = none
+    };
+    // 12001 is an assault rifle, 12005 a shotgun, 12004 and 12008 sniper rifles.
+    for (Case c : {Case{12001, 12004, 12004}, Case{12001, 12005, 12005}, Case{12004, 12005, 12004},
+                   Case{12004, 0, 12004}, Case{12001, 0, 0}}) {
+        player.fristWeaponID = c.first;
+        player.secondWeaponID = c.second;
+        WeaponBaseData* sniper = player.GetSniperRifle();
+        EXPECT_EQ(c.sniper, sniper ? sniper->itemID : 0) << c.first << " " << c.second;
+    }
+    WeaponBaseData& a = *WeaponDataSystem::GetData(12004);
+    WeaponBaseData& b = *WeaponDataSystem::GetData(12008);
+    player.fristWeaponID = 12004;
+    player.secondWeaponID = 12008;
+    const int stronger = a.GetFightPower(false, false) >= b.GetFightPower(false, false) ? 12004 : 12008;
+    EXPECT_EQ(stronger, player.GetSniperRifle()->itemID);
+    player.fristWeaponID = 12008;
+    player.secondWeaponID = 12004;
+    const int strongerSwapped = b.GetFightPower(false, false) >= a.GetFightPower(false, false) ? 12008 : 12004;
+    EXPECT_EQ(strongerSwapped, player.GetSniperRifle()->itemID);
+    EXPECT_GT(player.GetRole().hp, 0);
+    EXPECT_GT(player.GetRole(18003).speed, 0);
+}
+
 TEST_F(GameDataTest, SpecialStagesDeriveRewardsFromTheFurthestStoryStage) {
     EXPECT_EQ((std::vector<int>{10, 1}), StageDataSystem::RewardChangeValue(std::vector<int>{95, 3}, 0.1f));
     StageDataSystem::PassToMission(20);
@@ -316,28 +346,25 @@ TEST_F(GameDataTest, StoreRowsPayRecordAndOfferTheCoveringPack) {
     EXPECT_EQ(StoreDataType::DailyGift, StoreDataSystem::GetDailyGift()->storeType);
 }
 
-/// A gun row as the weapon table will give it, owned or not.
-struct SampleGun : ItemBaseData {
-    bool owned = false;
-    bool CheckIsOwned() const override { return owned; }
-};
-
-TEST_F(GameDataTest, OwnedGunsLeaveGiftsAndBoxes) {
-    SampleGun gun;
-    gun.itemID = 12005;
-    ItemBaseDataManage::SetTable(ItemBaseType::Weapon, [&gun](int id) { return id == 12005 ? &gun : nullptr; });
+TEST_F(GameDataTest, OwnedGunsLeaveGiftsBoxesAndDebrisDraws) {
+    WeaponBaseData& gun = *WeaponDataSystem::GetData(12005);
     StoreData& offer = *StoreDataSystem::GetData(26050);  // sells gun 12005
     ConsumeDataSystem::AddData(ConsumeType::Diamond, 5000);
-    EXPECT_TRUE(offer.CheckIsCanBuy());
-    gun.owned = true;
-    EXPECT_FALSE(offer.CheckIsCanBuy());
     std::vector<BoxData*> rows = BoxDataManager::GetBoxDatasByType(2, 1, false);
-    const auto holdsGun = [](const std::vector<BoxData*>& list) {
-        return std::any_of(list.begin(), list.end(), [](BoxData* row) { return row->ItemID == 12005; });
+    const auto holds = [](const std::vector<BoxData*>& list, int item) {
+        return std::any_of(list.begin(), list.end(), [item](BoxData* row) { return row->ItemID == item; });
     };
-    ASSERT_TRUE(holdsGun(rows));
+    ASSERT_TRUE(holds(rows, 12005));
+    ASSERT_TRUE(holds(rows, gun.debrisID));
+    EXPECT_TRUE(offer.CheckIsCanBuy());
+    EXPECT_FALSE(DebrisSystem::CheckDebrisFull(gun.debrisID));
+
+    gun.UnlockWeaponSuccess();
+    EXPECT_FALSE(offer.CheckIsCanBuy());
+    EXPECT_TRUE(DebrisSystem::CheckDebrisFull(gun.debrisID));  // owned: full at any count
     BoxDataManager::SetEffectiveLibrary(rows);
-    EXPECT_FALSE(holdsGun(rows));
+    EXPECT_FALSE(holds(rows, 12005));
+    EXPECT_FALSE(holds(rows, gun.debrisID));
 
     StoreData cheap;  // a price is paid truncated: 9.9 diamonds cost 9
     cheap.itemID = 26999;

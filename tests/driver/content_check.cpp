@@ -39,6 +39,13 @@ bool ContentCheck::Run() {
 }
 
 void ContentCheck::CheckTables() {
+    // Roots without any table (a test's own resources) have nothing to check.
+    bool anyTables = false;
+    for (const fs::path& root : Files::ResourceRoots()) {
+        std::error_code error;
+        anyTables = anyTables || fs::is_directory(root / "DataConfig", error);
+    }
+    if (!anyTables) return;
     // The game forgives bad table values as it loads them; here each one is an error. The rows read their saved
     // parts, so they get a store of their own that nothing keeps.
     fs::path scratch = fs::temp_directory_path() / fmt::format("mortwake-tables-{}", getpid());

@@ -2,6 +2,7 @@
 
 #include "data/data_encryption_manager.h"
 #include "data/recorder_keys.h"
+#include "data/task/achievement_data_system.h"
 #include "sdk/manager/sdk_manager.h"
 
 namespace mortwake {
@@ -13,7 +14,9 @@ DESCRIBE(ConsumSaveData, void, FIELDS(totalNum));
 DESCRIBE(ConsumeData, ItemBaseData);
 
 void ConsumeData::Add(int num) {
-    // TODO: report DNA and coins gained to the GetDNA and GetCoins achievements once the achievement table lands.
+    if (Type() == ConsumeType::Coin)
+        AchievementDataSystem::SetValue(AchievementType::GetCoins, num, WeaponType::None, -1);
+    if (Type() == ConsumeType::DNA) AchievementDataSystem::SetValue(AchievementType::GetDNA, num, WeaponType::None, -1);
     saveData.totalNum += num;
     Save();
 }

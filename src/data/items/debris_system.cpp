@@ -1,6 +1,7 @@
 #include "data/items/debris_system.h"
 
 #include "data/data_change.h"
+#include "data/weapon/weapon_data_system.h"
 
 namespace mortwake {
 
@@ -48,8 +49,15 @@ bool DebrisSystem::CheckDebrisFull(int id) {
     return row && row->itemDebrisType == DebrisType::WeaponLock && CheckGunDebrisFull(*row);
 }
 
+std::optional<DebrisSystem::GunNeed> DebrisSystem::GunOfDebris(int debrisID) {
+    for (const auto& gun : WeaponDataSystem::WeaponDatas()) {
+        if (gun->debrisID == debrisID) return GunNeed{!gun->IsUnlock(), gun->requireDebrisNum};
+    }
+    return std::nullopt;
+}
+
 bool DebrisSystem::CheckGunDebrisFull(const DebrisData& debris) {
-    std::optional<GunNeed> need = gunOfDebris ? gunOfDebris(debris.itemID) : std::nullopt;
+    std::optional<GunNeed> need = gunOfDebris ? gunOfDebris(debris.itemID) : GunOfDebris(debris.itemID);
     if (!need) return true;
     return !need->locked || debris.saveData.totalNum >= need->requireDebrisNum;
 }

@@ -18,7 +18,7 @@ public:
         bool locked = true;
         int requireDebrisNum = 0;
     };
-    /// Set by the weapon table: the need of the first gun (in its file order) whose debris is `debrisID`, or none.
+    /// Stands in for the weapon table when set (tests): the need of the first gun whose debris is `debrisID`.
     static inline std::function<std::optional<GunNeed>(int debrisID)> gunOfDebris;
 
     static const std::vector<std::shared_ptr<DebrisData>>& DebrisDatas();
@@ -34,6 +34,8 @@ public:
 
 private:
     static void Load();
+    /// The first gun of the weapon table, in file order, made of that debris.
+    static std::optional<GunNeed> GunOfDebris(int debrisID);
     static inline std::vector<std::shared_ptr<DebrisData>> debrisDatas_;
     static inline bool loaded_ = false;
 };

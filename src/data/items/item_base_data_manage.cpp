@@ -1,9 +1,17 @@
 #include "data/items/item_base_data_manage.h"
 
+#include "app/image_manager.h"
 #include "data/data_change.h"
+#include "data/gear/equipment_data_system.h"
 #include "data/items/consume_data_system.h"
 #include "data/items/debris_system.h"
+#include "data/role/role_facade_system.h"
+#include "data/role/role_system.h"
 #include "data/store/store_data_system.h"
+#include "data/weapon/weapon_data_system.h"
+#include "data/weapon/weapon_decoration_system.h"
+#include "data/weapon/weapon_refit_data_system.h"
+#include "data/weapon/weapon_skin_sysytem.h"
 
 namespace mortwake {
 
@@ -12,7 +20,19 @@ void ItemBaseDataManage::SetTable(ItemBaseType kind, Lookup lookup) {
 }
 
 bool ItemBaseDataManage::HasTable(ItemBaseType kind) {
-    if (kind == ItemBaseType::Consumable || kind == ItemBaseType::Debris || kind == ItemBaseType::Store) return true;
+    switch (kind) {
+        case ItemBaseType::Consumable:
+        case ItemBaseType::Debris:
+        case ItemBaseType::Store:
+        case ItemBaseType::Weapon:
+        case ItemBaseType::WeaponSkin:
+        case ItemBaseType::WeaponDecoration:
+        case ItemBaseType::Equipment:
+        case ItemBaseType::Role:
+        case ItemBaseType::RoleFacade:
+        case ItemBaseType::WeaponRefit: return true;
+        default: break;
+    }
     auto table = tables_.find(kind);
     return table != tables_.end() && table->second;
 }
@@ -42,6 +62,13 @@ ItemBaseData* ItemBaseDataManage::GetData(int id) {
         case ItemBaseType::Consumable: return ConsumeDataSystem::GetData(id);
         case ItemBaseType::Debris: return DebrisSystem::GetData(id);
         case ItemBaseType::Store: return StoreDataSystem::GetData(id);
+        case ItemBaseType::Weapon: return WeaponDataSystem::GetData(id);
+        case ItemBaseType::WeaponSkin: return WeaponSkinSysytem::GetData(id);
+        case ItemBaseType::WeaponDecoration: return WeaponDecorationSystem::GetData(id);
+        case ItemBaseType::Equipment: return EquipmentDataSystem::GetData(id);
+        case ItemBaseType::Role: return RoleSystem::GetData(id);
+        case ItemBaseType::RoleFacade: return RoleFacadeSystem::GetData(id);
+        case ItemBaseType::WeaponRefit: return WeaponRefitDataSystem::GetData(id);
         default: break;
     }
     auto table = tables_.find(kind);
@@ -68,6 +95,18 @@ bool ItemBaseDataManage::CheckDataIsCanGet(int id, int count) {
     (void)id;
     (void)count;
     return true;
+}
+
+std::shared_ptr<Sprite> ItemBaseDataManage::GetIcon(int id) {
+    ItemBaseData* row = GetData(id);
+    ImageManager* images = ImageManager::Instance();
+    return row && images ? images->GetSprite(row->icon) : nullptr;
+}
+
+std::shared_ptr<Sprite> ItemBaseDataManage::GetImg(int id) {
+    ItemBaseData* row = GetData(id);
+    ImageManager* images = ImageManager::Instance();
+    return row && images ? images->GetSprite(row->img) : nullptr;
 }
 
 std::string ItemBaseDataManage::GetName(int id) {

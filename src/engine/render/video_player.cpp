@@ -12,7 +12,7 @@
 
 namespace mortwake {
 
-DESCRIBE(VideoPlayer, Component, FIELDS(clip, playOnAwake, looping, finished), METHODS(Play, Pause, Stop));
+DESCRIBE(VideoPlayer, Component, FIELDS(clip, camera, playOnAwake, looping, finished), METHODS(Play, Pause, Stop));
 
 double VideoPlayer::Length() const {
     return clip ? clip->Length() : 0;
@@ -77,9 +77,10 @@ void VideoPlayer::Show() {
     }
 }
 
-void VideoPlayer::CollectDraws(const Camera& camera, DrawList& list) {
+void VideoPlayer::CollectDraws(const Camera& drawing, DrawList& list) {
+    const Camera* target = camera ? camera.TryGet() : Owner().GetComponent<Camera>();
     // A stopped player shows nothing; one that finished keeps its last frame until stopped.
-    if (!frame_ || !clip || &camera.Owner() != &Owner() || (!playing_ && time_ <= 0)) return;
+    if (!frame_ || !clip || &drawing != target || (!playing_ && time_ <= 0)) return;
     if (!material_) {
         material_ = std::make_shared<Material>(Shader::Find("UI"), "Video");
         material_->SetRenderQueue(queue::kOverlay);
@@ -93,7 +94,7 @@ void VideoPlayer::CollectDraws(const Camera& camera, DrawList& list) {
     // The quad's -0.5..0.5 over the clip box's -1..1 is the camera's whole rectangle; the narrower side shrinks.
     Vec2i size = clip->Size();
     float clipAspect = static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1));
-    float fit = clipAspect / camera.Aspect();
+    float fit = clipAspect / drawing.Aspect();
     Vec2 extent = fit > 1 ? Vec2(1, 1 / fit) : Vec2(fit, 1);
     item.model = glm::scale(Mat4(1), Vec3(2 * extent.x, 2 * extent.y, 1));
     item.viewProjection = Mat4(1);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/action.h"
+#include "engine/core/ref.h"
 #include "engine/render/image.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_system.h"
@@ -11,16 +12,18 @@
 
 namespace mortwake {
 
+class Camera;
 class Material;
 class Texture;
 class VideoClip;
 
-/// Plays `clip` over what the camera on its object draws, as large as the camera's rectangle allows without changing
+/// Plays `clip` over what its camera draws, as large as the camera's rectangle allows without changing
 /// its shape, in real time (a paused game does not stop it). Fires `finished` at the end of a clip that does not
 /// loop. A frame late by more than a keyframe's distance skips ahead instead of decoding what it missed.
 class VideoPlayer : public Component, public DrawSource {
 public:
     std::shared_ptr<VideoClip> clip;
+    Ref<Camera> camera;  ///< Where it plays; when empty, the camera on its own object.
     bool playOnAwake = true;
     bool looping = false;
     Event<> finished;
@@ -35,7 +38,7 @@ public:
     /// The clip's length in seconds, 0 without a clip.
     double Length() const;
 
-    void CollectDraws(const Camera& camera, DrawList& list) override;
+    void CollectDraws(const Camera& drawing, DrawList& list) override;
 
 private:
     void OnEnable() override;

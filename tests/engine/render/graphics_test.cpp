@@ -98,6 +98,30 @@ TEST_F(GraphicsTest, EveryShaderFileCompiles) {
     EXPECT_GE(count, 15);
 }
 
+// Shared stages and render state live in .glsli files that several shaders paste.
+TEST_F(GraphicsTest, RenderStateAndDefaultsComeThroughIncludes) {
+    struct Case {
+        const char* name;
+        Blend blend;
+        int queue;
+        bool depthWrite;
+        Cull cull;
+    };
+    for (const Case& c : {Case{"Particles", Blend::Additive, queue::kTransparent, false, Cull::Off},
+                          Case{"ParticlesAlpha", Blend::Alpha, queue::kTransparent, false, Cull::Off},
+                          Case{"Lines", Blend::Alpha, queue::kTransparent, false, Cull::Off},
+                          Case{"Unlit", Blend::Off, queue::kGeometry, true, Cull::Back}}) {
+        std::shared_ptr<Shader> shader = Shader::Find(c.name);
+        ASSERT_FALSE(shader->IsFallback()) << c.name;
+        EXPECT_EQ(c.blend, shader->State().blend) << c.name;
+        EXPECT_EQ(c.queue, shader->State().queue) << c.name;
+        EXPECT_EQ(c.depthWrite, shader->State().depthWrite) << c.name;
+        EXPECT_EQ(c.cull, shader->State().cull) << c.name;
+        EXPECT_EQ(Vec4(1, 1, 0, 0), shader->Defaults().at("_MainTex_ST")) << c.name;
+    }
+    EXPECT_EQ(2, Shader::Find("PostEffects/RadialBlur")->State().passes);
+}
+
 TEST_F(GraphicsTest, DissolveEatsTheSurfaceAndRadialBlurSoftensEdges) {
     auto box = Mesh::Box(Vec3(1));
     auto material = std::make_shared<Material>(Shader::Find("Dissolve"));

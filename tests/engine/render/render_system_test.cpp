@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/json.h"
+#include "engine/platform/application.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
@@ -98,6 +99,28 @@ TEST_F(RenderSystemTest, VisibilityNeedsNoWindow) {
     box.Owner().SetPosition({50, 0, 0});
     world_.Step(0.02f);
     EXPECT_FALSE(box.IsVisible());
+}
+
+TEST_F(RenderSystemTest, AFrameThatIsNotToBeDrawnIsCulledButNotDrawn) {
+    MeshRenderer& box = AddBox("Box", {0, 0, 0}, Color(1, 0, 0));
+    int drawn = 0;
+    camera_->beforeRender.Add(Action<>::Static([&] { ++drawn; }));
+    ExpectColor(Frame(), 32, 32, {255, 0, 0});
+    EXPECT_EQ(drawn, 1);
+
+    // The playtest draws only the frames it photographs, with a window open from the first shot on.
+    Application::SetDrawing(false);
+    box.GetMaterial().SetColor("_Color", Color(0, 1, 0));
+    box.Owner().SetPosition({50, 0, 0});
+    Image skipped = Frame();
+    Application::SetDrawing(true);
+    ExpectColor(skipped, 32, 32, {255, 0, 0}, "the last drawn picture stays");
+    EXPECT_EQ(drawn, 1);
+    EXPECT_FALSE(box.IsVisible());
+
+    box.Owner().SetPosition({0, 0, 0});
+    ExpectColor(Frame(), 32, 32, {0, 255, 0});
+    EXPECT_EQ(drawn, 2);
 }
 
 TEST_F(RenderSystemTest, QueuesAndSortingOrderDecideWhatIsOnTop) {

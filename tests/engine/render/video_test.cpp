@@ -171,7 +171,7 @@ TEST(VideoPlayer, PlaysOnItsCameraInRealTimeAndSaysWhenItEnds) {
     world.Step(0.02f);
 }
 
-TEST(VideoPlayer, KeepsTheClipUprightAndItsShapeOnAWideCameraAndLoops) {
+TEST(VideoPlayer, KeepsTheClipUprightAndItsShapeOnTheCameraItIsGivenAndLoops) {
     std::string error;
     auto window = Window::Open({.title = "video", .size = {96, 48}, .offscreen = true}, &error);
     ASSERT_TRUE(window) << error;
@@ -180,7 +180,8 @@ TEST(VideoPlayer, KeepsTheClipUprightAndItsShapeOnAWideCameraAndLoops) {
     Camera& camera = screen.AddComponent<Camera>();
     camera.clearFlags = ClearMode::SolidColor;
     camera.backgroundColor = Color::White();
-    VideoPlayer& player = screen.AddComponent<VideoPlayer>();
+    VideoPlayer& player = world.CreateObject("Video").AddComponent<VideoPlayer>();
+    player.camera = Ref<Camera>(&camera);  // Another object's camera.
     player.clip = VideoClip::FromBytes(EncodeClip({TwoTone(kRed, kBlue), TwoTone(kGreen, kBlue)}), "Video/Tall.ogv");
     ASSERT_TRUE(player.clip);
     player.looping = true;
