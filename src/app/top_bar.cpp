@@ -33,7 +33,9 @@ void TopBar::OnWake() {
 void TopBar::Show() {
     if (IsShown()) return;
     RegisterHooks();
-    BringToFront();
+    // First in the pop-up root, so that every pop-up, also one shown before the bar, covers and blocks it.
+    Owner().SetAsFirstSibling();
+    Owner().SetActive(true);
     Refresh();
     CheckHaveNewMail();
 }
