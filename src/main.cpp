@@ -8,6 +8,7 @@
 #include "app/ui_start.h"
 #include "desktop/flags.h"
 #include "desktop/game_loop.h"
+#include "desktop/local_publisher.h"
 #include "desktop/system_fonts.h"
 #include "engine/core/enum_info.h"
 #include "engine/core/random.h"
@@ -18,6 +19,7 @@
 #include "engine/platform/window.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "sdk/publisher/sdk_platform.h"
 
 using namespace mortwake;
 
@@ -30,6 +32,9 @@ int main(int argc, char** argv) {
     if (!flags) return exitCode;
     if (!flags->saveDir.empty()) Files::SetSaveFolder(flags->saveDir);
     if (flags->seed) Random::Shared().Seed(*flags->seed);
+    // "none" leaves the bridge without services: every publisher call falls back as on a device without them.
+    SdkPlatform::SetInEditor(flags->publisher == "editor");
+    if (flags->publisher == "local") LocalPublisher::Install();
 
     StartSwitches switches{.test = flags->test,
                            .skipIntro = flags->skipIntro,

@@ -31,7 +31,6 @@ out vec4 o_Color;
 void main() {
     // The picture is read linear from an sRGB texture; the interface blends as the designer sees colours.
     vec4 picture = texture(_MainTex, v_Uv);
-    vec4 color = _Color * u_Tint * v_Color;
-    o_Color = vec4(color.rgb * pow(picture.rgb, vec3(1.0 / 2.2)), color.a * picture.a);
+    o_Color = _Color * u_Tint * v_Color * ToDisplay(picture.rgb, picture.a);
 }
 #endif

@@ -35,7 +35,7 @@ void main() {
     if (v_Mode < 0.5) {
         // Pictures are read linear from sRGB textures; the interface blends as the designer sees colours.
         vec4 picture = texture(_MainTex, v_Uv);
-        color *= vec4(pow(picture.rgb, vec3(1.0 / 2.2)), picture.a);
+        color *= ToDisplay(picture.rgb, picture.a);
     } else if (v_Mode < 1.5) {
         color.a *= texture(_GlyphTex, v_Uv).r;
     }

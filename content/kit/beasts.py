@@ -184,7 +184,18 @@ def quadruped_clips(b: Beast, k: Skeleton) -> list:
              "FrontLeftUpper": (-20, 0, 10), "FrontRightUpper": (-30, 0, 0), "BackLeftUpper": (20, 0, 10), "BackRightUpper": (35, 0, 0),
              "Tail": (0, -30, 0)}
     death = keyed([(0.0, stand, linear), (0.2, add(crouch, {"Hips": (0, 0, 20)}), ease_out), (0.6, lying, ease_in), (0.9, lying, linear)])
-    return [Clip("Idle", 2.0, idle, loop=True), Clip("Walk", 0.9, walk, loop=True, speed=1.2 * s),
+    sit_pose = dict(stand)
+    hind = {"root": (0, -0.19 * s, -0.08 * s), "Hips": (-42, 0, 0), "Spine": (-6, 0, 0), "Neck": (-12, 0, 0), "Head": (20, 0, 0),
+            "Tail": (20, 0, 0), "BackLeftUpper": (-70, 0, 6), "BackRightUpper": (-70, 0, -6), "BackLeftLower": (120, 0, 0),
+            "BackRightLower": (120, 0, 0), "BackLeftPaw": (-50, 0, 0), "BackRightPaw": (-50, 0, 0)}
+    sit_pose = {k: v for k, v in sit_pose.items() if not k.startswith("ik:Back")}
+    sit_pose.update(hind)
+
+    def sit(t):
+        b_ = math.sin(2 * math.pi * t / 2.5)
+        return add(sit_pose, {"Head": (3 * b_, 10 * math.sin(2 * math.pi * t / 5.0), 0), "Tail": (0, 20 * math.sin(2 * math.pi * t / 0.6), 0)})
+
+    return [Clip("Idle", 2.0, idle, loop=True), Clip("Sit", 2.5, sit, loop=True), Clip("Walk", 0.9, walk, loop=True, speed=1.2 * s),
             Clip("Run", 0.45, run, loop=True, speed=6.0 * s), Clip("Attack", 1.0, attack, events=[(0.5, "Hit")]),
             Clip("Hurt", 0.4, hurt), Clip("Death", 0.9, death)]
 

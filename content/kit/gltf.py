@@ -103,26 +103,36 @@ class Gltf:
             self._parents[index] = parent
         return index
 
-    def material(self, name: str) -> int:
-        """"Surface" is matte and takes light; "Glow" is drawn unlit at its vertex colour."""
+    def material(self, name: str, glow=None) -> int:
+        """A matte "Surface", or with `glow` (a linear RGB colour) an unlit one that also emits that colour, which
+        is how a renderer without the unlit extension still shows it shining."""
         materials = self.doc.setdefault("materials", [])
         for index, material in enumerate(materials):
             if material["name"] == name:
                 return index
         material = {"name": name, "pbrMetallicRoughness": {"metallicFactor": 0.0, "roughnessFactor": 1.0}}
-        if name == "Glow":
+        if glow is not None:
+            material["emissiveFactor"] = [round(float(c), 4) for c in glow]
             material["extensions"] = {"KHR_materials_unlit": {}}
-            self.doc.setdefault("extensionsUsed", []).append("KHR_materials_unlit")
+            used = self.doc.setdefault("extensionsUsed", [])
+            if "KHR_materials_unlit" not in used:
+                used.append("KHR_materials_unlit")
         materials.append(material)
         return len(materials) - 1
 
     def mesh(self, name, mesh: Mesh, skinned=False) -> int:
-        """Adds a mesh: a "Surface" primitive, and a "Glow" one for glowing triangles if there are any."""
+        """Adds a mesh: a "Surface" primitive, and one "Glow_<rrggbb>" primitive for each glowing colour."""
         primitives = []
-        for material, keep in (("Surface", ~mesh.glows), ("Glow", mesh.glows)):
+        groups = [("Surface", None, ~mesh.glows)]
+        if mesh.glows.any():
+            keys = np.round(mesh.colors[:, :3] * 255).astype(int) @ np.array([65536, 256, 1])
+            for key in sorted(set(keys[mesh.glows].tolist())):
+                srgb = np.array([(key >> 16) & 255, (key >> 8) & 255, key & 255]) / 255.0
+                groups.append((f"Glow_{key:06x}", srgb_to_linear(srgb), mesh.glows & (keys == key)))
+        for material, glow, keep in groups:
             if keep.any():
                 part = Mesh(mesh.positions[keep], mesh.colors[keep], mesh.bones[keep])
-                primitives.append(self._primitive(part, skinned, self.material(material)))
+                primitives.append(self._primitive(part, skinned, self.material(material, glow)))
         self.doc["meshes"].append({"name": name, "primitives": primitives})
         return len(self.doc["meshes"]) - 1
 

@@ -238,12 +238,19 @@ def build_gun(design: GunDesign) -> tuple[Mesh, Mesh, dict]:
         z0, z1 = front, points["Muzzle"][2] - 0.04
         parts.append(_z_tube(z0, z1, bore - 0.032, 0.015, 0.015, STEEL, 8))
     elif design.magazine == "pistol":
-        mag.append(box(0.022, 0.012, 0.034, METAL).transformed(place(0, -0.095, -0.03, rx=-16)))
+        mag.append(box(0.03, 0.01, 0.046, METAL).transformed(place(0, -0.0885, -0.026, rx=-16)))
     if design.receiver == "slide":
-        parts.append(box(0.03, 0.1, 0.042, design.furniture, bevel=0.01).transformed(place(0, -0.035, -0.012, rx=-16)))
-        parts.append(_z_box(0.0, 0.06, -0.012, 0.012, 0.005, design.body))
-        parts.append(box(0.012, 0.02, 0.005, design.body).moved(0, -0.003, 0.06))
-        parts.append(box(0.006, 0.018, 0.006, STEEL).transformed(place(0, -0.0, 0.035, rx=-15)))
+        grip = box(0.03, 0.115, 0.044, design.furniture, bevel=0.01).transformed(place(0, -0.03, -0.01, rx=-16))
+        parts.append(grip)
+        for k in range(3):  # Grip texture.
+            parts.append(box(0.031, 0.006, 0.038, shade(design.furniture, 0.8)).transformed(place(0, -0.05 + k * 0.02, -0.006 - k * 0.006, rx=-16)))
+        parts.append(_z_box(0.0, 0.065, -0.012, 0.012, 0.005, design.furniture))
+        parts.append(box(0.012, 0.03, 0.005, design.furniture).moved(0, 0.001, 0.064))
+        parts.append(box(0.006, 0.02, 0.006, STEEL).transformed(place(0, 0.004, 0.035, rx=-15)))
+        parts.append(_z_box(0.085, 0.125, 0.01, 0.018, 0.01, design.furniture))  # Accessory rail.
+        parts.append(_z_box(0.04, 0.075, 0.062, 0.003, 0.012, "#0c0c0c", x=-0.0145))  # Ejection port.
+        parts.append(_z_box(0.0, 0.03, 0.045, 0.003, 0.006, design.accent, x=0.0145))
+        parts.append(box(0.01, 0.008, 0.03, STEEL).transformed(place(0.016, 0.03, -0.005)))  # Slide stop.
         points["Support"] = (0.012, -0.03, 0.01)
     points.setdefault("Magazine", (0, top, mag_z))
     return merge(*parts), merge(*mag), points
@@ -264,5 +271,5 @@ GUNS = {
                       handguard_length=0.34, stock="sniper", magazine="straight", magazine_size=0.55, sight="scope",
                       muzzle="brake", bipod=True, furniture="#4f5a3c"),
     "Pistol": GunDesign(receiver="slide", stock="none", magazine="pistol", sight="iron", muzzle="none",
-                      furniture="#25272a"),
+                      furniture="#6b5a44"),
 }

@@ -131,7 +131,11 @@ def helicopter() -> Prop:
     body_c, dark, glass = "#3d4a3a", "#1e2224", "#2a3a48"
     hull = loft([(-1.6, 0.2, 0.3), (-0.6, 0.75, 0.85), (0.6, 0.8, 0.9), (1.5, 0.55, 0.65), (2.1, 0.1, 0.2)], sides=8, color=body_c)
     hull = hull.transformed(place(0, 1.55, 0.4, rx=90))
-    canopy = loft([(0.5, 0.7, 0.6), (1.4, 0.52, 0.45), (2.0, 0.1, 0.15)], sides=8, color=glass).transformed(place(0, 1.75, 0.4, rx=90))
+    canopy = ball(0.66, 0.52, 0.78, glass, sides=10, rings=5).moved(0, 1.88, 1.35)
+    frame_bar = box(0.06, 0.06, 1.3, dark).transformed(place(0, 2.3, 1.3, rx=-22))
+    side_windows = [box(0.02, 0.45, 0.6, glass).moved(side * 0.82, 1.8, 0.25) for side in (1, -1)]
+    stripe = tube((0, 1.863, -2.4), (0, 1.888, -2.9), 0.245, 0.228, AMBER, 6)  # A band round the boom.
+    lights = [box(0.08, 0.08, 0.08, color).glowing().moved(x, 1.4, 1.0) for x, color in ((0.86, "#3aff6a"), (-0.86, "#ff3a3a"))]
     boom = tube((0, 1.8, -1.1), (0, 2.0, -5.2), 0.28, 0.12, body_c, 6)
     fin = extrude([(0, 0), (0.5, 0), (0.8, 1.2), (0.45, 1.2)], 0.08, body_c).transformed(place(0, 1.95, -5.1, ry=90))
     stab = box(1.6, 0.06, 0.4, body_c).moved(0, 2.0, -4.6)
@@ -142,7 +146,7 @@ def helicopter() -> Prop:
             skids.append(tube((x, 0.12, z), (x * 0.6, 0.95, z), 0.045, 0.045, dark, 4))
     mast = tube((0, 2.3, 0.1), (0, 2.75, 0.1), 0.12, 0.1, dark, 6)
     door = box(0.02, 0.9, 1.1, shade(body_c, 0.8)).moved(0.86, 1.55, 0.1)
-    body = merge(hull, canopy, boom, fin, stab, mast, door, *skids)
+    body = merge(hull, canopy, frame_bar, boom, stripe, fin, stab, mast, door, *side_windows, *lights, *skids)
     rotor = merge(*[box(7.2, 0.05, 0.32, dark).transformed(place(ry=a)) for a in (0, 90)], tube((0, -0.1, 0), (0, 0.12, 0), 0.2, 0.15, dark, 6))
     tail = merge(*[box(0.04, 1.3, 0.16, dark).transformed(place(rx=a)) for a in (0, 90)])
     t1, q1 = _spin((0, 1, 0), 0.16)

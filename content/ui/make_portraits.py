@@ -9,7 +9,7 @@ from pathlib import Path
 
 import numpy as np
 
-from characters.make_beasts import ANIMALS, BOSSES, make_animal, make_boss
+from characters.make_beasts import ANIMALS, BOSSES, make_animal, make_boss, make_crow, make_machine
 from characters.make_characters import DAROVES, ROLES, SOLDIERS, SURVIVORS, make_person
 from kit.job import Job, output
 from kit.raster import Camera, Model, render
@@ -55,6 +55,20 @@ def make_pet_portrait(out: Path, name: str) -> None:
             output(out, f"Sprites/Portraits/{name}.png"))
 
 
+def make_beast_portrait(out: Path, name: str) -> None:
+    """The crow and the machine, framed on their heads; the dog as the pets are."""
+    with tempfile.TemporaryDirectory() as scratch:
+        {"Crow": make_crow, "Machine": make_machine}[name](Path(scratch))
+        model = Model(next(Path(scratch).rglob("*.glb")))
+        names = [n["name"] for n in model.nodes]
+        bone = "Head" if "Head" in names else "Turret"
+        centre = model.world("Idle", 0.0)[names.index(bone)][:3, 3]
+        reach = 0.35 if name == "Crow" else 4.2
+        eye = np.array([0.5, 0.15, 0.85]) * reach
+        _shot(model, "Idle", 0.0, eye, centre + (np.array([0, 0, 0]) if name == "Crow" else np.array([0, -0.3, 0])), 30,
+              (256, 256)).save(output(out, f"Sprites/Portraits/{name}.png"))
+
+
 def make_item_icon(out: Path, name: str, kind: str) -> None:
     with tempfile.TemporaryDirectory() as scratch:
         if kind == "gun":
@@ -76,8 +90,10 @@ def make_item_icon(out: Path, name: str, kind: str) -> None:
 def jobs():
     for name in PEOPLE:
         yield Job(f"portrait {name}", make_portrait, (name,))
-    for name in ("Pup", "Cat"):
+    for name in ("Pup", "Cat", "Dog"):
         yield Job(f"portrait {name}", make_pet_portrait, (name,))
+    for name in ("Crow", "Machine"):
+        yield Job(f"portrait {name}", make_beast_portrait, (name,))
     for name in GUNS:
         yield Job(f"item icon {name}", make_item_icon, (name, "gun"))
     for name in (*PICKUPS, "Chest_Wood", "Chest_Metal", "Chest_Gold"):

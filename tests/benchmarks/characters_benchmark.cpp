@@ -28,6 +28,7 @@ namespace {
 
 constexpr int kHitLayer = 9;
 constexpr float kYard = 60;  ///< Edge of the square level, metres.
+constexpr int kProps = 200;
 
 struct Bone {
     const char* name;
@@ -68,6 +69,13 @@ public:
         SceneObject& level = world.CreateObject("Level");
         AddBox(level, {0, -0.5f, 0}, {kYard, 1, kYard});
         for (int i = 0; i < 6; ++i) AddBox(level, {-20.0f + 8 * i, 1.5f, (i % 2) ? 8.0f : -8.0f}, {4, 3, 4});
+        // Crates and barriers along the edges: the solid colliders a level is full of.
+        for (int i = 0; i < kProps; ++i) {
+            float along = -28 + 56.0f * float(i % (kProps / 4)) / float(kProps / 4);
+            float edge = (i / (kProps / 4)) % 2 ? 28.0f : -28.0f;
+            Vec3 position = i < kProps / 2 ? Vec3(along, 0.5f, edge) : Vec3(edge, 0.5f, along);
+            AddBox(level, position, {0.8f, 1, 0.8f});
+        }
         level.AddComponent<NavSurface>().Bake();
 
         for (int i = 0; i < count; ++i) AddCharacter(i);

@@ -2,24 +2,12 @@
 #pragma default _Brightness 1
 #pragma default _Saturation 1
 #pragma default _Tint 1 1 1 1
-#include "Common.glsli"
-
-#ifdef VERTEX
-layout(location = 0) in vec3 a_Position;
-out vec2 v_Uv;
-void main() {
-    v_Uv = a_Position.xy * 0.5 + 0.5;
-    gl_Position = vec4(a_Position.xy, 0.0, 1.0);
-}
-#endif
+#include "PostEffects/FullScreen.glsli"
 
 #ifdef FRAGMENT
-in vec2 v_Uv;
-uniform sampler2D u_Source;
 uniform float _Brightness;
 uniform float _Saturation;
 uniform vec4 _Tint;
-out vec4 o_Color;
 void main() {
     vec3 color = texture(u_Source, v_Uv).rgb * _Brightness;
     float grey = dot(color, vec3(0.299, 0.587, 0.114));

@@ -4,25 +4,13 @@
 #pragma default _CenterX 0.5
 #pragma default _CenterY 0.5
 #pragma default _Strength 0.1
-#include "Common.glsli"
-
-#ifdef VERTEX
-layout(location = 0) in vec3 a_Position;
-out vec2 v_Uv;
-void main() {
-    v_Uv = a_Position.xy * 0.5 + 0.5;
-    gl_Position = vec4(a_Position.xy, 0.0, 1.0);
-}
-#endif
+#include "PostEffects/FullScreen.glsli"
 
 #ifdef FRAGMENT
-in vec2 v_Uv;
-uniform sampler2D u_Source;
 uniform float _CenterX;
 uniform float _CenterY;
 uniform float _Strength;
 uniform float u_Pass;
-out vec4 o_Color;
 void main() {
     const int kTaps = 8;
     vec2 toCentre = vec2(_CenterX, _CenterY) - v_Uv;

@@ -156,32 +156,33 @@ Rig Animator::BuildRig(const AnimatorGraph& data) {
     visit(owner, -1);
 
     floatLinks_.clear();
+    auto linkFloat = [&](const AnimatorGraph::Clip& clip, const std::string& target, const std::string& field) {
+        if (rig.FindFloat(target, field) >= 0) return;
+        SceneObject* object = target.empty() ? &owner : owner.FindDeep(target);
+        size_t dot = field.find('.');
+        float* value = nullptr;
+        Component* holder = nullptr;
+        if (object && dot != std::string::npos) {
+            ForEachComponentOf(*object, std::string_view(field).substr(0, dot),
+                               [&](Component& component, const TypeInfo& type) {
+                                   if (value) return;
+                                   value = FloatField(component, type, std::string_view(field).substr(dot + 1));
+                                   if (value) holder = &component;
+                               });
+        }
+        if (!value) {
+            log::Warning("{}: clip '{}' animates '{}' of '{}', which {} lacks", data.source, clip.name, field, target,
+                         owner.Path());
+            return;
+        }
+        rig.AddFloat(target, field, *value);
+        floatLinks_.push_back({Ref<Component>(holder), value});
+    };
     for (const AnimatorGraph::Clip& clip : data.clips) {
         for (const ClipChannel& channel : clip.clip->Channels()) {
-            if (channel.property != ClipChannel::Property::Float || rig.FindFloat(channel.target, channel.field) >= 0) {
-                continue;
-            }
-            SceneObject* object = channel.target.empty() ? &owner : owner.FindDeep(channel.target);
-            size_t dot = channel.field.find('.');
-            float* value = nullptr;
-            Component* holder = nullptr;
-            if (object && dot != std::string::npos) {
-                ForEachComponentOf(*object, std::string_view(channel.field).substr(0, dot),
-                                   [&](Component& component, const TypeInfo& type) {
-                                       if (value) return;
-                                       value =
-                                           FloatField(component, type, std::string_view(channel.field).substr(dot + 1));
-                                       if (value) holder = &component;
-                                   });
-            }
-            if (!value) {
-                log::Warning("{}: clip '{}' animates '{}' of '{}', which {} lacks", data.source, clip.name,
-                             channel.field, channel.target, owner.Path());
-                continue;
-            }
-            rig.AddFloat(channel.target, channel.field, *value);
-            floatLinks_.push_back({Ref<Component>(holder), value});
+            if (channel.property == ClipChannel::Property::Float) linkFloat(clip, channel.target, channel.field);
         }
+        for (const AnimatorGraph::FieldCurve& curve : clip.fieldCurves) linkFloat(clip, curve.target, curve.field);
     }
     return rig;
 }

@@ -87,11 +87,18 @@ public:
         int parameter = -1;
         Curve keys;
     };
+    /// Keys over a clip's normalised time that write a float field, as a Float channel of the clip would.
+    struct FieldCurve {
+        std::string target;  ///< Object name; "" is the animator's own object.
+        std::string field;   ///< "Camera.fieldOfView", "Graphic.color.a".
+        Curve keys;
+    };
     struct Clip {
         std::string name;
         std::shared_ptr<const AnimationClip> clip;
         std::vector<Event> events;
         std::vector<ParameterCurve> curves;
+        std::vector<FieldCurve> fieldCurves;
     };
 
     static constexpr size_t kMost2DChildren = 32;

@@ -234,6 +234,16 @@ private:
         if (!curves.IsObject()) return context_.Error("should be an object of parameter names");
         for (const auto& [name, keys] : curves.Members()) {
             ReadContext::Step at(context_, name);
+            // "Object:Type.field" writes a field; a plain name writes a parameter.
+            if (size_t colon = name.find(':'); colon != std::string::npos) {
+                AnimatorGraph::FieldCurve curve{name.substr(0, colon), name.substr(colon + 1)};
+                if (curve.field.find('.') == std::string::npos) {
+                    context_.Error("should name a field as Object:Type.field");
+                    continue;
+                }
+                if (CodecOf<Curve>::Read(keys, curve.keys, context_)) clip.fieldCurves.push_back(std::move(curve));
+                continue;
+            }
             AnimatorGraph::ParameterCurve curve;
             curve.parameter = graph_.FindParameter(name);
             if (curve.parameter < 0) {

@@ -110,6 +110,9 @@ bool AnimatorPlayer::SetGraph(std::shared_ptr<const AnimatorGraph> graph, const 
             }
             binding.slots.push_back(slot);
         }
+        for (const AnimatorGraph::FieldCurve& curve : clip.fieldCurves) {
+            binding.fieldSlots.push_back(rig_.FindFloat(curve.target, curve.field));
+        }
         bindings_.push_back(std::move(binding));
     }
     rootBone_ = rig_.FindBone(graph_->rootMotionBone);
@@ -614,9 +617,15 @@ float AnimatorPlayer::StateLength(int layer, int state, std::vector<Leaf>& scrat
     return total > kNoWeight ? std::max(kShortestSeconds, seconds / total) : 1;
 }
 
-void AnimatorPlayer::SampleLeaf(const Leaf& leaf, float clipTime, Pose& out) const {
+void AnimatorPlayer::SampleLeaf(const Leaf& leaf, float normalized, Pose& out) const {
     const ClipBinding& binding = bindings_[leaf.clip];
-    const std::vector<ClipChannel>& channels = graph_->clips[leaf.clip].clip->Channels();
+    const AnimatorGraph::Clip& clip = graph_->clips[leaf.clip];
+    for (size_t i = 0; i < clip.fieldCurves.size(); ++i) {
+        if (int slot = binding.fieldSlots[i]; slot >= 0)
+            out.floats[slot] = clip.fieldCurves[i].keys.Evaluate(normalized);
+    }
+    const float clipTime = normalized * binding.length;
+    const std::vector<ClipChannel>& channels = clip.clip->Channels();
     float value[4];
     for (size_t i = 0; i < channels.size(); ++i) {
         int slot = binding.slots[i];
@@ -644,7 +653,7 @@ void AnimatorPlayer::EvaluateState(int layer, const Playing& playing, float weig
     const float normalized = state.loop ? Fraction(playing.time) : std::clamp(playing.time, 0.0f, 1.0f);
 
     if (leaves_.size() == 1 && leaves_[0].weight >= 1) {
-        SampleLeaf(leaves_[0], normalized * bindings_[leaves_[0].clip].length, out);
+        SampleLeaf(leaves_[0], normalized, out);
     } else {
         // Weighted sums; rotations are summed on the side of the rest rotation and normalised after.
         float total = 0;
@@ -661,7 +670,7 @@ void AnimatorPlayer::EvaluateState(int layer, const Playing& playing, float weig
         for (const Leaf& leaf : leaves_) {
             std::copy(restPose_.bones.begin(), restPose_.bones.end(), leafPose_.bones.begin());
             std::copy(restPose_.floats.begin(), restPose_.floats.end(), leafPose_.floats.begin());
-            SampleLeaf(leaf, normalized * bindings_[leaf.clip].length, leafPose_);
+            SampleLeaf(leaf, normalized, leafPose_);
             const float w = leaf.weight * scale;
             for (size_t bone = 0; bone < out.bones.size(); ++bone) {
                 const BonePose& from = leafPose_.bones[bone];

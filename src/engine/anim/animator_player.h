@@ -137,9 +137,10 @@ private:
         Pose snapshot;           ///< The pose an interrupted fade froze at.
     };
     struct ClipBinding {
-        std::vector<int> slots;    ///< Per channel: bone or float index, -1 when the rig lacks the target.
-        int rootChannel = -1;      ///< The position channel of the root-motion bone.
-        int rootTurnChannel = -1;  ///< Its rotation channel.
+        std::vector<int> slots;       ///< Per channel: bone or float index, -1 when the rig lacks the target.
+        std::vector<int> fieldSlots;  ///< Per field curve: float index, or -1.
+        int rootChannel = -1;         ///< The position channel of the root-motion bone.
+        int rootTurnChannel = -1;     ///< Its rotation channel.
         float length = 0;
     };
     struct Leaf {
@@ -168,7 +169,7 @@ private:
     float StateLength(int layer, int state, std::vector<Leaf>& scratch) const;
     void EvaluateLayer(int layer, float layerWeight, Pose& out);
     void EvaluateState(int layer, const Playing& playing, float weight, Pose& out);
-    void SampleLeaf(const Leaf& leaf, float clipTime, Pose& out) const;
+    void SampleLeaf(const Leaf& leaf, float normalized, Pose& out) const;
     void AddRootTravel(const Leaf& leaf, const Playing& playing, bool loop, float weight);
     /// Degrees about up that a root-bone rotation turns the body away from its rest heading.
     float Heading(const Quat& rootRotation) const;

@@ -354,6 +354,30 @@ bool CodecOf<Color>::Parse(std::string_view text, Color& value, std::string& err
     return true;
 }
 
+bool CodecOf<DateTime>::Read(const Json& json, DateTime& value, ReadContext& context) {
+    std::string error;
+    if (json.IsString() && Parse(json.AsString(), value, error)) return true;
+    context.Error(json.IsString() ? error : "expected a date and time such as \"2026-12-28 20:34:41\"");
+    return false;
+}
+
+Json CodecOf<DateTime>::Write(const DateTime& value, WriteContext&) {
+    return Json(value.ToText() + (value.Kind() == DateTimeKind::Utc ? "Z" : ""));
+}
+
+bool CodecOf<DateTime>::Parse(std::string_view text, DateTime& value, std::string& error) {
+    std::string_view trimmed = text::Trim(text);
+    bool utc = trimmed.ends_with('Z');
+    if (utc) trimmed.remove_suffix(1);
+    std::optional<DateTime> read = DateTime::Parse(trimmed, utc ? DateTimeKind::Utc : DateTimeKind::Local);
+    if (!read) {
+        error = fmt::format("'{}' is not a date and time such as 2026-12-28 20:34:41", text);
+        return false;
+    }
+    value = *read;
+    return true;
+}
+
 bool CodecOf<Curve>::Read(const Json& json, Curve& value, ReadContext& context) {
     if (!json.IsArray()) {
         context.Error("expected a list of keys [time, value] or [time, value, inSlope, outSlope]");

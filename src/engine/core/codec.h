@@ -17,6 +17,7 @@
 #include "engine/core/action.h"
 #include "engine/core/copy_context.h"
 #include "engine/core/curve.h"
+#include "engine/core/date_time.h"
 #include "engine/core/json.h"
 #include "engine/core/math.h"
 #include "engine/core/method_info.h"
@@ -225,6 +226,14 @@ template <>
 struct CodecOf<Curve> : CodecDefaults<Curve> {
     static bool Read(const Json& json, Curve& value, ReadContext& context);
     static Json Write(const Curve& value, WriteContext&);
+};
+
+/// A date and time as text, "2026-12-28 20:34:41", with a trailing "Z" for UTC. Whole seconds: ticks are not kept.
+template <>
+struct CodecOf<DateTime> : CodecDefaults<DateTime> {
+    static bool Read(const Json& json, DateTime& value, ReadContext& context);
+    static Json Write(const DateTime& value, WriteContext&);
+    static bool Parse(std::string_view text, DateTime& value, std::string& error);
 };
 
 template <typename T>

@@ -1,5 +1,7 @@
 #include "engine/nav/nav_agent.h"
 
+#include <cmath>
+
 #include "engine/core/describe.h"
 #include "engine/nav/nav_link.h"
 #include "engine/nav/nav_surface.h"
@@ -84,8 +86,12 @@ void NavAgent::Update(float seconds) {
     SceneObject& object = Owner();
     if (!walker_.OnMesh() && !PlaceOnSurface(object.Position())) return;
     walker_.SetAreas(areaMask);
-    // A pose set by game code or root motion since the agent last wrote it is taken up, clamped to the surface.
-    if (object.TransformVersion() != writtenVersion_) walker_.Follow(object.Position());
+
+    // A pose set by game code or root motion since the agent last wrote it is taken up, clamped to the surface;
+    // one that is not a number is undone.
+    Vec3 position = object.Position();
+    bool finite = std::isfinite(position.x + position.y + position.z);
+    if (object.TransformVersion() != writtenVersion_ && finite) walker_.Follow(position);
     if (drivesTransform && walker_.HasPath() && !walker_.OnLink()) walker_.Advance(speed * seconds);
     WriteBack();
 }

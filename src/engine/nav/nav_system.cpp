@@ -1,5 +1,6 @@
 #include "engine/nav/nav_system.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/nav/nav_agent.h"
@@ -39,6 +40,7 @@ void NavSystem::Run(Phase phase) {
 }
 
 NavSurface* NavSystem::SurfaceAt(const Vec3& position, float maxDistance) const {
+    if (!std::isfinite(position.x + position.y + position.z)) return nullptr;
     NavSurface* nearest = nullptr;
     float best = std::numeric_limits<float>::infinity();
     for (NavSurface* surface : surfaces_) {

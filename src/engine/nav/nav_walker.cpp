@@ -110,10 +110,16 @@ bool NavWalker::SetDestination(const Vec3& target) {
         return false;
     }
     destination_ = mesh_->ToLocal(target);
+    if (onLink_) {
+        // The way on is found from the link's far end, once the crossing is complete.
+        replanAfterLink_ = true;
+        return true;
+    }
     return Replan();
 }
 
 void NavWalker::ResetPath() {
+    replanAfterLink_ = false;
     status_ = NavPathStatus::Invalid;
     path_.clear();
     if (!onLink_) UpdateCorners();
@@ -179,6 +185,15 @@ void NavWalker::CompleteLink() {
     if (!onLink_) return;
     onLink_ = false;
     local_ = crossing_.end;
+    if (replanAfterLink_) {
+        replanAfterLink_ = false;
+        Vec3 destination = destination_;
+        if (Warp(Position(), mesh_->SearchExtents().x)) {
+            destination_ = destination;
+            Replan();
+        }
+        return;
+    }
     if (mesh_->Version() == meshVersion_ && !path_.empty() && mesh_->Detour()->isValidPolyRef(dtPolyRef(path_[0]))) {
         polygon_ = path_[0];
         Vec3 landed;

@@ -83,7 +83,8 @@ private:
     std::vector<uint64_t> cornerPolygons_;  ///< The link polygon that starts at each corner, or 0.
     mutable std::vector<Vec3> corners_;
     bool onLink_ = false;
-    NavCrossing crossing_;  ///< Ends in the mesh's space.
+    bool replanAfterLink_ = false;  ///< A destination was set while on the link.
+    NavCrossing crossing_;          ///< Ends in the mesh's space.
 };
 
 }  // namespace mortwake

@@ -131,9 +131,7 @@ Image Graphics::ReadPixels(Vec2i size) const {
     return RenderTarget::ReadPixels(size);
 }
 
-void Graphics::Clear(const CameraView& view, const ViewSettings& settings, const Lighting& lighting) {
-    (void)view;
-    (void)lighting;
+void Graphics::Clear(const ViewSettings& settings) {
     GLbitfield bits = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
     if (settings.clear == ClearMode::SolidColor || settings.clear == ClearMode::Sky) {
         const Color& c = settings.clearColor;
@@ -172,20 +170,30 @@ void Graphics::DrawView(const CameraView& view, const ViewSettings& settings, Dr
         drawn.screenSize = size;
     }
     ViewportRect area = drawn.PixelRect();
+    unsigned below = target ? target->Framebuffer() : 0;  // What the camera draws over.
     if (into) {
         into->Bind();
     } else {
         RenderTarget::BindScreen(screenSize_);
+    }
+    if (effects && (settings.clear == ClearMode::DepthOnly || settings.clear == ClearMode::Nothing)) {
+        // A camera that draws over others (the interface) applies its effects to the whole picture so far.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, below);
+        glBlitFramebuffer(static_cast<int>(pixels.x), static_cast<int>(pixels.y),
+                          static_cast<int>(pixels.x + pixels.width), static_cast<int>(pixels.y + pixels.height), 0, 0,
+                          into->Size().x, into->Size().y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        into->Bind();
     }
     glViewport(static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
                static_cast<int>(area.height));
     glEnable(GL_SCISSOR_TEST);
     glScissor(static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
               static_cast<int>(area.height));
-    Clear(drawn, settings, lighting);
+    Clear(settings);
     if (settings.clear == ClearMode::Sky) DrawSky(drawn, lighting);
 
     list.Sort(drawn.position, drawn.Forward());
+    viewProjection_ = drawn.ViewProjection();
     bool fog = settings.fog && lighting.fog.enabled;
     for (const DrawItem& item : list.Items()) {
         if (item.scissor) {
@@ -312,7 +320,7 @@ void Graphics::Submit(const DrawItem& item, const CameraView& view, bool fog, co
     }
 
     // The program and what is the same for every draw of this view.
-    Mat4 viewProjection = item.viewProjection ? *item.viewProjection : view.ViewProjection();
+    Mat4 viewProjection = item.viewProjection ? *item.viewProjection : viewProjection_;
     bool programChanged = cache_->program != shader->Program();
     if (programChanged) {
         cache_->program = shader->Program();

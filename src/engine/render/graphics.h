@@ -76,7 +76,7 @@ public:
 
 private:
     struct Cache;
-    void Clear(const CameraView& view, const ViewSettings& settings, const Lighting& lighting);
+    void Clear(const ViewSettings& settings);
     void DrawSky(const CameraView& view, const Lighting& lighting);
     void Submit(const DrawItem& item, const CameraView& view, bool fog, const Lighting& lighting);
     void ApplyEffects(const std::vector<PostEffect>& effects, RenderTarget& source, RenderTarget* destination,
@@ -86,6 +86,7 @@ private:
     std::unique_ptr<Cache> cache_;
     Vec2i screenSize_{0, 0};
     float time_ = 0;
+    Mat4 viewProjection_{1};  ///< Of the view being drawn.
     RenderStats stats_;
 };
 

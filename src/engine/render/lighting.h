@@ -29,11 +29,13 @@ struct SkySettings {
 struct Lighting {
     static constexpr int kMaxPointLights = 4;
 
+    /// The key light: the sun or the moon.
     struct Directional {
         Vec3 direction{0.3f, -0.8f, 0.5f};  ///< Where the light travels; need not be unit length.
         Color color{1, 0.85f, 0.65f};
         float intensity = 1;
     };
+    /// A lamp, a fire, a muzzle flash.
     struct Point {
         Vec3 position{0};
         Color color = Color::White();

@@ -12,8 +12,7 @@ Bounds MeshRenderer::WorldBounds() const {
     return mesh->LocalBounds().Transformed(Owner().LocalToWorld());
 }
 
-void MeshRenderer::Collect(const Camera& camera, DrawList& list) {
-    (void)camera;
+void MeshRenderer::Collect(const Camera&, DrawList& list) {
     if (!mesh || batched_) return;
     for (size_t i = 0; i < mesh->SubMeshCount(); ++i) {
         DrawItem item = MakeItem(i);

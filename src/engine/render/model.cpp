@@ -116,7 +116,9 @@ std::shared_ptr<Material> MakeMaterial(const tinygltf::Model& gltf, const tinygl
                                        std::vector<std::shared_ptr<Texture>>& textures) {
     const auto& pbr = source.pbrMetallicRoughness;
     bool blended = source.alphaMode == "BLEND";
-    auto material = std::make_shared<Material>(Shader::Find("Standard"), source.name);
+    // Glowing parts (eyes, embers, lit windows) are marked unlit by the file and must not be shaded.
+    bool unlit = source.extensions.contains("KHR_materials_unlit");
+    auto material = std::make_shared<Material>(Shader::Find(unlit ? "Unlit" : "Standard"), source.name);
     const auto& factor = pbr.baseColorFactor;
     if (factor.size() == 4) {
         // The file's factor is linear; materials hold colours as seen.

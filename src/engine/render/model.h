@@ -20,6 +20,7 @@ class Texture;
 /// front, +z in the file, is +z in the game, and its left and right stay where an artist sees them.
 class Model {
 public:
+    /// One node of the file, posed relative to its parent.
     struct Node {
         std::string name;
         int parent = -1;
@@ -34,6 +35,7 @@ public:
         std::shared_ptr<Mesh> mesh;
         std::vector<int> materials;  ///< -1 where the file gave none.
     };
+    /// The joints that bend a mesh.
     struct Skin {
         std::vector<int> joints;  ///< Node indices, in the order of the mesh's bone indices.
     };

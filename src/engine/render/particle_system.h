@@ -83,6 +83,7 @@ public:
     void Collect(const Camera& camera, DrawList& list) override;
 
 private:
+    /// One particle, in world space or the object's.
     struct Particle {
         Vec3 position;
         Vec3 velocity;

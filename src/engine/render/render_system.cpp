@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/log.h"
+#include "engine/platform/application.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/device.h"
@@ -100,7 +101,7 @@ void RenderSystem::RemoveSource(DrawSource& source) {
 void RenderSystem::Run(Phase phase) {
     if (phase == Phase::Culling) {
         Cull();
-    } else if (phase == Phase::Drawing) {
+    } else if (phase == Phase::Drawing && Application::Drawing()) {
         DrawFrame();
     }
 }

@@ -52,6 +52,11 @@ void RenderTarget::Bind() {
     glViewport(0, 0, size_.x, size_.y);
 }
 
+unsigned RenderTarget::Framebuffer() {
+    Bind();
+    return framebuffer_;
+}
+
 void RenderTarget::BindScreen(Vec2i screenSize) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, screenSize.x, screenSize.y);

@@ -23,6 +23,8 @@ public:
 
     /// Makes this the framebuffer drawn into, with a viewport over all of it.
     void Bind();
+    /// The GL framebuffer, made as needed.
+    unsigned Framebuffer();
     /// Makes the window's own framebuffer current again.
     static void BindScreen(Vec2i screenSize);
 

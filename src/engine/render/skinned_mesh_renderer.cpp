@@ -139,8 +139,7 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
     return drawn->LocalBounds().Transformed(Owner().LocalToWorld());
 }
 
-void SkinnedMeshRenderer::Collect(const Camera& camera, DrawList& list) {
-    (void)camera;
+void SkinnedMeshRenderer::Collect(const Camera&, DrawList& list) {
     if (!skinnedFrom_) return;
     for (size_t i = 0; i < skinned_.SubMeshCount(); ++i) {
         DrawItem item = MakeItem(i);

@@ -29,6 +29,7 @@ public:
     void Collect(const Camera& camera, DrawList& list) override;
 
 private:
+    /// Where the object was, and when (game seconds).
     struct Point {
         Vec3 position;
         double born;

@@ -10,6 +10,13 @@
 
 namespace mortwake {
 
+namespace {
+/// A rotation as given, made unit length; a zero (or not-a-number) quaternion, as data and maths may leave, is none.
+Quat Usable(const Quat& rotation) {
+    return glm::dot(rotation, rotation) > 0 ? glm::normalize(rotation) : Quat(1, 0, 0, 0);
+}
+}  // namespace
+
 SceneObject::SceneObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
 
 SceneObject::~SceneObject() = default;
@@ -36,7 +43,7 @@ void SceneObject::SetLocalPosition(const Vec3& position) {
 }
 
 void SceneObject::SetLocalRotation(const Quat& rotation) {
-    localRotation_ = glm::normalize(rotation);
+    localRotation_ = Usable(rotation);
     MarkMoved();
 }
 
@@ -55,7 +62,7 @@ void SceneObject::SetLocalEulerAngles(const Vec3& degrees) {
 
 void SceneObject::SetLocalPose(const Vec3& position, const Quat& rotation) {
     localPosition_ = position;
-    localRotation_ = glm::normalize(rotation);
+    localRotation_ = Usable(rotation);
     MarkMoved();
 }
 
@@ -73,12 +80,12 @@ Quat SceneObject::Rotation() const {
 }
 
 void SceneObject::SetRotation(const Quat& rotation) {
-    SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * rotation : rotation);
+    SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * Usable(rotation) : rotation);
 }
 
 void SceneObject::SetPose(const Vec3& position, const Quat& rotation) {
     if (!parent_) return SetLocalPose(position, rotation);
-    SetLocalPose(parent_->InverseTransformPoint(position), glm::inverse(parent_->Rotation()) * rotation);
+    SetLocalPose(parent_->InverseTransformPoint(position), glm::inverse(parent_->Rotation()) * Usable(rotation));
 }
 
 Vec3 SceneObject::EulerAngles() const {

@@ -130,6 +130,18 @@ Tween& ObjectTween(Ref<SceneObject> target, float seconds, Vec4 to, std::functio
     return made;
 }
 
+/// A tween of one axis (0 x, 1 y) of a vector property; the other axes keep what they hold at each step.
+Tween& AxisTween(Ref<SceneObject> target, float seconds, float to, int axis, Vec3 (SceneObject::*get)() const,
+                 void (SceneObject::*set)(const Vec3&)) {
+    return ObjectTween(
+        target, seconds, Vec4(to, 0, 0, 0), [get, axis](SceneObject& o) { return Vec4((o.*get)()[axis], 0, 0, 0); },
+        [get, set, axis](SceneObject& o, const Vec4& v) {
+            Vec3 value = (o.*get)();
+            value[axis] = v.x;
+            (o.*set)(value);
+        });
+}
+
 Tween& ColorTween(Ref<IColorTarget> target, float seconds, Color to, bool alphaOnly) {
     auto tween = std::make_unique<ValueTween>(
         seconds, to.ToVec4(),
@@ -176,21 +188,11 @@ Tween& Tween::Move(Ref<SceneObject> target, const Vec3& to, float seconds) {
 }
 
 Tween& Tween::MoveX(Ref<SceneObject> target, float to, float seconds) {
-    return ObjectTween(
-        target, seconds, Vec4(to, 0, 0, 0), [](SceneObject& o) { return Vec4(o.Position().x, 0, 0, 0); },
-        [](SceneObject& o, const Vec4& v) {
-            Vec3 p = o.Position();
-            o.SetPosition({v.x, p.y, p.z});
-        });
+    return AxisTween(target, seconds, to, 0, &SceneObject::Position, &SceneObject::SetPosition);
 }
 
 Tween& Tween::MoveY(Ref<SceneObject> target, float to, float seconds) {
-    return ObjectTween(
-        target, seconds, Vec4(to, 0, 0, 0), [](SceneObject& o) { return Vec4(o.Position().y, 0, 0, 0); },
-        [](SceneObject& o, const Vec4& v) {
-            Vec3 p = o.Position();
-            o.SetPosition({p.x, v.x, p.z});
-        });
+    return AxisTween(target, seconds, to, 1, &SceneObject::Position, &SceneObject::SetPosition);
 }
 
 Tween& Tween::LocalMove(Ref<SceneObject> target, const Vec3& to, float seconds) {
@@ -200,21 +202,11 @@ Tween& Tween::LocalMove(Ref<SceneObject> target, const Vec3& to, float seconds) 
 }
 
 Tween& Tween::LocalMoveX(Ref<SceneObject> target, float to, float seconds) {
-    return ObjectTween(
-        target, seconds, Vec4(to, 0, 0, 0), [](SceneObject& o) { return Vec4(o.LocalPosition().x, 0, 0, 0); },
-        [](SceneObject& o, const Vec4& v) {
-            Vec3 p = o.LocalPosition();
-            o.SetLocalPosition({v.x, p.y, p.z});
-        });
+    return AxisTween(target, seconds, to, 0, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition);
 }
 
 Tween& Tween::LocalMoveY(Ref<SceneObject> target, float to, float seconds) {
-    return ObjectTween(
-        target, seconds, Vec4(to, 0, 0, 0), [](SceneObject& o) { return Vec4(o.LocalPosition().y, 0, 0, 0); },
-        [](SceneObject& o, const Vec4& v) {
-            Vec3 p = o.LocalPosition();
-            o.SetLocalPosition({p.x, v.x, p.z});
-        });
+    return AxisTween(target, seconds, to, 1, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition);
 }
 
 Tween& Tween::Rotate(Ref<SceneObject> target, const Vec3& to, float seconds) {
@@ -240,21 +232,11 @@ Tween& Tween::Scale(Ref<SceneObject> target, float to, float seconds) {
 }
 
 Tween& Tween::ScaleX(Ref<SceneObject> target, float to, float seconds) {
-    return ObjectTween(
-        target, seconds, Vec4(to, 0, 0, 0), [](SceneObject& o) { return Vec4(o.LocalScale().x, 0, 0, 0); },
-        [](SceneObject& o, const Vec4& v) {
-            Vec3 s = o.LocalScale();
-            o.SetLocalScale({v.x, s.y, s.z});
-        });
+    return AxisTween(target, seconds, to, 0, &SceneObject::LocalScale, &SceneObject::SetLocalScale);
 }
 
 Tween& Tween::ScaleY(Ref<SceneObject> target, float to, float seconds) {
-    return ObjectTween(
-        target, seconds, Vec4(to, 0, 0, 0), [](SceneObject& o) { return Vec4(o.LocalScale().y, 0, 0, 0); },
-        [](SceneObject& o, const Vec4& v) {
-            Vec3 s = o.LocalScale();
-            o.SetLocalScale({s.x, v.x, s.z});
-        });
+    return AxisTween(target, seconds, to, 1, &SceneObject::LocalScale, &SceneObject::SetLocalScale);
 }
 
 Tween& Tween::Fade(Ref<IColorTarget> target, float alpha, float seconds) {

@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/glyph_atlas.h"
 #include "engine/ui/graphic.h"
@@ -39,6 +40,11 @@ const GlyphAtlas* AtlasOf(const Graphic& graphic) {
 }
 
 }  // namespace
+
+void Canvas::OnEnable() {
+    GetWorld().Get<UiSystem>();
+    GetWorld().Get<EventSystem>();
+}
 
 bool Canvas::IsRoot() const {
     if (overrideSorting) return true;

@@ -57,6 +57,10 @@ public:
     /// How many times the page was put together, which tests read to see an unchanged page is left alone.
     int CollectCount() const { return collects_; }
 
+protected:
+    /// Makes sure the world lays pages out, draws them and hears pointers, however the page was made.
+    void OnEnable() override;
+
 private:
     struct Walk;
     uint64_t Signature();

@@ -1,5 +1,7 @@
 #include "engine/ui/graphic.h"
 
+#include <cmath>
+
 #include "engine/core/describe.h"
 
 #include "engine/scene/scene_object.h"
@@ -7,6 +9,11 @@
 #include "engine/ui/placement.h"
 
 namespace mortwake {
+namespace {
+
+constexpr float kScaleStepsPerOctave = 4;
+
+}  // namespace
 
 DESCRIBE(Graphic, Component, FIELDS(color, raycastTarget), METHODS(SetDirty));
 
@@ -27,7 +34,11 @@ float Graphic::PixelsPerUnit() const {
     // The canvas object's own scale maps canvas units to the world, not to pixels.
     const Vec3 canvasScale = canvas ? canvas->Owner().LossyScale() : Vec3(1);
     const float base = std::max(std::abs(canvasScale.x), std::abs(canvasScale.y));
-    return own > 0 && base > 0 ? scale * own / base : scale;
+    if (!(own > 0 && base > 0) || !std::isfinite(own / base)) return scale;
+    // In steps of a quarter octave, so an object scaling in (a pop-up growing into place) sets its text again a few
+    // times rather than on every frame, while text under a doubled object is still set at twice the pixels.
+    const float steps = std::round(std::log2(own / base) * kScaleStepsPerOctave);
+    return scale * std::exp2(steps / kScaleStepsPerOctave);
 }
 
 const UiMesh& Graphic::Mesh() {

@@ -44,7 +44,7 @@ public:
     Rect LocalRect() const;
     /// The nearest canvas above it (itself included), or nullptr.
     Canvas* GetCanvas() const;
-    /// Screen pixels per unit of this graphic's space.
+    /// Screen pixels per unit of this graphic's space, its own scale counted in quarter-octave steps.
     float PixelsPerUnit() const;
 
 protected:

@@ -20,12 +20,20 @@ int GridLayout::ColumnCount() const {
 }
 
 void GridLayout::Arrange() {
-    const Placement* self = GetComponent<Placement>();
+    Placement* self = GetComponent<Placement>();
     if (!self) return;
-    const Rect outer = self->LocalRect();
     const int count = ColumnCount();
+    const std::vector<Placement*> members = Members();
+    if (fitContent) {
+        const int rows = (static_cast<int>(members.size()) + count - 1) / count;
+        const float height = padding.y + padding.w + static_cast<float>(rows) * cellSize.y +
+                             static_cast<float>(std::max(rows - 1, 0)) * cellSpacing.y;
+        self->size.y += height - self->LocalRect().height;
+        self->Refresh();
+    }
+    const Rect outer = self->LocalRect();
     int index = 0;
-    for (Placement* member : Members()) {
+    for (Placement* member : members) {
         const int column = index % count, row = index / count;
         const Vec2 corner{outer.x + padding.x + static_cast<float>(column) * (cellSize.x + cellSpacing.x),
                           outer.YMax() - padding.w - static_cast<float>(row + 1) * cellSize.y -

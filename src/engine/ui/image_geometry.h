@@ -7,7 +7,9 @@
 
 namespace mortwake {
 
+/// How an image covers its rectangle: stretched, with borders kept, repeated, or partly filled.
 enum class ImageType { Simple, Sliced, Tiled, Filled };
+/// Which way a filled image grows.
 enum class FillMethod { Horizontal, Vertical, Radial };
 
 /// The part of a texture an image shows.

@@ -7,7 +7,7 @@
 
 namespace mortwake {
 
-DESCRIBE(LayoutGroup, Component, FIELDS(padding, spacing));
+DESCRIBE(LayoutGroup, Component, FIELDS(padding, spacing, fitContent));
 
 std::vector<Placement*> LayoutGroup::Members() const {
     std::vector<Placement*> members;

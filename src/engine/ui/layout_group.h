@@ -16,6 +16,8 @@ class LayoutGroup : public Component {
 public:
     Vec4 padding{0};  ///< Left, bottom, right, top.
     float spacing = 0;
+    /// Grows or shrinks its own size along the layout to hold every member (a scroll view's rows).
+    bool fitContent = false;
 
     /// Sets the children's placements; the interface system calls it once a frame, parents first.
     virtual void Arrange() = 0;

@@ -10,7 +10,7 @@ namespace mortwake {
 
 class Texture;
 
-/// Part of a texture with the borders that slicing keeps, as images draw it.
+/// A region of a texture with the borders that slicing keeps, as images draw it.
 struct Sprite {
     std::string name;
     std::shared_ptr<Texture> texture;

@@ -12,21 +12,26 @@ DESCRIBE(RowLayout, StackLayout);
 DESCRIBE(ColumnLayout, StackLayout);
 
 void StackLayout::Arrange() {
-    const Placement* self = GetComponent<Placement>();
+    Placement* self = GetComponent<Placement>();
     if (!self) return;
-    const Rect outer = self->LocalRect();
-    const Rect inner{outer.x + padding.x, outer.y + padding.y, outer.width - padding.x - padding.z,
-                     outer.height - padding.y - padding.w};
     const std::vector<Placement*> members = Members();
-    if (members.empty()) return;
-
     const int along = vertical_ ? 1 : 0, across = 1 - along;
-    float total = spacing * static_cast<float>(members.size() - 1);
     // A member placed before has meeting anchors, so its own size is its whole size.
     auto sizeOf = [](const Placement& member) {
         return member.anchorMin == member.anchorMax ? member.size : member.LocalRect().Size();
     };
+    float total = members.empty() ? 0 : spacing * static_cast<float>(members.size() - 1);
     for (const Placement* member : members) total += sizeOf(*member)[along];
+    if (fitContent) {
+        // The span the anchors give is kept; the size on top of it makes up the rest.
+        const float paddingAlong = vertical_ ? padding.y + padding.w : padding.x + padding.z;
+        self->size[along] += total + paddingAlong - self->LocalRect().Size()[along];
+        self->Refresh();
+    }
+    if (members.empty()) return;
+    const Rect outer = self->LocalRect();
+    const Rect inner{outer.x + padding.x, outer.y + padding.y, outer.width - padding.x - padding.z,
+                     outer.height - padding.y - padding.w};
     const float room = inner.Size()[along];
     const float start = (room - total) * alignAlong;
 

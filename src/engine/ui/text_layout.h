@@ -13,7 +13,9 @@
 
 namespace mortwake {
 
+/// Where lines sit across their box.
 enum class HorizontalAlign { Left, Center, Right };
+/// Where the block of lines sits up and down its box.
 enum class VerticalAlign { Top, Middle, Bottom };
 
 /// How a label sets its text. Lengths are interface units.

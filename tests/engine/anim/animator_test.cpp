@@ -109,7 +109,8 @@ TEST_F(AnimatorTest, PosesBonesAndFieldsAndCallsEventMethodsByNameOncePerLoop) {
     hips.SetLocalPosition({0, 1, 0});
     Animator& animator = soldier.AddComponent<Animator>();
     animator.SetGraph(ReadGraph(R"({"model": "Models/Test",
-        "clips": {"Swing": {"events": [{"time": 0.5, "method": "Hit", "int": 3}, {"time": 0.9, "method": "Step"}]}},
+        "clips": {"Swing": {"events": [{"time": 0.5, "method": "Hit", "int": 3}, {"time": 0.9, "method": "Step"}]},
+                  "Walk": {"curves": {"Cam:Lens.offset.x": [[0, 10], [1, 20]]}}},
         "layers": [{"name": "BaseLayer", "states": {"Swing": {"loop": true, "behaviours": ["Counter"]},
                                                    "Walk": {"loop": true}}}]})"));
     EXPECT_EQ(nullptr, animator.HumanBoneObject(HumanBone::Chest));
@@ -132,6 +133,7 @@ TEST_F(AnimatorTest, PosesBonesAndFieldsAndCallsEventMethodsByNameOncePerLoop) {
     EXPECT_EQ(1, animator.GetBehaviour<Counter>()->exits);
     Step(1);
     EXPECT_NEAR(0.6f, hips.LocalPosition().z, 1e-4f);
+    EXPECT_NEAR(13, lens.offset.x, 1e-4f);  // the graph's curve for the walk, 0.3 of the way
     EXPECT_EQ(0, fault::Count());
 }
 

@@ -47,6 +47,7 @@ struct Kit {
     std::optional<int> ammo;
     std::array<float, 3> spread{};
     Vec3 offset{0};
+    DateTime stamp;
     Quat turn{1, 0, 0, 0};
     Curve recoil;
     Plain plain = Plain::A;
@@ -226,7 +227,8 @@ DESCRIBE(Champion, Vitals, FIELDS(drops, tint, boss, health));
 DESCRIBE(Affliction, void, FIELDS(seconds));
 DESCRIBE(Burning, Affliction, FIELDS(damage));
 DESCRIBE(Chill, Affliction, FIELDS(slow));
-DESCRIBE(Kit, void, FIELDS(effects, stats, ammo, spread, offset, turn, recoil, plain, id, element, squad, extra));
+DESCRIBE(Kit, void,
+         FIELDS(effects, stats, ammo, spread, offset, stamp, turn, recoil, plain, id, element, squad, extra));
 DESCRIBE(WideRecord, void,
          FIELDS(f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19, f20, f21, f22,
                 f23, f24, f25, f26, f27, f28, f29, f30, f31, f32, f33, f34, f35, f36, f37, f38, f39, f40, f41, f42, f43,
@@ -444,7 +446,8 @@ TEST(Describe, CodecsOfMathsCurvesAndContainers) {
     std::string errors;
     ASSERT_TRUE(Describe::FromJson(J(R"({
         "offset": [1, 2.5, -3], "turn": [0, 90, 0], "recoil": [[0, 0], [0.5, 1, 0, 0], [1, 0]],
-        "spread": [0.1, 0.2, 0.3], "ammo": null, "id": 9007199254740993, "extra": {"any": ["thing"]}
+        "spread": [0.1, 0.2, 0.3], "ammo": null, "id": 9007199254740993, "extra": {"any": ["thing"]},
+        "stamp": "2026-12-28 20:34:41Z"
     })"),
                                    loadout, &errors))
         << errors;
@@ -459,6 +462,10 @@ TEST(Describe, CodecsOfMathsCurvesAndContainers) {
     EXPECT_EQ("[[0.0,0.0],[0.5,1.0,0.0,0.0],[1.0,0.0]]", saved["recoil"].Dump());
     EXPECT_EQ("[0.1,0.2,0.3]", saved["spread"].Dump());
     EXPECT_EQ(R"({"any":["thing"]})", saved["extra"].Dump());
+    EXPECT_EQ(DateTime(2026, 12, 28, 20, 34, 41, DateTimeKind::Utc), loadout.stamp);
+    EXPECT_EQ(DateTimeKind::Utc, loadout.stamp.Kind());
+    EXPECT_EQ("\"2026-12-28 20:34:41Z\"", saved["stamp"].Dump());
+    EXPECT_FALSE(Describe::FromJson(J(R"({"stamp": "2026-12-32"})"), loadout));
 
     ASSERT_TRUE(Describe::FromJson(J(R"({"turn": [0, 0.7071068, 0, 0.7071068], "id": -1})"), loadout));
     EXPECT_NEAR(90, math::ToEuler(loadout.turn).y, 1e-3f);

@@ -153,6 +153,20 @@ TEST_F(NavYard, AgentWalksRoundTheWallCrossesTheLinkAndArrives) {
     EXPECT_NEAR(0, glm::length(agent.Position() - Vec3(16, 1.5f, 5)), 0.3f);
 }
 
+TEST_F(NavYard, DestinationSetOnALinkIsFoundFromItsFarEnd) {
+    AddClimb();
+    NavWalker agent(&mesh);
+    ASSERT_TRUE(agent.Warp({8, 0, 5}));
+    ASSERT_TRUE(agent.SetDestination({16, 1.5f, 5}));
+    for (int i = 0; i < 100 && !agent.OnLink(); ++i) agent.Advance(0.1f);
+    ASSERT_TRUE(agent.OnLink());
+    ASSERT_TRUE(agent.SetDestination({16, 1.5f, -5}));
+    agent.CompleteLink();
+    EXPECT_NEAR(1.5f, agent.Position().y, 0.2f);
+    EXPECT_EQ(NavPathStatus::Complete, agent.PathStatus());
+    EXPECT_NEAR(0, glm::length(agent.Corners().back() - Vec3(16, 1.5f, -5)), 0.2f);
+}
+
 TEST_F(NavYard, MovesFromOutsideAreClampedToTheSurface) {
     NavWalker agent(&mesh);
     ASSERT_TRUE(agent.Warp({0, 0, -2}));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/describe.h"
 #include "engine/core/fault.h"
 #include "engine/core/json.h"
@@ -107,6 +109,12 @@ TEST_F(NavSystemTest, AgentFollowingRootMotionStaysOnTheSurface) {
     EXPECT_LT(character.Position().z, -0.2f);
     agent.Move({-30, 0, 0});
     EXPECT_GT(character.Position().x, -10.1f);
+
+    // A pose that is not a number is undone.
+    Vec3 before = character.Position();
+    character.SetPosition({std::numeric_limits<float>::quiet_NaN(), 0, 0});
+    Step();
+    EXPECT_EQ(before, character.Position());
 }
 
 TEST_F(NavSystemTest, QueriesUseAreaMasksAndReportCompleteness) {

@@ -1,6 +1,7 @@
 #include "engine/render/graphics.h"
 
 #include <filesystem>
+#include <fstream>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/material.h"
@@ -97,6 +98,30 @@ TEST_F(GraphicsTest, EveryShaderFileCompiles) {
     EXPECT_GE(count, 15);
 }
 
+// Shared stages and render state live in .glsli files that several shaders paste.
+TEST_F(GraphicsTest, RenderStateAndDefaultsComeThroughIncludes) {
+    struct Case {
+        const char* name;
+        Blend blend;
+        int queue;
+        bool depthWrite;
+        Cull cull;
+    };
+    for (const Case& c : {Case{"Particles", Blend::Additive, queue::kTransparent, false, Cull::Off},
+                          Case{"ParticlesAlpha", Blend::Alpha, queue::kTransparent, false, Cull::Off},
+                          Case{"Lines", Blend::Alpha, queue::kTransparent, false, Cull::Off},
+                          Case{"Unlit", Blend::Off, queue::kGeometry, true, Cull::Back}}) {
+        std::shared_ptr<Shader> shader = Shader::Find(c.name);
+        ASSERT_FALSE(shader->IsFallback()) << c.name;
+        EXPECT_EQ(c.blend, shader->State().blend) << c.name;
+        EXPECT_EQ(c.queue, shader->State().queue) << c.name;
+        EXPECT_EQ(c.depthWrite, shader->State().depthWrite) << c.name;
+        EXPECT_EQ(c.cull, shader->State().cull) << c.name;
+        EXPECT_EQ(Vec4(1, 1, 0, 0), shader->Defaults().at("_MainTex_ST")) << c.name;
+    }
+    EXPECT_EQ(2, Shader::Find("PostEffects/RadialBlur")->State().passes);
+}
+
 TEST_F(GraphicsTest, DissolveEatsTheSurfaceAndRadialBlurSoftensEdges) {
     auto box = Mesh::Box(Vec3(1));
     auto material = std::make_shared<Material>(Shader::Find("Dissolve"));
@@ -182,6 +207,37 @@ TEST_F(GraphicsTest, EachDrawSeesItsOwnMaterialAndEachViewItsOwnFog) {
     Image both = graphics_->ReadPixels({kSide, kSide});
     ExpectColor(both, 56, 32, {0, 255, 0}, "fogged in the second view");
     ExpectColor(both, 20, 32, {0, 0, 255}, "clear in the first");
+}
+
+}  // namespace
+}  // namespace mortwake
+
+namespace mortwake {
+namespace {
+
+TEST_F(GraphicsTest, AShaderThatDoesNotCompileIsAnErrorNamingItAndDrawsAsTheFallback) {
+    std::string folder = ::testing::TempDir() + "broken_shaders/";
+    std::filesystem::create_directories(folder + "Shaders");
+    std::ofstream(folder + "Shaders/Broken.glsl") << "#ifdef VERTEX\nvoid main() { gl_Position = nonsense; }\n#endif\n"
+                                                  << "#ifdef FRAGMENT\nvoid main() {}\n#endif\n";
+    Shader::SetFolders({folder});
+    std::string error;
+    std::ifstream file(folder + "Shaders/Broken.glsl");
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_FALSE(Shader::FromSource("Broken", text, &error, "Shaders/Broken.glsl"));
+    EXPECT_NE(error.find("Shaders/Broken.glsl"), std::string::npos) << error;
+    std::shared_ptr<Shader> found = Shader::Find("Broken");
+    Shader::SetFolders({});
+    ASSERT_TRUE(found->IsFallback());
+
+    auto box = Mesh::Box(Vec3(1));
+    Material material(found);
+    DrawList list;
+    list.Add({.mesh = box.get(), .material = &material});
+    glm::u8vec4 pixel = Draw(list).At(32, 32);
+    EXPECT_GT(pixel.r, 100) << "the fallback's magenta";
+    EXPECT_GT(pixel.b, 100);
+    EXPECT_LT(pixel.g, 80);
 }
 
 }  // namespace

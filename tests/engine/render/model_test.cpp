@@ -49,7 +49,9 @@ std::string TriangleFile() {
     return R"({"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0]}],
   "nodes": [{"name": "Root", "children": [1]},
             {"name": "Tri", "mesh": 0, "translation": [3, 0, 0], "rotation": [0, 0.7071068, 0, 0.7071068]}],
-  "materials": [{"name": "Red", "pbrMetallicRoughness": {"baseColorFactor": [1, 0, 0, 1]}}],
+  "materials": [{"name": "Red", "pbrMetallicRoughness": {"baseColorFactor": [1, 0, 0, 1]}},
+                {"name": "Glow", "extensions": {"KHR_materials_unlit": {}}}],
+  "extensionsUsed": ["KHR_materials_unlit"],
   "meshes": [{"name": "Tri", "primitives": [{"attributes": {"POSITION": 0}, "indices": 1, "material": 0}]}],
   "buffers": [{"byteLength": 44, "uri": "data:application/octet-stream;base64,)" +
            Base64(bytes) + R"("}],
@@ -76,6 +78,8 @@ TEST(Model, ReadsNodesMeshesAndMaterialsWithXMirrored) {
     EXPECT_EQ(mesh.indices, (std::vector<uint32_t>{0, 2, 1})) << "winding turned round with the mirror";
     EXPECT_EQ(model->parts.at(0).materials, std::vector<int>{0});
     EXPECT_FLOAT_EQ(model->materials.at(0)->GetColor("_Color").r, 1);
+    EXPECT_EQ(model->materials.at(0)->GetShader()->Name(), "Standard");
+    EXPECT_EQ(model->materials.at(1)->GetShader()->Name(), "Unlit") << "a glowing part is not shaded";
 
     World world;
     SceneObject& root = model->Instantiate();

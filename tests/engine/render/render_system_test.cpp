@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/json.h"
+#include "engine/platform/application.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
@@ -98,6 +99,28 @@ TEST_F(RenderSystemTest, VisibilityNeedsNoWindow) {
     box.Owner().SetPosition({50, 0, 0});
     world_.Step(0.02f);
     EXPECT_FALSE(box.IsVisible());
+}
+
+TEST_F(RenderSystemTest, AFrameThatIsNotToBeDrawnIsCulledButNotDrawn) {
+    MeshRenderer& box = AddBox("Box", {0, 0, 0}, Color(1, 0, 0));
+    int drawn = 0;
+    camera_->beforeRender.Add(Action<>::Static([&] { ++drawn; }));
+    ExpectColor(Frame(), 32, 32, {255, 0, 0});
+    EXPECT_EQ(drawn, 1);
+
+    // The playtest draws only the frames it photographs, with a window open from the first shot on.
+    Application::SetDrawing(false);
+    box.GetMaterial().SetColor("_Color", Color(0, 1, 0));
+    box.Owner().SetPosition({50, 0, 0});
+    Image skipped = Frame();
+    Application::SetDrawing(true);
+    ExpectColor(skipped, 32, 32, {255, 0, 0}, "the last drawn picture stays");
+    EXPECT_EQ(drawn, 1);
+    EXPECT_FALSE(box.IsVisible());
+
+    box.Owner().SetPosition({0, 0, 0});
+    ExpectColor(Frame(), 32, 32, {0, 255, 0});
+    EXPECT_EQ(drawn, 2);
 }
 
 TEST_F(RenderSystemTest, QueuesAndSortingOrderDecideWhatIsOnTop) {
@@ -285,6 +308,24 @@ TEST_F(RenderSystemTest, APersonOfManyPartsCastsOneBlobAndAStreetOneForEachProp)
     Frame();
     // The street is too wide for one patch: the props and the person's legs stand on its ground, the head does not.
     EXPECT_EQ(world_.Get<RenderSystem>().Stats().drawCalls, 5 + 3);
+}
+
+}  // namespace
+}  // namespace mortwake
+
+namespace mortwake {
+namespace {
+
+TEST_F(RenderSystemTest, ACameraOverOthersAppliesItsEffectsToTheWholePicture) {
+    AddBox("Box", {0, 0, 0}, Color(1, 0, 0));
+    SceneObject& interface = world_.CreateObject("Interface");
+    Camera& overlay = interface.AddComponent<Camera>();
+    overlay.depth = 10;
+    overlay.clearFlags = ClearMode::DepthOnly;
+    overlay.cullingMask = 0;
+    overlay.SetEffectFloat("ColorAdjust", "_Brightness", 0.5f);
+    ExpectColor(Frame(), 32, 32, {128, 0, 0}, "the scene below, darkened", 8);
+    ExpectColor(Frame(), 2, 2, {0, 0, 128}, "its background too", 8);
 }
 
 }  // namespace

@@ -36,6 +36,19 @@ TEST_F(SceneObjectTest, WorldPoseComposesParentPoses) {
     ExpectNear({0, 270, 0}, child.LocalEulerAngles());
 }
 
+TEST_F(SceneObjectTest, AZeroRotationActsAsIdentityInTheWorldToo) {
+    parent.SetLocalEulerAngles({0, 90, 0});
+    child.SetLocalEulerAngles({10, 20, 30});
+    child.SetRotation(Quat(0, 0, 0, 0));
+    ExpectNear({0, 0, 0}, child.EulerAngles());
+    ExpectNear({0, 270, 0}, child.LocalEulerAngles());
+
+    child.SetPose({0, 0, 0}, Quat(0, 0, 0, 0));
+    ExpectNear({0, 0, 0}, child.EulerAngles());
+    child.SetLocalRotation(Quat(0, 0, 0, 0));
+    ExpectNear({0, 90, 0}, child.EulerAngles());
+}
+
 TEST_F(SceneObjectTest, ReparentingKeepsTheWorldOrTheLocalPose) {
     parent.SetLocalPosition({5, 0, 0});
     SceneObject& other = world.CreateObject("Other");

@@ -72,6 +72,17 @@ TEST_F(CanvasTest, AnUnchangedPageIsNeitherLaidOutNorCollectedAgain) {
     Draw();
     EXPECT_EQ(label.BuildCount(), builds + 1) << "moving is not laying out";
     EXPECT_EQ(canvas->CollectCount(), collects + 2);
+
+    // Growing a little (a pop-up scaling in) keeps the text; doubling sets it again at twice the pixels.
+    label.Owner().SetLocalScale(Vec3(1.05f));
+    Draw();
+    EXPECT_EQ(label.BuildCount(), builds + 1);
+    const float height = label.Layout().Glyphs().front().rect.height;
+    label.Owner().SetLocalScale(Vec3(2));
+    Draw();
+    EXPECT_EQ(label.BuildCount(), builds + 2);
+    EXPECT_FLOAT_EQ(label.PixelsPerUnit(), 2);
+    EXPECT_NEAR(label.Layout().Glyphs().front().rect.height, height, 0.5f) << "the same size in units, sharper";
 }
 
 TEST_F(CanvasTest, FadeGroupsMultiplyAlphaDownTheTree) {
@@ -148,6 +159,24 @@ TEST_F(CanvasTest, TweensFadeGroupsAndTintImages) {
     for (int i = 0; i < 45; ++i) Step();
     EXPECT_FLOAT_EQ(group.alpha, 0);
     EXPECT_EQ(image.color, Color(1, 0, 0));
+}
+
+}  // namespace
+}  // namespace mortwake::testing
+
+#include "engine/ui/event_system.h"
+
+namespace mortwake::testing {
+namespace {
+
+TEST(CanvasSystems, APageBringsTheSystemsThatLayItOutAndHearPointers) {
+    World fresh;
+    EXPECT_FALSE(fresh.TryGet<UiSystem>());
+    SceneObject& object = fresh.CreateObject("Page");
+    object.AddComponent<Placement>();
+    object.AddComponent<Canvas>();
+    EXPECT_TRUE(fresh.TryGet<UiSystem>());
+    EXPECT_TRUE(fresh.TryGet<EventSystem>());
 }
 
 }  // namespace

@@ -123,6 +123,14 @@ TEST_F(PlacementTest, RowsColumnsAndGridsPlaceActiveChildrenOnly) {
     EXPECT_EQ(InParent(*items[0]), (Rect{-165, 120, 100, 80}));
     EXPECT_EQ(InParent(*items[2]), (Rect{-55, 120, 100, 80})) << "the inactive one leaves no gap";
     EXPECT_EQ(InParent(*items[4]), (Rect{-165, 20, 100, 80}));
+
+    // Fitting the content: two rows of cells, and a column as tall as its members.
+    cells.fitContent = true;
+    stack.fitContent = true;
+    Step();
+    EXPECT_EQ(grid.GetComponent<Placement>()->LocalRect().height, 80 + 20 + 80);
+    EXPECT_EQ(column.GetComponent<Placement>()->LocalRect().height, 40 + 10 + 60);
+    EXPECT_EQ(InParent(first).YMax(), 55) << "the first member still at the top";
 }
 
 }  // namespace
