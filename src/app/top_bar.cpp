@@ -3,9 +3,12 @@
 #include "app/game_audio_manager.h"
 #include "app/ui_manager.h"
 #include "app/ui_text.h"
+#include "data/items/consume_data_system.h"
+#include "data/items/energy_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "sdk/manager/sdk_manager.h"
 
 namespace mortwake {
 
@@ -47,10 +50,20 @@ void TopBar::Hide() {
 
 void TopBar::Refresh() {
     GamePage::Refresh();
-    // TODO: the saved totals of diamonds and coins and the energy points once the currency tables are in.
+    if (Label* label = DiamondNum.TryGet())
+        label->text = std::to_string(ConsumeDataSystem::GetCount(ConsumeType::Diamond));
+    if (Label* label = CoinNum.TryGet()) label->text = std::to_string(ConsumeDataSystem::GetCount(ConsumeType::Coin));
+    if (Label* label = EnergyNum.TryGet())
+        label->text = fmt::format("{}/{}", EnergySystem::curEnergyPoint(), EnergySystem::maxEnergyPoint());
     SetShown(ADSBtn, false);
-    // TODO: show the share button while the share reward is untaken, once the SDK manager is in.
-    SetShown(FaceBookBtn, false);
+    SDKManager* sdk = SDKManager::Instance();
+    SetShown(FaceBookBtn, sdk && sdk->CheckFaceBookShare());
+}
+
+void TopBar::OnUpdate() {
+    // Regeneration is checked only below the maximum, and redraws only when a point came back.
+    if (EnergySystem::curEnergyPoint() < EnergySystem::maxEnergyPoint() && EnergySystem::SetEnergyTimerToPoint())
+        Refresh();
 }
 
 void TopBar::OnBack() {

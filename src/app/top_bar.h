@@ -23,6 +23,7 @@ public:
     void Hide() override;
     void Close() override { Hide(); }
     void Refresh() override;
+    void OnUpdate() override;
     void OnBack() override;
     /// The back button, labelled EXIT on the main page and BACK elsewhere.
     void ShowBack(bool isShow);
