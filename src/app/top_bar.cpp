@@ -15,7 +15,7 @@ namespace mortwake {
 DESCRIBE(TopBar, GamePage,
          FIELDS(DiamondNum, CoinNum, EnergyNum, FaceBookBtn, ADSBtn, OptionBtn, BackBtn, backBtnTxt, diamondPos,
                 coinPos, mailTip),
-         METHODS(OptionClick, MailClick, EnergyClick, BackBtnClick, DiamondClick, CoinClick));
+         METHODS(OptionClick, MailClick, EnergyClick, BackBtnClick, DiamondClick, CoinClick, FBBtnClick));
 
 namespace {
 
@@ -98,6 +98,23 @@ void TopBar::MailClick() {
 void TopBar::EnergyClick() {
     Play(UIEffect::Click);
     if (UIManager* pages = UIManager::Instance()) pages->ShowPage("EnergyPop", false);
+}
+
+void TopBar::FBBtnClick() {
+    Play(UIEffect::Click);
+    SDKManager* sdk = SDKManager::Instance();
+    if (!sdk) return;
+    sdk->FaceBookShare({this, &TopBar::GetFBDiamond}, {this, [] {
+                                                           if (UIManager* pages = UIManager::Instance())
+                                                               pages->ShowTip("FACEBOOK_SHARE_FAILED");
+                                                       }});
+}
+
+void TopBar::GetFBDiamond() {
+    ConsumeDataSystem::AddData(ConsumeType::Diamond, kShareDiamonds);
+    // TODO: show the award pop-up for the diamonds once it is in.
+    SetShown(FaceBookBtn, false);
+    Refresh();
 }
 
 void TopBar::OpenStore() {

@@ -13,6 +13,8 @@ class UIText;
 /// full-screen page shows or hides it; it never joins the stack or the queue.
 class TopBar : public GamePage {
 public:
+    static constexpr int kShareDiamonds = 100;  ///< The one-time reward for sharing.
+
     Ref<Label> DiamondNum, CoinNum, EnergyNum;
     Ref<Button> FaceBookBtn, ADSBtn, OptionBtn, BackBtn;
     Ref<UIText> backBtnTxt;
@@ -35,6 +37,9 @@ public:
     void BackBtnClick() { OnBack(); }
     void DiamondClick() { OpenStore(); }
     void CoinClick() { OpenStore(); }
+    /// Shares through the publisher; success pays the share reward once.
+    void FBBtnClick();
+    void GetFBDiamond();
 
 protected:
     void OnWake() override;
