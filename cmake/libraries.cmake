@@ -15,4 +15,6 @@ pkg_check_modules(video REQUIRED IMPORTED_TARGET theoradec ogg)
 pkg_check_modules(video_encoder REQUIRED IMPORTED_TARGET theoraenc)  # Tests make their clips.
 pkg_check_modules(bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(openal REQUIRED IMPORTED_TARGET openal)
+# Only to keep the sound card library quiet on a machine without a card; a phone has none of it.
+pkg_check_modules(alsa IMPORTED_TARGET alsa)
 pkg_check_modules(freetype REQUIRED IMPORTED_TARGET freetype2)

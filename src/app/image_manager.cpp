@@ -6,7 +6,6 @@
 
 namespace mortwake {
 
-DESCRIBE_ENUM(QualityType, None, White, Green, Blue, Purple, Gold, Red);
 DESCRIBE_ENUM(ButtonType, Function, Consume, BUY, ADS, Useless);
 DESCRIBE(ImageManager, Component,
          FIELDS(defaultImg, QuailtyBG, QuailtyBGColor, QuailtyColor, Imgs, Icons, ConsumeIcons, TalentIcons,

@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "app/singleton.h"
+#include "data/items/item_base_data.h"
 #include "engine/core/math.h"
 #include "engine/ui/sprite.h"
 
 namespace mortwake {
 
-/// Item qualities; frame and name colours are listed in this order.
-enum class QualityType { None = 0, White = 1, Green = 2, Blue = 3, Purple = 4, Gold = 5, Red = 6 };
 /// Kinds of button picture, in the order of ImageManager::btnSpr.
 enum class ButtonType { Function = 0, Consume = 1, BUY = 2, ADS = 3, Useless = 4 };
 

@@ -17,12 +17,15 @@
 #include "data/task/daily_award_system.h"
 #include "data/task/daily_task_data_system.h"
 #include "data/weapon/weapon_data_system.h"
+#include "data/weapon/weapon_decoration_system.h"
+#include "data/weapon/weapon_modify_system.h"
 #include "data/weapon/weapon_part_data.h"
 #include "data/weapon/weapon_parts_system.h"
 #include "data/weapon/weapon_refit_data_system.h"
 #include "data/weapon/weapon_single_attribute_system.h"
 #include "data/weapon/weapon_skin_sysytem.h"
 #include "engine/core/log.h"
+#include "engine/scene/resources.h"
 
 namespace mortwake {
 namespace {
@@ -118,6 +121,10 @@ void CheckGuns(Checker& check) {
         if (skin->propertyID != 0 && skin->propertyID != WeaponSkinSysytem::emptySkinID) {
             check.Attribute("WeaponSkinData", skin->itemID, skin->propertyID);
         }
+        if (!Resources::Locate(std::string(WeaponSkinSysytem::SkinPath) + skin->img, {".png"})) {
+            check.Fault("WeaponSkinData {}: texture {}{} is missing", skin->itemID, WeaponSkinSysytem::SkinPath,
+                        skin->img);
+        }
     }
 }
 
@@ -146,18 +153,18 @@ void CheckRoles(Checker& check) {
                      facade->prefabList.size());
     }
     if (!EquipmentDataSystem::GetData(EquipmentDataSystem::DEFALUT_EQUIPMENT_ID)) {
-        check.Fault("EquipmentData: the first piece {} is missing", EquipmentDataSystem::DEFALUT_EQUIPMENT_ID);
+        check.Fault("EquipmentData: the first item {} is missing", EquipmentDataSystem::DEFALUT_EQUIPMENT_ID);
     }
-    for (const auto& piece : EquipmentDataSystem::GetList()) {
-        const size_t levels = piece->upPriceNum.size();
-        check.Length("EquipmentData", piece->itemID, "hpAddPoint", piece->hpAddPoint.size(), levels);
-        check.Length("EquipmentData", piece->itemID, "propertyValue", piece->propertyValue.size(), levels);
-        check.Length("EquipmentData", piece->itemID, "functionValue", piece->functionValue.size(), levels);
-        check.Length("EquipmentData", piece->itemID, "upDebrisID", piece->upDebrisID.size(), levels);
-        check.Length("EquipmentData", piece->itemID, "upgradeTime", piece->upgradeTime.size(), levels);
-        for (int debris : piece->upDebrisID) {
+    for (const auto& gear : EquipmentDataSystem::GetList()) {
+        const size_t levels = gear->upPriceNum.size();
+        check.Length("EquipmentData", gear->itemID, "hpAddPoint", gear->hpAddPoint.size(), levels);
+        check.Length("EquipmentData", gear->itemID, "propertyValue", gear->propertyValue.size(), levels);
+        check.Length("EquipmentData", gear->itemID, "functionValue", gear->functionValue.size(), levels);
+        check.Length("EquipmentData", gear->itemID, "upDebrisID", gear->upDebrisID.size(), levels);
+        check.Length("EquipmentData", gear->itemID, "upgradeTime", gear->upgradeTime.size(), levels);
+        for (int debris : gear->upDebrisID) {
             if (!DebrisSystem::GetData(debris))
-                check.Fault("EquipmentData {}: debris {} is missing", piece->itemID, debris);
+                check.Fault("EquipmentData {}: debris {} is missing", gear->itemID, debris);
         }
     }
     for (const auto& pet : PetDataSystem::GetList()) {
@@ -211,13 +218,48 @@ void CheckRewards(Checker& check) {
     }
 }
 
+template <typename T>
+void CheckColumns(Checker& check, std::string_view name, std::string_view root, std::string_view tag) {
+    for (std::string& fault : DataChange::CheckTable(*Types::Of<T>(), name, root, tag)) {
+        check.faults.push_back(std::move(fault));
+    }
+}
+
+void CheckAllColumns(Checker& check) {
+    CheckColumns<WeaponSingleAttribute>(check, "WeaponSingleAttribute", "WeaponSingleAttributes",
+                                        "WeaponSingleAttribute");
+    CheckColumns<WeaponBaseData>(check, "WeaponBaseData", "WeaponBaseDatas", "WeaponBaseData");
+    CheckColumns<WeaponPartData>(check, "WeaponPartData", "WeaponPartDatas", "WeaponPartData");
+    CheckColumns<WeaponRefitData>(check, "WeaponRefitData", "WeaponRefitDatas", "WeaponRefitData");
+    CheckColumns<WeaponSkinData>(check, "WeaponSkinData", "WeaponSkinDatas", "WeaponSkinData");
+    CheckColumns<WeaponModifyData>(check, "WeaponModifyData", "WeaponModifyDatas", "WeaponModifyData");
+    CheckColumns<WeaponDecorationData>(check, "WeaponDecorationData", "WeaponDecorationDatas", "WeaponDecorationData");
+    CheckColumns<TalentData>(check, "TalentData", "TalentDatas", "TalentData");
+    CheckColumns<TalentCountData>(check, "TalentCountData", "TalentCountDatas", "TalentCountData");
+    CheckColumns<RoleData>(check, "RoleData", "RoleDatas", "RoleData");
+    CheckColumns<RoleFacadeData>(check, "RoleFacadeData", "RoleFacadeDatas", "RoleFacadeData");
+    CheckColumns<EquipmentData>(check, "EquipmentData", "EquipmentDatas", "EquipmentData");
+    CheckColumns<PetData>(check, "PetData", "PetDatas", "PetData");
+    CheckColumns<PetEquipmentData>(check, "PetEquipmentData", "PetEquipmentDatas", "PetEquipmentData");
+    CheckColumns<DailyTaskData>(check, "DailyTaskData", "DailyTaskDatas", "DailyTaskData");
+    CheckColumns<AchievementData>(check, "AchievementData", "AchievementDatas", "AchievementData");
+    CheckColumns<DailyAwardData>(check, "DailyAwardData", "DailyAwardDatas", "DailyAwardData");
+    CheckColumns<PVPStoreData>(check, "PVPStoreData", "PVPStoreDatas", "PVPStoreData");
+    CheckColumns<PeriodicActivityData>(check, "PeriodicActivityData", "PeriodicActivityDatas", "PeriodicActivityData");
+}
+
 }  // namespace
 
 std::vector<std::string> ArmouryTableCheck::Run() {
     Checker check;
-    CheckGuns(check);
-    CheckRoles(check);
-    CheckRewards(check);
+    CheckAllColumns(check);
+    // A table that cannot be read at all is named by the columns' check already; the rest is checked without it.
+    for (void (*part)(Checker&) : {CheckGuns, CheckRoles, CheckRewards}) {
+        try {
+            part(check);
+        } catch (const TableError&) {
+        }
+    }
     return check.faults;
 }
 

@@ -5,8 +5,9 @@
 
 namespace mortwake {
 
-/// Checks the tables of guns, roles, gear, tasks, sign-in awards, the PVP store and the activity against each
-/// other and against the item tables: every id they name exists, and every per-level array is long enough.
+/// Checks the tables of guns, roles, gear, tasks, sign-in awards, the PVP store and the activity, which the loader
+/// reads forgivingly: every attribute is a column and parses, every id they name exists, and every per-level
+/// array is long enough.
 class ArmouryTableCheck {
 public:
     /// One line per fault, naming the table, the row and what is wrong; empty when the tables agree.

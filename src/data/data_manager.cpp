@@ -95,8 +95,9 @@ void DataManager::Init() {
     StagePropGroupSystem::Init();
     RecordCountManager::Init();
     RandomStoreDataSystem::Init();
-    SDKManager::hooks.isVip = [] { return StoreDataSystem::CheckVip(); };
-    SDKManager::hooks.maxStageId = [] { return StageDataSystem::Max_Stage_ID(); };
+    SDKManager::hooks.countWatchAdsTask = [] {
+        DailyTaskDataSystem::SetValue(DailyTaskType::WatchADS, 1, WeaponType::None, -1);
+    };
     SDKManager::hooks.userScore = [] {
         DataManager* hub = DataManager::Instance();
         return hub ? &hub->userScore() : nullptr;

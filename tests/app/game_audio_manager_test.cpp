@@ -108,6 +108,19 @@ TEST_F(GameAudioTest, EnemyVoicesFollowTheEnemysSex) {
     EXPECT_EQ(nullptr, audio.GetDaroveAudio(3, 0));
 }
 
+TEST_F(GameAudioTest, TheSwitchesOutliveARestart) {
+    GameAudioManager& before = Make();
+    before.SetGameSound(false);
+    before.SetGameMusic(false);
+    store.reset();  // the game ends: the store commits and closes
+    store = Preferences::Open(folder.Path());
+    World restarted;
+    SceneObject& root = restarted.CreateObject("Audio");
+    auto& after = root.AddComponent<GameAudioManager>();
+    EXPECT_FALSE(after.GameSound());
+    EXPECT_FALSE(after.GameMusic());
+}
+
 TEST_F(GameAudioTest, MusicOffPausesAndOnResumes) {
     GameAudioManager& audio = Make();
     audio.PlayMusic(Tone("Menu"));

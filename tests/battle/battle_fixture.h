@@ -14,9 +14,11 @@
 #include "battle/tps_simple_camera_script.h"
 #include "engine/physics/box_collider.h"
 #include "engine/platform/application.h"
+#include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "support/temp_folder.h"
 
 namespace mortwake::testing {
 
@@ -58,6 +60,7 @@ protected:
 
     void SetUp() override {
         Application::SetScreenSize({1280, 720});
+        store = Preferences::Open(folder.Path());  // the weapon rows read their saved levels
         SceneObject& root = world.CreateObject("GameScene");
         scene = &root.AddComponent<GameScene>();
         SceneObject& body = world.CreateObject("Player");
@@ -99,6 +102,8 @@ protected:
 
     Camera& View() const { return *camera->MainCamera(); }
 
+    TempFolder folder;
+    std::unique_ptr<Preferences> store;
     World world;
     GameScene* scene = nullptr;
     Player* player = nullptr;

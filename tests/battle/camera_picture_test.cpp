@@ -36,6 +36,8 @@ TEST(CameraPicture, TheCameraLooksOverThePlayersShoulderDownTheStreet) {
     auto window = Window::Open({.title = "battle camera", .size = kPicture, .offscreen = true}, &error);
     ASSERT_TRUE(window) << error;
     Application::SetScreenSize(kPicture);
+    TempFolder folder;
+    auto store = Preferences::Open(folder.Path());  // the weapon row reads its saved levels
     {
         World world;
         world.Get<RenderSystem>().SetScreenSize(kPicture);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/async_pool.h"
+
 #include "battle/assault_rifle.h"
 #include "battle/fire_line.h"
 #include "battle/player_destroy_able_bullet.h"
@@ -8,6 +10,7 @@
 #include "battle/sniper.h"
 #include "battle/weapon_skin.h"
 #include "battle_fixture.h"
+#include "data/weapon/weapon_data_system.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shader.h"
@@ -44,11 +47,12 @@ protected:
         for (const auto& hit : part.hits) sum += hit.damage;
         return sum;
     }
+    /// The copies of the battle's pool of that name that are in use.
     int ActiveIn(const char* name) {
+        const std::string wanted(name);
+        AsyncPool* pool = wanted == "FireLine" ? scene->fireLine.TryGet() : scene->hitWall.TryGet();
         int count = 0;
-        for (const auto& child : scene->Owner().Children()) {
-            if (child->Name() == name && child->ActiveSelf()) ++count;
-        }
+        for (const auto& child : pool->Owner().Children()) count += child->ActiveSelf() ? 1 : 0;
         return count;
     }
 
@@ -61,17 +65,35 @@ TEST_F(GunTest, EachKindIsMadeFromItsTemplate) {
         const char* path;
         WeaponType kind;
     };
-    for (Case c :
-         {Case{"Prefabs/Weapon/Gun_AK47", WeaponType::AssaultRifle},
-          Case{"Prefabs/Weapon/Gun_AUG", WeaponType::AssaultRifle},
-          Case{"Prefabs/Weapon/Gun_MP5", WeaponType::SubMachineGun},
-          Case{"Prefabs/Weapon/Gun_M60", WeaponType::MachineGun}, Case{"Prefabs/Weapon/Gun_M870", WeaponType::ShotGun},
-          Case{"Prefabs/Weapon/Gun_AWM", WeaponType::Sniper}}) {
+    for (Case c : {Case{"Prefabs/Weapon/Gun_AK47", WeaponType::AssaultRifle},
+                   Case{"Prefabs/Weapon/Gun_AUG", WeaponType::AssaultRifle},
+                   Case{"Prefabs/Weapon/Gun_Hornet", WeaponType::SubMachineGun},
+                   Case{"Prefabs/Weapon/Gun_M60", WeaponType::MachineGun},
+                   Case{"Prefabs/Weapon/Gun_Breaker", WeaponType::ShotGun},
+                   Case{"Prefabs/Weapon/Gun_AWM", WeaponType::Sniper}}) {
         WeaponBase& gun = Make<WeaponBase>(c.path);
         EXPECT_EQ(c.kind, gun.GetWeaponType()) << c.path;
         EXPECT_TRUE(gun.shootParticle) << c.path;
         EXPECT_TRUE(gun.gunFire) << c.path;
         EXPECT_GT(gun.shakeParam.Uptrend, 0) << c.path;
+    }
+}
+
+TEST_F(GunTest, EveryGunOfTheTableHasATemplateOfItsKind) {
+    ASSERT_FALSE(WeaponDataSystem::WeaponDatas().empty());
+    for (const auto& row : WeaponDataSystem::WeaponDatas()) {
+        std::string path = "Prefabs/Weapon/" + row->name;
+        std::vector<std::string> errors;
+        SceneObject* made = Template::Instantiate(path, nullptr, &errors);
+        ASSERT_TRUE(made) << path;
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        auto* gun = made->GetComponent<WeaponBase>();
+        ASSERT_TRUE(gun) << path;
+        EXPECT_EQ(row->weaponType, gun->GetWeaponType()) << path;
+        gun->Init(&owner, row->name);
+        EXPECT_EQ(row->GetAttribute(WeaponPropertyType::ClipBullets), gun->maxCapacity) << path;
+        EXPECT_GT(gun->shootDistances, 0) << path;
+        world.DestroyImmediate(*made);
     }
 }
 
@@ -89,6 +111,21 @@ TEST_F(GunTest, AShotHitsWhatTheRayFindsForTheGunsDamage) {
     EXPECT_TRUE(player->hasShootedEnemy);
     EXPECT_EQ(29, gun.curCapacity);
     EXPECT_EQ(std::make_pair(29, 90), shown);
+}
+
+TEST_F(GunTest, CanShootAgainOnceItsIntervalHasPassed) {
+    auto& gun = Make<AssaultRifle>("Prefabs/Weapon/Gun_AK47");
+    gun.shootInterval = 0.5f;
+    Step(30);  // 0.67 s since the gun was made
+    EXPECT_TRUE(gun.CanShoot());
+    gun.OnPlayerFire();
+    EXPECT_FALSE(gun.CanShoot());
+    EXPECT_TRUE(gun.ExpandReticle());  // the reticle spreads for a moment after a shot
+    Step(10);
+    EXPECT_FALSE(gun.CanShoot());
+    Step(15);
+    EXPECT_TRUE(gun.CanShoot());
+    EXPECT_FALSE(gun.ExpandReticle());
 }
 
 TEST_F(GunTest, DamageFollowsCriticalsCategoriesAndRange) {
@@ -195,7 +232,7 @@ TEST_F(GunTest, AScenesCharacterFiresAlongItsAimWithoutSpending) {
 }
 
 TEST_F(GunTest, ShotgunPelletsPierceAtHalfDamageAndHitEachTargetOnce) {
-    auto& gun = Make<ShotGun>("Prefabs/Weapon/Gun_M870");
+    auto& gun = Make<ShotGun>("Prefabs/Weapon/Gun_Breaker");
     gun.onceBullet = 1;
     TargetPart& arm = Target("Arm", {0.55f, 1.65f, 6}, "Walker");
     TargetPart& chest = Target("Chest", {0.55f, 1.65f, 7}, "Walker");
@@ -217,7 +254,7 @@ TEST_F(GunTest, ShotgunPelletsPierceAtHalfDamageAndHitEachTargetOnce) {
 }
 
 TEST_F(GunTest, ShotgunShellsStopAtAFullClipOrAnEmptyReserve) {
-    auto& gun = Make<ShotGun>("Prefabs/Weapon/Gun_M870");
+    auto& gun = Make<ShotGun>("Prefabs/Weapon/Gun_Breaker");
     gun.maxCapacity = 6;
     gun.curCapacity = 4;
     gun.magazine = 3;

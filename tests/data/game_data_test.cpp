@@ -183,6 +183,35 @@ TEST_F(GameDataTest, ANewPlayerStartsAtTheFirstStageAndPassingMovesTheStory) {
     EXPECT_EQ(StagePlayType::Reward, StageDataSystem::GetRewardData()->stagePlayType);
 }
 
+TEST_F(GameDataTest, TheSniperRifleIsTakenFromTheTwoGunSlots) {
+    PlayerData& player = PlayerDataSystem::Player();
+    struct Case {
+        int first;
+        int second;
+        int sniper;  ///< 0 = none
+    };
+    // 12001 is an assault rifle, 12005 a shotgun, 12004 and 12008 sniper rifles.
+    for (Case c : {Case{12001, 12004, 12004}, Case{12001, 12005, 12005}, Case{12004, 12005, 12004},
+                   Case{12004, 0, 12004}, Case{12001, 0, 0}}) {
+        player.fristWeaponID = c.first;
+        player.secondWeaponID = c.second;
+        WeaponBaseData* sniper = player.GetSniperRifle();
+        EXPECT_EQ(c.sniper, sniper ? sniper->itemID : 0) << c.first << " " << c.second;
+    }
+    WeaponBaseData& a = *WeaponDataSystem::GetData(12004);
+    WeaponBaseData& b = *WeaponDataSystem::GetData(12008);
+    player.fristWeaponID = 12004;
+    player.secondWeaponID = 12008;
+    const int stronger = a.GetFightPower(false, false) >= b.GetFightPower(false, false) ? 12004 : 12008;
+    EXPECT_EQ(stronger, player.GetSniperRifle()->itemID);
+    player.fristWeaponID = 12008;
+    player.secondWeaponID = 12004;
+    const int strongerSwapped = b.GetFightPower(false, false) >= a.GetFightPower(false, false) ? 12008 : 12004;
+    EXPECT_EQ(strongerSwapped, player.GetSniperRifle()->itemID);
+    EXPECT_GT(player.GetRole().hp, 0);
+    EXPECT_GT(player.GetRole(18003).speed, 0);
+}
+
 TEST_F(GameDataTest, SpecialStagesDeriveRewardsFromTheFurthestStoryStage) {
     EXPECT_EQ((std::vector<int>{10, 1}), StageDataSystem::RewardChangeValue(std::vector<int>{95, 3}, 0.1f));
     StageDataSystem::PassToMission(20);

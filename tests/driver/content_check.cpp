@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include "data/armoury_table_check.h"
 #include "data/data_table_check.h"
 #include "engine/core/json.h"
 #include "engine/platform/files.h"
@@ -56,6 +57,7 @@ void ContentCheck::CheckTables() {
             errors_.push_back(fmt::format("the tables are not checked: no scratch store: {}", error));
         } else {
             for (const std::string& fault : DataTableCheck::Run()) errors_.push_back("DataConfig/XML/" + fault);
+            for (const std::string& fault : ArmouryTableCheck::Run()) errors_.push_back("DataConfig/XML/" + fault);
         }
     }
     std::error_code ignored;

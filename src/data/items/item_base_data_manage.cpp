@@ -1,5 +1,6 @@
 #include "data/items/item_base_data_manage.h"
 
+#include "app/image_manager.h"
 #include "data/data_change.h"
 #include "data/gear/equipment_data_system.h"
 #include "data/items/consume_data_system.h"
@@ -56,6 +57,8 @@ ItemBaseType ItemBaseDataManage::KindOf(int id) {
 
 ItemBaseData* ItemBaseDataManage::GetData(int id) {
     const ItemBaseType kind = KindOf(id);
+    // A table set here answers for its kind before the built-in one.
+    if (auto table = tables_.find(kind); table != tables_.end() && table->second) return table->second(id);
     switch (kind) {
         case ItemBaseType::Null: return nullptr;
         case ItemBaseType::Consumable: return ConsumeDataSystem::GetData(id);
@@ -94,6 +97,18 @@ bool ItemBaseDataManage::CheckDataIsCanGet(int id, int count) {
     (void)id;
     (void)count;
     return true;
+}
+
+std::shared_ptr<Sprite> ItemBaseDataManage::GetIcon(int id) {
+    ItemBaseData* row = GetData(id);
+    ImageManager* images = ImageManager::Instance();
+    return row && images ? images->GetSprite(row->icon) : nullptr;
+}
+
+std::shared_ptr<Sprite> ItemBaseDataManage::GetImg(int id) {
+    ItemBaseData* row = GetData(id);
+    ImageManager* images = ImageManager::Instance();
+    return row && images ? images->GetSprite(row->img) : nullptr;
 }
 
 std::string ItemBaseDataManage::GetName(int id) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,6 +10,8 @@
 #include "data/items/item_base_data.h"
 
 namespace mortwake {
+
+class Sprite;
 
 /// The one door to every item table: looks an item up by id and gives it to the player. Every reward given by id
 /// ends in CollectData.
@@ -37,8 +40,9 @@ public:
     /// The row's language key, or empty.
     static std::string GetName(int id);
     static QualityType GetQuailty(int id);
-    // TODO: GetIcon and GetImg, the rows' sprites through the sprite manager, once it lands; callers read
-    // GetData(id)->icon and ->img meanwhile.
+    /// The sprites named by the row's `icon` and `img`; nothing for an id without a row.
+    static std::shared_ptr<Sprite> GetIcon(int id);
+    static std::shared_ptr<Sprite> GetImg(int id);
 
 private:
     static inline std::map<ItemBaseType, Lookup> tables_;

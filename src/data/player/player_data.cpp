@@ -5,7 +5,9 @@
 #include "data/data_encryption_manager.h"
 #include "data/items/item_base_data_manage.h"
 #include "data/recorder_keys.h"
+#include "data/role/role_system.h"
 #include "data/stages/stage_data_system.h"
+#include "data/weapon/weapon_data_system.h"
 #include "engine/core/log.h"
 
 namespace mortwake {
@@ -52,6 +54,20 @@ void PlayerData::ChangeEquipment(int type, int id) {
 void PlayerData::EquipPet(int id) {
     petID = id;
     Save();
+}
+
+WeaponBaseData* PlayerData::GetSniperRifle() const {
+    WeaponBaseData* first = fristWeaponID == 0 ? nullptr : WeaponDataSystem::GetData(fristWeaponID);
+    WeaponBaseData* second = secondWeaponID == 0 ? nullptr : WeaponDataSystem::GetData(secondWeaponID);
+    if (!first || first->weaponType != WeaponType::Sniper) return second;
+    const bool secondStronger = second && second->weaponType == WeaponType::Sniper &&
+                                second->GetFightPower(false, false) > first->GetFightPower(false, false);
+    return secondStronger ? second : first;
+}
+
+ComputData PlayerData::GetRole(int id) const {
+    RoleData* role = RoleSystem::GetData(id == -1 ? roleID : id);
+    return role ? ComputData(*role) : ComputData();
 }
 
 StageData* PlayerData::GetPassMissionData() const {

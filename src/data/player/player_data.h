@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "data/role/comput_data.h"
+
 namespace mortwake {
 
 class ItemBaseData;
 class StageData;
+class WeaponBaseData;
 
 /// The player's choices and furthest progress; every changing operation saves the whole record.
 class PlayerData {
@@ -30,8 +33,11 @@ public:
     void EquipPet(int id);
     StageData* GetPassMissionData() const;
     int GetCurTLevel() const;
-    // TODO: GetSniperRifle (needs the guns' kind and fight power) and GetRole (the summed fighting attributes)
-    // once the weapon table and the attribute sums land.
+    /// Of the first and second gun, the sniper rifle (the stronger of two, the first on a tie); when the first
+    /// is no sniper rifle, the second gun whatever its kind.
+    WeaponBaseData* GetSniperRifle() const;
+    /// The fighting attributes of role `id`, or of the current role for -1.
+    ComputData GetRole(int id = -1) const;
 };
 
 }  // namespace mortwake

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "app/language_manager.h"
 #include "data/data_encryption_manager.h"
-#include "data/game_data_links.h"
 #include "data/recorder_keys.h"
 #include "data/weapon/weapon_base_data.h"
 #include "data/weapon/weapon_data_system.h"
@@ -41,7 +41,7 @@ bool WeaponRefitData::Unlimited() const {
 }
 
 std::string WeaponRefitData::LimitedTxt() const {
-    if (Unlimited()) return GameDataLinks::translate("General");
+    if (Unlimited()) return LanguageManager::Translate("General");
     std::string text;
     const EnumInfo* names = Types::FindEnum(typeid(WeaponType));
     for (int type : limitedWeaponType) {

@@ -4,9 +4,16 @@
 #include <AL/alc.h>
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#if MORTWAKE_QUIET_ALSA
+#include <cstdarg>  // The sound card library's header below needs va_list.
+// clang-format off
+#include <alsa/error.h>
+// clang-format on
+#endif
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <unordered_map>
 
 #include "engine/audio/audio_clip.h"
@@ -14,6 +21,17 @@
 
 namespace mortwake {
 namespace {
+
+#if MORTWAKE_QUIET_ALSA
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+/// Without a sound card the libraries underneath would each print their own complaints, where the mixer says it
+/// in one line. Called before the first call into them, which reads the setting; one set by whoever runs the game
+/// wins.
+void QuietLibraryLog() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+}
 
 constexpr int kMostVoices = 32;
 /// A voice further than this from the game's time is moved to it.
@@ -40,7 +58,14 @@ float ClipTime(const SoundState& sound) {
 
 std::unique_ptr<AudioMixer> AudioMixer::OpenDevice() {
     std::unique_ptr<AudioMixer> mixer(new AudioMixer());
+    QuietLibraryLog();
+#if MORTWAKE_QUIET_ALSA
+    snd_lib_error_set_handler(IgnoreAlsaError);
+#endif
     ALCdevice* device = alcOpenDevice(nullptr);
+#if MORTWAKE_QUIET_ALSA
+    snd_lib_error_set_handler(nullptr);
+#endif
     if (!device || !mixer->Start(device)) {
         if (device) alcCloseDevice(device);
         log::Info("No sound device; the game plays silently");
@@ -50,6 +75,7 @@ std::unique_ptr<AudioMixer> AudioMixer::OpenDevice() {
 
 std::unique_ptr<AudioMixer> AudioMixer::OpenLoopback(int sampleRate) {
     std::unique_ptr<AudioMixer> mixer(new AudioMixer());
+    QuietLibraryLog();
     ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
     if (!device) {
         log::Warning("No loopback sound device");

@@ -120,9 +120,21 @@ Quat LookRotation(const Vec3& forward, const Vec3& up) {
     return glm::normalize(glm::quat_cast(glm::mat3(r, u, f)));
 }
 
+namespace {
+Quat UsableRotation(const Quat& q) {
+    return glm::dot(q, q) > kEpsilon ? glm::normalize(q) : Quat(1, 0, 0, 0);
+}
+}  // namespace
+
+Quat Lerp(const Quat& from, const Quat& to, float t) {
+    Quat a = UsableRotation(from), b = UsableRotation(to);
+    if (glm::dot(a, b) < 0) b = -b;  // q and -q are one rotation; this way is the short one
+    float share = Clamp01(t);
+    return glm::normalize(a * (1 - share) + b * share);
+}
+
 Quat Slerp(const Quat& from, const Quat& to, float t) {
-    auto usable = [](const Quat& q) { return glm::dot(q, q) > kEpsilon ? glm::normalize(q) : Quat(1, 0, 0, 0); };
-    return glm::slerp(usable(from), usable(to), Clamp01(t));
+    return glm::slerp(UsableRotation(from), UsableRotation(to), Clamp01(t));
 }
 
 Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {

@@ -70,6 +70,9 @@ Quat AngleAxis(float degrees, const Vec3& axis);
 Quat FromToRotation(const Vec3& from, const Vec3& to);
 /// The rotation whose forward is `forward` and whose up is as close to `up` as it can be.
 Quat LookRotation(const Vec3& forward, const Vec3& up = kUp);
+/// Linear interpolation of rotations, made unit length: cheaper than Slerp and the same at 0, 1/2 and 1. `t` is
+/// clamped to 0..1, it goes the short way round, and a zero quaternion counts as identity.
+Quat Lerp(const Quat& from, const Quat& to, float t);
 /// Spherical interpolation that treats a zero quaternion as identity, so it never yields NaN.
 Quat Slerp(const Quat& from, const Quat& to, float t);
 Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);

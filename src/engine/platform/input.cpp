@@ -53,6 +53,9 @@ struct TrackedTouch {
 
 struct State {
     std::vector<TrackedTouch> touches;
+    /// Pressed in a frame in which an earlier touch of the same number began and was released: that one shows as
+    /// Began in this frame, so these begin in the next, beside its Ended.
+    std::vector<TrackedTouch> waiting;
     std::vector<Touch> view;  // what Touches() hands out, rebuilt when the touches change
     std::array<Switch, static_cast<size_t>(Key::Count)> keys{};
     std::array<Switch, kButtonCount> buttons{};
@@ -74,6 +77,9 @@ void RebuildView() {
 }
 
 TrackedTouch* Find(int id) {
+    for (TrackedTouch& tracked : Now().waiting) {
+        if (tracked.touch.id == id) return &tracked;
+    }
     for (TrackedTouch& tracked : Now().touches) {
         if (tracked.touch.id == id && tracked.touch.phase != TouchPhase::Ended &&
             tracked.touch.phase != TouchPhase::Canceled) {
@@ -112,6 +118,8 @@ void Input::BeginFrame() {
             tracked.touch.phase = TouchPhase::Stationary;
         }
     }
+    for (TrackedTouch& tracked : state.waiting) state.touches.push_back(tracked);
+    state.waiting.clear();
     for (Switch& key : state.keys) key.down = key.up = false;
     for (Switch& button : state.buttons) button.down = button.up = false;
     state.mouseDelta = {0, 0};
@@ -197,6 +205,10 @@ void Input::InjectTouch(int id, TouchAction action, Vec2 position) {
     TrackedTouch* tracked = Find(id);
     switch (action) {
         case TouchAction::Down:
+            if (tracked && tracked->endNextFrame) {
+                state.waiting.push_back({Touch{id, TouchPhase::Began, position, {0, 0}}, std::nullopt});
+                return;  // not in this frame's view
+            }
             if (tracked) {
                 log::Warning("touch {} went down twice; the first is taken as moved", id);
                 InjectTouch(id, TouchAction::Move, position);

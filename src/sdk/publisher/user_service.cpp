@@ -1,6 +1,7 @@
 #include "sdk/publisher/user_service.h"
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/platform/application.h"
 #include "engine/platform/bridge.h"
 #include "engine/scene/scene_object.h"
@@ -217,6 +218,169 @@ void User::UpdateUserInfo(const std::string& nickname, const std::string& phone,
                           std::function<void(bool, const std::string&)> done) {
     Impl().mUpdateNicknameCallback = std::move(done);
     Impl().UpdateUserInfo(nickname, phone);
+}
+
+}  // namespace mortwake
+
+namespace mortwake {
+
+void IUser::PrintNotImpl(const std::string& method) const {
+    log::Error("{}方法在平台(GP)没有实现", method);
+}
+
+template <typename... Args>
+void UserGP::Quietly(const char* method, Args&&... args) {
+    if (!java_) return;
+    try {
+        Bridge::CallStatic(*java_, method, std::forward<Args>(args)...);
+    } catch (const std::exception&) {
+        // these calls only show or report something; their failure changes nothing in the game
+    }
+}
+
+void UserGP::GetCDKey(const std::string& cdkey) {
+    if (java_) Bridge::CallStatic(*java_, "getCDKey", cdkey);
+}
+
+void UserGP::GetAdPage() {
+    if (java_) Bridge::CallStatic(*java_, "getAdPage");
+}
+
+bool UserGP::DelMail(const std::string& mailIds, const std::string& objectName, const std::string& methodName) {
+    if (!java_) return false;
+    Bridge::CallStatic(*java_, "delMails", mailIds, objectName, methodName);
+    return true;
+}
+
+std::string UserGP::GetHelp() {
+    return java_ ? Bridge::AsString(Bridge::CallStatic(*java_, "gethelpstr")) : "";
+}
+
+std::string UserGP::GetAbout() {
+    return java_ ? Bridge::AsString(Bridge::CallStatic(*java_, "getaboutstr")) : "";
+}
+
+void UserGP::JumpToFBPage(const std::string& url) {
+    if (java_) Bridge::CallStatic(*java_, "jumpToFBPage", url);
+}
+
+void UserGP::SendGameRequest(const std::string& message, std::function<void(int)> callbacks) {
+    if (!java_) return;
+    OnStringResult& receiver = OnStringResult::Create(SdkPlatform::ReceiverName("App_Request_Facebook_Callback_"),
+                                                      [callbacks](const std::string& answer) {
+                                                          if (callbacks) callbacks(text::ParseInt(answer).value_or(-1));
+                                                      });
+    Bridge::CallStatic(*java_, "sendGameRequest", receiver.Owner().Name(), message);
+}
+
+void UserGP::ShowActivityDialog() {
+    if (java_) Bridge::CallStatic(*java_, "showActivityDialog");
+}
+
+void UserGP::ShowGoogleReviewPage() {
+    if (java_) Bridge::CallStatic(*java_, "showGoogleReviewPage");
+}
+
+void UserGP::SendJoinGroupPageShow() {
+    if (java_) Bridge::CallStatic(*java_, "sendJoinGroupPageShow");
+}
+
+bool UserGP::IsInstallFB() {
+    return java_ && Bridge::AsBool(Bridge::CallStatic(*java_, "isInstallFB"));
+}
+
+void UserGP::UploadRankScore(int score, std::function<void(const std::string&)> callback) {
+    if (!java_) return;
+    if (SDKLinkUI* link = World::Current().FindComponent<SDKLinkUI>(true))
+        link->uploadRankCallback = std::move(callback);
+    Bridge::CallStatic(*java_, "uploadRankScoreT", score, "OnUploadRankScoreResultReceiver");
+}
+
+void UserGP::GetRankData(std::function<void(const std::string&)> callback) {
+    if (!java_) return;
+    if (SDKLinkUI* link = World::Current().FindComponent<SDKLinkUI>(true)) link->rankDataCallback = std::move(callback);
+    Bridge::CallStatic(*java_, "getRanksDataT", "OnGetRankDataResultReceiver");
+}
+
+void UserGP::SendFBEvent(const std::string& eventName) {
+    Quietly("sendFBEvent", eventName, "");
+}
+
+void UserGP::SendFBEvent(const std::string& eventName, const std::vector<std::pair<std::string, std::string>>& datas) {
+    Json object = Json::MakeObject();
+    for (const auto& [key, value] : datas) object.Set(key, value);
+    Quietly("sendFBEvent", eventName, object.Dump());
+}
+
+void UserGP::SendFBEvent(const std::string& eventName, double value) {
+    Quietly("sendFBValueEvent", eventName, value);
+}
+
+void UserGP::ShowToast(const std::string& msg) {
+    Quietly("showToastT", msg);
+}
+
+void UserGP::ShowTestToast(const std::string& msg) {
+    Quietly("showTestToast", msg);
+}
+
+void UserGP::ShowTipsDialog(const std::string& msg) {
+    Quietly("showDialog", msg);
+}
+
+void UserGP::RequestPermission(const std::string& name) {
+    Quietly("requestPermission", name);
+}
+
+bool UserGP::GetActivityPage() {
+    if (!java_) return false;
+    try {
+        return Bridge::AsBool(Bridge::CallStatic(*java_, "getActivityPage"));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool UserEditor::DelMail(const std::string&, const std::string&, const std::string&) {
+    // TODO: the editor's test service would answer the deletion; there is none here.
+    return true;
+}
+
+void User::DelMails(const std::string& mailIds, std::function<void(bool, const std::string&)> callback) {
+    OnStringResult& receiver = OnStringResult::CreateCallback("delMails", [callback](const std::string& answer) {
+        std::optional<Json> json = Json::Parse(answer);
+        int status = json && json->IsObject() ? AdJson::OptInt(*json, "status", 0) : 0;
+        if (callback) callback(status == 1, answer);
+    });
+    if (!Impl().DelMail(mailIds, receiver.Owner().Name(), "OnResult")) {
+        Destroy(receiver.Owner());
+        if (callback) callback(false, "");
+    }
+}
+
+void UserJumpAPI::JumpUserprivacyPage() {
+    try {
+        if (auto java = Bridge::FindClass(SdkPlatform::kAccountClass)) Bridge::CallStatic(*java, "openPrivacyPage");
+    } catch (const std::exception&) {
+        // the page is a courtesy; nothing waits for it
+    }
+}
+
+void UserJumpAPI::JumpUserServerPage() {
+    try {
+        if (auto java = Bridge::FindClass(SdkPlatform::kAccountClass)) Bridge::CallStatic(*java, "openUserServerPage");
+    } catch (const std::exception&) {
+    }
+}
+
+std::optional<PlayGameUserInfo> PlayGameUserInfo::Parse(const std::string& data) {
+    std::optional<Json> json = Json::Parse(data);
+    if (!json || !json->IsObject()) return std::nullopt;
+    PlayGameUserInfo info;
+    info.displayName = AdJson::OptString(*json, "displayName", "");
+    info.playerId = AdJson::OptString(*json, "playerId", "");
+    info.name = AdJson::OptString(*json, "name", "");
+    return info;
 }
 
 }  // namespace mortwake

@@ -5,6 +5,7 @@
 #include "data/shipped_data_fixture.h"
 #include "data/task/achievement_data_system.h"
 #include "data/task/daily_award_system.h"
+#include "engine/core/random.h"
 
 namespace mortwake {
 namespace {
@@ -71,6 +72,24 @@ TEST_F(TaskTest, AShortChapterKeepsItsDayAcrossARestart) {
     EXPECT_EQ(DailyTaskState::Unfinish, DailyTaskDataSystem::GetData(1)->saveData.state);
     EXPECT_EQ(0, DailyTaskDataSystem::GetData(2)->saveData.curNum);
     EXPECT_EQ(100, DailyTaskDataSystem::GetData(1)->GetRewardCount());
+}
+
+TEST_F(TaskTest, ARewardIsDrawnByItsWeights) {
+    DailyTaskData task;
+    task.rewardID = {"11003_100", "11004_5"};
+    task.weight = {1, 3};
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        int r = Random(seed).Range(0, 4);
+        Random::Shared().Seed(seed);
+        DailyTaskDataSystem::SetOneRandomReward(task);
+        EXPECT_EQ(r == 0 ? 0 : 1, task.saveData.list) << r;  // [0, 1) gives the first, [1, 4) the second
+    }
+    task.weight = {7};
+    DailyTaskDataSystem::SetOneRandomReward(task);
+    EXPECT_EQ(0, task.saveData.list);
+    task.saveData.list = 5;  // past the end: the first reward
+    EXPECT_EQ(11003, task.GetRewardID());
+    EXPECT_EQ(100, task.GetRewardCount());
 }
 
 TEST_F(TaskTest, AchievementFiltersAndLaddersFollowTheirRules) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <numeric>
 
@@ -80,6 +82,15 @@ TEST_F(AudioMixerTest, MoreSoundsThanVoicesGiveTheVoicesToTheLoudest) {
     EXPECT_EQ(0, mixer->VoicesInUse());
     auto [left, right] = Listen(*mixer);
     EXPECT_EQ(0, left + right);
+}
+
+TEST(AudioMixer, WithoutASoundDeviceOneLineSaysSo) {
+    testing::internal::CaptureStderr();
+    auto mixer = AudioMixer::OpenDevice();
+    std::string said = testing::internal::GetCapturedStderr();
+    if (mixer->HasDevice()) GTEST_SKIP() << "this machine has a sound device";
+    EXPECT_EQ(1, std::count(said.begin(), said.end(), '\n')) << said;
+    EXPECT_NE(std::string::npos, said.find("No sound device")) << said;
 }
 
 TEST(AudioMixer, SilentWithoutADeviceAndBeyondReach) {

@@ -33,6 +33,16 @@ TEST(Math, ZeroInputsStayFinite) {
     ExpectNear({std::sqrt(0.5f), 0, std::sqrt(0.5f)}, q * math::kForward);
 }
 
+TEST(Math, RotationLerpIsUnitClampedAndTakesTheShortWay) {
+    Quat quarter = math::FromEuler({0, 90, 0});
+    ExpectNear({0, 45, 0}, math::ToEuler(math::Lerp(Quat(1, 0, 0, 0), quarter, 0.5f)));
+    ExpectNear({0, 45, 0}, math::ToEuler(math::Lerp(Quat(1, 0, 0, 0), -quarter, 0.5f)));  // -q is q
+    ExpectNear({0, 90, 0}, math::ToEuler(math::Lerp(Quat(1, 0, 0, 0), quarter, 3)));
+    Quat fromZero = math::Lerp(Quat(0, 0, 0, 0), quarter, 0.5f);
+    EXPECT_NEAR(1, glm::length(fromZero), 1e-5f);
+    ExpectNear({0, 45, 0}, math::ToEuler(fromZero));
+}
+
 TEST(Math, LerpClampsAndAnglesTakeTheShortWay) {
     EXPECT_FLOAT_EQ(10, math::Lerp(0, 10, 2));
     EXPECT_FLOAT_EQ(-20, math::DeltaAngle(10, 350));

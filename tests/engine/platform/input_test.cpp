@@ -92,6 +92,32 @@ TEST_F(InputTest, ATapWithinOneFrameBeginsThenEnds) {
     EXPECT_EQ(Input::TouchCount(), 0);
 }
 
+TEST_F(InputTest, ASecondTapOfOneNumberInOneFrameBeginsAsTheFirstEnds) {
+    // A finger taps and lifts, and the next finger to land takes its number, all within one frame.
+    Input::BeginFrame();
+    Input::InjectTouch(1, Input::TouchAction::Down, {5, 5});
+    Input::InjectTouch(1, Input::TouchAction::Up, {5, 5});
+    Input::InjectTouch(1, Input::TouchAction::Down, {50, 50});
+    Input::InjectTouch(1, Input::TouchAction::Move, {60, 50});
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, Vec2(5, 5));
+
+    Input::BeginFrame();
+    ASSERT_EQ(Input::TouchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(0).position, Vec2(5, 5));
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(1).position, Vec2(60, 50));
+    Input::InjectTouch(1, Input::TouchAction::Up, {60, 50});
+
+    Input::BeginFrame();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    Input::BeginFrame();
+    EXPECT_EQ(Input::TouchCount(), 0);
+}
+
 TEST_F(InputTest, TheLeftButtonDragsTouchZeroAndTheMouseFeedsTheAxes) {
     Input::BeginFrame();
     Input::InjectMouseMove({10, 10});  // the first position is no movement
