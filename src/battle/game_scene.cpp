@@ -86,6 +86,7 @@ void GameScene::OnWake() {
     scenePrefabs_ = GetWorld().FindComponent<ScenePrefabs>();
     if (StageData* stage = FightingDataManager::curStageData) {
         levelID = stage->levelID;
+        stagePlayType = static_cast<int>(stage->stagePlayType);
         if (scenePrefabs_) {
             scenePrefabs_->levelID = stage->levelID;
             scenePrefabs_->stageID = stage->id;
