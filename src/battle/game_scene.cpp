@@ -29,6 +29,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "sdk/manager/fps_counter.h"
 #include "stage/fighting_data_manager.h"
 #include "stage/process.h"
 
@@ -164,7 +165,10 @@ Routine GameScene::SetUp() {
 }
 
 void GameScene::StartGame() {
-    // TODO: the frame-rate counter's end of loading and start of sampling.
+    if (FPSCounter* counter = FPSCounter::Instance()) {
+        counter->EndLoading();
+        counter->StartGame();
+    }
     Process* process = Process::Instance();
     if (process) process->Activate();
     gameState = GamePlayingState::Playing;
