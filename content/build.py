@@ -121,6 +121,7 @@ def main() -> int:
     collect_jobs()
     folders = {name: store / job_key(job) for name, job in _jobs.items()}
     stale = [(name, folder) for name, folder in folders.items() if not folder.exists()]
+    stale.sort(key=lambda task: not _jobs[task[0]].slow)  # Stable: the rest keep their order.
     failures = []
     if stale:
         print(f"Running {len(stale)} of {len(folders)} content jobs", flush=True)

@@ -5,14 +5,21 @@
 #include <memory>
 #include <string>
 
+#include "app/ui_start.h"
 #include "desktop/flags.h"
 #include "desktop/game_loop.h"
+#include "desktop/local_publisher.h"
+#include "desktop/system_fonts.h"
+#include "engine/core/enum_info.h"
 #include "engine/core/random.h"
+#include "engine/core/types.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/timers.h"
 #include "engine/platform/window.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "sdk/publisher/sdk_platform.h"
 
 using namespace mortwake;
 
@@ -25,6 +32,24 @@ int main(int argc, char** argv) {
     if (!flags) return exitCode;
     if (!flags->saveDir.empty()) Files::SetSaveFolder(flags->saveDir);
     if (flags->seed) Random::Shared().Seed(*flags->seed);
+    // "none" leaves the bridge without services: every publisher call falls back as on a device without them.
+    SdkPlatform::SetInEditor(flags->publisher == "editor");
+    if (flags->publisher == "local") LocalPublisher::Install();
+
+    StartSwitches switches{.test = flags->test,
+                           .skipIntro = flags->skipIntro,
+                           .unlockAll = flags->unlockAll,
+                           .noTutorial = flags->noTutorial,
+                           .showScore = flags->showScore};
+    if (!flags->page.empty()) {
+        auto page = Types::EnumOf<UIPage>()->ValueOf(flags->page);
+        if (!page) {
+            std::fprintf(stderr, "mortwake: --page knows no page \"%s\"\n", flags->page.c_str());
+            return 2;
+        }
+        switches.page = static_cast<UIPage>(*page);
+    }
+    UIStart::SetSwitches(switches);
 
     std::string error;
     auto preferences = Preferences::Open(Files::SaveFolder(), &error);
@@ -37,7 +62,8 @@ int main(int argc, char** argv) {
     Timers timers;
     Timers::SetCurrent(&timers);
     World world;
-    // TODO: load the game's first scene (and in the playtest's driver too) once the game has one.
+    SystemFonts::Use();
+    if (!Scenes::Load(UIStart::kStartScene)) return 1;
     GameLoop loop(world, window.get(), preferences.get(), &timers);
     return loop.Run();
 }

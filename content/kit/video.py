@@ -1,6 +1,8 @@
-"""Writes Ogg Theora video from RGB frames, through the system's libtheoraenc and libogg (ctypes).
+"""Writes Ogg Theora video from RGB frames, and reads it back, through the system's libtheoraenc, libtheoradec and
+libogg called with ctypes, so that the content build needs no compiled tool of ours.
 
-Frames are (height, width, 3) uint8 arrays whose sides are multiples of 16; they become 4:2:0 Y'CbCr.
+Frames are sRGB (height, width, 3) uint8 arrays whose sides are multiples of 16. They are stored as BT.601
+video-range Y'CbCr with the colour halved both ways (4:2:0), which is what the engine's player reads back.
 """
 
 from __future__ import annotations
@@ -10,6 +12,7 @@ from ctypes import POINTER, byref, c_char_p, c_int, c_int64, c_long, c_ubyte, c_
 from pathlib import Path
 
 import numpy as np
+from PIL import Image
 
 _ogg = ctypes.CDLL("libogg.so.0", mode=ctypes.RTLD_GLOBAL)
 _common = ctypes.CDLL("libtheoradec.so.1", mode=ctypes.RTLD_GLOBAL)  # th_info and th_comment live here.
@@ -17,7 +20,7 @@ _theora = ctypes.CDLL("libtheoraenc.so.1")
 
 TH_PF_420 = 0
 TH_CS_UNSPECIFIED = 0
-TH_ENCCTL_SET_SPLEVEL = 14
+TH_ENCCTL_SET_KEYFRAME_FREQUENCY_FORCE = 4
 
 
 class _Info(ctypes.Structure):
@@ -54,7 +57,9 @@ _theora.th_encode_flushheader.argtypes = [c_void_p, POINTER(_Comment), POINTER(_
 _theora.th_encode_ycbcr_in.argtypes = [c_void_p, _Plane * 3]
 _theora.th_encode_packetout.argtypes = [c_void_p, c_int, POINTER(_Packet)]
 _theora.th_encode_free.argtypes = [c_void_p]
+_theora.th_encode_ctl.argtypes = [c_void_p, c_int, c_void_p, ctypes.c_size_t]
 _common.th_info_init.argtypes = [POINTER(_Info)]
+_common.th_info_clear.argtypes = [POINTER(_Info)]
 _common.th_comment_init.argtypes = [POINTER(_Comment)]
 _common.th_comment_clear.argtypes = [POINTER(_Comment)]
 _ogg.ogg_stream_init.argtypes = [c_void_p, c_int]
@@ -64,78 +69,114 @@ _ogg.ogg_stream_flush.argtypes = [c_void_p, POINTER(_Page)]
 _ogg.ogg_stream_clear.argtypes = [c_void_p]
 
 _STREAM_STATE_BYTES = 1 << 12  # Larger than ogg_stream_state on any platform; libogg fills it in.
+_SERIAL = 0x4D57  # A fixed stream number, so that two builds give the same bytes.
 
 
-def _ycbcr(frame: np.ndarray) -> tuple[np.ndarray, np.ndarray, np.ndarray]:
-    """Studio-range BT.601 planes, the chroma halved both ways."""
-    rgb = frame.astype(np.float64) / 255.0
-    r, g, b = rgb[..., 0], rgb[..., 1], rgb[..., 2]
-    y = 16 + 65.481 * r + 128.553 * g + 24.966 * b
-    cb = 128 - 37.797 * r - 74.203 * g + 112.0 * b
-    cr = 128 + 112.0 * r - 93.786 * g - 18.214 * b
+# Full-range levels (as PIL's conversion gives them) to video range: luma 16..235, colour 16..240 about 128.
+_LUMA = np.rint(16 + np.arange(256) * 219 / 255).astype(np.uint8)
+_CHROMA = np.rint(128 + (np.arange(256) - 128) * 224 / 255).clip(0, 255).astype(np.uint8)
 
-    def half(plane):
-        return (plane[0::2, 0::2] + plane[1::2, 0::2] + plane[0::2, 1::2] + plane[1::2, 1::2]) / 4
 
-    return tuple(np.ascontiguousarray(np.clip(np.round(p), 0, 255).astype(np.uint8)) for p in (y, half(cb), half(cr)))
+def rgb_to_ycbcr(rgb: np.ndarray) -> tuple[np.ndarray, np.ndarray, np.ndarray]:
+    """The three planes of a frame: luma at full size, blue and red difference at half size each way (each the
+    mean of a 2 x 2 block)."""
+    picture = Image.fromarray(np.ascontiguousarray(rgb, dtype=np.uint8), "RGB").convert("YCbCr")
+    y, cb, cr = picture.split()
+    half = (picture.width // 2, picture.height // 2)
+    return (_LUMA[np.asarray(y)], _CHROMA[np.asarray(cb.resize(half, Image.BOX))],
+            _CHROMA[np.asarray(cr.resize(half, Image.BOX))])
+
+
+class TheoraWriter:
+    """An open video file; `write` each frame in order, then `close`."""
+
+    def __init__(self, path: Path, width: int, height: int, fps: int, quality: int = 48, keyframe_every: int = 48):
+        if width % 16 or height % 16:
+            raise ValueError(f"{path}: {width} x {height} is not a multiple of 16")
+        self._file = open(path, "wb")
+        self.size = (width, height)
+        info = _Info()
+        _common.th_info_init(ctypes.byref(info))
+        info.frame_width = info.pic_width = width
+        info.frame_height = info.pic_height = height
+        info.fps_numerator, info.fps_denominator = fps, 1
+        info.aspect_numerator = info.aspect_denominator = 1
+        info.colorspace, info.pixel_fmt = TH_CS_UNSPECIFIED, TH_PF_420
+        info.quality = quality
+        info.keyframe_granule_shift = 6  # Room for a keyframe at least every 64 frames.
+        self._encoder = _theora.th_encode_alloc(ctypes.byref(info))
+        _common.th_info_clear(ctypes.byref(info))
+        if not self._encoder:
+            raise RuntimeError(f"{path}: the encoder refused {width} x {height} at {fps} fps")
+        # Regular keyframes let a player that falls behind skip ahead instead of decoding every frame.
+        frequency = ctypes.c_uint32(keyframe_every)
+        _theora.th_encode_ctl(self._encoder, TH_ENCCTL_SET_KEYFRAME_FREQUENCY_FORCE, ctypes.byref(frequency), 4)
+        self._stream = ctypes.create_string_buffer(_STREAM_STATE_BYTES)
+        _ogg.ogg_stream_init(self._stream, _SERIAL)
+        self._pending = None  # Frames go in one behind, so that the last one can be marked as the end.
+        self._write_headers()
+
+    def _write_headers(self) -> None:
+        comment = _Comment()
+        _common.th_comment_init(ctypes.byref(comment))
+        packet = _Packet()
+        first = True
+        while _theora.th_encode_flushheader(self._encoder, ctypes.byref(comment), ctypes.byref(packet)) > 0:
+            _ogg.ogg_stream_packetin(self._stream, ctypes.byref(packet))
+            if first:
+                self._pages(flush=True)  # The first header has a page to itself, as Ogg readers expect.
+                first = False
+        self._pages(flush=True)
+        _common.th_comment_clear(ctypes.byref(comment))
+
+    def _pages(self, flush: bool) -> None:
+        page = _Page()
+        take = _ogg.ogg_stream_flush if flush else _ogg.ogg_stream_pageout
+        while take(self._stream, ctypes.byref(page)):
+            self._file.write(ctypes.string_at(page.header, page.header_len))
+            self._file.write(ctypes.string_at(page.body, page.body_len))
+
+    def _encode(self, planes, last: bool) -> None:
+        buffer = (_Plane * 3)()
+        for slot, plane in zip(buffer, planes):
+            slot.height, slot.width = plane.shape
+            slot.stride = plane.shape[1]
+            slot.data = plane.ctypes.data_as(POINTER(c_ubyte))
+        if _theora.th_encode_ycbcr_in(self._encoder, buffer) != 0:
+            raise RuntimeError("the encoder refused a frame")
+        packet = _Packet()
+        while _theora.th_encode_packetout(self._encoder, int(last), ctypes.byref(packet)) > 0:
+            _ogg.ogg_stream_packetin(self._stream, ctypes.byref(packet))
+        self._pages(flush=False)
+
+    def write(self, rgb: np.ndarray) -> None:
+        if rgb.shape != (self.size[1], self.size[0], 3):
+            raise ValueError(f"a frame of {rgb.shape} in a {self.size[0]} x {self.size[1]} video")
+        if self._pending is not None:
+            self._encode(self._pending, last=False)
+        self._pending = tuple(np.ascontiguousarray(p) for p in rgb_to_ycbcr(rgb))
+
+    def close(self) -> None:
+        if self._pending is not None:
+            self._encode(self._pending, last=True)
+            self._pending = None
+        self._pages(flush=True)
+        _ogg.ogg_stream_clear(self._stream)
+        _theora.th_encode_free(self._encoder)
+        self._file.close()
+
+    def __enter__(self) -> "TheoraWriter":
+        return self
+
+    def __exit__(self, *failure) -> None:
+        self.close()
 
 
 def write_theora(path: Path, frames, width: int, height: int, fps: int = 24, quality: int = 48) -> None:
-    if width % 16 or height % 16:
-        raise ValueError("Theora frames must be whole macroblocks: sides a multiple of 16")
-    info = _Info()
-    _common.th_info_init(byref(info))
-    info.frame_width, info.frame_height, info.pic_width, info.pic_height = width, height, width, height
-    info.fps_numerator, info.fps_denominator = fps, 1
-    info.aspect_numerator, info.aspect_denominator = 1, 1
-    info.colorspace, info.pixel_fmt = TH_CS_UNSPECIFIED, TH_PF_420
-    info.quality, info.target_bitrate, info.keyframe_granule_shift = quality, 0, 6
-    encoder = _theora.th_encode_alloc(byref(info))
-    if not encoder:
-        raise RuntimeError("the Theora encoder refused the stream's settings")
-    stream = ctypes.create_string_buffer(_STREAM_STATE_BYTES)
-    _ogg.ogg_stream_init(stream, 0x4D57)  # A fixed serial number, so the file is the same every time.
-    comment = _Comment()
-    _common.th_comment_init(byref(comment))
-    packet, page = _Packet(), _Page()
-    out = bytearray()
-
-    def drain(flush: bool) -> None:
-        step = _ogg.ogg_stream_flush if flush else _ogg.ogg_stream_pageout
-        while step(stream, byref(page)) > 0:
-            out.extend(ctypes.string_at(page.header, page.header_len))
-            out.extend(ctypes.string_at(page.body, page.body_len))
-
-    try:
-        first = True
-        while _theora.th_encode_flushheader(encoder, byref(comment), byref(packet)) > 0:
-            _ogg.ogg_stream_packetin(stream, byref(packet))
-            if first:  # The identification header has a page of its own.
-                drain(True)
-                first = False
-        drain(True)
-        frames = list(frames)
-        for index, frame in enumerate(frames):
-            planes_data = _ycbcr(frame)
-            planes = (_Plane * 3)()
-            for plane, data in zip(planes, planes_data):
-                plane.height, plane.width = data.shape
-                plane.stride = data.shape[1]
-                plane.data = data.ctypes.data_as(POINTER(c_ubyte))
-            if _theora.th_encode_ycbcr_in(encoder, planes) != 0:
-                raise RuntimeError(f"the encoder refused frame {index}")
-            last = int(index == len(frames) - 1)
-            while _theora.th_encode_packetout(encoder, last, byref(packet)) > 0:
-                _ogg.ogg_stream_packetin(stream, byref(packet))
-                drain(False)
-        drain(True)
-    finally:
-        _theora.th_encode_free(encoder)
-        _common.th_comment_clear(byref(comment))
-        _ogg.ogg_stream_clear(stream)
-    Path(path).write_bytes(bytes(out))
-
-
+    """All the frames of a short clip at once."""
+    with TheoraWriter(path, width, height, fps, quality) as writer:
+        for frame in frames:
+            writer.write(frame)
 
 
 _common.th_decode_headerin.argtypes = [POINTER(_Info), POINTER(_Comment), POINTER(c_void_p), POINTER(_Packet)]

@@ -7,6 +7,7 @@ import wave
 from pathlib import Path
 
 import numpy as np
+from PIL import Image
 
 CONTENT = Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(CONTENT))
@@ -21,6 +22,7 @@ from kit.skeleton import HUMANOID, Build, humanoid, identity_rotations  # noqa: 
 from places.make_places import STREETS, make_street  # noqa: E402
 from sounds.make_sounds import make_sound  # noqa: E402
 from weapons.make_weapons import GUNS, make_gun  # noqa: E402
+from videos import make_intro as intro  # noqa: E402
 
 EXPECTED_BONES = ["Hips", "LeftUpperLeg", "RightUpperLeg", "LeftLowerLeg", "RightLowerLeg", "LeftFoot", "RightFoot",
                   "Spine", "Chest", "Neck", "Head", "LeftShoulder", "RightShoulder", "LeftUpperArm", "RightUpperArm",
@@ -172,6 +174,8 @@ class Output(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             path = Path(folder) / "clip.ogv"
             write_theora(path, frames, 48, 32, fps=12)
+            write_theora(Path(folder) / "again.ogv", frames, 48, 32, fps=12)
+            self.assertEqual(path.read_bytes(), (Path(folder) / "again.ogv").read_bytes())
             (width, height, fps), lumas = read_theora(path)
         self.assertEqual((width, height, fps, len(lumas)), (48, 32, 12, 3))
         expected = [16 + 219 * v / 255 for v in (20, 120, 230)]  # Studio-range luma of grey.
@@ -188,6 +192,19 @@ class Output(unittest.TestCase):
             self.assertGreater(len(colliders), 20)
             self.assertTrue(all(len(n["extras"]["size"]) == 3 for n in colliders))
             self.assertLess(doc["nodes"][0]["extras"]["triangles"], 100_000)
+
+
+class Video(unittest.TestCase):
+    def test_the_intro_fades_in_from_black_shows_its_shots_and_ends_black(self):
+        grey = Image.new("RGB", intro.STILL, (128, 128, 128))
+        stills, mark, shade = [grey] * len(intro.SHOTS), Image.new("RGBA", (64, 16), (255, 0, 0, 255)), intro.vignette()
+        first, middle, last = (intro.frame(t, stills, mark, shade) for t in (0.01, 5.0, intro.SECONDS - 0.01))
+        self.assertEqual(middle.shape, (intro.SIZE[1], intro.SIZE[0], 3))
+        self.assertLess(first.max(), 4)
+        self.assertLess(last.max(), 4)
+        self.assertEqual(tuple(middle[intro.SIZE[1] // 2, intro.SIZE[0] // 2]), (128, 128, 128))
+        titled = intro.frame(intro.TITLE_IN[1] + 0.5, stills, mark, shade)
+        self.assertGreater(int(titled[..., 0].max()) - int(titled[..., 1].max()), 100)  # The red mark is in.
 
 
 if __name__ == "__main__":

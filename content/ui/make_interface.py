@@ -118,6 +118,30 @@ def _popup():
     return image
 
 
+def _bar_mark(size, color):
+    """A reticle arm or dot: a solid rounded bar with a dark rim, so it reads over bright and dark scenes."""
+    w, h = size
+    image = Image.new("RGBA", (w * SCALE, h * SCALE), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(image)
+    draw.rounded_rectangle((0, 0, w * SCALE - 1, h * SCALE - 1), radius=SCALE, fill=_rgb("#101418", 0.6))
+    draw.rounded_rectangle((SCALE, SCALE, (w - 1) * SCALE - 1, (h - 1) * SCALE - 1), radius=SCALE,
+                           fill=_rgb(color))
+    return image.resize((w, h), Image.LANCZOS)
+
+
+def _corner(corner, color, size=16, width=3):
+    """One corner of the hit marker: an L whose bend is at corner 0 top-left, 1 top-right, 2 bottom-right or
+    3 bottom-left."""
+    s, w = size * SCALE, width * SCALE
+    image = Image.new("RGBA", (s, s), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(image)
+    x = 0 if corner in (0, 3) else s - w
+    y = 0 if corner in (0, 1) else s - w
+    draw.rectangle((0, y, s - 1, y + w - 1), fill=_rgb(color))
+    draw.rectangle((x, 0, x + w - 1, s - 1), fill=_rgb(color))
+    return image.resize((size, size), Image.LANCZOS)
+
+
 # name: (picture, borders left, top, right, bottom in pixels)
 def sprites() -> dict:
     return {
@@ -148,6 +172,15 @@ def sprites() -> dict:
         "Action_Fire": (_circle(160, DANGER, 0.75, "#ffffff", 0.6, 4), (0, 0, 0, 0)),
         "Action_Round": (_circle(112, SLATE, 0.7, AMBER, 0.9, 4), (0, 0, 0, 0)),
         "Divider": (_panel((32, 4), 1, SLATE_EDGE), (4, 0, 4, 0)),
+        # The battle reticle: arms across and along, the centre dot, in white and in the on-target red.
+        "Reticle_ArmH": (_bar_mark((14, 4), "#ffffff"), (0, 0, 0, 0)),
+        "Reticle_ArmH_Red": (_bar_mark((14, 4), DANGER), (0, 0, 0, 0)),
+        "Reticle_ArmV": (_bar_mark((4, 14), "#ffffff"), (0, 0, 0, 0)),
+        "Reticle_ArmV_Red": (_bar_mark((4, 14), DANGER), (0, 0, 0, 0)),
+        "Reticle_Dot": (_bar_mark((5, 5), "#ffffff"), (0, 0, 0, 0)),
+        "Reticle_Dot_Red": (_bar_mark((5, 5), DANGER), (0, 0, 0, 0)),
+        **{f"HitCorner_{i}": (_corner(i, "#ffffff"), (0, 0, 0, 0)) for i in range(4)},
+        **{f"HitCorner_Red_{i}": (_corner(i, DANGER), (0, 0, 0, 0)) for i in range(4)},
     }
 
 

@@ -106,6 +106,39 @@ void DataChange::BindRow(const TypeInfo& type, void* row, const XmlElement& elem
     }
 }
 
+std::vector<std::string> DataChange::CheckTable(const TypeInfo& type, std::string_view name, std::string_view root,
+                                                std::string_view tag) {
+    std::vector<std::string> faults;
+    XmlElement table;
+    try {
+        table = LoadTable(name, root);
+    } catch (const TableError& error) {
+        faults.push_back(error.what());
+        return faults;
+    }
+    std::shared_ptr<void> scratch = type.MakeShared();
+    for (size_t row = 0; row < table.children.size(); ++row) {
+        const XmlElement& element = table.children[row];
+        if (element.name != tag) {
+            faults.push_back(
+                fmt::format("{} row {}: an element {} is read as a row of defaults", name, row, element.name));
+            continue;
+        }
+        for (const auto& [attribute, text] : element.attributes) {
+            const FieldInfo* field = nullptr;
+            for (const FieldInfo& candidate : type.Fields()) {
+                if (candidate.name == attribute) field = &candidate;
+            }
+            if (!field) {
+                faults.push_back(fmt::format("{} row {}: {} is no field of {}", name, row, attribute, type.Name()));
+            } else if (!scratch || !SetField(type, *field, field->Address(scratch.get()), text)) {
+                faults.push_back(fmt::format("{} row {}: {}=\"{}\" does not parse", name, row, attribute, text));
+            }
+        }
+    }
+    return faults;
+}
+
 XmlElement DataChange::LoadTable(std::string_view name, std::string_view root) {
     std::string relative = fmt::format("{}{}.xml", kTableFolder, name);
     for (const auto& folder : Files::ResourceRoots()) {

@@ -58,6 +58,11 @@ public:
 
     /// Sets the fields of `row`, an object of `type`, from an element's attributes by the table rules.
     static void BindRow(const TypeInfo& type, void* row, const XmlElement& element);
+    /// What the forgiving loader would pass over silently in table `name` with rows of `type`: an element of
+    /// another name, an attribute that names no field, a value that does not parse. One line per fault, naming
+    /// the table and the row's position; a table that cannot be read at all gives one line.
+    static std::vector<std::string> CheckTable(const TypeInfo& type, std::string_view name, std::string_view root,
+                                               std::string_view tag);
     /// The document element of table `name`, which must be called `root`; throws TableError otherwise.
     static XmlElement LoadTable(std::string_view name, std::string_view root);
 

@@ -1,5 +1,6 @@
 #include "data/data_encryption_manager.h"
 
+#include "data/recorder_keys.h"
 #include "engine/core/log.h"
 #include "engine/platform/preferences.h"
 
@@ -32,6 +33,14 @@ void DataEncryptionManager::SetText(std::string_view key, std::string_view text)
 std::string DataEncryptionManager::GetText(std::string_view key) {
     Preferences* store = Store();
     return store ? store->GetText(key) : std::string();
+}
+
+void DataEncryptionManager::SetEnergy(int points) {
+    SetInt(PlayerRecorderKey::PLAYER_ENERGY_DATA, points);
+}
+
+int DataEncryptionManager::LoadEnergy(int fallback) {
+    return GetInt(PlayerRecorderKey::PLAYER_ENERGY_DATA, fallback);
 }
 
 void DataEncryptionManager::SetInt(std::string_view key, int value) {

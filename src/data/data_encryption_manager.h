@@ -46,6 +46,10 @@ public:
     /// for an empty key.
     static DateTime LoadTime(std::string_view key, const DateTime& fallback);
 
+    /// The energy points under "ENERGY_POINT"; `fallback` when absent.
+    static void SetEnergy(int points);
+    static int LoadEnergy(int fallback);
+
     static std::string RowKey(std::string_view family, int64_t id);
 
 private:

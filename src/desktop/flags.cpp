@@ -31,6 +31,17 @@ std::optional<Flags> Flags::Parse(int argc, const char* const* argv, int& exitCo
         ->type_name("DIR");
     app.add_option("--window", window, "Play in a window of this size instead of the full screen")->type_name("WxH");
     app.add_option("--seed", flags.seed, "Seed of the game's random numbers, for a run that repeats")->type_name("N");
+    app.add_option("--publisher", flags.publisher,
+                   "Publisher services: local (our stand-ins), editor (fixed answers) or none (no native side)")
+        ->check(CLI::IsMember({"local", "editor", "none"}));
+    app.add_flag("--test", flags.test,
+                 "Test build: adverts and sharing succeed at once, and every start adds "
+                 "1000 DNA and gun alloy");
+    app.add_flag("--skip-intro", flags.skipIntro, "Never play the intro video");
+    app.add_flag("--unlock-all", flags.unlockAll, "Pass every story stage at start");
+    app.add_flag("--no-tutorial", flags.noTutorial, "Switch the tutorial off");
+    app.add_flag("--show-score", flags.showScore, "Show the user-rating panel");
+    app.add_option("--page", flags.page, "Show only this page at start (MainPage, StorePage, ...)")->type_name("NAME");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

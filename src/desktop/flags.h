@@ -15,6 +15,13 @@ struct Flags {
     std::filesystem::path saveDir;  ///< Empty: the XDG data folder.
     std::optional<Vec2i> window;    ///< A window of this size in pixels instead of the full screen.
     std::optional<std::uint64_t> seed;
+    std::string publisher = "local";  ///< local, editor or none: where the publisher's services come from
+    bool test = false;                ///< A test build: adverts and sharing succeed at once.
+    bool skipIntro = false;           ///< Never play the intro video.
+    bool unlockAll = false;           ///< Pass every story stage at start.
+    bool noTutorial = false;          ///< Switch the tutorial off.
+    bool showScore = false;           ///< Show the user-rating panel.
+    std::string page;                 ///< Show this page straight away and nothing else; empty for the normal start.
 
     /// Reads the command line. Returns nothing when the program should end at once with `exitCode`: 0 after
     /// --help (the usage is printed), 2 after a bad flag (one line says which).

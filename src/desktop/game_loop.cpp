@@ -10,6 +10,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/timers.h"
 #include "engine/platform/window.h"
+#include "engine/scene/bridge_delivery.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 
@@ -21,6 +22,7 @@ GameLoop::GameLoop(World& world, Window* window, Preferences* preferences, Timer
 void GameLoop::Frame(float realSeconds) {
     if (window_) window_->PumpEvents();
     if (timers_) timers_->RunOne();
+    DeliverBridgeMessages(world_);
     world_.Step(realSeconds);
     if (preferences_) preferences_->Save();
     if (window_) window_->SwapBuffers();

@@ -8,8 +8,9 @@ class Timers;
 class Window;
 class World;
 
-/// Runs frames: input from the window, one queued timer callback, the world's step, one commit of the preference
-/// store, and the swap of the window's buffers. The renderer draws during the step and never swaps.
+/// Runs frames: input from the window, one queued timer callback, the native side's messages, the world's step, one
+/// commit of the preference store, and the swap of the window's buffers. The renderer draws during the step and never
+/// swaps.
 class GameLoop {
 public:
     /// Any of `window`, `preferences` and `timers` may be null (the playtest has no window).

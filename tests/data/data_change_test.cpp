@@ -103,6 +103,23 @@ TEST_F(DataChangeTest, WholeTableFailuresNameTheTable) {
     }
 }
 
+TEST_F(DataChangeTest, TheCheckNamesWhatTheLoaderPassesOver) {
+    Table("SampleRow", R"(<SampleRows>
+  <SampleRow itemID="12001" counts="1,2" grade="2" texts=""/>
+  <SampleRow itemID="x" colour="red" open="yes"/>
+  <Other/>
+</SampleRows>)");
+    auto faults = DataChange::CheckTable(*Types::Of<SampleRow>(), "SampleRow", "SampleRows", "SampleRow");
+    EXPECT_EQ((std::vector<std::string>{R"(SampleRow row 1: itemID="x" does not parse)",
+                                        "SampleRow row 1: colour is no field of SampleRow",
+                                        R"(SampleRow row 1: open="yes" does not parse)",
+                                        "SampleRow row 2: an element Other is read as a row of defaults"}),
+              faults);
+    auto missing = DataChange::CheckTable(*Types::Of<SampleRow>(), "Missing", "Missings", "Missing");
+    ASSERT_EQ(1u, missing.size());
+    EXPECT_NE(std::string::npos, missing[0].find("Missing"));
+}
+
 TEST(DataChange, RewardTextsAndLists) {
     EXPECT_EQ("12001_1", DataChange::DataIntToString(12001, 1));
     std::vector<int> ids{11003, 12001}, counts{500, 1};

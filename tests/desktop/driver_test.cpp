@@ -208,8 +208,13 @@ TEST(ContentCheck, NamesEveryFileThatFailsAndSkipsHiddenOnes) {
 
     ContentCheck check;
     EXPECT_FALSE(check.Run());
-    ASSERT_EQ(check.Errors().size(), 1u);
-    EXPECT_NE(check.Errors()[0].find("Tables/Broken.json"), std::string::npos) << check.Errors()[0];
+    // This folder has none of the game's tables; the check says so for each, apart from the files' errors.
+    std::vector<std::string> fileErrors;
+    for (const std::string& error : check.Errors()) {
+        if (!error.starts_with("DataConfig/XML/")) fileErrors.push_back(error);
+    }
+    ASSERT_EQ(fileErrors.size(), 1u);
+    EXPECT_NE(fileErrors[0].find("Tables/Broken.json"), std::string::npos) << fileErrors[0];
     EXPECT_EQ(check.Checked(), 2);
     EXPECT_EQ(check.Unclaimed().at(".xyz"), 1);
     fs::remove_all(base);

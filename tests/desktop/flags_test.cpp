@@ -19,6 +19,17 @@ TEST(Flags, EverySwitchIsOffByDefault) {
     EXPECT_TRUE(flags->saveDir.empty());
     EXPECT_FALSE(flags->window);
     EXPECT_FALSE(flags->seed);
+    EXPECT_FALSE(flags->test || flags->skipIntro || flags->unlockAll || flags->noTutorial || flags->showScore);
+    EXPECT_TRUE(flags->page.empty());
+}
+
+TEST(Flags, ReadsTheStartSwitches) {
+    int exitCode = -1;
+    auto flags = Parse(
+        {"--test", "--skip-intro", "--unlock-all", "--no-tutorial", "--show-score", "--page", "StorePage"}, exitCode);
+    ASSERT_TRUE(flags);
+    EXPECT_TRUE(flags->test && flags->skipIntro && flags->unlockAll && flags->noTutorial && flags->showScore);
+    EXPECT_EQ("StorePage", flags->page);
 }
 
 TEST(Flags, ReadsTheSaveFolderWindowAndSeed) {

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
+#include "data/data_table_check.h"
 #include "engine/core/json.h"
 #include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/resources.h"
 
 namespace mortwake {
@@ -30,7 +34,32 @@ bool ContentCheck::Run() {
         std::sort(files.begin(), files.end());
         for (const fs::path& file : files) CheckFile(root, file);
     }
+    CheckTables();
     return errors_.empty();
+}
+
+void ContentCheck::CheckTables() {
+    // Roots without any table (a test's own resources) have nothing to check.
+    bool anyTables = false;
+    for (const fs::path& root : Files::ResourceRoots()) {
+        std::error_code error;
+        anyTables = anyTables || fs::is_directory(root / "DataConfig", error);
+    }
+    if (!anyTables) return;
+    // The game forgives bad table values as it loads them; here each one is an error. The rows read their saved
+    // parts, so they get a store of their own that nothing keeps.
+    fs::path scratch = fs::temp_directory_path() / fmt::format("mortwake-tables-{}", getpid());
+    {
+        std::string error;
+        auto store = Preferences::Open(scratch, &error);
+        if (!store) {
+            errors_.push_back(fmt::format("the tables are not checked: no scratch store: {}", error));
+        } else {
+            for (const std::string& fault : DataTableCheck::Run()) errors_.push_back("DataConfig/XML/" + fault);
+        }
+    }
+    std::error_code ignored;
+    fs::remove_all(scratch, ignored);
 }
 
 void ContentCheck::CheckFile(const fs::path& root, const fs::path& file) {

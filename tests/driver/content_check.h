@@ -26,6 +26,8 @@ public:
 
 private:
     void CheckFile(const std::filesystem::path& root, const std::filesystem::path& file);
+    /// The game's tables: every attribute a field that parses, every id named present in its table.
+    void CheckTables();
 
     std::vector<std::string> extensions_;
     std::vector<std::string> errors_;

@@ -11,8 +11,11 @@
 namespace mortwake {
 namespace {
 
-/// The widget's rectangle on the screen: lower-left and upper-right corners in pixels.
-std::optional<std::pair<Vec2, Vec2>> ScreenRect(const SceneObject& object) {
+void DumpObject(const SceneObject& object, std::string& out);
+
+}  // namespace
+
+std::optional<std::pair<Vec2, Vec2>> Widgets::ScreenRect(const SceneObject& object) {
     const auto* placement = object.GetComponent<Placement>();
     const Canvas* canvas = object.GetComponentInParent<Canvas>();
     if (!placement || !canvas) return std::nullopt;
@@ -27,9 +30,11 @@ std::optional<std::pair<Vec2, Vec2>> ScreenRect(const SceneObject& object) {
     return std::make_pair(low, high);
 }
 
+namespace {
+
 void DumpObject(const SceneObject& object, std::string& out) {
     if (!object.ActiveInHierarchy()) return;
-    if (auto rect = ScreenRect(object)) {
+    if (auto rect = Widgets::ScreenRect(object)) {
         out += fmt::format("{} [{:.0f},{:.0f} {:.0f}x{:.0f}]", object.Path(), rect->first.x, rect->first.y,
                            rect->second.x - rect->first.x, rect->second.y - rect->first.y);
         if (const auto* label = object.GetComponent<Label>()) out += fmt::format(" \"{}\"", label->text);
@@ -56,7 +61,7 @@ SceneObject* Widgets::FindShown(World& world, std::string_view path, std::string
 std::optional<Vec2> Widgets::TapPoint(World& world, std::string_view path, std::string* error) {
     SceneObject* object = FindShown(world, path, error);
     if (!object) return std::nullopt;
-    auto rect = ScreenRect(*object);
+    auto rect = Widgets::ScreenRect(*object);
     if (!rect) {
         *error = fmt::format("\"{}\" is not a widget on a page", path);
         return std::nullopt;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/math.h"
 
@@ -22,6 +23,8 @@ public:
     static std::optional<Vec2> TapPoint(World& world, std::string_view path, std::string* error);
     /// Every shown widget of every page, one a line: its path, its rectangle in screen pixels and its text.
     static std::string Dump(World& world);
+    /// The widget's rectangle on the screen, lower-left and upper-right corners in pixels; nothing off a page.
+    static std::optional<std::pair<Vec2, Vec2>> ScreenRect(const SceneObject& object);
 };
 
 }  // namespace mortwake

@@ -7,6 +7,7 @@
 #include "desktop/flags.h"
 #include "driver/content_check.h"
 #include "driver/driver.h"
+#include "driver/page_tour.h"
 #include "driver/script.h"
 #include "engine/core/fault.h"
 #include "engine/core/json.h"
@@ -60,6 +61,12 @@ int main(int argc, char** argv) {
     addGameFlags(script);
     CLI::App* content = app.add_subcommand("content", "Loads and checks every resource");
     addGameFlags(content);
+    int language = 1;
+    CLI::App* pages = app.add_subcommand("pages", "Opens every page and pop-up, photographs and checks each");
+    pages->add_option("--language", language, "0 simplified Chinese, 1 English (default), 2 traditional Chinese")
+        ->check(CLI::Range(0, 2))
+        ->type_name("N");
+    addGameFlags(pages);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -74,7 +81,8 @@ int main(int argc, char** argv) {
     options.size = *screen;
     options.saveDir = saveDir;
     options.shots = shots;
-    if (!(*script)["--seed"]->empty() || !(*content)["--seed"]->empty()) options.seed = seed;
+    if (!(*script)["--seed"]->empty() || !(*content)["--seed"]->empty() || !(*pages)["--seed"]->empty())
+        options.seed = seed;
 
     if (content->parsed()) {
         ContentCheck check;
@@ -89,6 +97,23 @@ int main(int argc, char** argv) {
         result.Set("unclaimed", std::move(unclaimed));
         Json errors = Json::MakeArray();
         for (const std::string& error : check.Errors()) errors.Append(error);
+        result.Set("errors", std::move(errors));
+        return Finish(std::move(result));
+    }
+
+    if (pages->parsed()) {
+        std::string error;
+        Driver driver(options);
+        if (!driver.Start(&error)) return Finish(Failure(error));
+        PageTour tour;
+        bool started = tour.Run(driver, language);
+        for (const std::string& problem : tour.Errors()) std::fprintf(stderr, "%s\n", problem.c_str());
+        Json result = Json::MakeObject();
+        result.Set("ok", started && tour.Errors().empty());
+        result.Set("pages", tour.Pages());
+        result.Set("language", language);
+        Json errors = Json::MakeArray();
+        for (const std::string& problem : tour.Errors()) errors.Append(problem);
         result.Set("errors", std::move(errors));
         return Finish(std::move(result));
     }

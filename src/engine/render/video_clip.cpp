@@ -4,6 +4,8 @@
 #include <theora/theoradec.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -17,7 +19,7 @@ struct VideoClip::Decoder {
     struct Packet {
         std::vector<unsigned char> data;
         ogg_int64_t granule = -1;
-        bool beginning = false;
+        int keyframe = 0;  ///< The index of the last keyframe at or before this frame.
     };
     std::vector<Packet> headers;
     std::vector<Packet> frames;
@@ -35,18 +37,33 @@ struct VideoClip::Decoder {
         th_info_clear(&info);
     }
 
-    void Restart() {
+    /// Makes a fresh decoder that goes on from the frame `first`, which must be a keyframe.
+    void Restart(int first = 0) {
         if (context) th_decode_free(context);
         context = th_decode_alloc(&info, setup);
-        next = 0;
-        decoded = -1;
+        next = first;
+        decoded = first - 1;
     }
 };
 
 namespace {
 
-uint8_t ClampByte(float value) {
-    return static_cast<uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);
+// Video-range BT.601, as Theora stores it, in fixed point with 8 fraction bits: 298 is 255/219, the chroma
+// factors are 1.402, 0.344, 0.714 and 1.772 times 255/224.
+constexpr int kLumaScale = 298, kRedFromCr = 409, kGreenFromCb = 100, kGreenFromCr = 208, kBlueFromCb = 516;
+constexpr int kRound = 128;
+
+/// Bytes for every sum the conversion can give (>> 8), from kClampLow up, clamped to 0..255: a look-up keeps the
+/// per-pixel loop free of branches.
+constexpr int kClampLow = -320;
+const std::array<uint8_t, 1024> kClamp = [] {
+    std::array<uint8_t, 1024> table{};
+    for (int i = 0; i < 1024; ++i) table[i] = static_cast<uint8_t>(std::clamp(i + kClampLow, 0, 255));
+    return table;
+}();
+
+uint8_t ClampByte(int fixed) {
+    return kClamp.data()[(fixed >> 8) - kClampLow];  // In range by the bounds above; unchecked in the hot loop.
 }
 
 }  // namespace
@@ -111,13 +128,14 @@ std::shared_ptr<VideoClip> VideoClip::FromBytes(std::string bytes, const std::st
         if (ogg_page_granulepos(&page) >= 0) lastGranule = ogg_page_granulepos(&page);
         ogg_packet packet;
         while (ogg_stream_packetout(&stream, &packet) == 1) {
-            Decoder::Packet kept{{packet.packet, packet.packet + packet.bytes}, packet.granulepos, packet.b_o_s != 0};
             if (headerStage > 0) {
                 headerStage = th_decode_headerin(&decoder.info, &decoder.comment, &decoder.setup, &packet);
                 if (headerStage < 0) break;
                 if (headerStage > 0) continue;
             }
-            decoder.frames.push_back(std::move(kept));
+            int index = static_cast<int>(decoder.frames.size());
+            int keyframe = th_packet_iskeyframe(&packet) == 1 || index == 0 ? index : decoder.frames.back().keyframe;
+            decoder.frames.push_back({{packet.packet, packet.packet + packet.bytes}, packet.granulepos, keyframe});
         }
         if (headerStage < 0) break;
     }
@@ -139,16 +157,21 @@ std::shared_ptr<VideoClip> VideoClip::FromBytes(std::string bytes, const std::st
     return clip;
 }
 
+int VideoClip::FrameIndex(double seconds) const {
+    double frame = std::floor(std::max(seconds, 0.0) * frameRate_);
+    return static_cast<int>(std::min(frame, static_cast<double>(frameCount_ - 1)));
+}
+
 bool VideoClip::FrameAt(double seconds, Image& image) {
-    int frame = static_cast<int>(std::floor(std::max(seconds, 0.0) * frameRate_));
-    bool inside = frame < frameCount_;
-    return Decode(std::min(frame, frameCount_ - 1), image) && inside;
+    bool inside = seconds * frameRate_ < frameCount_;
+    return Decode(FrameIndex(seconds), image) && inside;
 }
 
 bool VideoClip::Decode(int frame, Image& image) {
     Decoder& decoder = *decoder_;
-    if (frame < decoder.decoded) decoder.Restart();
-    bool changed = false;
+    int keyframe = decoder.frames.at(frame).keyframe;
+    // Frames before a keyframe do not shape it, so a decoder that is behind it, or past the frame, starts there.
+    if (frame < decoder.decoded || keyframe > decoder.decoded + 1) decoder.Restart(keyframe);
     while (decoder.decoded < frame && decoder.next < static_cast<int>(decoder.frames.size())) {
         Decoder::Packet& kept = decoder.frames[decoder.next++];
         ogg_packet packet{};
@@ -161,9 +184,9 @@ bool VideoClip::Decode(int frame, Image& image) {
             log::Warning("{}: damaged frame {}", name_, decoder.decoded + 1);
         }
         ++decoder.decoded;
-        changed = true;
+        ++framesDecoded_;
     }
-    if (!changed && !image.Empty()) return true;
+    // The picture is written even when the frame did not change: players that share the clip share its decoder.
     th_ycbcr_buffer planes;
     if (th_decode_ycbcr_out(decoder.context, planes) != 0) return false;
     const th_info& info = decoder.info;
@@ -171,21 +194,22 @@ bool VideoClip::Decode(int frame, Image& image) {
     image.pixels.resize(static_cast<size_t>(size_.x) * size_.y * 4);
     int chromaShiftX = info.pixel_fmt == TH_PF_444 ? 0 : 1;
     int chromaShiftY = info.pixel_fmt == TH_PF_420 ? 1 : 0;
+    int left = static_cast<int>(info.pic_x);
+    const int width = size_.x;  // A local: the byte stores below may alias any member, which would be reloaded.
     for (int y = 0; y < size_.y; ++y) {
         int frameY = static_cast<int>(info.pic_y) + y;
-        const unsigned char* luma = planes[0].data + frameY * planes[0].stride + info.pic_x;
+        const unsigned char* luma = planes[0].data + frameY * planes[0].stride + left;
         const unsigned char* blue = planes[1].data + (frameY >> chromaShiftY) * planes[1].stride;
         const unsigned char* red = planes[2].data + (frameY >> chromaShiftY) * planes[2].stride;
-        uint8_t* out = &image.pixels[static_cast<size_t>(y) * size_.x * 4];
-        for (int x = 0; x < size_.x; ++x) {
-            int frameX = static_cast<int>(info.pic_x) + x;
-            // Video range BT.601, as Theora stores it.
-            float l = (luma[x] - 16) * (255.0f / 219.0f);
-            float cb = (blue[frameX >> chromaShiftX] - 128) * (255.0f / 224.0f);
-            float cr = (red[frameX >> chromaShiftX] - 128) * (255.0f / 224.0f);
-            out[x * 4 + 0] = ClampByte(l + 1.402f * cr);
-            out[x * 4 + 1] = ClampByte(l - 0.344136f * cb - 0.714136f * cr);
-            out[x * 4 + 2] = ClampByte(l + 1.772f * cb);
+        uint8_t* out = &image.pixels[static_cast<size_t>(y) * width * 4];
+        for (int x = 0; x < width; ++x) {
+            int chroma = (left + x) >> chromaShiftX;
+            int l = (luma[x] - 16) * kLumaScale + kRound;
+            int cb = blue[chroma] - 128;
+            int cr = red[chroma] - 128;
+            out[x * 4 + 0] = ClampByte(l + kRedFromCr * cr);
+            out[x * 4 + 1] = ClampByte(l - kGreenFromCb * cb - kGreenFromCr * cr);
+            out[x * 4 + 2] = ClampByte(l + kBlueFromCb * cb);
             out[x * 4 + 3] = 255;
         }
     }

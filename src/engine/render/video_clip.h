@@ -26,9 +26,14 @@ public:
     Vec2i Size() const { return size_; }
     int FrameCount() const { return frameCount_; }
 
-    /// Puts the frame shown at `seconds` into `image` (top row first). Going back starts decoding again from the
-    /// first frame. Returns false when `seconds` is past the end (the image keeps the last frame).
+    /// The frame shown at `seconds`, within 0..FrameCount() - 1.
+    int FrameIndex(double seconds) const;
+    /// Puts the frame shown at `seconds` into `image` (top row first). Decoding starts again from the nearest
+    /// keyframe when going back, or when going forward past one, so that a late caller skips frames rather than
+    /// decoding every one it missed. Returns false when `seconds` is past the end (the image keeps the last frame).
     bool FrameAt(double seconds, Image& image);
+    /// Frames decoded since the clip was loaded: the work done, which skipping keeps down.
+    int64_t FramesDecoded() const { return framesDecoded_; }
 
 private:
     struct Decoder;
@@ -41,6 +46,7 @@ private:
     double frameRate_ = 0;
     Vec2i size_{0, 0};
     int frameCount_ = 0;
+    int64_t framesDecoded_ = 0;
 };
 
 }  // namespace mortwake

@@ -12,7 +12,7 @@
 
 namespace mortwake {
 
-DESCRIBE(VideoPlayer, Component, FIELDS(clip, playOnAwake, looping, finished), METHODS(Play, Pause, Stop));
+DESCRIBE(VideoPlayer, Component, FIELDS(clip, camera, playOnAwake, looping, finished), METHODS(Play, Pause, Stop));
 
 double VideoPlayer::Length() const {
     return clip ? clip->Length() : 0;
@@ -65,18 +65,22 @@ void VideoPlayer::OnFrame() {
 
 void VideoPlayer::Show() {
     if (!clip) return;
-    Image image = frame_ ? frame_->GetImage() : Image();
-    clip->FrameAt(std::min(time_, clip->Length() - 1e-6), image);
+    int index = clip->FrameIndex(time_);
+    if (frame_ && index == shownFrame_ && clip.get() == shownClip_) return;
+    clip->FrameAt(std::min(time_, clip->Length() - 1e-6), picture_);
+    shownFrame_ = index;
+    shownClip_ = clip.get();
     if (!frame_) {
-        frame_ = Texture::FromImage(std::move(image), {.mipmaps = false, .wrap = TextureWrap::Clamp}, clip->Name());
+        frame_ = Texture::FromImage(picture_, {.mipmaps = false, .wrap = TextureWrap::Clamp}, clip->Name());
     } else {
-        frame_->SetImage(std::move(image));
+        frame_->SetImage(picture_);
     }
 }
 
-void VideoPlayer::CollectDraws(const Camera& camera, DrawList& list) {
+void VideoPlayer::CollectDraws(const Camera& drawing, DrawList& list) {
+    const Camera* target = camera ? camera.TryGet() : Owner().GetComponent<Camera>();
     // A stopped player shows nothing; one that finished keeps its last frame until stopped.
-    if (!frame_ || &camera.Owner() != &Owner() || (!playing_ && time_ <= 0)) return;
+    if (!frame_ || !clip || &drawing != target || (!playing_ && time_ <= 0)) return;
     if (!material_) {
         material_ = std::make_shared<Material>(Shader::Find("UI"), "Video");
         material_->SetRenderQueue(queue::kOverlay);
@@ -87,8 +91,12 @@ void VideoPlayer::CollectDraws(const Camera& camera, DrawList& list) {
     item.mesh = quad_.get();
     item.material = material_.get();
     item.queue = queue::kOverlay;
-    // The quad's -0.5..0.5 over the clip box's -1..1: the camera's whole rectangle.
-    item.model = glm::scale(Mat4(1), Vec3(2, 2, 1));
+    // The quad's -0.5..0.5 over the clip box's -1..1 is the camera's whole rectangle; the narrower side shrinks.
+    Vec2i size = clip->Size();
+    float clipAspect = static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1));
+    float fit = clipAspect / drawing.Aspect();
+    Vec2 extent = fit > 1 ? Vec2(1, 1 / fit) : Vec2(fit, 1);
+    item.model = glm::scale(Mat4(1), Vec3(2 * extent.x, 2 * extent.y, 1));
     item.viewProjection = Mat4(1);
     list.Add(item);
 }

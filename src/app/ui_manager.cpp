@@ -1,0 +1,407 @@
+#include "app/ui_manager.h"
+
+#include <algorithm>
+
+#include "app/black_panel.h"
+#include "app/message_pop.h"
+#include "app/top_bar.h"
+#include "app/ui_pool.h"
+#include "app/ui_tip.h"
+#include "app/wait_pop.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/template.h"
+#include "engine/scene/world.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/placement.h"
+
+namespace mortwake {
+
+DESCRIBE_ENUM(GoToPageType, MainPage, MapPage, WeaponPage, TalentPage, ShopPageCoin, ShopPageGift, ShopBoxPage,
+              ShopGiftPage, WatchVideo, WatchVideo2, BossChallenge, DailyChallenge, MaterialGift, ShopPageRandom, NUM);
+DESCRIBE(UIManager, Component, FIELDS(PagesRoot, UICamera, uiPool, isClickBtn, isCanBack),
+         METHODS(OnBack, OpenLastPage));
+
+namespace {
+
+/// The menu pages made ahead of use, in the order they are made and set up.
+constexpr const char* kPreloaded[] = {"WeaponPage", "RoleFacadePage", "TalentPage", "EquipmentPage"};
+/// Game seconds between the set-up of two preloaded pages, so no frame carries them all.
+constexpr double kPreloadStep = 0.1;
+/// The page depth of each kind: kind x this.
+constexpr float kKindDepth = -1000;
+
+template <typename List>
+void Forget(List& list, const GamePage* page) {
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [page](const Ref<GamePage>& entry) { return !entry || entry.TryGet() == page; }),
+               list.end());
+}
+
+}  // namespace
+
+void UIManager::OnWake() {
+    GetWorld().KeepAcrossLoads(Owner());
+    Init();
+}
+
+void UIManager::Init() {
+    if (isInit_) return;
+    isInit_ = true;
+    pageDic_.clear();
+    ReCreateMainPage();
+    // TODO: make the chapter map page and run its Init once the map is in.
+    if (Types::Find("MapPage")) CreatPage("MapPage");
+}
+
+EventSystem& UIManager::UIEventSystem() const {
+    return GetWorld().Get<EventSystem>();
+}
+
+void UIManager::OnFrame() {
+    if (Input::KeyDown(Key::Escape) && isCanBack) OnBack();
+}
+
+SceneObject* UIManager::Root(UIPageType type) const {
+    const auto index = static_cast<size_t>(type);
+    SceneObject* root = index < PagesRoot.size() ? PagesRoot[index].TryGet() : nullptr;
+    return root ? root : &Owner();
+}
+
+GamePage* UIManager::CreatPage(std::string_view name) {
+    const std::string path = std::string(UIPageURL).append(name);
+    SceneObject* copy = nullptr;
+    if (Resources::Locate(path, {".json"})) {
+        copy = Template::Instantiate(path);
+        if (!copy) log::Error("pagename2:{}", name);
+    }
+    if (!copy) {
+        log::Error("can not find UIPageURL{}", path);
+        return nullptr;
+    }
+    GamePage* page = copy->GetComponent<GamePage>();
+    if (!page) {
+        log::Error("{} has no page component", path);
+        GetWorld().Destroy(*copy);
+        return nullptr;
+    }
+    copy->SetParent(Root(page->Type), false);
+    copy->SetLocalScale(Vec3(1));
+    copy->SetLocalPosition(Vec3(0, 0, static_cast<float>(page->Type) * kKindDepth));
+    if (auto* placement = copy->GetComponent<Placement>()) placement->Stretch();
+    pageDic_[std::string(name)] = Ref<GamePage>(page);
+    copy->SetName(std::string(name));
+    return page;
+}
+
+GamePage* UIManager::GetPage(std::string_view name, bool isSystem) {
+    if (isSystem) {
+        for (const auto& entry : systemPopupList_) {
+            GamePage* page = entry.TryGet();
+            if (page && page->Owner().Name() == name && !page->Owner().ActiveSelf()) return page;
+        }
+        return nullptr;
+    }
+    auto found = pageDic_.find(name);
+    return found == pageDic_.end() ? nullptr : found->second.TryGet();
+}
+
+GamePage* UIManager::ShowPage(std::string_view name, bool isSystem, const PageAction& action) {
+    GamePage* page = nullptr;
+    if (isSystem) {
+        page = GetPage(name, true);
+        if (!page) {
+            page = CreatPage(name);
+            if (!page) return nullptr;
+            page->Owner().SetActive(false);
+            systemPopupList_.emplace_back(page);
+        }
+    } else {
+        page = GetPage(name, false);
+        if (!page) page = CreatPage(name);
+        if (!page) return nullptr;
+    }
+    if (action) action(*page);
+    page->Show();
+    return page;
+}
+
+void UIManager::TestShowPage(std::string_view pagename) {
+    GamePage* page = CreatPage(pagename);
+    if (!page) return;
+    page->Owner().SetLocalPosition(Vec3(0));
+    page->Show();
+}
+
+void UIManager::SetCurrentPage(GamePage* page) {
+    if (!page) page = WindowHead();
+    if (!page) page = StackTop();
+    if (page) currentPage_ = Ref<GamePage>(page);
+}
+
+GamePage* UIManager::StackTop() const {
+    return pageStack_.empty() ? nullptr : pageStack_.back().TryGet();
+}
+
+GamePage* UIManager::WindowHead() const {
+    return windowQueue_.empty() ? nullptr : windowQueue_.front().TryGet();
+}
+
+bool UIManager::QueueHolds(const GamePage& page) const {
+    return std::any_of(windowQueue_.begin(), windowQueue_.end(),
+                       [&page](const Ref<GamePage>& entry) { return entry.TryGet() == &page; });
+}
+
+void UIManager::PushMainPage(GamePage* page) {
+    if (!page) return;
+    bool held = std::any_of(pageStack_.begin(), pageStack_.end(),
+                            [page](const Ref<GamePage>& entry) { return entry.TryGet() == page; });
+    if (!held) pageStack_.emplace_back(page);
+}
+
+void UIManager::PushWindow(GamePage* page) {
+    if (page) windowQueue_.emplace_back(page);
+}
+
+void UIManager::PushPage(GamePage* page) {
+    if (!page) return;
+    if (page->Type == UIPageType::Popup) {
+        if (!windowQueue_.empty()) page->Hide();
+        PushWindow(page);
+    } else if (page->Type == UIPageType::Main) {
+        PushMainPage(page);
+    }
+}
+
+void UIManager::PopMainPage() {
+    if (!pageStack_.empty()) pageStack_.pop_back();
+}
+
+void UIManager::PopWindow() {
+    if (!windowQueue_.empty()) windowQueue_.pop_front();
+}
+
+void UIManager::PopPage(GamePage* page) {
+    if (!page) return;
+    // The head or the top goes, whichever page closes.
+    if (page->Type == UIPageType::Popup) PopWindow();
+    if (page->Type == UIPageType::Main) PopMainPage();
+    SetCurrentPage(nullptr);
+}
+
+void UIManager::ClosePage(GamePage* page) {
+    if (page) PopPage(page);
+}
+
+void UIManager::OpenLastPage() {
+    if (GamePage* head = WindowHead())
+        head->Show();
+    else if (GamePage* top = StackTop())
+        top->Show();
+}
+
+void UIManager::ShowUnderBlack() {
+    GamePage* head = WindowHead();
+    GamePage* top = StackTop();
+    // Only a full-screen page that comes up anew fades the screen out itself.
+    const bool topFadesOut = !head && top && !top->IsShown();
+    OpenLastPage();
+    if (topFadesOut) return;
+    if (top && !top->IsShown()) {
+        top->Show();
+        SetCurrentPage(nullptr);
+    } else {
+        ShowBlackPanel(false, "", {}, 0);
+    }
+}
+
+void UIManager::OnBack() {
+    GamePage* page = CurrentPage();
+    if (!page) page = WindowHead();
+    if (!page) page = StackTop();
+    if (page) page->OnBack();
+}
+
+void UIManager::ReCreateMainPage() {
+    for (const char* name : kPreloaded) {
+        // TODO: every preloaded page once the armoury pages are in; until then only those that exist.
+        if (!Types::Find(name)) continue;
+        if (GamePage* page = CreatPage(name)) preloadPage_.emplace_back(page);
+    }
+    if (!preloadPage_.empty()) StartRoutine(InitPreloaded());
+}
+
+Routine UIManager::InitPreloaded() {
+    for (size_t i = 0; i < preloadPage_.size(); ++i) {
+        if (GamePage* page = preloadPage_[i].TryGet(); page && !page->IsInit()) page->Init();
+        co_await Seconds(kPreloadStep);
+    }
+}
+
+void UIManager::DestroyMainPage() {
+    for (const auto& entry : preloadPage_) {
+        GamePage* page = entry.TryGet();
+        if (!page) continue;
+        // Off every list first, so that nothing shows, closes or goes back to a dead page.
+        page->Hide();
+        Forget(pageStack_, page);
+        std::erase_if(windowQueue_, [page](const Ref<GamePage>& queued) { return queued.TryGet() == page; });
+        if (currentPage_.TryGet() == page) {
+            currentPage_.Reset();
+            SetCurrentPage(nullptr);
+        }
+        GetWorld().Destroy(page->Owner());
+    }
+    preloadPage_.clear();
+}
+
+void UIManager::ShowTip(std::string_view str) {
+    UIPool* pool = uiPool.TryGet();
+    if (!pool) {
+        log::Error("no interface pool for the tip {}", str);
+        return;
+    }
+    if (UITip* tip = pool->SetUIPool<UITip>(UIPoolRoot::NormalRoot, false, Vec3(0))) tip->SetTip(str);
+}
+
+void UIManager::ShowMessagePop(std::string_view str, Action<> confirmBack) {
+    std::string text(str);
+    MessagePop* shown = GetPage<MessagePop>(false);
+    if (shown && shown->IsShown()) {
+        shown->SetPushAction({this, [this, text, confirmBack] {
+                                  ShowPage<MessagePop>(false, [&](MessagePop& pop) { pop.SetTip(text, confirmBack); });
+                              }});
+        return;
+    }
+    ShowPage<MessagePop>(true, [&](MessagePop&) {
+        if (MessagePop* pop = GetPage<MessagePop>(false)) pop->SetTip(text, confirmBack);
+    });
+}
+
+void UIManager::ShowBlackPanel(bool isFade, std::string_view key, Action<> callback, float time) {
+    BlackPanel* panel = GetPage<BlackPanel>(false);
+    if (!panel) panel = ShowPage<BlackPanel>(true);
+    if (!panel) {
+        if (callback) callback();  // without a panel the screen never goes black: go straight on
+        return;
+    }
+    if (isFade)
+        panel->FadeIn(key, std::move(callback), time);
+    else
+        panel->FadeOut(std::move(callback), time);
+}
+
+void UIManager::ShowBlackPanelStay(std::string_view key, float stayTime) {
+    BlackPanel* panel = GetPage<BlackPanel>(true);
+    if (!panel) panel = ShowPage<BlackPanel>(true);
+    if (panel) panel->FadeStay(stayTime, key, {});
+}
+
+void UIManager::ShowTopBar(bool isShow, bool isShowBack) {
+    TopBar* bar = GetPage<TopBar>(false);
+    if (!bar) bar = CreatPage<TopBar>();
+    topbar_ = Ref<TopBar>(bar);
+    if (!bar) return;
+    if (!isShow) {
+        bar->Hide();
+        return;
+    }
+    bar->Show();
+    bar->ShowBack(isShowBack);
+}
+
+void UIManager::RefreshTopBar() {
+    topbar_ = Ref<TopBar>(GetPage<TopBar>(false));
+    if (TopBar* bar = topbar_.TryGet(); bar && bar->IsShown()) bar->Refresh();
+}
+
+void UIManager::ShowLackOfDebris(int) {
+    ShowTip("Debris_Is_Lack");
+}
+
+void UIManager::ShowWaitPop(bool isShow) {
+    WaitPop* pop = GetPage<WaitPop>(false);
+    if (!pop) pop = ShowPage<WaitPop>(false);
+    if (!pop) return;
+    if (isShow)
+        pop->Show();
+    else
+        pop->Close();
+}
+
+void UIManager::ShowStore(int tab) {
+    // TODO: open the store on tab `tab` (its storePageType) once the store page is in.
+    (void)tab;
+    ShowPage("StorePage", false);
+}
+
+void UIManager::JumpPage(GoToPageType pageType) {
+    // The current page is hidden only when a target will be shown, so a locked or empty target leaves it up.
+    auto hideCurrent = [this] {
+        if (GamePage* current = CurrentPage()) current->Hide();
+    };
+    switch (pageType) {
+        case GoToPageType::MainPage:
+            hideCurrent();
+            ShowPage("MainPage", false);
+            break;
+        case GoToPageType::MapPage:
+            hideCurrent();
+            ShowPage("MapPage", false);
+            break;
+        case GoToPageType::WeaponPage:
+            hideCurrent();
+            ShowPage("WeaponPage", false);
+            break;
+        case GoToPageType::TalentPage:
+            // TODO: open it once the stage table says chapter 1 is passed.
+            ShowTip("Unlock_Chapter_2");
+            break;
+        case GoToPageType::ShopPageCoin:
+            hideCurrent();
+            ShowStore(3);
+            break;
+        case GoToPageType::ShopPageGift:
+        case GoToPageType::ShopGiftPage:
+            hideCurrent();
+            ShowStore(2);
+            break;
+        case GoToPageType::ShopBoxPage:
+            hideCurrent();
+            ShowStore(1);
+            break;
+        case GoToPageType::MaterialGift:
+            hideCurrent();
+            ShowStore(0);
+            break;
+        case GoToPageType::ShopPageRandom:
+            hideCurrent();
+            ShowStore(5);
+            break;
+        case GoToPageType::BossChallenge:
+        case GoToPageType::DailyChallenge: {
+            hideCurrent();
+            std::string pop = pageType == GoToPageType::BossChallenge ? "BossChallengePop" : "DailyChallengePop";
+            ShowBlackPanel(true, "",
+                           {this,
+                            [this, pop] {
+                                ShowPage("MapPage", false);
+                                ShowPage(pop, false);
+                            }},
+                           0);
+            break;
+        }
+        case GoToPageType::WatchVideo:
+        case GoToPageType::WatchVideo2:
+        case GoToPageType::NUM: break;
+    }
+}
+
+bool UIManager::PopAwardShow() {
+    if (awardPopOpen_.empty()) return false;
+    awardPopOpen_.pop_back();
+    return true;
+}
+
+}  // namespace mortwake

@@ -1,0 +1,171 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/game_page.h"
+#include "app/singleton.h"
+#include "engine/core/action.h"
+#include "engine/core/ref.h"
+#include "engine/scene/routine.h"
+
+namespace mortwake {
+
+class Camera;
+class EventSystem;
+class TopBar;
+class UIPool;
+
+/// Where JumpPage leads; the values are stored in task and achievement rows.
+enum class GoToPageType {
+    MainPage = 1,
+    MapPage = 2,
+    WeaponPage = 3,
+    TalentPage = 4,
+    ShopPageCoin = 5,
+    ShopPageGift = 6,
+    ShopBoxPage = 7,
+    ShopGiftPage = 8,
+    WatchVideo = 9,
+    WatchVideo2 = 10,
+    BossChallenge = 11,
+    DailyChallenge = 12,
+    MaterialGift = 13,
+    ShopPageRandom = 14,
+    NUM = 15,
+};
+
+/// Owns every menu page and pop-up: makes each from "UI/UIPage/" + its class name on first use and keeps it, holds
+/// the stack of full-screen pages, the queue of pop-ups (one on screen at a time) and the system pop-ups, routes
+/// Escape to the current page, and offers the shortcuts the game opens pages with.
+class UIManager : public Singleton<UIManager> {
+public:
+    static constexpr const char* UIPageURL = "UI/UIPage/";
+    using PageAction = std::function<void(GamePage&)>;
+
+    std::vector<Ref<SceneObject>> PagesRoot;  ///< By UIPageType.
+    Ref<Camera> UICamera;
+    Ref<UIPool> uiPool;
+    bool isClickBtn = true;  ///< Set whenever a page shows; the map tells page clicks from drags with it.
+    bool isCanBack = true;   ///< Escape works only while set.
+
+    void Init() override;
+    /// The event system of the interface, which the tutorial switches off and on.
+    EventSystem& UIEventSystem() const;
+
+    // Making and finding pages; T is a GamePage class.
+    template <typename T>
+    T* ShowPage(bool isSystem = false, const std::function<void(T&)>& action = {});
+    template <typename T>
+    T* GetPage(bool isSystem = false) {
+        return dynamic_cast<T*>(GetPage(ClassName<T>(), isSystem));
+    }
+    template <typename T>
+    T* CreatPage() {
+        return dynamic_cast<T*>(CreatPage(ClassName<T>()));
+    }
+    /// True when page T does not exist or is not shown.
+    template <typename T>
+    bool CheckPage() {
+        GamePage* page = GetPage(ClassName<T>(), false);
+        return !page || !page->IsShown();
+    }
+    /// The same by class name, for pages whose class lives elsewhere.
+    GamePage* ShowPage(std::string_view name, bool isSystem, const PageAction& action = {});
+    GamePage* GetPage(std::string_view name, bool isSystem);
+    GamePage* CreatPage(std::string_view name);
+    /// The start component's debug path: makes the page at the origin of its root, whatever its kind, and shows it.
+    void TestShowPage(std::string_view pagename);
+
+    // Stack and queue.
+    void SetCurrentPage(GamePage* page);
+    GamePage* CurrentPage() const { return currentPage_.TryGet(); }
+    void PushMainPage(GamePage* page);
+    void PushWindow(GamePage* page);
+    void PushPage(GamePage* page);
+    void PopMainPage();
+    void PopWindow();
+    void PopPage(GamePage* page);
+    void ClosePage(GamePage* page);
+    /// Shows the queue's head again, else the stack's top.
+    void OpenLastPage();
+    /// After a full-screen page closed under black: brings up what lies below and makes sure the screen fades out.
+    void ShowUnderBlack();
+    GamePage* StackTop() const;
+    GamePage* WindowHead() const;
+    bool QueueHolds(const GamePage& page) const;
+    int StackSize() const { return static_cast<int>(pageStack_.size()); }
+    int QueueSize() const { return static_cast<int>(windowQueue_.size()); }
+    const std::vector<Ref<GamePage>>& SystemPopups() const { return systemPopupList_; }
+
+    /// The back action of the current page, else of the queue's head, else of the stack's top.
+    void OnBack();
+
+    // Preloading.
+    void ReCreateMainPage();
+    /// Takes the preloaded menu pages off every list and destroys them.
+    void DestroyMainPage();
+    const std::vector<Ref<GamePage>>& PreloadPages() const { return preloadPage_; }
+
+    // Shortcuts.
+    /// A floating tip with the text of key `str`.
+    void ShowTip(std::string_view str);
+    /// The message box; a second message waits until the first closes.
+    void ShowMessagePop(std::string_view str, Action<> confirmBack = {});
+    /// Fades to black (calling back once black) or out (calling back once the panel closed; time 0: its own).
+    void ShowBlackPanel(bool isFade, std::string_view key, Action<> callback, float time);
+    /// Black with the text for `stayTime` seconds, then fading out.
+    void ShowBlackPanelStay(std::string_view key, float stayTime);
+    void ShowTopBar(bool isShow, bool isShowBack);
+    void RefreshTopBar();
+    TopBar* Topbar() const { return topbar_.TryGet(); }
+    void ShowLackOfDebris(int itemid);
+    void ShowWaitPop(bool isShow);
+    /// Hides the current page and shows the target; a target that shows nothing leaves the current page up.
+    void JumpPage(GoToPageType pageType);
+    /// Removes a pending award opening; false when none waits.
+    bool PopAwardShow();
+    // TODO: ShowAward, ShowMoneyEffect, ShowLackOfMoney, ShowLoadingPage, ShowWarnGunPage, ShowRecommendPop,
+    // ShowAdsRecommend, ShowBoxRewards, ShowStorePop, ShowDialogue, ShowEnemyFlag, GetFightingTask, SetGameOver and
+    // GetFightUI, once the pages and tables they hand their data to are in.
+
+protected:
+    void OnWake() override;
+    void OnFrame() override;
+
+private:
+    template <typename T>
+    static std::string ClassName() {
+        return Types::Of<T>()->Name();
+    }
+    SceneObject* Root(UIPageType type) const;
+    Routine InitPreloaded();
+    void ShowStore(int tab);
+
+    std::vector<Ref<GamePage>> pageStack_;   // top at the back
+    std::deque<Ref<GamePage>> windowQueue_;  // head at the front
+    std::vector<Ref<GamePage>> systemPopupList_;
+    std::map<std::string, Ref<GamePage>, std::less<>> pageDic_;
+    std::vector<Ref<GamePage>> preloadPage_;
+    std::vector<Action<>> awardPopOpen_;
+    Ref<GamePage> currentPage_;
+    Ref<TopBar> topbar_;
+    bool isInit_ = false;
+};
+
+template <typename T>
+T* UIManager::ShowPage(bool isSystem, const std::function<void(T&)>& action) {
+    PageAction erased;
+    if (action) {
+        erased = [&action](GamePage& page) {
+            if (T* typed = dynamic_cast<T*>(&page)) action(*typed);
+        };
+    }
+    return dynamic_cast<T*>(ShowPage(ClassName<T>(), isSystem, erased));
+}
+
+}  // namespace mortwake

@@ -1,0 +1,183 @@
+#include "app/ui_start.h"
+
+#include "app/game_audio_manager.h"
+#include "app/game_video.h"
+#include "app/image_manager.h"
+#include "app/ui_manager.h"
+#include "data/data_encryption_manager.h"
+#include "data/recorder_keys.h"
+#include "engine/core/text.h"
+#include "engine/platform/preferences.h"
+#include "engine/render/camera.h"
+#include "engine/render/video_clip.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "engine/scene/tween.h"
+#include "engine/scene/world.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/ui_image.h"
+
+namespace mortwake {
+
+DESCRIBE_ENUM(UIPage, RolePage, GunPage, MainPage, MapPage, StorePage, PetPage, EquipmentPage, DailyAwardPop,
+              FightingPage, DailyTaskPop, EnergyPop, LuckPop, TalentPage);
+DESCRIBE(UIStart, Component,
+         FIELDS(isDebug, debugPageType, IsTest, isSkip, isAllUnlock, IsNoTeach, isShowSocre, loadingBar, black,
+                startCam),
+         METHODS(DoLoadGame, Close));
+
+namespace {
+
+StartSwitches commandLine;
+
+/// The frame rate the start sets, before a scene's own quality setting.
+constexpr int kStartFrameRate = 45;
+/// Seconds of the fade from black before the menu loads.
+constexpr float kUncoverSeconds = 0.8f;
+/// Percentage points the bar runs on per step once the menu scene waits for activation.
+constexpr float kBarStep = 0.3f;
+constexpr float kBarHold = 90;  ///< The real progress of a held scene load stops here.
+constexpr double kBarStepSeconds = 0.01;
+
+Preferences* Store() {
+    return Preferences::Current();
+}
+
+}  // namespace
+
+void UIStart::SetSwitches(const StartSwitches& switches) {
+    commandLine = switches;
+}
+
+const StartSwitches& UIStart::Switches() {
+    return commandLine;
+}
+
+void UIStart::ApplySwitches() {
+    IsTest = IsTest || commandLine.test;
+    isSkip = isSkip || commandLine.skipIntro;
+    isAllUnlock = isAllUnlock || commandLine.unlockAll;
+    IsNoTeach = IsNoTeach || commandLine.noTutorial;
+    isShowSocre = isShowSocre || commandLine.showScore;
+    if (commandLine.page) {
+        isDebug = true;
+        debugPageType = *commandLine.page;
+    }
+}
+
+void UIStart::OnStart() {
+    GetWorld().KeepAcrossLoads(Owner());
+    ApplySwitches();
+    Preferences* store = Store();
+
+    const std::string firstStage = DataEncryptionManager::RowKey(DataSystemRecorderKey::STAGE_DATA_KEY, 1);
+    if (!store || store->GetText(firstStage).empty()) {
+        if (store) {
+            store->SetInt(kVersionKey, kCurrentVersion);
+            store->Save();
+        }
+        CheckVersion(kCurrentVersion);
+    } else {
+        CheckVersion(store->GetInt(kVersionKey, 1));
+    }
+
+    Time::SetTargetFrameRate(kStartFrameRate);
+    // TODO: start the publisher SDK and the data hub, and hand them the test and score switches, once they are in.
+    if (isDebug) {
+        if (UIManager* pages = UIManager::Instance()) pages->TestShowPage(text::EnumName(debugPageType));
+        return;
+    }
+    // TODO: with IsTest add 1000 DNA and weapon alloy, with isAllUnlock pass every story stage, and with IsNoTeach
+    // switch the tutorial off, once the currency, stage and tutorial systems are in.
+    SetLoadingBar(0);
+
+    const int firstLogin = DataEncryptionManager::GetInt(ConstData::FIRST_LOGIN_KEY, 0);
+    if (firstLogin != 0 || isSkip) {
+        DoLoadGame();
+        if (GameVideo* video = GameVideo::Shared()) video->DestroyThis();
+        return;
+    }
+    StartRoutine(Intro());
+    // Never again, even when the game closes while the intro plays.
+    DataEncryptionManager::SetInt(ConstData::FIRST_LOGIN_KEY, 1);
+}
+
+void UIStart::CheckVersion(int recorderVer) {
+    log::Info("Version:{}", recorderVer);
+    Preferences* store = Store();
+    if (!store) return;
+    if (recorderVer == 1) {
+        // TODO: turn the running stage number of PlayerData.passStageID into a story stage id (chapter n / 6,
+        // stage n % 6; stage 1-1 when none matches) and pass up to it, once the stage table is in.
+        store->SetInt(kVersionKey, 2);
+        store->Save();
+        CheckVersion(2);
+    } else if (recorderVer == 2) {
+        // TODO: re-roll the daily challenge's weapon limits once the daily challenge is in.
+        store->SetInt(kVersionKey, 3);
+        CheckVersion(3);
+    }
+}
+
+void UIStart::SetLoadingBar(float value) {
+    if (Slider* bar = loadingBar.TryGet()) bar->SetValue(value * 0.01f);
+}
+
+void UIStart::DoLoadGame() {
+    // TODO: send a player who has not passed story stage 1-1 straight into it, once the stage table is in.
+    UiImage* cover = black.TryGet();
+    if (!cover) {
+        StartRoutine(LoadMenu());
+        return;
+    }
+    Tween::Fade(Ref<IColorTarget>(cover), 1, 0).OnComplete({this, [this, cover] {
+                                                                Tween::Fade(Ref<IColorTarget>(cover), 0,
+                                                                            kUncoverSeconds)
+                                                                    .OnComplete(
+                                                                        {this, [this] { StartRoutine(LoadMenu()); }});
+                                                            }});
+}
+
+Routine UIStart::Intro() {
+    auto request = Resources::LoadInBackground<VideoClip>(kIntroVideo);
+    co_await NextFrame();
+    while (!request->IsDone()) co_await NextFrame();
+    // Without a playable intro the video object calls back at once.
+    if (GameVideo* video = GameVideo::Shared())
+        video->PlayVideo(request->Get<VideoClip>(), startCam, {this, &UIStart::DoLoadGame});
+    else
+        DoLoadGame();
+}
+
+Routine UIStart::LoadMenu() {
+    auto request = Scenes::LoadInBackground(kMenuScene);
+    request->SetAllowActivation(false);
+    while (request->Progress() < 0.9f) {
+        loadPrecent = request->Progress() * 100;
+        SetLoadingBar(loadPrecent);
+        co_await EndOfFrame();
+    }
+    if (UIManager* pages = UIManager::Instance()) pages->Init();
+    if (GameAudioManager* audio = GameAudioManager::Instance()) audio->Init();
+    if (ImageManager* images = ImageManager::Instance()) images->Init();
+    loadPrecent = std::max(loadPrecent, kBarHold);
+    while (loadPrecent < 100) {
+        loadPrecent += kBarStep;
+        SetLoadingBar(loadPrecent);
+        co_await Seconds(kBarStepSeconds);
+    }
+    request->SetAllowActivation(true);
+    while (!request->IsDone()) co_await NextFrame();
+    co_await EndOfFrame();
+    // TODO: wait for the menu's 3D backdrops (UIScenesControl) and one second more, once they are in.
+    if (UIManager* pages = UIManager::Instance()) pages->ShowPage("MainPage", false);
+    Close();
+}
+
+void UIStart::Close() {
+    Owner().SetActive(false);
+    GetWorld().Destroy(Owner());
+}
+
+}  // namespace mortwake

@@ -1,0 +1,31 @@
+#include "data/gear/pet_data_system.h"
+
+#include "data/data_change.h"
+
+namespace mortwake {
+
+void PetDataSystem::Ensure() {
+    if (loaded_) return;
+    loaded_ = true;
+    pets_ = DataChange::ParseXmlData<PetData>("PetData", "PetDatas", "PetData");
+}
+
+const std::vector<std::shared_ptr<PetData>>& PetDataSystem::GetList() {
+    Ensure();
+    return pets_;
+}
+
+PetData* PetDataSystem::GetData(int id) {
+    Ensure();
+    for (auto& pet : pets_) {
+        if (pet->itemID == id) return pet.get();
+    }
+    return nullptr;
+}
+
+void PetDataSystem::Unload() {
+    loaded_ = false;
+    pets_.clear();
+}
+
+}  // namespace mortwake

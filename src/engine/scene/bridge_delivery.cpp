@@ -1,0 +1,49 @@
+#include "engine/scene/bridge_delivery.h"
+
+#include "engine/core/describe.h"
+#include "engine/core/log.h"
+#include "engine/platform/bridge.h"
+#include "engine/scene/message.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+
+namespace mortwake {
+namespace {
+
+bool Handles(const SceneObject& object, const std::string& method) {
+    for (const auto& component : object.Components()) {
+        const TypeInfo* type = component->IsAlive() ? Types::OfObject(*component) : nullptr;
+        if (type && type->FindMethod(method)) return true;
+    }
+    return false;
+}
+
+// Two objects may share a name; the message goes to the first that handles it, else to the first of the name.
+SceneObject* FindReceiver(World& world, const BridgeMessage& message) {
+    SceneObject* first = nullptr;
+    for (const auto& root : world.Roots()) {
+        if (!root->IsAlive() || root->IsEnding() || root->Name() != message.object) continue;
+        if (Handles(*root, message.method)) return root.get();
+        if (!first) first = root.get();
+    }
+    return first;
+}
+
+}  // namespace
+
+int DeliverBridgeMessages(World& world) {
+    int delivered = 0;
+    for (BridgeMessage& message : Bridge::TakeMessages()) {
+        SceneObject* receiver = FindReceiver(world, message);
+        if (!receiver) {
+            log::Debug("bridge: no object {} for {}", message.object, message.method);
+            continue;
+        }
+        Value text(std::move(message.text));
+        SendMessage(*receiver, message.method, std::span<const Value>(&text, 1));
+        ++delivered;
+    }
+    return delivered;
+}
+
+}  // namespace mortwake

@@ -1,0 +1,146 @@
+#include "driver/page_tour.h"
+
+#include <fmt/format.h>
+
+#include "app/black_panel.h"
+#include "app/language_manager.h"
+#include "app/message_pop.h"
+#include "app/top_bar.h"
+#include "app/ui_manager.h"
+#include "app/ui_start.h"
+#include "app/ui_text.h"
+#include "app/wait_pop.h"
+#include "desktop/system_fonts.h"
+#include "driver/driver.h"
+#include "driver/widgets.h"
+#include "engine/core/text.h"
+#include "engine/platform/application.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/ui/font.h"
+#include "engine/ui/label.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_image.h"
+
+namespace mortwake {
+namespace {
+
+/// Seconds the start may take before the tour gives up on it.
+constexpr double kStartLimit = 20;
+/// Pixels a control may stick out of the screen before it counts as off it (rounding of the layout).
+constexpr float kScreenSlack = 1;
+
+UIManager& Pages() {
+    return *UIManager::Instance();
+}
+
+/// The pages of the shell, each brought up as the game brings it up.
+std::vector<PageTour::Stop> ShellStops() {
+    return {
+        {"TopBar", [](Driver&) { Pages().ShowTopBar(true, true); }, [](Driver&) { Pages().ShowTopBar(false, false); }},
+        {"MessagePop", [](Driver&) { Pages().ShowMessagePop("EXIT", {}); },
+         [](Driver&) {
+             if (auto* pop = Pages().GetPage<MessagePop>(false)) pop->Close();
+         }},
+        {"MessagePopConfirm",
+         [](Driver& driver) {
+             Pages().ShowMessagePop("WATCH_FAILED", {&driver.GetWorld().CreateObject("Asker"), [] {}});
+         },
+         [](Driver&) {
+             if (auto* pop = Pages().GetPage<MessagePop>(false)) pop->Close();
+         }},
+        {"BlackPanel", [](Driver&) { Pages().ShowBlackPanelStay("LOADING", 3); },
+         [](Driver& driver) { driver.Wait(4); }},
+        {"WaitPop", [](Driver&) { Pages().ShowWaitPop(true); }, [](Driver&) { Pages().ShowWaitPop(false); }},
+        {"UITip",
+         [](Driver& driver) {
+             Pages().ShowTip("BUY_FAILED");
+             driver.Wait(0.3);
+         },
+         [](Driver& driver) { driver.Wait(2); }},
+    };
+}
+
+}  // namespace
+
+void PageTour::Check(const std::string& page, const SceneObject& object) {
+    if (!object.ActiveInHierarchy()) return;
+    auto fail = [&](const std::string& what) {
+        errors_.push_back(fmt::format("{}: {}: {}", page, object.Path(), what));
+    };
+    if (const auto* localised = object.GetComponent<UIText>()) {
+        if (!localised->key.empty() && !LanguageManager::CheckLanguage(localised->key))
+            fail(fmt::format("untranslated key \"{}\"", localised->key));
+    }
+    if (const auto* label = object.GetComponent<Label>(); label && label->Enabled()) {
+        auto font = label->UsedFont();
+        if (!font) {
+            fail("no font");
+        } else {
+            for (char32_t code : text::CodePoints(label->text)) {
+                if (code != '\n' && code != ' ' && !font->HasGlyph(code)) {
+                    fail(fmt::format("no glyph U+{:04X} in \"{}\"", static_cast<uint32_t>(code), label->text));
+                    break;
+                }
+            }
+            if (label->Layout().Overflows()) fail(fmt::format("\"{}\" overflows its box", label->text));
+        }
+    }
+    if (const auto* image = object.GetComponent<UiImage>(); image && image->Enabled()) {
+        if (image->sprite && !image->sprite->texture) fail("a sprite without a picture");
+        if (!image->sprite && image->look.type != ImageType::Simple) fail("a sliced image without a sprite");
+    }
+    if (const auto* control = object.GetComponent<Selectable>(); control && control->Enabled()) {
+        if (auto rect = Widgets::ScreenRect(object)) {
+            Vec2 screen = Application::ScreenSize();
+            if (rect->first.x < -kScreenSlack || rect->first.y < -kScreenSlack ||
+                rect->second.x > screen.x + kScreenSlack || rect->second.y > screen.y + kScreenSlack)
+                fail(fmt::format("off the screen at {:.0f},{:.0f} to {:.0f},{:.0f}", rect->first.x, rect->first.y,
+                                 rect->second.x, rect->second.y));
+        }
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) Check(page, *object.Child(i));
+}
+
+void PageTour::CheckAll(Driver& driver, const std::string& page) {
+    for (const auto& root : driver.GetWorld().Roots()) Check(page, *root);
+}
+
+bool PageTour::Run(Driver& driver, int language) {
+    SystemFonts::Use();
+    if (Preferences* store = Preferences::Current()) store->SetInt(LanguageManager::kLanguageKey, language);
+    UIStart::SetSwitches({.skipIntro = true});
+    if (!Scenes::Load(UIStart::kStartScene)) {
+        errors_.push_back("no start scene");
+        return false;
+    }
+    std::string error;
+    driver.Wait(1);  // past the cover that the start lifts before the loading bar runs
+    if (!driver.Shot(fmt::format("{:02}_Start", pages_), &error)) errors_.push_back(error);
+    CheckAll(driver, "Start");
+    ++pages_;
+
+    double waited = 0;
+    while (driver.GetWorld().FindComponent<UIStart>(true) && waited < kStartLimit) {
+        driver.Wait(0.5);
+        waited += 0.5;
+    }
+    if (driver.GetWorld().FindComponent<UIStart>(true)) {
+        errors_.push_back("the start did not finish");
+        return false;
+    }
+    for (const Stop& stop : ShellStops()) {
+        stop.open(driver);
+        driver.Wait(0.6);  // past the fades that bring pages in
+        if (!driver.Shot(fmt::format("{:02}_{}", pages_, stop.name), &error)) errors_.push_back(error);
+        CheckAll(driver, stop.name);
+        ++pages_;
+        stop.close(driver);
+        driver.Step();
+    }
+    return true;
+}
+
+}  // namespace mortwake
