@@ -327,6 +327,15 @@ TEST_F(GameDataTest, RecommendedGiftsShowInTheirStretchOfTheStory) {
     EXPECT_FALSE(RecommandGiftConfigSystem::GetData(3)->CheckIsActive());  // stages 2 to 30 only
 }
 
+TEST_F(GameDataTest, TodaysGiftIsReadOnTheStoresFirstUse) {
+    store->SetInt("STORE_DAILYGIFT_KEY", 26022);
+    store->SetText("STORE_DATA_KEY26022", R"({"buyCount":1,"state":"Bought"})");
+    StoreData* gift = StoreDataSystem::GetDailyGift();  // before any Init
+    ASSERT_NE(nullptr, gift);
+    EXPECT_EQ(26022, gift->itemID);
+    EXPECT_EQ(1, gift->saveData.buyCount);  // a new draw would have cleared today's purchase
+}
+
 TEST_F(GameDataTest, StoreRowsPayRecordAndOfferTheCoveringPack) {
     StoreDataSystem::Init();
     StoreData& recruit = *StoreDataSystem::GetData(26010);  // limited to one, 120 diamonds
