@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/async_pool.h"
+
 #include "battle/assault_rifle.h"
 #include "battle/fire_line.h"
 #include "battle/player_destroy_able_bullet.h"
@@ -45,11 +47,12 @@ protected:
         for (const auto& hit : part.hits) sum += hit.damage;
         return sum;
     }
+    /// The copies of the battle's pool of that name that are in use.
     int ActiveIn(const char* name) {
+        const std::string wanted(name);
+        AsyncPool* pool = wanted == "FireLine" ? scene->fireLine.TryGet() : scene->hitWall.TryGet();
         int count = 0;
-        for (const auto& child : scene->Owner().Children()) {
-            if (child->Name() == name && child->ActiveSelf()) ++count;
-        }
+        for (const auto& child : pool->Owner().Children()) count += child->ActiveSelf() ? 1 : 0;
         return count;
     }
 

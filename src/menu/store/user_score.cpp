@@ -4,17 +4,63 @@
 #include <array>
 #include <vector>
 
+#include "data/data_change.h"
+#include "data/store/store_data_system.h"
+#include "engine/core/describe.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/platform/preferences.h"
 #include "sdk/publisher/krv_sdk.h"
 
 namespace mortwake {
+DESCRIBE_ENUM(UserScoreType, MoneyLack, DebrisLack, MissionFailed, Random, MissionSuccess);
+DESCRIBE(UserScoreConfig, void, FIELDS(type, inputItemID, defaultStoreID, storeID), METHODS());
+
 namespace {
 
 constexpr std::array<int, 6> kTierBounds{50, 200, 400, 500, 600, 800};
 
 }  // namespace
+
+std::vector<int> UserScoreConfig::StoreIds() const {
+    return DataChange::StringToIntArray(storeID, ',');
+}
+
+const std::vector<std::shared_ptr<UserScoreConfig>>& UserScore::Configs() {
+    // Read on first use rather than at construction: the rating itself needs no table.
+    if (!loaded_) {
+        loaded_ = true;
+        configs_ = DataChange::ParseXmlData<UserScoreConfig>("UserScoreConfig", "UserScoreConfigs", "UserScoreConfig");
+    }
+    return configs_;
+}
+
+const UserScoreConfig* UserScore::GetPushConfig(int itemId, UserScoreType type) {
+    for (const auto& config : Configs()) {
+        if (config->inputItemID == itemId && config->type == type) return config.get();
+    }
+    return nullptr;
+}
+
+StoreData* UserScore::GetNomalStore(const UserScoreConfig* config) {
+    if (!config) return nullptr;
+    std::vector<int> ids = config->StoreIds();
+    size_t tier = static_cast<size_t>(GetUserRatingState());
+    if (userRatingSystemAvailable && tier < ids.size()) return StoreDataSystem::GetData(ids.at(tier));
+    return StoreDataSystem::GetData(config->defaultStoreID);
+}
+
+StoreData* UserScore::GetLackPushStore(int consumeType) {
+    return GetNomalStore(GetPushConfig(consumeType, UserScoreType::MoneyLack));
+}
+
+StoreData* UserScore::GetDebrisLackStore(int debrisID) {
+    return GetNomalStore(GetPushConfig(debrisID, UserScoreType::DebrisLack));
+}
+
+StoreData* UserScore::GetMissionSuccess(int passID) {
+    return GetNomalStore(GetPushConfig(passID, UserScoreType::MissionSuccess));
+}
 
 UserScore::UserScore() {
     std::string value = KRVSDK::GetServerParamS(kServerKey, kServerDefault);
