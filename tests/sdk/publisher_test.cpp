@@ -10,6 +10,7 @@
 #include "sdk/publisher/krv_sdk.h"
 #include "sdk/publisher/sdk_linker.h"
 #include "sdk/publisher/sdk_platform.h"
+#include "sdk/publisher/sdk_receivers.h"
 #include "sdk/publisher/user_service.h"
 #include "sdk_fixture.h"
 
@@ -103,6 +104,45 @@ TEST_F(PublisherTest, TheEditorAnswersFixedValues) {
     EXPECT_EQ(AdStatus::READY, WendAdsAPI::ShowAd(-3, [](bool) {}));
     EXPECT_EQ(AdStatus::NO_CONFIG, WendAdsAPI::ShowBanner(0, "", true, [](bool) {}));
     EXPECT_EQ(nullptr, world.Find(LoadEvents::kObjectName));
+}
+
+}  // namespace
+}  // namespace mortwake
+
+namespace mortwake {
+namespace {
+
+// An account class whose "updateUserInfo" answers, as the native side does, with "OnResult" to the link object.
+class NicknameServices : public BridgeServices {
+public:
+    class Account : public BridgeObject {
+    public:
+        BridgeValue Call(std::string_view method, std::span<const BridgeValue>) override {
+            if (method == "updateUserInfo") Bridge::Post({SDKLinkUI::kObjectName, "OnResult", R"({"status":1})"});
+            return {};
+        }
+    };
+    std::shared_ptr<BridgeObject> FindClass(std::string_view name) override {
+        return name == SdkPlatform::kAccountClass ? account : nullptr;
+    }
+    std::shared_ptr<BridgeObject> Activity() override { return nullptr; }
+    std::shared_ptr<BridgeObject> account = std::make_shared<Account>();
+};
+
+TEST_F(PublisherTest, TheNicknameAnswerReachesItsReceiverOnTheLinkObject) {
+    Bridge::SetServices(std::make_shared<NicknameServices>());
+    SceneObject& link = world.CreateObject(SDKLinkUI::kObjectName);
+    link.AddComponent<SDKLinkUI>();
+    UserGP account;
+    account.DoInit(world.CreateObject(SDKCallbackInf::kObjectName).AddComponent<SDKCallbackInf>());
+    std::vector<std::pair<bool, std::string>> answers;
+    account.mUpdateNicknameCallback = [&](bool ok, const std::string& data) { answers.emplace_back(ok, data); };
+    account.UpdateUserInfo("Rook", "");
+    Frames(2);
+    ASSERT_EQ(1u, answers.size());
+    EXPECT_TRUE(answers.front().first);
+    EXPECT_NE(nullptr, link.GetComponent<SDKLinkUI>());  // the receiver leaves; the link object stays
+    EXPECT_EQ(nullptr, link.GetComponent<OnStringResult>());
 }
 
 }  // namespace

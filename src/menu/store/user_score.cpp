@@ -5,9 +5,14 @@
 #include <vector>
 
 #include "data/data_change.h"
+#include "data/items/item_base_data_manage.h"
+#include "data/player/player_data_system.h"
+#include "data/stages/stage_data_system.h"
 #include "data/store/store_data_system.h"
+#include "data/weapon/weapon_data_system.h"
 #include "engine/core/describe.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/platform/preferences.h"
 #include "sdk/publisher/krv_sdk.h"
@@ -60,6 +65,39 @@ StoreData* UserScore::GetDebrisLackStore(int debrisID) {
 
 StoreData* UserScore::GetMissionSuccess(int passID) {
     return GetNomalStore(GetPushConfig(passID, UserScoreType::MissionSuccess));
+}
+
+StoreData* UserScore::GetMissionFailedStore() {
+    WeaponBaseData* strongest = WeaponDataSystem::GetMaxFightPowerGun();
+    if (!strongest) return nullptr;
+    return GetNomalStore(GetPushConfig(static_cast<int>(strongest->weaponType), UserScoreType::MissionFailed));
+}
+
+StoreData* UserScore::GetRandomPush() {
+    int reached = PlayerDataSystem::Player().passStageID;
+    const UserScoreConfig* row = nullptr;
+    for (const auto& config : Configs()) {
+        if (config->type != UserScoreType::Random || config->inputItemID < 0 || config->inputItemID >= reached)
+            continue;
+        if (!row || config->inputItemID >= row->inputItemID) row = config.get();
+    }
+    if (!row) return nullptr;
+    int limit = std::max(StageDataSystem::GetPassChapter(), WeaponDataSystem::GetMaxTLevel());
+    auto belowLimit = [limit](const StoreData* offer) {
+        for (int id : offer->rewardID) {
+            ItemBaseData* item = ItemBaseDataManage::GetData(id);
+            if (!item || item->itemBaseType != ItemBaseType::Weapon) continue;
+            if (WeaponBaseData* gun = WeaponDataSystem::GetData(id); gun && gun->chapterLimitedMin < limit) return true;
+        }
+        return false;
+    };
+    std::vector<StoreData*> candidates;
+    for (int id : row->StoreIds()) {
+        StoreData* offer = StoreDataSystem::GetData(id);
+        if (offer && !belowLimit(offer)) candidates.push_back(offer);
+    }
+    if (candidates.empty()) return nullptr;
+    return candidates.at(static_cast<size_t>(Random::Shared().Range(0, static_cast<int>(candidates.size()))));
 }
 
 UserScore::UserScore() {

@@ -52,8 +52,11 @@ public:
     StoreData* GetLackPushStore(int consumeType);
     StoreData* GetDebrisLackStore(int debrisID);
     StoreData* GetMissionSuccess(int passID);
-    // TODO: GetMissionFailedStore and GetRandomPush need the strongest owned gun and the weapons' tiers, which the
-    // weapon tables do not offer yet.
+    /// The offer after a lost stage, keyed by the type of the strongest owned gun.
+    StoreData* GetMissionFailedStore();
+    /// A random offer from the Random row with the largest threshold below the stage reached (later rows win ties),
+    /// leaving out offers that give a gun of a lower tier than the player has reached; null when none is left.
+    StoreData* GetRandomPush();
 
     const std::vector<std::shared_ptr<UserScoreConfig>>& Configs();
 

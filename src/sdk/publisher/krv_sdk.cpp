@@ -161,6 +161,14 @@ void KRVSDK::CheckIsVideoReady(std::function<void(bool)> callback) {
     push().IsVideoReady(std::move(callback));
 }
 
+void KRVSDK::ShowBanner(int position, std::function<void(bool)> cb) {
+    ShowBanner(position, true, std::move(cb));
+}
+
+void KRVSDK::ShowBanner(int position, bool bottom, std::function<void(bool)> cb) {
+    ShowBanner(position, std::string(), bottom, std::move(cb));
+}
+
 void KRVSDK::ShowBanner(int position, const std::string& bgColor, bool bottom, std::function<void(bool)> cb) {
     push().ShowBanner(position, bgColor, bottom, std::move(cb));
 }

@@ -65,6 +65,9 @@ public:
 
     static void ShowAdAndVideo(int position, AdResultCallback resultCB);
     static void CheckIsVideoReady(std::function<void(bool)> callback);
+    /// A banner at the bottom with no colour.
+    static void ShowBanner(int position, std::function<void(bool)> cb);
+    static void ShowBanner(int position, bool bottom, std::function<void(bool)> cb);
     static void ShowBanner(int position, const std::string& bgColor, bool bottom, std::function<void(bool)> cb);
     static void HideBanner();
     static bool HasBannerShow();
