@@ -356,8 +356,12 @@ void UIManager::JumpPage(GoToPageType pageType) {
             ShowPage("WeaponPage", false);
             break;
         case GoToPageType::TalentPage:
-            // TODO: open it once the stage table says chapter 1 is passed.
-            ShowTip("Unlock_Chapter_2");
+            if (StageDataSystem::GetPassChapter() > 1) {
+                hideCurrent();
+                ShowPage("TalentPage", false);
+            } else {
+                ShowTip("Unlock_Chapter_2");
+            }
             break;
         case GoToPageType::ShopPageCoin:
             hideCurrent();
