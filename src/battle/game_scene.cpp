@@ -29,6 +29,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "sdk/manager/fps_counter.h"
 #include "stage/fighting_data_manager.h"
 #include "stage/process.h"
 
@@ -86,6 +87,7 @@ void GameScene::OnWake() {
     scenePrefabs_ = GetWorld().FindComponent<ScenePrefabs>();
     if (StageData* stage = FightingDataManager::curStageData) {
         levelID = stage->levelID;
+        stagePlayType = static_cast<int>(stage->stagePlayType);
         if (scenePrefabs_) {
             scenePrefabs_->levelID = stage->levelID;
             scenePrefabs_->stageID = stage->id;
@@ -163,7 +165,10 @@ Routine GameScene::SetUp() {
 }
 
 void GameScene::StartGame() {
-    // TODO: the frame-rate counter's end of loading and start of sampling.
+    if (FPSCounter* counter = FPSCounter::Instance()) {
+        counter->EndLoading();
+        counter->StartGame();
+    }
     Process* process = Process::Instance();
     if (process) process->Activate();
     gameState = GamePlayingState::Playing;

@@ -14,6 +14,7 @@
 #include "enemies/i_enemy_spawn.h"
 #include "engine/anim/rig.h"
 #include "engine/core/describe.h"
+#include "sdk/manager/fps_counter.h"
 
 namespace mortwake {
 
@@ -115,6 +116,8 @@ TEST(GameScene, WakesWithItsPoolsPlacesThePlayerOnTheStartAndStartsOnPathZero) {
     stage.Start();
     EXPECT_EQ(GamePlayingState::Playing, scene.GameState());
     EXPECT_TRUE(stage.process->Activated());
+    ASSERT_NE(nullptr, FPSCounter::Instance());
+    EXPECT_TRUE(FPSCounter::Instance()->isGaming);  // the battle's frame rate is sampled from here on
     EXPECT_EQ(scene.playerSpawnPoint->paths[0].get(), player.movePath);
     EXPECT_FLOAT_EQ(1.5f, player.movePath->recoverControlCounter);
     EXPECT_FLOAT_EQ(0, scene.DoChangePlayerPoint(7));
