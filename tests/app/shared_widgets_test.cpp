@@ -130,6 +130,7 @@ TEST_F(WidgetsTest, AnItemCellShowsTheItemsIconNameAndOwnQualityFromItsRewardTex
     EXPECT_EQ(11003, item.Id());
     ASSERT_NE(nullptr, ItemBaseDataManage::GetIcon(11003));
     EXPECT_EQ(ItemBaseDataManage::GetIcon(11003)->name, item.icon->sprite->name);
+    EXPECT_EQ(item.icon->sprite->name, ImageManager::Instance()->GetSprite(ConsumeType::Coin)->name);
     EXPECT_EQ(ImageManager::Instance()->GetQuailtyBGColor(ItemBaseDataManage::GetQuailty(11003)),
               item.quailyImg->color);
     EXPECT_EQ(ItemBaseDataManage::GetName(11003), item.commName->key);
