@@ -7,6 +7,7 @@
 #include "engine/render/video_player.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "sdk/manager/sdk_manager.h"
 
 namespace mortwake {
 
@@ -33,8 +34,7 @@ void GameVideo::PlayVideo(std::shared_ptr<VideoClip> clip, Ref<Camera> camera, A
     log::Error("{}", clip->Length());
     videoPlayOverCallback_ = std::move(callback);
     curClip_ = clip;
-    // TODO: draw on `camera` once the player can be given one; it draws over everything meanwhile.
-    (void)camera;
+    player->camera = camera;
     player->clip = clip;
     player->SetEnabled(true);
     player->Play();
@@ -44,7 +44,7 @@ void GameVideo::PlayVideo(std::shared_ptr<VideoClip> clip, Ref<Camera> camera, A
 Routine GameVideo::End(double seconds) {
     co_await Seconds(seconds);  // timed by its length: nothing skips it
     if (videoPlayOverCallback_) {
-        // TODO: send the page log kPlayedLog through the SDK manager once it is in.
+        if (SDKManager* sdk = SDKManager::Instance()) sdk->SendGamePageLog(kPlayedLog, "");
         Action<> callback = std::move(videoPlayOverCallback_);
         videoPlayOverCallback_ = {};
         callback();

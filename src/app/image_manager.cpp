@@ -1,5 +1,6 @@
 #include "app/image_manager.h"
 
+#include "data/items/consume_data_system.h"
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
@@ -85,6 +86,11 @@ std::shared_ptr<Sprite> ImageManager::GetSprite(std::string_view name) {
         }
     }
     return defaultImg;
+}
+
+std::shared_ptr<Sprite> ImageManager::GetSprite(ConsumeType type) {
+    ConsumeData* row = ConsumeDataSystem::GetData(type);
+    return GetSprite(row ? std::string_view(row->icon) : std::string_view());
 }
 
 Color ImageManager::GetQuailtyBGColor(QualityType type) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/singleton.h"
+#include "data/items/consume_data.h"
 #include "data/items/item_base_data.h"
 #include "engine/core/math.h"
 #include "engine/ui/sprite.h"
@@ -37,7 +38,8 @@ public:
     void Init() override;
     /// The sprite of that name; else a square cut from the weapon-skin texture of that name; else defaultImg.
     std::shared_ptr<Sprite> GetSprite(std::string_view name);
-    // TODO: GetSprite(ConsumeType), the icon of that currency's row, once the consume table is in.
+    /// The sprite named by the `icon` of that currency's row.
+    std::shared_ptr<Sprite> GetSprite(ConsumeType type);
     std::shared_ptr<Sprite> GetQuailtyBG() const { return QuailtyBG; }
     Color GetQuailtyBGColor(QualityType type) const;
     Color GetQuailtyColor(QualityType type) const;

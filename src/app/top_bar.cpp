@@ -15,7 +15,7 @@ namespace mortwake {
 DESCRIBE(TopBar, GamePage,
          FIELDS(DiamondNum, CoinNum, EnergyNum, FaceBookBtn, ADSBtn, OptionBtn, BackBtn, backBtnTxt, diamondPos,
                 coinPos, mailTip),
-         METHODS(OptionClick, MailClick, EnergyClick, BackBtnClick, DiamondClick, CoinClick, FBBtnClick));
+         METHODS(OptionClick, MailClick, EnergyClick, BackBtnClick, DiamondClick, CoinClick, FBBtnClick, ADSClick));
 
 namespace {
 
@@ -114,6 +114,26 @@ void TopBar::GetFBDiamond() {
     ConsumeDataSystem::AddData(ConsumeType::Diamond, kShareDiamonds);
     // TODO: show the award pop-up for the diamonds once it is in.
     SetShown(FaceBookBtn, false);
+    Refresh();
+}
+
+void TopBar::ADSClick() {
+    Play(UIEffect::Click);
+    SDKManager* sdk = SDKManager::Instance();
+    if (!sdk) return;
+    sdk->ShowADS(static_cast<int>(VideoADSType::MainPage), {this, [this](bool watched) {
+                                                                if (watched) {
+                                                                    ADSSuccess();
+                                                                } else if (UIManager* pages = UIManager::Instance()) {
+                                                                    pages->ShowTip("WATCH_FAILED");
+                                                                }
+                                                            }});
+}
+
+void TopBar::ADSSuccess() {
+    Play(UIEffect::Click);
+    ConsumeDataSystem::AddData(ConsumeType::Diamond, kAdvertDiamonds);
+    // TODO: show the award pop-up for the diamonds once it is in.
     Refresh();
 }
 

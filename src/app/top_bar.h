@@ -14,6 +14,7 @@ class UIText;
 class TopBar : public GamePage {
 public:
     static constexpr int kShareDiamonds = 100;  ///< The one-time reward for sharing.
+    static constexpr int kAdvertDiamonds = 20;  ///< The reward for watching the bar's advert.
 
     Ref<Label> DiamondNum, CoinNum, EnergyNum;
     Ref<Button> FaceBookBtn, ADSBtn, OptionBtn, BackBtn;
@@ -40,6 +41,9 @@ public:
     /// Shares through the publisher; success pays the share reward once.
     void FBBtnClick();
     void GetFBDiamond();
+    /// Plays the bar's rewarded advert; a watched one pays its diamonds.
+    void ADSClick();
+    void ADSSuccess();
 
 protected:
     void OnWake() override;

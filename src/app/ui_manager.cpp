@@ -52,8 +52,9 @@ void UIManager::Init() {
     isInit_ = true;
     pageDic_.clear();
     ReCreateMainPage();
-    // TODO: make the chapter map page and run its Init once the map is in.
-    if (Types::Find("MapPage")) CreatPage("MapPage");
+    // The map is set up at once: its template is saved inactive, so its wake would not do it.
+    if (!Types::Find("MapPage")) return;  // TODO: always, once the chapter map page is in.
+    if (GamePage* map = CreatPage("MapPage"); map && !map->IsInit()) map->Init();
 }
 
 EventSystem& UIManager::UIEventSystem() const {
@@ -356,8 +357,12 @@ void UIManager::JumpPage(GoToPageType pageType) {
             ShowPage("WeaponPage", false);
             break;
         case GoToPageType::TalentPage:
-            // TODO: open it once the stage table says chapter 1 is passed.
-            ShowTip("Unlock_Chapter_2");
+            if (StageDataSystem::GetPassChapter() > 1) {
+                hideCurrent();
+                ShowPage("TalentPage", false);
+            } else {
+                ShowTip("Unlock_Chapter_2");
+            }
             break;
         case GoToPageType::ShopPageCoin:
             hideCurrent();

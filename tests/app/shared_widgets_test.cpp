@@ -4,15 +4,20 @@
 #include "app/auto_action.h"
 #include "app/auto_hide.h"
 #include "app/choice_tag.h"
+#include "app/common_item.h"
 #include "app/debug_darove.h"
 #include "app/disable_timer_script.h"
+#include "app/image_manager.h"
 #include "app/local_move_tool.h"
 #include "app/three_point_bezier.h"
+#include "app/ui_text.h"
+#include "data/items/item_base_data_manage.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
 
 namespace mortwake {
@@ -109,6 +114,30 @@ TEST_F(WidgetsTest, WideScreensShrinkTheAdaptivePanels) {
         object.SetActive(true);
         EXPECT_FLOAT_EQ(scale, panel.LocalScale().x) << size.x;
     }
+}
+
+TEST_F(WidgetsTest, AnItemCellShowsTheItemsIconNameAndOwnQualityFromItsRewardText) {
+    SceneObject& cell = world.CreateObject("Cell");
+    CommonItem& item = cell.AddComponent<CommonItem>();
+    item.icon = Ref<UiImage>(&world.CreateObject("Icon", &cell).AddComponent<UiImage>());
+    item.quailyImg = Ref<UiImage>(&world.CreateObject("Frame", &cell).AddComponent<UiImage>());
+    item.count = Ref<Label>(&world.CreateObject("Count", &cell).AddComponent<Label>());
+    SceneObject& name = world.CreateObject("Name", &cell);
+    name.AddComponent<Label>();
+    item.commName = Ref<UIText>(&name.AddComponent<UIText>());
+
+    item.Init("11003_5", 0);
+    EXPECT_EQ(11003, item.Id());
+    ASSERT_NE(nullptr, ItemBaseDataManage::GetIcon(11003));
+    EXPECT_EQ(ItemBaseDataManage::GetIcon(11003)->name, item.icon->sprite->name);
+    EXPECT_EQ(item.icon->sprite->name, ImageManager::Instance()->GetSprite(ConsumeType::Coin)->name);
+    EXPECT_EQ(ImageManager::Instance()->GetQuailtyBGColor(ItemBaseDataManage::GetQuailty(11003)),
+              item.quailyImg->color);
+    EXPECT_EQ(ItemBaseDataManage::GetName(11003), item.commName->key);
+    EXPECT_EQ("X5", item.count->text);
+
+    item.Init(11003, 5, 0, false);
+    EXPECT_EQ("X?", item.count->text);
 }
 
 TEST(ThreePointBezier, RunsFromTheFirstPointToTheLast) {

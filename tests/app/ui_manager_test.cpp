@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/black_panel.h"
 #include "app/global_message.h"
 #include "app/message_pop.h"
 #include "app/ui_update_manager.h"
+#include "data/stages/stage_data_system.h"
 #include "engine/platform/files.h"
 #include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
@@ -48,6 +51,7 @@ protected:
         folder.Write("Resources/UI/UIPage/BlackPanel.json",
                      R"({"active": false, "FadeGroup": {}, "BlackPanel": {"Type": 2, "canvas": ".",
                          "fadeInTime": 0.5, "fadeOutTime": 0.5}})");
+        shipped = Files::ResourceRoots();
         Files::SetResourceBase(folder.Path());
         store = Preferences::Open(folder.Path() / "save");
         pages = UIManager::Instance();
@@ -66,9 +70,20 @@ protected:
         Input::InjectKey(Key::Escape, false);
         world.Step(0.1f);
     }
+    /// The shipped tables beside the test pages, for shortcuts that read progress.
+    void ShippedTables() {
+        for (const auto& root : shipped) {
+            if (!std::filesystem::exists(root / "DataConfig")) continue;
+            std::filesystem::copy(root / "DataConfig", folder.Path() / "Resources" / "DataConfig",
+                                  std::filesystem::copy_options::recursive);
+            return;
+        }
+        FAIL() << "no shipped tables";
+    }
     BlackPanel* Panel() { return pages->GetPage<BlackPanel>(false); }
 
     testing::TempFolder folder;
+    std::vector<std::filesystem::path> shipped;
     std::unique_ptr<Preferences> store;
     World world;
     UIManager* pages = nullptr;
@@ -195,12 +210,31 @@ TEST_F(UIManagerTest, MessagesQueueAndEachKeepsItsOwnConfirmAction) {
 }
 
 TEST_F(UIManagerTest, JumpingToALockedOrEmptyTargetLeavesTheCurrentPageUp) {
+    ShippedTables();
+    StageDataSystem::PassToMission(StageDataSystem::GetStoryData(1, 5)->id);
     CardPage* card = pages->ShowPage<CardPage>();
     for (GoToPageType target :
          {GoToPageType::TalentPage, GoToPageType::WatchVideo, GoToPageType::WatchVideo2, GoToPageType::NUM}) {
         pages->JumpPage(target);
         EXPECT_TRUE(card->IsShown()) << static_cast<int>(target);
     }
+}
+
+TEST_F(UIManagerTest, TalentsOpenOnlyOnceTheFirstChapterIsPassed) {
+    ShippedTables();
+    folder.Write("Resources/UI/UIPage/TalentPage.json", R"({"active": false, "ShelfPage": {}})");
+    StageDataSystem::PassToMission(StageDataSystem::GetStoryData(1, 10)->id);
+    CardPage* card = pages->ShowPage<CardPage>();
+    pages->JumpPage(GoToPageType::TalentPage);
+    EXPECT_TRUE(card->IsShown());
+    EXPECT_EQ(nullptr, pages->GetPage("TalentPage", false));
+
+    StageDataSystem::PassToMission(StageDataSystem::GetStoryData(2, 1)->id);
+    pages->JumpPage(GoToPageType::TalentPage);
+    EXPECT_FALSE(card->IsShown());
+    GamePage* talents = pages->GetPage("TalentPage", false);
+    ASSERT_NE(nullptr, talents);
+    EXPECT_TRUE(talents->IsShown());
 }
 
 TEST_F(UIManagerTest, AHiddenPageLeavesTheFrameDriverTheClockAndTheBus) {

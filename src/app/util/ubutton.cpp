@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/tween.h"
+#include "sdk/publisher/sdk_linker.h"
 
 namespace mortwake {
 
@@ -70,7 +71,8 @@ void UButton::Click() {
             log::Error("{} 需要发送界面跳转日志，但是没有设置界面名称,发送失败！", Owner().Name());
         else if (toName.empty())
             log::Error("{} 需要发送界面跳转日志，但是没有按钮/跳往的界面名称,发送失败！", Owner().Name());
-        // TODO: send the page-jump log through the publisher bridge once it is in.
+        else
+            USDKUtils::SendPageLog(isPage, pagePage, toName, mark);
     }
     Press();
 }
