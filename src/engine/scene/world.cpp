@@ -290,12 +290,33 @@ void World::RunDestruction() {
 
 // Finding
 
+namespace {
+/// `rest` below `object` when the object has the first name, else below the first active descendant that has it.
+SceneObject* FindBelowActive(const SceneObject& object, std::string_view first, std::string_view rest, bool whole) {
+    for (const auto& child : object.Children()) {
+        if (!child->IsAlive() || !child->ActiveInHierarchy()) continue;
+        if (child->Name() == first) {
+            if (SceneObject* found = whole ? child.get() : child->Find(rest)) return found;
+        }
+        if (SceneObject* found = FindBelowActive(*child, first, rest, whole)) return found;
+    }
+    return nullptr;
+}
+}  // namespace
+
 SceneObject* World::Find(std::string_view path) const {
     size_t slash = path.find('/');
+    bool whole = slash == std::string_view::npos;
     std::string_view first = path.substr(0, slash);
+    std::string_view rest = whole ? std::string_view() : path.substr(slash + 1);
+    // Roots first, so that a top-level object is found before a namesake deeper down.
     for (const auto& root : roots_) {
         if (!root->IsAlive() || !root->ActiveInHierarchy() || root->Name() != first) continue;
-        return slash == std::string_view::npos ? root.get() : root->Find(path.substr(slash + 1));
+        if (SceneObject* found = whole ? root.get() : root->Find(rest)) return found;
+    }
+    for (const auto& root : roots_) {
+        if (!root->IsAlive() || !root->ActiveInHierarchy()) continue;
+        if (SceneObject* found = FindBelowActive(*root, first, rest, whole)) return found;
     }
     return nullptr;
 }

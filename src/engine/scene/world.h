@@ -46,7 +46,8 @@ public:
     void DestroyImmediate(SceneObject& object);
     void DestroyImmediate(Component& component);
 
-    /// The first active root of the first name, then through children (inactive ones too). nullptr when none.
+    /// The first name is an active object, a root before any deeper one; the rest goes through children (inactive
+    /// ones too). nullptr when none.
     SceneObject* Find(std::string_view path) const;
     SceneObject* FindWithTag(std::string_view tag) const;
     std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;

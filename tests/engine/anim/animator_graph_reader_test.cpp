@@ -10,15 +10,12 @@
 #include "engine/platform/files.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
-
-#include <unistd.h>
-#include <filesystem>
-#include <fstream>
+#include "support/temp_folder.h"
 
 namespace mortwake {
 namespace {
 
-using testing::HasSubstr;
+using ::testing::HasSubstr;
 
 std::shared_ptr<const AnimationClip> FakeClip(std::string_view model, std::string_view name) {
     if (model != "Models/Soldier" || name == "Missing") return nullptr;
@@ -77,7 +74,7 @@ TEST(AnimatorGraphReader, ReadsAGraphThatExtendsAnother) {
              "states": {"Empty": {"motion": null}, "Fire": {"motion": "Rifle_Fire", "loop": true, "speedParameter": "ShootSpeed"}}},
         ],
     })");
-    ASSERT_TRUE(graph) << testing::PrintToString(reader.Errors());
+    ASSERT_TRUE(graph) << ::testing::PrintToString(reader.Errors());
     EXPECT_EQ("", graph->Problem());
     ASSERT_EQ(2u, graph->layers.size());
     const AnimatorGraph::Layer& base = graph->layers[0];
@@ -148,13 +145,8 @@ TEST(AnimatorGraphReader, BadNamesAreErrorsWithTheFileAndThePlace) {
 }
 
 TEST(AnimatorGraphReader, GraphsAreResourcesWhoseClipsComeFromTheirModel) {
-    namespace fs = std::filesystem;
-    fs::path base = fs::temp_directory_path() / ("mortwake-graphs-" + std::to_string(getpid()));
-    fs::remove_all(base);
-    auto write = [&](const std::string& relative, const std::string& text) {
-        fs::create_directories((base / relative).parent_path());
-        std::ofstream(base / relative) << text;
-    };
+    mortwake::testing::TempFolder folder;
+    auto write = [&](std::string_view relative, std::string_view text) { folder.Write(relative, text); };
     write("Resources/Models/Runner.gltf", TestModelText());
     write("Resources/Animators/Runner.animator.json", R"({"model": "Models/Runner",
         "layers": [{"name": "BaseLayer", "states": {"Run": {"loop": true}}}]})");
@@ -162,7 +154,7 @@ TEST(AnimatorGraphReader, GraphsAreResourcesWhoseClipsComeFromTheirModel) {
         "layers": [{"name": "BaseLayer", "states": {"Run": {"speed": 2}}}]})");
     write("Resources/Animators/Broken.animator.json", R"({"model": "Models/Runner",
         "layers": [{"name": "BaseLayer", "states": {"Walk": {}}}]})");
-    Files::SetResourceBase(base);
+    Files::SetResourceBase(folder.Path());
     Resources::ClearCache();
     World world;
     auto graph = Resources::Load<AnimatorGraph>("Animators/FastRunner");
@@ -174,7 +166,6 @@ TEST(AnimatorGraphReader, GraphsAreResourcesWhoseClipsComeFromTheirModel) {
     EXPECT_TRUE(graph->layers[0].states[0].loop);
     EXPECT_FALSE(Resources::Load<AnimatorGraph>("Animators/Broken"));
     Resources::ClearCache();
-    fs::remove_all(base);
 }
 
 }  // namespace

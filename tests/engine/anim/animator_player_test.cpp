@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <map>
 
 #include "engine/core/fault.h"
@@ -534,6 +536,42 @@ TEST_F(AnimatorPlayerTest, AFaultingEventHandlerStopsOnlyItself) {
     EXPECT_EQ(faults + 2, fault::Count());
     fault::Reset();
     EXPECT_NEAR(0.2f, HipsX(), 1e-4f);
+}
+
+TEST_F(AnimatorPlayerTest, NotANumberInputsLeaveAFinitePoseAndTimeGoesOn) {
+    int mix = build.Parameter("Mix", Type::Float);
+    AnimatorGraph::Motion tree{AnimatorGraph::Motion::Kind::Blend1D};
+    tree.parameter = mix;
+    build.graph->motions.push_back(tree);
+    for (int i = 0; i < 3; ++i) {
+        int motion = build.ClipMotion(build.Clip(MakeClip(fmt::format("Walk{}", i), 1, "Hips", float(i))));
+        build.graph->motions[0].children.push_back({motion, float(i)});
+    }
+    build.State("Walk", 0, true);
+    Start();
+    float nan = std::numeric_limits<float>::quiet_NaN();
+    auto expectFinite = [this](const char* after) {
+        for (const BonePose& bone : player.CurrentPose().bones) {
+            EXPECT_TRUE(std::isfinite(bone.position.x + bone.position.y + bone.position.z)) << after;
+            EXPECT_TRUE(std::isfinite(bone.rotation.w + bone.rotation.x + bone.rotation.y + bone.rotation.z)) << after;
+        }
+    };
+    player.SetFloat("Mix", nan);
+    player.Update(0.1f);
+    expectFinite("a parameter");
+    player.SetFloat("Mix", 1);
+    player.Update(nan);
+    expectFinite("a step");
+    player.SetLayerWeight(0, nan);
+    player.SetSpeed(nan);
+    player.Update(0.1f);
+    expectFinite("a weight and a speed");
+    player.SetLayerWeight(0, 1);
+    player.SetSpeed(1);
+    float before = player.CurrentState().normalizedTime;
+    player.Update(0.1f);
+    EXPECT_NEAR(before + 0.1f, player.CurrentState().normalizedTime, 1e-4f);
+    EXPECT_NEAR(player.CurrentState().normalizedTime, HipsX(), 1e-4f);  // Walk1 moves the hips 1 m a second
 }
 
 }  // namespace

@@ -12,10 +12,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
-
-#include <unistd.h>
-#include <filesystem>
-#include <fstream>
+#include "support/temp_folder.h"
 
 namespace mortwake {
 namespace {
@@ -86,11 +83,11 @@ std::shared_ptr<const AnimationClip> Clip(std::string_view model, std::string_vi
 std::shared_ptr<AnimatorGraph> ReadGraph(std::string_view text) {
     AnimatorGraphReader reader(Clip, nullptr);
     auto graph = reader.Read("Animators/Test", text);
-    EXPECT_TRUE(graph) << testing::PrintToString(reader.Errors());
+    EXPECT_TRUE(graph) << ::testing::PrintToString(reader.Errors());
     return graph;
 }
 
-class AnimatorTest : public testing::Test {
+class AnimatorTest : public ::testing::Test {
 protected:
     World world;
     SceneObject& soldier = world.CreateObject("Soldier");
@@ -181,17 +178,12 @@ TEST_F(AnimatorTest, MovesPlainObjectsAndSwapsGraphsAtRunTime) {
 }
 
 TEST(AnimatorTemplate, ATemplateNamesTheGraphAndEachCopyAnimatesItsOwnTree) {
-    namespace fs = std::filesystem;
-    fs::path base = fs::temp_directory_path() / ("mortwake-animator-" + std::to_string(getpid()));
-    fs::remove_all(base);
-    auto write = [&](const std::string& relative, const std::string& text) {
-        fs::create_directories((base / relative).parent_path());
-        std::ofstream(base / relative) << text;
-    };
+    mortwake::testing::TempFolder folder;
+    auto write = [&](std::string_view relative, std::string_view text) { folder.Write(relative, text); };
     write("Resources/Models/Runner.gltf", TestModelText());
     write("Resources/Animators/Runner.animator.json", R"({"model": "Models/Runner",
         "layers": [{"name": "BaseLayer", "states": {"Run": {"loop": true}}}]})");
-    Files::SetResourceBase(base);
+    Files::SetResourceBase(folder.Path());
     Resources::ClearCache();
     fault::Reset();
     {
@@ -201,8 +193,8 @@ TEST(AnimatorTemplate, ATemplateNamesTheGraphAndEachCopyAnimatesItsOwnTree) {
             "Animator": {"graph": "Animators/Runner"},
             "children": {"Hips": {}}})"),
                                                         "Templates/Runner", nullptr, &errors);
-        ASSERT_TRUE(runner) << testing::PrintToString(errors);
-        EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
+        ASSERT_TRUE(runner) << ::testing::PrintToString(errors);
+        EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
         SceneObject* copy = Template::Copy(*runner);
         ASSERT_TRUE(copy);
         world.Step(0.25f);  // half way through the run: x from 1 to 2, mirrored
@@ -213,7 +205,6 @@ TEST(AnimatorTemplate, ATemplateNamesTheGraphAndEachCopyAnimatesItsOwnTree) {
         EXPECT_EQ(0, fault::Count());
     }
     Resources::ClearCache();
-    fs::remove_all(base);
 }
 
 }  // namespace

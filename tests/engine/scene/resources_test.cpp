@@ -26,6 +26,7 @@ protected:
         Write("Resources/Notes/a.txt", "resources a");
         Write("Generated/Notes/a.txt", "generated a");
         Write("Generated/Notes/b.txt", "generated b");
+        Write("Resources/Notes/Gun (1).v2.txt", "a name with parentheses and a point");
         Write("Resources/Notes/c.other", "not a note");
         Write("Outside/secret.txt", "secret");
         fs::create_directory_symlink(base / "Outside", base / "Resources/Link");
@@ -57,12 +58,13 @@ TEST_F(ResourcesTest, FindsInResourcesThenGenerated) {
         std::string text;  // Empty: nothing.
     };
     for (const Case& c : {Case{"Notes/a", "resources a"}, Case{"Notes/b", "generated b"}, Case{"Notes/c", ""},
-                          Case{"Notes/missing", ""}}) {
+                          Case{"Notes/missing", ""}, Case{"Notes/Gun (1).v2", "a name with parentheses and a point"}}) {
         Asset<Note> note = Resources::Load<Note>(c.path);
         EXPECT_EQ(note ? note->text : "", c.text) << c.path;
     }
     EXPECT_EQ(Resources::Load<Note>("Notes/a#Intro")->part, "Intro");
-    EXPECT_EQ(Resources::ListFolder<Note>("Notes"), (std::vector<std::string>{"Notes/a", "Notes/b"}));
+    EXPECT_EQ(Resources::ListFolder<Note>("Notes"),
+              (std::vector<std::string>{"Notes/Gun (1).v2", "Notes/a", "Notes/b"}));
 }
 
 TEST_F(ResourcesTest, NoPathLeavesTheRoots) {

@@ -225,6 +225,12 @@ TEST_F(WorldTest, FindsByPathNameTagAndType) {
     EXPECT_EQ(world.Find("Hud/Bar/Fill"), &fill) << "through an inactive child";
     EXPECT_EQ(world.Find("Hud"), &hud) << "the first active root";
     EXPECT_EQ(world.Find("Hud/Nothing"), nullptr);
+    SceneObject& menu = world.CreateObject("Menu").AddChild("Pages").AddChild("Shop");
+    SceneObject& buy = menu.AddChild("Buy");
+    buy.SetActive(false);
+    EXPECT_EQ(world.Find("Shop/Buy"), &buy) << "the first name below the roots";
+    EXPECT_EQ(world.Find("Buy"), nullptr) << "the first name is active";
+    EXPECT_EQ(world.Find("Bar/Fill"), nullptr) << "below an inactive object";
     EXPECT_EQ(hud.FindDeep("Fill"), &fill);
     EXPECT_EQ(world.FindWithTag("Player"), nullptr) << "inactive";
     EXPECT_EQ(world.FindComponent<Recorder>(), nullptr);
