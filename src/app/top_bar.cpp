@@ -3,16 +3,19 @@
 #include "app/game_audio_manager.h"
 #include "app/ui_manager.h"
 #include "app/ui_text.h"
+#include "data/items/consume_data_system.h"
+#include "data/items/energy_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "sdk/manager/sdk_manager.h"
 
 namespace mortwake {
 
 DESCRIBE(TopBar, GamePage,
          FIELDS(DiamondNum, CoinNum, EnergyNum, FaceBookBtn, ADSBtn, OptionBtn, BackBtn, backBtnTxt, diamondPos,
                 coinPos, mailTip),
-         METHODS(OptionClick, MailClick, EnergyClick, BackBtnClick, DiamondClick, CoinClick));
+         METHODS(OptionClick, MailClick, EnergyClick, BackBtnClick, DiamondClick, CoinClick, FBBtnClick));
 
 namespace {
 
@@ -33,7 +36,9 @@ void TopBar::OnWake() {
 void TopBar::Show() {
     if (IsShown()) return;
     RegisterHooks();
-    BringToFront();
+    // First in the pop-up root, so that every pop-up, also one shown before the bar, covers and blocks it.
+    Owner().SetAsFirstSibling();
+    Owner().SetActive(true);
     Refresh();
     CheckHaveNewMail();
 }
@@ -45,10 +50,20 @@ void TopBar::Hide() {
 
 void TopBar::Refresh() {
     GamePage::Refresh();
-    // TODO: the saved totals of diamonds and coins and the energy points once the currency tables are in.
+    if (Label* label = DiamondNum.TryGet())
+        label->text = std::to_string(ConsumeDataSystem::GetCount(ConsumeType::Diamond));
+    if (Label* label = CoinNum.TryGet()) label->text = std::to_string(ConsumeDataSystem::GetCount(ConsumeType::Coin));
+    if (Label* label = EnergyNum.TryGet())
+        label->text = fmt::format("{}/{}", EnergySystem::curEnergyPoint(), EnergySystem::maxEnergyPoint());
     SetShown(ADSBtn, false);
-    // TODO: show the share button while the share reward is untaken, once the SDK manager is in.
-    SetShown(FaceBookBtn, false);
+    SDKManager* sdk = SDKManager::Instance();
+    SetShown(FaceBookBtn, sdk && sdk->CheckFaceBookShare());
+}
+
+void TopBar::OnUpdate() {
+    // Regeneration is checked only below the maximum, and redraws only when a point came back.
+    if (EnergySystem::curEnergyPoint() < EnergySystem::maxEnergyPoint() && EnergySystem::SetEnergyTimerToPoint())
+        Refresh();
 }
 
 void TopBar::OnBack() {
@@ -83,6 +98,23 @@ void TopBar::MailClick() {
 void TopBar::EnergyClick() {
     Play(UIEffect::Click);
     if (UIManager* pages = UIManager::Instance()) pages->ShowPage("EnergyPop", false);
+}
+
+void TopBar::FBBtnClick() {
+    Play(UIEffect::Click);
+    SDKManager* sdk = SDKManager::Instance();
+    if (!sdk) return;
+    sdk->FaceBookShare({this, &TopBar::GetFBDiamond}, {this, [] {
+                                                           if (UIManager* pages = UIManager::Instance())
+                                                               pages->ShowTip("FACEBOOK_SHARE_FAILED");
+                                                       }});
+}
+
+void TopBar::GetFBDiamond() {
+    ConsumeDataSystem::AddData(ConsumeType::Diamond, kShareDiamonds);
+    // TODO: show the award pop-up for the diamonds once it is in.
+    SetShown(FaceBookBtn, false);
+    Refresh();
 }
 
 void TopBar::OpenStore() {

@@ -13,6 +13,8 @@ class UIText;
 /// full-screen page shows or hides it; it never joins the stack or the queue.
 class TopBar : public GamePage {
 public:
+    static constexpr int kShareDiamonds = 100;  ///< The one-time reward for sharing.
+
     Ref<Label> DiamondNum, CoinNum, EnergyNum;
     Ref<Button> FaceBookBtn, ADSBtn, OptionBtn, BackBtn;
     Ref<UIText> backBtnTxt;
@@ -23,6 +25,7 @@ public:
     void Hide() override;
     void Close() override { Hide(); }
     void Refresh() override;
+    void OnUpdate() override;
     void OnBack() override;
     /// The back button, labelled EXIT on the main page and BACK elsewhere.
     void ShowBack(bool isShow);
@@ -34,6 +37,9 @@ public:
     void BackBtnClick() { OnBack(); }
     void DiamondClick() { OpenStore(); }
     void CoinClick() { OpenStore(); }
+    /// Shares through the publisher; success pays the share reward once.
+    void FBBtnClick();
+    void GetFBDiamond();
 
 protected:
     void OnWake() override;

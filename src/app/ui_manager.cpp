@@ -8,6 +8,7 @@
 #include "app/ui_pool.h"
 #include "app/ui_tip.h"
 #include "app/wait_pop.h"
+#include "data/stages/stage_data_system.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/resources.h"

@@ -3,9 +3,16 @@
 #include "app/game_audio_manager.h"
 #include "app/game_video.h"
 #include "app/image_manager.h"
+#include "app/language_manager.h"
 #include "app/ui_manager.h"
 #include "data/data_encryption_manager.h"
+#include "data/data_manager.h"
+#include "data/items/consume_data_system.h"
+#include "data/player/player_data.h"
+#include "data/player/player_data_system.h"
 #include "data/recorder_keys.h"
+#include "data/stages/stage_data.h"
+#include "data/stages/stage_data_system.h"
 #include "engine/core/text.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
@@ -17,6 +24,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_image.h"
+#include "sdk/manager/sdk_manager.h"
 
 namespace mortwake {
 
@@ -39,6 +47,10 @@ constexpr float kUncoverSeconds = 0.8f;
 constexpr float kBarStep = 0.3f;
 constexpr float kBarHold = 90;  ///< The real progress of a held scene load stops here.
 constexpr double kBarStepSeconds = 0.01;
+/// What a test build adds to DNA and gun alloy at every start.
+constexpr int kTestGift = 1000;
+/// Story stages a chapter had in saves of version 1, whose progress was a running number.
+constexpr int kOldStagesPerChapter = 6;
 
 Preferences* Store() {
     return Preferences::Current();
@@ -83,13 +95,25 @@ void UIStart::OnStart() {
     }
 
     Time::SetTargetFrameRate(kStartFrameRate);
-    // TODO: start the publisher SDK and the data hub, and hand them the test and score switches, once they are in.
+    SDKManager* sdk = SDKManager::Instance();
+    if (sdk) sdk->InitSDK();
+    DataManager* data = DataManager::Instance();
+    if (data) {
+        data->Init();
+        if (isShowSocre) data->isShowSocre = true;
+        data->isTest = IsTest;
+    }
+    if (sdk) sdk->isTest = IsTest;
     if (isDebug) {
         if (UIManager* pages = UIManager::Instance()) pages->TestShowPage(text::EnumName(debugPageType));
         return;
     }
-    // TODO: with IsTest add 1000 DNA and weapon alloy, with isAllUnlock pass every story stage, and with IsNoTeach
-    // switch the tutorial off, once the currency, stage and tutorial systems are in.
+    if (IsTest) {
+        ConsumeDataSystem::AddData(ConsumeType::DNA, kTestGift);
+        ConsumeDataSystem::AddData(ConsumeType::WeaponAlloy, kTestGift);
+    }
+    if (isAllUnlock) StageDataSystem::PassAllMission();
+    if (IsNoTeach && data) data->isNotTeach = true;
     SetLoadingBar(0);
 
     const int firstLogin = DataEncryptionManager::GetInt(ConstData::FIRST_LOGIN_KEY, 0);
@@ -108,8 +132,17 @@ void UIStart::CheckVersion(int recorderVer) {
     Preferences* store = Store();
     if (!store) return;
     if (recorderVer == 1) {
-        // TODO: turn the running stage number of PlayerData.passStageID into a story stage id (chapter n / 6,
-        // stage n % 6; stage 1-1 when none matches) and pass up to it, once the stage table is in.
+        // The old progress was a running story number, six stages a chapter.
+        const int n = PlayerDataSystem::Player().passStageID;
+        const int chapter = n / kOldStagesPerChapter + (n % kOldStagesPerChapter != 0 ? 1 : 0);
+        const int stage = n % kOldStagesPerChapter != 0 ? n % kOldStagesPerChapter : kOldStagesPerChapter;
+        StageData* reached = StageDataSystem::GetStoryData(chapter, stage);
+        if (!reached) {
+            // A number that matches no story stage keeps the player at the very start rather than stalling.
+            log::Error("the old stage number {} matches no story stage; stage 1-1 is used", n);
+            reached = StageDataSystem::GetStoryData(1, 1);
+        }
+        if (reached) StageDataSystem::PassToMission(reached->id);
         store->SetInt(kVersionKey, 2);
         store->Save();
         CheckVersion(2);

@@ -52,7 +52,11 @@ void BaseCameraScript::Init(SceneObject* point, GameMode mode) {
     defaultSnipeCameraParam = cameraDistanceFromPlayerWhenSnipe;
     cameraDistanceFromPlayer = cameraDistanceFromPlayerWhenIdle;
     cameraSwingSpeed = GloballData::gameSensitivity();
-    if (Camera* camera = cameraComponent.TryGet()) SetCullDistances(*camera);
+    if (Camera* camera = cameraComponent.TryGet()) {
+        SetCullDistances(*camera);
+        cameraHomePosition_ = camera->Owner().LocalPosition();
+        cameraHomeRotation_ = camera->Owner().LocalRotation();
+    }
     Vec2i screen = Application::ScreenSize();
     reticlePosition = Vec2(screen.x / 2, screen.y / 2);
     ScreenWidth = static_cast<float>(screen.x);
@@ -124,6 +128,8 @@ void BaseCameraScript::PlayAnimation(const std::string& name, bool lerp, SceneOb
 
 void BaseCameraScript::ResetAnimation() {
     if (Animator* rigAnimator = animator.TryGet()) rigAnimator->Play("NULL");
+    if (Camera* camera = cameraComponent.TryGet())
+        camera->Owner().SetLocalPose(cameraHomePosition_, cameraHomeRotation_);
 }
 
 void BaseCameraScript::SetRadialBlurEnable(bool enable) {

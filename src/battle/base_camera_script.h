@@ -105,6 +105,7 @@ public:
     void SetCameraTurnRange(float minH, float maxH, float minV, float maxV);
     void ResetTurnRange();
     void PlayAnimation(const std::string& name, bool lerp, SceneObject* anchor, bool followPlayer);
+    /// Plays the state "NULL" and puts the camera back on the rig where `Init` found it.
     void ResetAnimation();
     void SetRadialBlurEnable(bool enable);
     void SetRadialBlurFactor(float factor);
@@ -144,6 +145,10 @@ protected:
     GameMode Mode() const;
     Ref<SceneObject> snipeFinalBulletAnchor_;
     RaycastHit hitArray_;  ///< The wall check's one-entry buffer.
+    // The camera's pose under its rig node at Init: an animation view moves the camera itself, and the rig's
+    // template has no animator whose "NULL" state would put it back.
+    Vec3 cameraHomePosition_{0};
+    Quat cameraHomeRotation_{1, 0, 0, 0};
 };
 
 }  // namespace mortwake

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "battle/player_dot.h"
 #include "data/battle_kinds.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -9,7 +12,6 @@ namespace mortwake {
 class SceneObject;
 
 /// One hit as its target receives it; every field starts at zero, false or none.
-// TODO: curDot, the damage-over-time effect a hit starts, comes with the player's damage.
 struct DamageInfo {
     WeaponType weapon = WeaponType::AssaultRifle;
     int hurtBone = 0;  ///< Humanoid bone id: Head 10 for a head shot.
@@ -24,6 +26,7 @@ struct DamageInfo {
     float hitbackSpeed = 0;
     bool hitbackAni = false;
     Ref<SceneObject> hurtObj;
+    std::shared_ptr<PlayerDot> curDot;  ///< The damage over time the hit starts on its target, or none.
 };
 
 /// The owner's damage bonuses that a gun adds to its own.

@@ -48,7 +48,7 @@ Vec3 ShotGun::OnFire(const Vec3& origin, const Vec3& direction, bool isNpc) {
             PlayHitSoundAndEffect(effect);
         }
     }
-    ReportShot();
+    ReportShot(anyEnemy);
     return Vec3(0);
 }
 

@@ -43,7 +43,7 @@ Vec3 Sniper::OnFire(const Vec3& origin, const Vec3& direction, bool isNpc) {
         GameScene* scene = GameScene::Self();
         if (Player* player = scene ? scene->player.TryGet() : nullptr) player->hasShootedEnemy = true;
     }
-    ReportShot();
+    ReportShot(hitEnemy);
     if (ParticleSystem* flash = gunFire.TryGet()) flash->Play();
     return end;
 }

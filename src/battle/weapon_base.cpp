@@ -9,6 +9,7 @@
 #include "battle/fire_line.h"
 #include "battle/game_scene.h"
 #include "battle/player.h"
+#include "data/data_manager.h"
 #include "data/weapon/weapon_data_system.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_clip.h"
@@ -215,8 +216,8 @@ void WeaponBase::KickCamera() {
     if (BaseCameraScript* camera = camera_.TryGet()) camera->DoShootOffset(shootOffsetH, shootOffsetV);
 }
 
-void WeaponBase::ReportShot() {
-    // TODO: count the shot in the battle statistics (hit or not, by gun kind) once the data hub has them.
+void WeaponBase::ReportShot(bool hitEnemy) {
+    if (DataManager* hub = DataManager::Instance()) hub->ShootBack(hitEnemy, GetWeaponType());
 }
 
 void WeaponBase::OnPlayerFire() {
@@ -253,7 +254,7 @@ Vec3 WeaponBase::OnFire(const Vec3& origin, const Vec3& direction, bool isNpc) {
     RaycastHit hit;
     bool hitEnemy = false;
     bool hitSomething = DoCheckHit(origin, direction, hit, hitEnemy);
-    ReportShot();
+    ReportShot(hitEnemy);
     if (hitSomething && hitEnemy && !isNpc) {
         GameScene* scene = GameScene::Self();
         if (Player* player = scene ? scene->player.TryGet() : nullptr) player->hasShootedEnemy = true;

@@ -156,7 +156,8 @@ protected:
     void PlayShotSound();
     void PlayMuzzle();
     void KickCamera();
-    void ReportShot();
+    /// Counts the shot, hit or not, in the battle statistics.
+    void ReportShot(bool hitEnemy);
     void FillBullet();
     /// The part behind a collider on the enemy layer, or nullptr (logged).
     static IPlayerHitAble* PartOf(const RaycastHit& hit);

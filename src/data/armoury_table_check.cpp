@@ -153,18 +153,18 @@ void CheckRoles(Checker& check) {
                      facade->prefabList.size());
     }
     if (!EquipmentDataSystem::GetData(EquipmentDataSystem::DEFALUT_EQUIPMENT_ID)) {
-        check.Fault("EquipmentData: the first piece {} is missing", EquipmentDataSystem::DEFALUT_EQUIPMENT_ID);
+        check.Fault("EquipmentData: the first item {} is missing", EquipmentDataSystem::DEFALUT_EQUIPMENT_ID);
     }
-    for (const auto& piece : EquipmentDataSystem::GetList()) {
-        const size_t levels = piece->upPriceNum.size();
-        check.Length("EquipmentData", piece->itemID, "hpAddPoint", piece->hpAddPoint.size(), levels);
-        check.Length("EquipmentData", piece->itemID, "propertyValue", piece->propertyValue.size(), levels);
-        check.Length("EquipmentData", piece->itemID, "functionValue", piece->functionValue.size(), levels);
-        check.Length("EquipmentData", piece->itemID, "upDebrisID", piece->upDebrisID.size(), levels);
-        check.Length("EquipmentData", piece->itemID, "upgradeTime", piece->upgradeTime.size(), levels);
-        for (int debris : piece->upDebrisID) {
+    for (const auto& gear : EquipmentDataSystem::GetList()) {
+        const size_t levels = gear->upPriceNum.size();
+        check.Length("EquipmentData", gear->itemID, "hpAddPoint", gear->hpAddPoint.size(), levels);
+        check.Length("EquipmentData", gear->itemID, "propertyValue", gear->propertyValue.size(), levels);
+        check.Length("EquipmentData", gear->itemID, "functionValue", gear->functionValue.size(), levels);
+        check.Length("EquipmentData", gear->itemID, "upDebrisID", gear->upDebrisID.size(), levels);
+        check.Length("EquipmentData", gear->itemID, "upgradeTime", gear->upgradeTime.size(), levels);
+        for (int debris : gear->upDebrisID) {
             if (!DebrisSystem::GetData(debris))
-                check.Fault("EquipmentData {}: debris {} is missing", piece->itemID, debris);
+                check.Fault("EquipmentData {}: debris {} is missing", gear->itemID, debris);
         }
     }
     for (const auto& pet : PetDataSystem::GetList()) {

@@ -38,6 +38,17 @@ public:
             Fault(table, row, fmt::format("item {} has no row", id));
         }
     }
+    /// An item given by id: it must exist, and be of a kind that giving by id changes.
+    void Reward(std::string_view table, int row, int id) {
+        const ItemBaseType kind = ItemBaseDataManage::KindOf(id);
+        constexpr int kPets = 22;  // pets and their gear are held through their own table's level only
+        if (kind == ItemBaseType::Role || kind == ItemBaseType::RoleFacade || kind == ItemBaseType::WeaponDecoration ||
+            kind == ItemBaseType::UseProp || id / 1000 == kPets) {
+            Fault(table, row, fmt::format("item {} is of a kind that giving by id leaves unchanged", id));
+            return;
+        }
+        Item(table, row, id);
+    }
     void Fault(std::string_view table, int row, std::string_view what) {
         faults.push_back(fmt::format("{} row {}: {}", table, row, what));
     }
@@ -168,7 +179,7 @@ void CheckStages(Checker& check) {
         }
         for (const std::vector<int>* ids :
              {&stage->rewardType, &stage->repeatRewardType, &stage->showRewardID, &stage->repeatShowRewardID}) {
-            for (int id : *ids) check.Item("StageData", stage->id, id);
+            for (int id : *ids) check.Reward("StageData", stage->id, id);
         }
     }
     for (const StagePropData& table : StagePropGroupSystem::StagePropDatas()) {
@@ -189,7 +200,7 @@ void CheckStages(Checker& check) {
 void CheckStore(Checker& check) {
     for (const auto& row : StoreDataSystem::StoreDatas()) {
         if (row->rewardID.size() != row->rewardCount.size()) check.Fault("StoreData", row->itemID, "uneven bundle");
-        for (int id : row->rewardID) check.Item("StoreData", row->itemID, id);
+        for (int id : row->rewardID) check.Reward("StoreData", row->itemID, id);
     }
     for (const auto& config : RecommandGiftConfigSystem::RecommendGiftConfigs()) {
         StoreData* row = StoreDataSystem::GetData(config->storeID);
@@ -204,13 +215,13 @@ void CheckStore(Checker& check) {
         if (random[i]->sequenceID != static_cast<int>(i)) {
             check.Fault("RandomStoreData", static_cast<int>(i), "sequenceID is not the row's position");
         }
-        check.Item("RandomStoreData", static_cast<int>(i), random[i]->itemID);
+        check.Reward("RandomStoreData", static_cast<int>(i), random[i]->itemID);
     }
 }
 
 void CheckBoxes(Checker& check) {
     for (const auto& row : BoxDataManager::BoxDatas()) {
-        check.Item("BoxData", row->ID, row->ItemID);
+        check.Reward("BoxData", row->ID, row->ItemID);
         if (row->Weight.size() != 3) check.Fault("BoxData", row->ID, "needs one weight per box kind");
         if (row->ChapterLimited.size() != 7) check.Fault("BoxData", row->ID, "needs one flag per chapter");
     }

@@ -143,6 +143,11 @@ LocalPublisher::LocalPublisher(std::optional<Json> config) {
         PostEvent(Text(arguments, 0), "OnResult", "1");
         return BridgeValue();
     });
+    account->Add("delMails", [write](Arguments arguments) {
+        write("account delMails(" + Text(arguments, 0) + ")");
+        PostEvent(Text(arguments, 1), Text(arguments, 2), R"({"status":1})");
+        return BridgeValue();
+    });
     account->Add("exitGame", [](Arguments) { return Application::Quit(), BridgeValue(); });
     for (const char* harmless : {"jumpToGP", "openPrivacyPage", "openUserServerPage", "showMailDialog"}) {
         account->Add(harmless,

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "app/game_video.h"
+#include "data/items/consume_data_system.h"
+#include "data/player/player_data.h"
+#include "data/player/player_data_system.h"
+#include "data/stages/stage_data.h"
+#include "data/stages/stage_data_system.h"
 #include "engine/platform/files.h"
 #include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
@@ -15,10 +20,10 @@ namespace {
 
 class UIStartTest : public ::testing::Test {
 protected:
+    // The shipped tables and scenes, over a fresh save.
     void SetUp() override {
-        folder.Write("Resources/Scenes/UI_Main.json", R"({"children": {"Menu": {}}})");
-        Files::SetResourceBase(folder.Path());
-        store = Preferences::Open(folder.Path() / "save");
+        Files::SetSaveFolder(folder.Path());
+        store = Preferences::Open(folder.Path());
     }
     /// A player who has played before, at save version `version`.
     void SavedAt(int version) {
@@ -51,6 +56,29 @@ TEST_F(UIStartTest, OldSavesMigrateStepByStepAndLaterOnesStay) {
         start.CheckVersion(saved);
         EXPECT_EQ(migrated, store->GetInt(UIStart::kVersionKey)) << saved;
     }
+}
+
+TEST_F(UIStartTest, VersionOneProgressBecomesAStoryStageAndANumberWithoutOneStartsAtTheFirst) {
+    const std::pair<int, std::pair<int, int>> cases[] = {{8, {2, 2}}, {12, {2, 6}}, {1, {1, 1}}, {0, {1, 1}}};
+    for (auto [number, reached] : cases) {
+        SavedAt(1);
+        PlayerDataSystem::Player().passStageID = number;
+        UIStart start;
+        start.CheckVersion(1);
+        EXPECT_EQ(StageDataSystem::GetStoryData(reached.first, reached.second)->id,
+                  PlayerDataSystem::Player().passStageID)
+            << number;
+    }
+}
+
+TEST_F(UIStartTest, ATestBuildAddsDnaAndGunAlloyAtEveryStart) {
+    SavedAt(3);
+    UIStart::SetSwitches({.test = true});
+    const int dna = ConsumeDataSystem::GetCount(ConsumeType::DNA);
+    Start();
+    Frames(1);
+    EXPECT_EQ(dna + 1000, ConsumeDataSystem::GetCount(ConsumeType::DNA));
+    UIStart::SetSwitches({});
 }
 
 TEST_F(UIStartTest, AFreshInstallationStartsAtTheCurrentVersionAndPlaysTheIntroOnce) {

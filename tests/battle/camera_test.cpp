@@ -316,10 +316,14 @@ TEST_F(CameraTest, RidesACannonAndPlaysScriptedMovesUntilTheModeChanges) {
     camera->PlayAnimation("", false, &shot, false);
     EXPECT_EQ(GameMode::Animation, scene->GetGameMode());
     Step();
+    const Vec3 home = View().Owner().LocalPosition();
     ExpectNear(shot.Position(), View().Owner().Position());
     scene->ChangeGameMode(GameMode::PlayerMode);
     Step();
     EXPECT_LT(glm::distance(player->Owner().Position(), camera->Owner().Position()), 0.01f);
+    // The camera is back on its rig, not left where the animation put it.
+    ExpectNear(Vec3(0), View().Owner().LocalPosition());
+    EXPECT_NE(home, View().Owner().LocalPosition());
 }
 
 TEST_F(CameraTest, AHitMarkerOpensThenFades) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/async_pool.h"
+
 #include "battle/assault_rifle.h"
 #include "battle/fire_line.h"
 #include "battle/player_destroy_able_bullet.h"
@@ -8,6 +10,7 @@
 #include "battle/sniper.h"
 #include "battle/weapon_skin.h"
 #include "battle_fixture.h"
+#include "data/player/record_count_manager.h"
 #include "data/weapon/weapon_data_system.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -45,11 +48,12 @@ protected:
         for (const auto& hit : part.hits) sum += hit.damage;
         return sum;
     }
+    /// The copies of the battle's pool of that name that are in use.
     int ActiveIn(const char* name) {
+        const std::string wanted(name);
+        AsyncPool* pool = wanted == "FireLine" ? scene->fireLine.TryGet() : scene->hitWall.TryGet();
         int count = 0;
-        for (const auto& child : scene->Owner().Children()) {
-            if (child->Name() == name && child->ActiveSelf()) ++count;
-        }
+        for (const auto& child : pool->Owner().Children()) count += child->ActiveSelf() ? 1 : 0;
         return count;
     }
 
@@ -97,8 +101,12 @@ TEST_F(GunTest, EveryGunOfTheTableHasATemplateOfItsKind) {
 TEST_F(GunTest, AShotHitsWhatTheRayFindsForTheGunsDamage) {
     auto& gun = Make<AssaultRifle>("Prefabs/Weapon/Gun_AK47");
     TargetPart& body = Target("Body", {0.55f, 1.65f, 10}, "Walker");
+    const RecordCountData before = RecordCountManager::allCountData();
     gun.OnPlayerFire();
     ASSERT_EQ(1u, body.hits.size());
+    // The shot is counted in the statistics as one that hit.
+    EXPECT_EQ(before.bulletNum + 1, RecordCountManager::allCountData().bulletNum);
+    EXPECT_EQ(before.bulletHitNum + 1, RecordCountManager::allCountData().bulletHitNum);
     const DamageInfo& hit = body.hits[0];
     EXPECT_GE(hit.damage, 95);
     EXPECT_LE(hit.damage, 110);

@@ -9,6 +9,7 @@
 #include "data/store/random_store_data_system.h"
 #include "data/store/store_data_system.h"
 #include "engine/core/clock.h"
+#include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/world.h"
 #include "support/temp_folder.h"
@@ -139,6 +140,35 @@ TEST_F(DataHubTest, TheExchangeStorePutsEachCandidateOnSaleOnce) {
 
 TEST_F(DataHubTest, TheShippedTablesNameOnlyRowsThatExist) {
     for (const std::string& fault : DataTableCheck::Run()) ADD_FAILURE() << fault;
+}
+
+TEST_F(DataHubTest, TheTableCheckNamesRowsThatPointNowhere) {
+    // The shipped tables, with a store row that gives a role and a story stage whose target does not exist.
+    std::filesystem::path shipped;
+    for (const auto& root : Files::ResourceRoots()) {
+        if (std::filesystem::is_directory(root / "DataConfig")) shipped = root / "DataConfig";
+    }
+    ASSERT_FALSE(shipped.empty());
+    testing::TempFolder copy;
+    std::filesystem::create_directories(copy.Path() / "Resources");
+    std::filesystem::copy(shipped, copy.Path() / "Resources/DataConfig", std::filesystem::copy_options::recursive);
+    Files::SetResourceBase(copy.Path());
+    const auto replace = [&](std::string_view table, std::string_view from, std::string_view to) {
+        const auto path = copy.Path() / fmt::format("Resources/DataConfig/XML/{}.xml", table);
+        std::string text = *Files::Read(path);
+        const size_t at = text.find(from);
+        ASSERT_NE(std::string::npos, at) << from;
+        copy.Write(path.lexically_relative(copy.Path()).string(), text.replace(at, from.size(), to));
+    };
+    replace("StoreData(GP)", R"(rewardID="11003,11004,11021")", R"(rewardID="11003,11004,18001")");
+    replace("StageData", R"(targetID="6,1,4")", R"(targetID="6,1,999")");
+    std::vector<std::string> faults = DataTableCheck::Run();
+    const auto names = [&faults](std::string_view part) {
+        return std::any_of(faults.begin(), faults.end(),
+                           [part](const std::string& fault) { return fault.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(names("StoreData row 26010: item 18001")) << ::testing::PrintToString(faults);
+    EXPECT_TRUE(names("StageData row 1: target 999 has no row")) << ::testing::PrintToString(faults);
 }
 
 }  // namespace

@@ -165,6 +165,19 @@ TEST_F(GameDataTest, ANewPlayerStartsAtTheFirstStageAndPassingMovesTheStory) {
     EXPECT_EQ(7, StageDataSystem::Max_Chater_ID());
     EXPECT_EQ(70, StageDataSystem::Max_Stage_ID());
 
+    StageDataSystem::WinStage(*StageDataSystem::GetData(1));
+    EXPECT_EQ(StageState::Clear, StageDataSystem::GetData(1)->saveData.clearState);
+    EXPECT_EQ(StageState::Unclear, StageDataSystem::GetData(2)->saveData.clearState);
+    EXPECT_EQ(2, player.passStageID);
+    StageDataSystem::WinStage(*StageDataSystem::GetData(1));  // a replay moves nothing
+    EXPECT_EQ(StageState::Lock, StageDataSystem::GetData(3)->saveData.clearState);
+    EXPECT_EQ(2, player.passStageID);
+
+    StageDataSystem::PassToMission(70);
+    StageDataSystem::WinStage(*StageDataSystem::GetData(70));  // the last story stage opens nothing further
+    EXPECT_EQ(StageState::Clear, StageDataSystem::GetData(70)->saveData.clearState);
+    EXPECT_EQ(70, player.passStageID);
+
     StageDataSystem::PassToMission(12);
     EXPECT_EQ(StageState::Clear, StageDataSystem::GetData(11)->saveData.clearState);
     EXPECT_EQ(StageState::Unclear, StageDataSystem::GetData(12)->saveData.clearState);
@@ -174,7 +187,7 @@ TEST_F(GameDataTest, ANewPlayerStartsAtTheFirstStageAndPassingMovesTheStory) {
     EXPECT_NE(std::string::npos, store->GetText("STAGE_DATA_KEY11").find(R"("clearState":"Clear")"));
 
     for (StageData* special : StageDataSystem::ReturnSiftStageList(StageType::Special, StagePlayType::Num)) {
-        special->Pass();
+        StageDataSystem::WinStage(*special);
     }
     StageDataSystem::DayRefresh();
     for (StageData* special : StageDataSystem::ReturnSiftStageList(StageType::Special, StagePlayType::Num)) {
@@ -312,6 +325,15 @@ TEST_F(GameDataTest, RecommendedGiftsShowInTheirStretchOfTheStory) {
     EXPECT_FALSE(recruit.CheckIsActive());
     StageDataSystem::PassToMission(31);
     EXPECT_FALSE(RecommandGiftConfigSystem::GetData(3)->CheckIsActive());  // stages 2 to 30 only
+}
+
+TEST_F(GameDataTest, TodaysGiftIsReadOnTheStoresFirstUse) {
+    store->SetInt("STORE_DAILYGIFT_KEY", 26022);
+    store->SetText("STORE_DATA_KEY26022", R"({"buyCount":1,"state":"Bought"})");
+    StoreData* gift = StoreDataSystem::GetDailyGift();  // before any Init
+    ASSERT_NE(nullptr, gift);
+    EXPECT_EQ(26022, gift->itemID);
+    EXPECT_EQ(1, gift->saveData.buyCount);  // a new draw would have cleared today's purchase
 }
 
 TEST_F(GameDataTest, StoreRowsPayRecordAndOfferTheCoveringPack) {

@@ -1,5 +1,9 @@
 #include "driver/driver.h"
 
+#include "app/ui_start.h"
+#include "desktop/system_fonts.h"
+#include "engine/scene/scenes.h"
+
 #include <GLES3/gl3.h>
 #include <stb/stb_image_write.h>
 #include <stdlib.h>
@@ -65,10 +69,16 @@ bool Driver::Start(std::string* error) {
     Random::Shared().Seed(options_.seed.value_or(Random::kDefaultSeed));
     Clock::Set(*DateTime::Parse(kStartTime));
     world_ = std::make_unique<World>();
-    // TODO: load the game's first scene, as the program will, once the game has one.
     // Without a window the drawing and the interface would assume a screen of their own.
     world_->Get<RenderSystem>().SetScreenSize(options_.size);
     world_->Get<UiSystem>().SetScreenSize(options_.size);
+    if (options_.startGame) {
+        SystemFonts::Use();
+        if (!Scenes::Load(UIStart::kStartScene)) {
+            *error = "the game's first scene does not load";
+            return false;
+        }
+    }
     loop_ = std::make_unique<GameLoop>(*world_, nullptr, preferences_.get(), timers_.get());
     return true;
 }

@@ -26,6 +26,7 @@ struct DriverOptions {
     Vec2i size{1280, 720};          ///< The screen the game believes it has, in pixels.
     std::optional<std::uint64_t> seed;
     std::filesystem::path shots;  ///< Where shots are written; empty: shots are not drawn.
+    bool startGame = false;       ///< Loads the game's first scene, as the program does.
 };
 
 /// Runs the real game with a fixed step and no window, acting on it only through input. The random numbers are

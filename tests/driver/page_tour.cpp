@@ -65,7 +65,7 @@ std::vector<PageTour::Stop> ShellStops() {
 
 }  // namespace
 
-void PageTour::Check(const std::string& page, const SceneObject& object) {
+void PageTour::Check(const std::string& page, SceneObject& object) {
     if (!object.ActiveInHierarchy()) return;
     auto fail = [&](const std::string& what) {
         errors_.push_back(fmt::format("{}: {}: {}", page, object.Path(), what));
@@ -74,7 +74,8 @@ void PageTour::Check(const std::string& page, const SceneObject& object) {
         if (!localised->key.empty() && !LanguageManager::CheckLanguage(localised->key))
             fail(fmt::format("untranslated key \"{}\"", localised->key));
     }
-    if (const auto* label = object.GetComponent<Label>(); label && label->Enabled()) {
+    if (auto* label = object.GetComponent<Label>(); label && label->Enabled()) {
+        label->Mesh();  // sets the text now, also on frames that nothing draws
         auto font = label->UsedFont();
         if (!font) {
             fail("no font");

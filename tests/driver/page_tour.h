@@ -27,8 +27,10 @@ public:
     int Pages() const { return pages_; }
     const std::vector<std::string>& Errors() const { return errors_; }
 
+    /// Checks every shown widget at and below `object`, adding what a player would see wrong to Errors().
+    void Check(const std::string& page, SceneObject& object);
+
 private:
-    void Check(const std::string& page, const SceneObject& object);
     void CheckAll(Driver& driver, const std::string& page);
 
     std::vector<std::string> errors_;

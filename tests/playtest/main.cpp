@@ -121,6 +121,7 @@ int main(int argc, char** argv) {
     Script steps;
     std::string error;
     if (!steps.Load(scriptFile, &error)) return Finish(Failure(error));
+    options.startGame = true;
     Driver driver(options);
     if (!driver.Start(&error)) return Finish(Failure(error));
     bool ran = steps.Run(driver, &error);

@@ -6,6 +6,7 @@
 #include "sdk/adverts/ad_pools.h"
 #include "sdk/adverts/ad_store.h"
 #include "sdk/adverts/ads_api.h"
+#include "sdk/publisher/push_service.h"
 #include "sdk/publisher/sdk_callback.h"
 #include "sdk/publisher/user_service.h"
 #include "sdk_fixture.h"
@@ -152,6 +153,36 @@ TEST_F(MalformedInputTest, GiftCodeAndRewardTextsAnswerTheFailureFormOrSkipShort
     EXPECT_EQ(GRewardType::类型未知, GRewardItem::Parse("x_y_z")->type);
     EXPECT_EQ(GRewardType::开启全关卡, GRewardItem::Parse("3_-1_1")->type);
     EXPECT_EQ(GRewardType::添加物品, GRewardItem::Parse("3_5_1")->type);
+}
+
+}  // namespace
+}  // namespace mortwake
+
+namespace mortwake {
+namespace {
+
+TEST_F(MalformedInputTest, ResultMessagesWithoutANumericKindOrFigureRaiseNothing) {
+    U3DAdResultCallback& receiver = world.CreateObject("AdCallback_1").AddComponent<U3DAdResultCallback>();
+    std::vector<std::string> heard;
+    receiver.OnResultEvt = [&](bool result, PushType type, AdPlayResultCode reason, float number) {
+        heard.push_back(fmt::format("{} {} {} {}", result, static_cast<int>(type), static_cast<int>(reason), number));
+    };
+    using Message = void (U3DAdResultCallback::*)(std::string);
+    const std::vector<std::tuple<Message, std::string, std::string>> cases{
+        {&U3DAdResultCallback::OnSuccess, "1", "true 1 0 0"},
+        {&U3DAdResultCallback::OnSuccess, "video", ""},
+        {&U3DAdResultCallback::OnSkip, "", ""},
+        {&U3DAdResultCallback::OnCD, "0_12.5", "false 0 2 12.5"},
+        {&U3DAdResultCallback::OnCD, "0_soon", ""},
+        {&U3DAdResultCallback::OnCD, "x_3", ""},
+        {&U3DAdResultCallback::OnKRVWallReward, "3_40", "true 3 0 40"},
+        {&U3DAdResultCallback::OnKRVWallReward, "340", ""},
+    };
+    for (const auto& [message, text, expected] : cases) {
+        heard.clear();
+        (receiver.*message)(text);
+        EXPECT_EQ(expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{expected}, heard) << text;
+    }
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "data/stages/stage_data.h"
 #include "engine/scene/scene_object.h"
 #include "menu/store/user_score.h"
 #include "sdk/publisher/krv_sdk.h"
 #include "sdk/publisher/user_service.h"
 #include "sdk_fixture.h"
+#include "stage/fighting_data_manager.h"
 
 namespace mortwake {
 namespace {
@@ -91,6 +93,25 @@ TEST_F(SDKManagerTest, ServerStringsShareAndUserIdComeFromTheLocalServices) {
     KRVSDK::user().Impl().GetMailList([&](const std::string& text) { mail = text; });
     Frames(2);
     EXPECT_NE(std::string::npos, mail.find("1_11004_50"));
+}
+
+}  // namespace
+}  // namespace mortwake
+
+namespace mortwake {
+namespace {
+
+TEST(SDKManagerImpTest, TheCurrentLevelIsTheStageTheBattleHolds) {
+    SdkGameHooks saved = std::exchange(SDKManager::hooks, {});
+    StageData* held = std::exchange(FightingDataManager::curStageData, nullptr);
+    SDKManagerImp game;
+    EXPECT_EQ(0, game.GetGameLevel(false));  // outside a battle
+    StageData stage;
+    stage.id = 12;
+    FightingDataManager::curStageData = &stage;
+    EXPECT_EQ(12, game.GetGameLevel(false));
+    FightingDataManager::curStageData = held;
+    SDKManager::hooks = saved;
 }
 
 }  // namespace

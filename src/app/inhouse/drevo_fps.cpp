@@ -7,6 +7,7 @@
 #include "engine/core/describe.h"
 #include "engine/core/text.h"
 #include "engine/platform/application.h"
+#include "engine/platform/input.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/ui/gui.h"
@@ -36,7 +37,28 @@ void DrevoFPS::OnFrame() {
         count_ = 0;
         time_ -= kWindow;
     }
-    // TODO: three quick taps in the label's corner show the speed buttons.
+    CheckTap();
+}
+
+void DrevoFPS::CheckTap() {
+    auto touches = Input::Touches();
+    if (touches.size() != 1 || touches[0].phase != TouchPhase::Began) return;
+    const double now = Time::RealNow();
+    const bool quick = now - speedTime_ <= kTapGap;
+    speedTime_ = now;
+    if (!quick) return;  // the first tap after a pause only starts the timing
+    const Vec2 at = touches[0].position;
+    const float screenHeight = static_cast<float>(Application::ScreenSize().y);
+    const bool inCorner =
+        at.x < 2 * (labRec_.x + labRec_.width) && at.y > screenHeight - 2 * (labRec_.y + labRec_.height);
+    if (!inCorner) {
+        touchNum_ = 0;
+        return;
+    }
+    if (++touchNum_ >= kTapsToToggle) {
+        touchNum_ = 0;
+        speedBln = !speedBln;
+    }
 }
 
 void DrevoFPS::OnGui() {

@@ -10,10 +10,10 @@
 
 namespace mortwake {
 
-/// The debris table with the saved piece counts.
+/// The debris table with the saved counts.
 class DebrisSystem {
 public:
-    /// What the first gun made of a debris item asks: whether it is still locked and how many pieces make it.
+    /// What the first gun made of a debris item asks: whether it is still locked and how many shards make it.
     struct GunNeed {
         bool locked = true;
         int requireDebrisNum = 0;
@@ -28,7 +28,7 @@ public:
     static std::vector<DebrisData*> GetTypeList(DebrisType type);
     /// For gun-making debris, CheckGunDebrisFull; false for other kinds.
     static bool CheckDebrisFull(int id);
-    /// False only while the gun is locked and the pieces do not yet make it.
+    /// False only while the gun is locked and the shards do not yet make it.
     static bool CheckGunDebrisFull(const DebrisData& debris);
     static void Save();
 

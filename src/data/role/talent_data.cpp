@@ -5,6 +5,7 @@
 #include "data/role/talent_system.h"
 #include "data/task/achievement_data_system.h"
 #include "engine/core/describe.h"
+#include "engine/core/text.h"
 
 namespace mortwake {
 
@@ -37,6 +38,18 @@ float TalentData::CurValue() const {
 
 float TalentData::MaxValue() const {
     return tanlentValue.empty() ? 0.0f : tanlentValue.back();
+}
+
+std::string TalentData::ValueText(float value) const {
+    return isPercent != 0 ? text::FloatText(value * 100) + "%" : text::FloatText(value);
+}
+
+std::string TalentData::CurValueString() const {
+    return ValueText(CurValue());
+}
+
+std::string TalentData::MaxValueString() const {
+    return ValueText(MaxValue());
 }
 
 bool TalentData::CheckIsMax() const {

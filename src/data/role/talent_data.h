@@ -65,6 +65,9 @@ public:
     /// tanlentValue[saved level].
     float CurValue() const;
     float MaxValue() const;
+    /// CurValue and MaxValue as the pages show them: x 100 with "%" for a percentage, in the short number form.
+    std::string CurValueString() const;
+    std::string MaxValueString() const;
     /// The saved level is at the top of tanlentValue.
     bool CheckIsMax() const;
     /// One level up, counted for the achievement; the page checks the top.
@@ -89,6 +92,9 @@ public:
     float skillTime = 0;
     int unlockPrice = 0;
     TalentSaveData saveData;
+
+private:
+    std::string ValueText(float value) const;
 };
 
 /// One step of the DNA price ladder: the price of the next level once a cost group's levels sum to LevelID.

@@ -114,6 +114,29 @@ void StageDataSystem::PassToMission(int passID) {
     }
 }
 
+void StageDataSystem::WinStage(StageData& stage) {
+    if (!stage.IsStory()) {
+        stage.Pass();
+        return;
+    }
+    if (stage.saveData.clearState != StageState::Unclear) return;
+    stage.Pass();
+    StageData* next = nullptr;
+    for (const auto& row : StageDatas()) {
+        if (row->IsStory() && row->id == stage.id + 1) {
+            next = row.get();
+            break;
+        }
+    }
+    if (!next) return;
+    next->UnlockThis();
+    if (next->chapterID <= ConstData::UNLOCK_CHAPTER) {
+        PlayerData& player = PlayerDataSystem::Player();
+        player.passStageID = next->id;
+        player.Save();
+    }
+}
+
 void StageDataSystem::PassAllMission() {
     PassToMission(ConstData::MAX_STAGE_NUM);
 }

@@ -32,6 +32,9 @@ public:
     static int GetPassChapter();
     static void PassToMission(int passID);
     static void PassAllMission();
+    /// A won battle: an open story stage is passed and opens the next story stage, which becomes the furthest
+    /// unless it lies past the last chapter; a won special stage is passed; a replayed cleared story stage stays.
+    static void WinStage(StageData& stage);
     /// Every special stage is playable again, and a new reward stage is drawn.
     static void DayRefresh();
     static void SetRewardSpData();

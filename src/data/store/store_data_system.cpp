@@ -15,6 +15,8 @@ void StoreDataSystem::Load() {
     loaded_ = true;  // first, so a call made while loading sees the rows read so far
     storeDatas_ = DataChange::ParseXmlData<StoreData>("StoreData(GP)", "StoreDatas", "StoreData");
     for (auto& row : storeDatas_) row->Load();
+    // A first use before the hub's start-up must read today's gift, not draw a new one over it.
+    Init();
 }
 
 void StoreDataSystem::Init() {
@@ -77,6 +79,7 @@ void StoreDataSystem::SetDailyGift() {
 }
 
 StoreData* StoreDataSystem::GetDailyGift() {
+    Load();
     StoreData* gift = dailyGiftID == 0 ? nullptr : GetData(dailyGiftID);
     if (!gift) {
         log::Error("dailyGiftID is null:{}", dailyGiftID);

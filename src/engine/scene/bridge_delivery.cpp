@@ -18,13 +18,19 @@ bool Handles(const SceneObject& object, const std::string& method) {
     return false;
 }
 
-// Two objects may share a name; the message goes to the first that handles it, else to the first of the name.
+// Two objects may share a name (a kept root and a child of a scene object): the message goes to the first root of
+// the name that handles it, else the first such descendant, else the first root of the name.
 SceneObject* FindReceiver(World& world, const BridgeMessage& message) {
     SceneObject* first = nullptr;
     for (const auto& root : world.Roots()) {
         if (!root->IsAlive() || root->IsEnding() || root->Name() != message.object) continue;
         if (Handles(*root, message.method)) return root.get();
         if (!first) first = root.get();
+    }
+    for (const auto& root : world.Roots()) {
+        if (!root->IsAlive() || root->IsEnding()) continue;
+        SceneObject* deep = root->FindDeep(message.object);
+        if (deep && deep != root.get() && Handles(*deep, message.method)) return deep;
     }
     return first;
 }

@@ -1,9 +1,27 @@
 #pragma once
 // The player's rating, which picks pushed offers and paces interstitials.
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace mortwake {
+
+class StoreData;
+
+/// The occasion on which a store offer is pushed.
+enum class UserScoreType { MoneyLack = 1, DebrisLack = 2, MissionFailed = 3, Random = 4, MissionSuccess = 5 };
+
+/// One row of the table "UserScoreConfig": which store row an occasion pushes at each tier.
+class UserScoreConfig {
+public:
+    UserScoreType type = UserScoreType::MoneyLack;
+    int inputItemID = 0;  ///< the key the occasion looks up: a currency, a debris, a weapon type, a threshold, a stage
+    int defaultStoreID = 0;
+    std::string storeID;  ///< store rows by tier, comma-separated
+
+    std::vector<int> StoreIds() const;
+};
 
 /// The player's rating: the server's base score plus a local score the player's behaviour moves, never below 0,
 /// mapped to tiers 0 to 6.
@@ -27,8 +45,24 @@ public:
     /// 0 up to 50, 1 up to 200, 2 up to 400, 3 up to 500, 4 up to 600, 5 up to 800, else 6.
     int GetUserRatingState() const;
 
-    // TODO: the pushed-offer lookups (GetPushConfig, GetNomalStore, GetLackPushStore, GetDebrisLackStore,
-    // GetMissionFailedStore, GetMissionSuccess, GetRandomPush) need the store and weapon tables, not merged yet.
+    /// The first row, in file order, of that key and occasion; null when there is none.
+    const UserScoreConfig* GetPushConfig(int itemId, UserScoreType type);
+    /// The row's store row at the present tier when the tiers are on and it has one, else its default.
+    StoreData* GetNomalStore(const UserScoreConfig* config);
+    StoreData* GetLackPushStore(int consumeType);
+    StoreData* GetDebrisLackStore(int debrisID);
+    StoreData* GetMissionSuccess(int passID);
+    /// The offer after a lost stage, keyed by the type of the strongest owned gun.
+    StoreData* GetMissionFailedStore();
+    /// A random offer from the Random row with the largest threshold below the stage reached (later rows win ties),
+    /// leaving out offers that give a gun of a lower tier than the player has reached; null when none is left.
+    StoreData* GetRandomPush();
+
+    const std::vector<std::shared_ptr<UserScoreConfig>>& Configs();
+
+private:
+    std::vector<std::shared_ptr<UserScoreConfig>> configs_;
+    bool loaded_ = false;
 };
 
 }  // namespace mortwake

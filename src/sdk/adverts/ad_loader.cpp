@@ -275,6 +275,8 @@ void AdLoader::OnLoadResult(bool result, const EventData& data) {
     if (unit) {
         auto& timers = State().loadTimeoutTimers;
         if (auto timer = timers.find(unit->mAdUnitID); timer != timers.end()) {
+            Notify(text::Format("[{0}, {1}, {2}], 加载结果{3} 取消加载超时等待", unit->mAdPlat,
+                                AdTypeName(unit->mAdUnitType), unit->mAdUnitID, text::BoolText(result)));
             GHandler::Stop(timer->second);
             timers.erase(timer);
         }

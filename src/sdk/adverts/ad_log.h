@@ -31,4 +31,12 @@ private:
     static void Emit(const std::string& message, bool error);
 };
 
+/// Tracing hooks of the advert module; they do nothing.
+class TestLog {
+public:
+    static void OnMethodStart(std::string_view, std::string_view) {}
+    static void OnMethodEnd(std::string_view, std::string_view) {}
+    static void OnLoop(std::string_view, std::string_view) {}
+};
+
 }  // namespace mortwake

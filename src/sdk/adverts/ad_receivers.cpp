@@ -10,6 +10,7 @@
 namespace mortwake {
 
 DESCRIBE(ADStringCallback, Component, FIELDS(autoDestroy), METHODS(OnResult));
+DESCRIBE(REvezi_StringCallback, Component, FIELDS(autoDestroy), METHODS(OnResult));
 DESCRIBE(ADChargeCallback, Component, FIELDS(autoDestroy), METHODS(showAd));
 
 ADStringCallback& ADStringCallback::NewInstance(const std::string& tag,
@@ -28,6 +29,28 @@ void ADStringCallback::OnResult(std::string data) {
     if (callback) callback(data);
     AdLog::LogIFormat("ADStringCallback OnResult: {0}", data);
     if (autoDestroy) Destroy(Owner());
+}
+
+std::string REvezi_StringCallback::NewInstance(const std::string& tag,
+                                               std::function<void(const std::string&)> callback) {
+    if (!callback) return "";
+    SceneObject& object = World::Current().CreateObject(SdkPlatform::ReceiverName(tag + "_Result_Callback_"));
+    object.AddComponent<REvezi_StringCallback>().callback = std::move(callback);
+    return object.Name();
+}
+
+void REvezi_StringCallback::OnWake() {
+    GetWorld().KeepAcrossLoads(Owner());
+}
+
+void REvezi_StringCallback::OnResult(std::string data) {
+    if (callback) callback(data);
+    if (!autoDestroy) return;
+    if (Owner().Name().find("SDKLinkUI") != std::string::npos) {
+        Destroy(*this);
+    } else {
+        Destroy(Owner());
+    }
 }
 
 ADChargeCallback& ADChargeCallback::NewInstance() {

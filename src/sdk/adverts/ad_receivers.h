@@ -22,6 +22,20 @@ public:
     void OnResult(std::string data);
 };
 
+/// The library's one-shot text receiver: like ADStringCallback, but it keeps an object named "SDKLinkUI" and writes
+/// no log.
+class REvezi_StringCallback : public Component {
+public:
+    std::function<void(const std::string&)> callback;
+    bool autoDestroy = true;
+
+    /// The receiver's object name, or "" (and nothing made) without a callback.
+    static std::string NewInstance(const std::string& tag, std::function<void(const std::string&)> callback);
+
+    void OnWake() override;
+    void OnResult(std::string data);
+};
+
 /// The kept receiver "AdChargeObj" of the native side's own show requests.
 class ADChargeCallback : public Component {
 public:

@@ -1,10 +1,12 @@
 #include "sdk/manager/fps_counter.h"
 
+#include "data/stages/stage_data.h"
 #include "engine/core/describe.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/scene/time.h"
 #include "sdk/manager/sdk_manager.h"
+#include "stage/fighting_data_manager.h"
 
 namespace mortwake {
 
@@ -17,7 +19,9 @@ float Now() {
 }
 
 int StageId() {
-    return FPSCounter::stageId ? FPSCounter::stageId() : 0;
+    if (FPSCounter::stageId) return FPSCounter::stageId();
+    const StageData* stage = FightingDataManager::curStageData;
+    return stage ? stage->id : 0;
 }
 
 void PageLog(const std::string& from, const std::string& to) {

@@ -24,7 +24,7 @@ public:
     bool isGaming = false;
     float loadingTime = 0;
 
-    /// The battle's stage id for the logs. TODO: FightingDataManager's current stage when it lands.
+    /// The battle's stage id for the logs; unset, the stage the battle holds (0 outside a battle).
     static inline std::function<int()> stageId;
 
     void OnWake() override;

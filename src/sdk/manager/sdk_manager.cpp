@@ -1,6 +1,7 @@
 #include "sdk/manager/sdk_manager.h"
 
 #include "app/game_audio_manager.h"
+#include "data/stages/stage_data.h"
 #include "data/stages/stage_data_system.h"
 #include "data/store/store_data_system.h"
 #include "engine/core/clock.h"
@@ -10,6 +11,7 @@
 #include "menu/store/user_score.h"
 #include "sdk/publisher/krv_sdk.h"
 #include "sdk/publisher/user_service.h"
+#include "stage/fighting_data_manager.h"
 
 namespace mortwake {
 
@@ -244,7 +246,9 @@ bool SDKManager::CheckIsFirstLoginTime() {
 int SDKManagerImp::GetGameLevel(bool isMax) {
     const SdkGameHooks& hooks = SDKManager::hooks;
     if (isMax) return hooks.maxStageId ? hooks.maxStageId() : StageDataSystem::Max_Stage_ID();
-    return hooks.currentStageId ? hooks.currentStageId() : 0;
+    if (hooks.currentStageId) return hooks.currentStageId();
+    const StageData* stage = FightingDataManager::curStageData;
+    return stage ? stage->id : 0;
 }
 
 }  // namespace mortwake

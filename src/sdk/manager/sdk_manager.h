@@ -53,7 +53,7 @@ struct SdkGameHooks {
     std::function<bool()> isVip;
     std::function<void()> countWatchAdsTask;  ///< TODO: DailyTaskDataSystem::SetValue(WatchADS, 1, -1, -1)
     std::function<int()> maxStageId;
-    std::function<int()> currentStageId;  ///< TODO: FightingDataManager's current stage; 0 until it lands
+    std::function<int()> currentStageId;  ///< else the battle's stage, 0 outside a battle
     std::function<bool()> musicOn;
     std::function<void()> pauseMusic;
     std::function<void()> unpauseMusic;

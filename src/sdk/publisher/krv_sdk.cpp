@@ -23,6 +23,9 @@ struct Facade {
     std::unique_ptr<Push> push = std::make_unique<Push>();
     std::unique_ptr<LogSender> log = std::make_unique<LogSender>();
     std::string serverControlData;
+    std::vector<std::function<void(const std::string&)>> packageListeners;
+    std::vector<std::function<void()>> refuseListeners;
+    bool isAlreadyRefuseStoragePermission = false;
     std::map<std::string, std::string> serverDynamicData;
 };
 
@@ -117,7 +120,7 @@ void LogSender::SendConsumeLog(bool isBuyItem, int costCount, int coinOrDiamondI
 }
 
 void KRVSDK::Init(SDKCallback* callback) {
-    log::Error("Init KRVSDK");
+    mortwake::log::Error("Init KRVSDK");
     Facade& facade = TheFacade();
     if (facade.mInf) return;
     if (!callback) {
@@ -156,6 +159,14 @@ void KRVSDK::ShowAdAndVideo(int position, AdResultCallback resultCB) {
 
 void KRVSDK::CheckIsVideoReady(std::function<void(bool)> callback) {
     push().IsVideoReady(std::move(callback));
+}
+
+void KRVSDK::ShowBanner(int position, std::function<void(bool)> cb) {
+    ShowBanner(position, true, std::move(cb));
+}
+
+void KRVSDK::ShowBanner(int position, bool bottom, std::function<void(bool)> cb) {
+    ShowBanner(position, std::string(), bottom, std::move(cb));
 }
 
 void KRVSDK::ShowBanner(int position, const std::string& bgColor, bool bottom, std::function<void(bool)> cb) {
@@ -203,15 +214,67 @@ void KRVSDK::OnGotPackListData(const std::string& data) {
     Facade& facade = TheFacade();
     facade.serverControlData = data;
     std::optional<Json> json = Json::Parse(data);
-    if (!json || !json->IsObject()) return;
-    const Json* param = AdJson::OptJson(*json, "param");
-    if (!param) return;
-    for (const auto& [key, value] : param->Members()) {
+    const Json* param = json && json->IsObject() ? AdJson::OptJson(*json, "param") : nullptr;
+    if (param) StoreParameters(*param);
+    if (facade.packageListeners.empty()) return;
+    mortwake::log::Info("call event");
+    auto listeners = facade.packageListeners;  // a listener may add another
+    for (auto& listener : listeners) listener(data);
+}
+
+void KRVSDK::StoreParameters(const Json& param) {
+    Facade& facade = TheFacade();
+    for (const auto& [key, value] : param.Members()) {
         if (key.empty()) continue;
         std::string text = AdJson::TextOf(value);
         facade.serverDynamicData[key] = text;
-        log::Error("{}=> {}", key, text);
+        mortwake::log::Error("{}=> {}", key, text);
     }
+}
+
+void KRVSDK::AddPackageListListener(std::function<void(const std::string&)> listener) {
+    if (listener) TheFacade().packageListeners.push_back(std::move(listener));
+}
+
+void KRVSDK::AddRefuseStoragePermissionListener(std::function<void()> listener) {
+    if (!listener) return;
+    Facade& facade = TheFacade();
+    if (facade.isAlreadyRefuseStoragePermission) listener();
+    facade.refuseListeners.push_back(std::move(listener));
+}
+
+void KRVSDK::RefuseStoragePermission() {
+    Facade& facade = TheFacade();
+    if (facade.refuseListeners.empty()) {
+        facade.isAlreadyRefuseStoragePermission = true;
+        return;
+    }
+    auto listeners = facade.refuseListeners;
+    for (auto& listener : listeners) listener();
+}
+
+const std::string& KRVSDK::ServerControlData() {
+    return TheFacade().serverControlData;
+}
+
+void KRVSDK::SendGPLog(const std::string& category, const std::string& action, const std::string& label) {
+    analys().SendLog(category, action, label);
+}
+
+void KRVSDK::SendStreamEvent(const std::string& eventName, const std::string& param, bool newUserEvent) {
+    analys().SendStreamEvent(eventName, param, newUserEvent);
+}
+
+void KRVSDK::SendStreamEventJson(const std::string& eventName, const std::string& json, bool newUserEvent) {
+    analys().SendStreamEventJson(eventName, json, newUserEvent);
+}
+
+bool KRVSDK::HasRemoteConfig(const std::string& key) {
+    return user().HasRemoteParam(key);
+}
+
+std::string KRVSDK::GetRemoteStringParam(const std::string& key, const std::string& defaultVal) {
+    return user().GetRemoteStringParam(key, defaultVal);
 }
 
 void KRVSDK::ShareFacebook(std::function<void(bool)> result, const std::string& imagePath) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/json.h"
 #include "sdk/publisher/push_service.h"
 #include "sdk/publisher/sdk_callback.h"
 
@@ -43,6 +44,14 @@ public:
     void SendConsumeLog(bool isBuyItem, int costCount, int coinOrDiamondId, int itemIdFor, int consumePath);
 };
 
+/// The facade's version constants.
+struct KRVSDK_Version {
+    static constexpr int version = 78;
+    static constexpr const char* channel = "GP";
+    static constexpr const char* desc = "所有平台广告入口， GP的所有功能集合";
+    static constexpr int revision = 2;
+};
+
 /// The publisher SDK as the game reaches it: initialised once with the game's callback, it routes adverts,
 /// logs, server parameters, sharing and exit to its services.
 class KRVSDK {
@@ -56,6 +65,9 @@ public:
 
     static void ShowAdAndVideo(int position, AdResultCallback resultCB);
     static void CheckIsVideoReady(std::function<void(bool)> callback);
+    /// A banner at the bottom with no colour.
+    static void ShowBanner(int position, std::function<void(bool)> cb);
+    static void ShowBanner(int position, bool bottom, std::function<void(bool)> cb);
     static void ShowBanner(int position, const std::string& bgColor, bool bottom, std::function<void(bool)> cb);
     static void HideBanner();
     static bool HasBannerShow();
@@ -71,6 +83,20 @@ public:
     static std::string GetServerParamS(const std::string& key, const std::string& defaultVal);
     /// The server parameter text: its "param" object's members replace the dynamic parameters.
     static void OnGotPackListData(const std::string& data);
+    /// Listeners of the server parameter text, raised each time it arrives.
+    static void AddPackageListListener(std::function<void(const std::string&)> listener);
+    /// Listeners of a refused storage permission; one added after a refusal nobody heard is called at once.
+    static void AddRefuseStoragePermissionListener(std::function<void()> listener);
+    static void RefuseStoragePermission();
+    static const std::string& ServerControlData();
+
+    static void SendGPLog(const std::string& category, const std::string& action, const std::string& label);
+    static void SendStreamEvent(const std::string& eventName, const std::string& param, bool newUserEvent);
+    static void SendStreamEventJson(const std::string& eventName, const std::string& json, bool newUserEvent);
+    static bool HasRemoteConfig(const std::string& key);
+    static std::string GetRemoteStringParam(const std::string& key, const std::string& defaultVal);
+    static int SDKPlat() { return 0; }  ///< GP, the only platform
+
     static void ShareFacebook(std::function<void(bool)> result, const std::string& imagePath);
     static void JumpToGP();
     static void ExitGame();
@@ -82,6 +108,9 @@ public:
     static Push& push();
     static LogSender& logSender();
     static IAnaly& analys();
+
+private:
+    static void StoreParameters(const Json& param);
 };
 
 }  // namespace mortwake

@@ -30,8 +30,10 @@ AdPlayResultCode ReasonOf(bool result) {
     return result ? AdPlayResultCode::成功 : AdPlayResultCode::未知;
 }
 
-PushType ParseKind(const std::string& text) {
-    return static_cast<PushType>(text::ParseInt(text).value_or(0));
+std::optional<PushType> ParseKind(const std::string& text) {
+    std::optional<int> number = text::ParseInt(text);
+    if (!number) return std::nullopt;
+    return static_cast<PushType>(*number);
 }
 
 // A result receiver on a new kept object; `keep` leaves the object after its first result.
@@ -207,7 +209,9 @@ void U3DAdResultCallback::OnWake() {
 
 void U3DAdResultCallback::Raise(const char* name, const std::string& text, bool result, AdPlayResultCode reason) {
     log::Error("{}", name);
-    if (OnResultEvt) OnResultEvt(result, ParseKind(text), reason, 0);
+    std::optional<PushType> kind = ParseKind(text);
+    // A result that names no kind is not a result.
+    if (kind && OnResultEvt) OnResultEvt(result, *kind, reason, 0);
 }
 
 void U3DAdResultCallback::OnSuccess(std::string text) {
@@ -242,18 +246,18 @@ void U3DAdResultCallback::OnCD(std::string text) {
     log::Error("OnCD:{}", text);
     std::vector<std::string> parts = text::Split(text, "_");
     if (parts.size() < 2) return;
-    if (OnResultEvt) {
-        OnResultEvt(false, ParseKind(parts.at(0)), AdPlayResultCode::CD, text::ParseFloat(parts.at(1)).value_or(0));
-    }
+    std::optional<PushType> kind = ParseKind(parts.at(0));
+    std::optional<float> number = text::ParseFloat(parts.at(1));
+    if (kind && number && OnResultEvt) OnResultEvt(false, *kind, AdPlayResultCode::CD, *number);
 }
 
 void U3DAdResultCallback::OnKRVWallReward(std::string text) {
     log::Error("OnKRVWallReward:{}", text);
     std::vector<std::string> parts = text::Split(text, "_");
     if (parts.size() < 2) return;
-    if (OnResultEvt) {
-        OnResultEvt(true, ParseKind(parts.at(0)), AdPlayResultCode::成功, text::ParseFloat(parts.at(1)).value_or(0));
-    }
+    std::optional<PushType> kind = ParseKind(parts.at(0));
+    std::optional<float> number = text::ParseFloat(parts.at(1));
+    if (kind && number && OnResultEvt) OnResultEvt(true, *kind, AdPlayResultCode::成功, *number);
 }
 
 std::string U3DAdResultCallback::toString() {

@@ -163,6 +163,7 @@ void SDKLinkUI::OnGetRankDataResultReceiver(std::string data) {
 
 void SDKLinkUI::RefuseStoragePermission(std::string) {
     log::Info("RefuseStoragePermission>>>>");
+    KRVSDK::RefuseStoragePermission();
 }
 
 }  // namespace mortwake

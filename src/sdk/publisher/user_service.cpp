@@ -82,8 +82,13 @@ std::string UserGP::GetChannelId() {
 
 void UserGP::UpdateUserInfo(const std::string& nickname, const std::string& phone) {
     if (!java_) return;
-    OnStringResult::Create(SdkPlatform::ReceiverName("updateUserInfo_Result_Callback_"),
-                           [this](const std::string& data) { UpdateUserInfoResultCallback(data); });
+    // The native side answers "OnResult" to the link object, so the one-shot receiver sits there.
+    World& world = World::Current();
+    SDKLinkUI* link = world.FindComponent<SDKLinkUI>(true);
+    SceneObject& object = link ? link->Owner() : world.CreateObject(SDKLinkUI::kObjectName);
+    object.AddComponent<OnStringResult>().callback = [this](const std::string& data) {
+        UpdateUserInfoResultCallback(data);
+    };
     Bridge::CallStatic(*java_, "updateUserInfo", phone, nickname, "OnResult");
 }
 

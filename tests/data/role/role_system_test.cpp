@@ -67,6 +67,21 @@ TEST_F(RoleTest, TalentsPriceByCostGroupAndCountOnlyWhenUnlocked) {
     EXPECT_EQ(0, TalentSystem::GetLevelCount());
     EXPECT_EQ(2, TalentSystem::GetData(104)->saveData.level);  // passive talents keep theirs
     EXPECT_FALSE(TalentSystem::CheckMainSkillRed());
+
+    // The pages' value texts: a percentage x 100 in single precision, shown without float noise.
+    const struct {
+        int isPercent;
+        std::vector<float> values;
+        const char* current;
+        const char* top;
+    } texts[] = {{1, {0.15f, 0.3f}, "15%", "30%"}, {0, {2.5f, 40}, "2.5", "40"}, {3, {0.07f}, "7%", "7%"}};
+    for (const auto& t : texts) {
+        TalentData talent;
+        talent.isPercent = t.isPercent;
+        talent.tanlentValue = t.values;
+        EXPECT_EQ(t.current, talent.CurValueString());
+        EXPECT_EQ(t.top, talent.MaxValueString());
+    }
 }
 
 TEST_F(RoleTest, OutfitsReplaceEachOtherInTheirSlotAndSumByFractionFlag) {

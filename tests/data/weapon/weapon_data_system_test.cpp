@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/data_manager.h"
 #include "data/items/debris_system.h"
 #include "data/items/item_base_data_manage.h"
 #include "data/shipped_data_fixture.h"
@@ -82,6 +83,23 @@ TEST_F(WeaponTest, AGrantedGunThatIsOwnedGivesItsDebrisAndCountsAgain) {
     EXPECT_EQ(WeaponDataState::Normal, WeaponDataSystem::GetData(12002)->saveData.state);
     EXPECT_EQ(1, WeaponDataSystem::GetData(12002)->saveData.isNew);
     EXPECT_EQ(2, AchievementDataSystem::GetData(9)->saveData.curnum);  // GetWeapon, once per grant
+}
+
+TEST_F(WeaponTest, ANewDayRefillsTheAdvertsOfGunsThatHaveThemAndOfEveryBreakThroughDebris) {
+    DataManager& hub = *DataManager::Instance();
+    WeaponBaseData& offered = *WeaponDataSystem::GetData(12001);
+    WeaponBaseData& without = *WeaponDataSystem::GetData(12002);
+    without.dailyVideoNum = 0;
+    without.saveData.todayHaveVideoNum = 1;
+    offered.saveData.todayHaveVideoNum = 0;
+    WeaponDataSystem::ResetDailyVideoNum();
+    EXPECT_EQ(offered.dailyVideoNum, offered.saveData.todayHaveVideoNum);
+    EXPECT_EQ(1, without.saveData.todayHaveVideoNum);
+    for (const auto& gun : WeaponDataSystem::WeaponDatas()) {
+        EXPECT_EQ(3, hub.GetDebrisDailyVideoCount(gun->starsUpDebrisID)) << gun->itemID;
+    }
+    Restart();
+    EXPECT_EQ(2, WeaponDataSystem::GetData(12001)->saveData.todayHaveVideoNum);
 }
 
 TEST_F(WeaponTest, ASavedStarAboveTheTopIsClampedAndADamagedRecordCostsOnlyItself) {

@@ -1,0 +1,11 @@
+#include "stage/fighting_data_manager.h"
+
+namespace mortwake {
+
+FightingDataManager::ForceWeapon FightingDataManager::forceWeapon;
+
+void FightingDataManager::InitData() {
+    ++initCount_;
+}
+
+}  // namespace mortwake

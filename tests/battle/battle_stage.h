@@ -1,0 +1,66 @@
+#pragma once
+// A stage scene for the battle's tests: its process, slow motion, level builder, environment and root, over a
+// fresh save and the shipped tables.
+
+#include <memory>
+#include <vector>
+
+#include "app/global_message.h"
+#include "battle/game_scene.h"
+#include "battle/player_spawn_point.h"
+#include "battle/scene_prefabs.h"
+#include "battle/time_speed_ctrl.h"
+#include "engine/core/fault.h"
+#include "engine/platform/preferences.h"
+#include "engine/render/environment.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+#include "stage/process.h"
+#include "support/temp_folder.h"
+
+namespace mortwake::testing {
+
+/// A path record starting at `start` and walking to `end`.
+inline std::shared_ptr<SnipeModePath> MakePath(int index, const Vec3& start, const Vec3& end) {
+    auto path = std::make_shared<SnipeModePath>();
+    path->index = index;
+    path->startPoint.position = start;
+    path->endPoint.position = end;
+    return path;
+}
+
+class BattleStage {
+public:
+    explicit BattleStage(LevelInfoAsset level = {}, bool randomMission = false) {
+        store = Preferences::Open(folder.Path());
+        Time::SetScale(1);
+        process = &world.CreateObject("Process").AddComponent<Process>();
+        process->randomMission = randomMission;
+        slow = &world.CreateObject("TimeSpeed").AddComponent<TimeSpeedCtrl>();
+        slow->timeCurve = Curve::Line(1, 0.5f, 1);
+        prefabs = &world.CreateObject("ScenePrefabs").AddComponent<ScenePrefabs>();
+        prefabs->levelInfo = std::make_shared<LevelInfoAsset>(std::move(level));
+        environment = &world.CreateObject("Environment").AddComponent<Environment>();
+        faultsBefore = fault::Count();
+        scene = &world.CreateObject("GameScene").AddComponent<GameScene>();
+    }
+
+    void Step(int frames, float seconds = 0.05f) {
+        for (int i = 0; i < frames; ++i) world.Step(seconds);
+    }
+    /// Steps until the set-up has made the player and the level builder has started the battle.
+    void Start() { Step(60); }
+    int NewFaults() const { return fault::Count() - faultsBefore; }
+
+    TempFolder folder;
+    std::unique_ptr<Preferences> store;
+    World world;
+    Process* process = nullptr;
+    TimeSpeedCtrl* slow = nullptr;
+    ScenePrefabs* prefabs = nullptr;
+    Environment* environment = nullptr;
+    GameScene* scene = nullptr;
+    int faultsBefore = 0;
+};
+
+}  // namespace mortwake::testing
