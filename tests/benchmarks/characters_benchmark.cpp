@@ -92,7 +92,17 @@ public:
             if (character.agent->RemainingDistance() < 0.5f) character.agent->SetDestination(RandomPoint());
             RaycastHit hit;
             Vec3 eye = character.root->Position() + Vec3(0, 1.6f, 0);
-            if (castsPerFrame) benchmark::DoNotOptimize(Physics::Raycast(eye, character.root->Forward(), hit, 30));
+            if (castsPerFrame && !castsAfterMoves) {
+                benchmark::DoNotOptimize(Physics::Raycast(eye, character.root->Forward(), hit, 30));
+            }
+        }
+        // Scripts that look around once everything has moved: only the first cast brings the poses up to date.
+        if (castsPerFrame && castsAfterMoves) {
+            for (Character& character : characters_) {
+                RaycastHit hit;
+                Vec3 eye = character.root->Position() + Vec3(0, 1.6f, 0);
+                benchmark::DoNotOptimize(Physics::Raycast(eye, character.root->Forward(), hit, 30));
+            }
         }
         world.Step(Time::FixedDelta());
     }
@@ -142,6 +152,7 @@ private:
 public:
     World world;
     bool castsPerFrame = false;
+    bool castsAfterMoves = false;  ///< Cast once every character has moved, rather than each after its own move.
 
 private:
     std::vector<Character> characters_;
@@ -150,10 +161,11 @@ private:
 };
 
 /// One frame of `count` characters, each casting a ray from its eyes when `casts` is set.
-void RunCrowd(benchmark::State& state, int count, bool casts) {
+void RunCrowd(benchmark::State& state, int count, bool casts, bool afterMoves = false) {
     log::SetMinimumLevel(log::Level::Warning);
     Crowd crowd(count);
     crowd.castsPerFrame = casts;
+    crowd.castsAfterMoves = afterMoves;
     // Fill the library's pools and caches before measuring.
     for (int i = 0; i < 300; ++i) crowd.Frame();
     int64_t allocationsBefore = benchmarks::AllocationCount();
@@ -168,12 +180,18 @@ void CharactersFrame(benchmark::State& state) {
 }
 BENCHMARK(CharactersFrame)->Arg(10)->Arg(20)->Arg(30)->Arg(60)->Unit(benchmark::kMicrosecond);
 
-// Each cast first brings every collider to its object's pose, so that it sees this frame's moves: a cast costs
-// in line with the colliders, and one per character makes the frame grow with the square of the count.
+// A cast after a move first brings every collider to its object's pose, so that it sees this frame's moves: such a
+// cast costs in line with the colliders, and one per character makes the frame grow with the square of the count.
 void CharactersFrameWithCasts(benchmark::State& state) {
     RunCrowd(state, int(state.range(0)), true);
 }
 BENCHMARK(CharactersFrameWithCasts)->Arg(10)->Arg(20)->Arg(30)->Arg(60)->Unit(benchmark::kMicrosecond);
+
+// The same casts made after every character has moved: casts with no move between them skip the pose sync.
+void CharactersFrameWithCastsAfterMoves(benchmark::State& state) {
+    RunCrowd(state, int(state.range(0)), true, true);
+}
+BENCHMARK(CharactersFrameWithCastsAfterMoves)->Arg(10)->Arg(20)->Arg(30)->Arg(60)->Unit(benchmark::kMicrosecond);
 
 void BakeHundredMetreLevel(benchmark::State& state) {
     log::SetMinimumLevel(log::Level::Warning);

@@ -8,10 +8,12 @@
 #include "driver/content_check.h"
 #include "driver/script.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
 #include "engine/platform/timers.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -203,6 +205,14 @@ TEST(ContentCheck, NamesEveryFileThatFailsAndSkipsHiddenOnes) {
     std::ofstream(base / "Resources" / "Tables" / "Good.json") << "{\"a\": 1, // fine\n}";
     std::ofstream(base / "Resources" / "Tables" / "Broken.json") << "{\"a\": 1,,\n}";
     std::ofstream(base / "Generated" / ".manifest.json") << "not json";
+    // A loader that logs an error and still returns what it read.
+    struct Lenient {};
+    Resources::RegisterLoader<Lenient>({".lenient"}, [](const ResourceFile& file) {
+        if (file.Read().value_or("") == "bad") log::Error("{}: bad, read anyway", file.path);
+        return std::make_shared<Lenient>();
+    });
+    std::ofstream(base / "Resources" / "Tables" / "Fine.lenient") << "good";
+    std::ofstream(base / "Resources" / "Tables" / "Grumbling.lenient") << "bad";
     std::ofstream(base / "Generated" / "Notes.xyz") << "?";
     Files::SetResourceBase(base);
 
@@ -213,9 +223,11 @@ TEST(ContentCheck, NamesEveryFileThatFailsAndSkipsHiddenOnes) {
     for (const std::string& error : check.Errors()) {
         if (!error.starts_with("DataConfig/XML/")) fileErrors.push_back(error);
     }
-    ASSERT_EQ(fileErrors.size(), 1u);
+    ASSERT_EQ(fileErrors.size(), 2u);
     EXPECT_NE(fileErrors[0].find("Tables/Broken.json"), std::string::npos) << fileErrors[0];
-    EXPECT_EQ(check.Checked(), 2);
+    // The loader returned something for it, but logged an error on the way.
+    EXPECT_NE(fileErrors[1].find("Tables/Grumbling.lenient"), std::string::npos) << fileErrors[1];
+    EXPECT_EQ(check.Checked(), 4);
     EXPECT_EQ(check.Unclaimed().at(".xyz"), 1);
     fs::remove_all(base);
 }

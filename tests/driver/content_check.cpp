@@ -7,6 +7,7 @@
 #include "data/armoury_table_check.h"
 #include "data/data_table_check.h"
 #include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/resources.h"
@@ -68,8 +69,13 @@ void ContentCheck::CheckFile(const fs::path& root, const fs::path& file) {
     ++checked_;
     std::string extension = file.extension().string();
     if (std::find(extensions_.begin(), extensions_.end(), extension) != extensions_.end()) {
-        if (!Resources::CheckFile(file.lexically_relative(root).generic_string())) {
+        // A loader may log an error and still return what it could read; that file is broken too.
+        const int errorsBefore = log::ErrorCount();
+        const bool loaded = Resources::CheckFile(file.lexically_relative(root).generic_string());
+        if (!loaded) {
             errors_.push_back(fmt::format("{}: does not load (the log above says why)", file.string()));
+        } else if (log::ErrorCount() != errorsBefore) {
+            errors_.push_back(fmt::format("{}: loads with errors (the log above says which)", file.string()));
         }
         return;
     }

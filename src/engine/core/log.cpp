@@ -3,6 +3,8 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <atomic>
+
 namespace mortwake::log {
 namespace {
 
@@ -25,14 +27,26 @@ spdlog::level::level_enum ToSpdlog(Level level) {
     return spdlog::level::err;
 }
 
+// Sound and loading threads log too.
+std::atomic<int> errors{0};
+
 }  // namespace
 
 void Write(Level level, std::string_view text) {
+    if (level == Level::Error) errors.fetch_add(1, std::memory_order_relaxed);
     Logger().log(ToSpdlog(level), "{}", text);
 }
 
 void SetMinimumLevel(Level level) {
     Logger().set_level(ToSpdlog(level));
+}
+
+int ErrorCount() {
+    return errors.load(std::memory_order_relaxed);
+}
+
+void ResetErrorCount() {
+    errors.store(0, std::memory_order_relaxed);
 }
 
 }  // namespace mortwake::log

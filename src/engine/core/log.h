@@ -12,6 +12,11 @@ enum class Level { Debug, Info, Warning, Error };
 void Write(Level level, std::string_view text);
 void SetMinimumLevel(Level level);
 
+/// Error lines written since the start or the last reset, so that a check can tell that something went wrong
+/// although the call that logged it returned a result.
+int ErrorCount();
+void ResetErrorCount();
+
 template <typename... Args>
 void Debug(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Debug, fmt::format(format, std::forward<Args>(args)...));

@@ -91,12 +91,18 @@ void PhysicsSystem::Run(Phase phase) {
 }
 
 void PhysicsSystem::SyncTransforms() {
+    // Nothing moved since the last sync: every body already stands where its object does.
+    const uint64_t moved = GetWorld().MovedVersion();
+    if (moved == syncedVersion_) return;
     for (Collider* collider : colliders_) SyncCollider(*collider, false);
+    syncedVersion_ = moved;
 }
 
 void PhysicsSystem::SyncAll() {
+    const uint64_t moved = GetWorld().MovedVersion();
     for (RigidBody* body : rigidBodies_) SyncBody(*body);
     for (Collider* collider : colliders_) SyncCollider(*collider, true);
+    syncedVersion_ = moved;
 }
 
 Collider* PhysicsSystem::ColliderOf(BodyId body) const {

@@ -25,7 +25,9 @@ public:
 
     PhysicsWorld& Bodies() { return bodies_; }
     /// Brings every enabled collider's body to its object's present pose, layer and trigger switch, and to its
-    /// shape where the object moved. Casts call it, so that they see every move made so far.
+    /// shape where the object moved. Casts call it, so that they see every move made so far. When nothing in the
+    /// world moved since the last sync it does nothing, so a trigger switch flipped alone waits for the next
+    /// fixed step or move.
     void SyncTransforms();
     /// SyncTransforms, and every shape and rigid body setting too; the fixed step calls it.
     void SyncAll();
@@ -63,6 +65,7 @@ private:
     std::vector<Joint*> joints_;
     std::vector<TriggerEvent> events_;
     std::vector<CastHit> scratch_;
+    uint64_t syncedVersion_ = 0;  ///< The world's moved version at the last sync.
     mutable uint32_t nextGroup_ = 0;
 };
 

@@ -20,6 +20,11 @@ enum class StencilMode : uint8_t {
     Write,
     /// Draws only where the stencil equals `stencilRef`.
     Test,
+    /// Where the stencil equals `stencilRef`, raises it by one where it draws; a mask inside a mask so covers
+    /// only where both do.
+    Increment,
+    /// Where the stencil equals `stencilRef`, lowers it by one where it draws.
+    Decrement,
 };
 
 /// One mesh part drawn with one material. The mesh and material must outlive the frame.

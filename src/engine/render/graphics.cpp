@@ -309,7 +309,10 @@ void Graphics::Submit(const DrawItem& item, const CameraView& view, bool fog, co
                 glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
             } else {
                 glStencilFunc(GL_EQUAL, item.stencilRef, 0xff);
-                glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+                GLenum pass = GL_KEEP;
+                if (item.stencil == StencilMode::Increment) pass = GL_INCR;
+                if (item.stencil == StencilMode::Decrement) pass = GL_DECR;
+                glStencilOp(GL_KEEP, GL_KEEP, pass);
             }
         }
     }

@@ -42,7 +42,7 @@ void ParticleSystem::ForEachSystem(bool withChildren, Visit visit) {
 void ParticleSystem::Play(bool withChildren) {
     ForEachSystem(withChildren, [](ParticleSystem& system) {
         if (!system.seeded_) {
-            system.random_.seed(system.seed);
+            system.random_.Seed(system.seed);
             system.seeded_ = true;
         }
         // Playing again after a finished cycle (or a stop) starts a new one; after a pause it resumes.
@@ -74,8 +74,7 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 float ParticleSystem::Pick(const FloatRange& range) {
-    std::uniform_real_distribution<float> pick(0, 1);
-    return range.min + (range.max - range.min) * pick(random_);
+    return range.min + (range.max - range.min) * random_.Value();
 }
 
 Vec3 ParticleSystem::ToWorld(const Vec3& point) const {
@@ -84,19 +83,15 @@ Vec3 ParticleSystem::ToWorld(const Vec3& point) const {
 
 void ParticleSystem::Emit(int count) {
     if (!seeded_) {
-        random_.seed(seed);
+        random_.Seed(seed);
         seeded_ = true;
     }
     const Mat4& pose = Owner().LocalToWorld();
-    std::uniform_real_distribution<float> unit(-1, 1);
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
         Vec3 direction = math::kForward;
         Vec3 start(0);
         if (shape == ParticleShape::Sphere) {
-            do {
-                direction = {unit(random_), unit(random_), unit(random_)};
-            } while (glm::dot(direction, direction) > 1 || glm::dot(direction, direction) < 1e-4f);
-            direction = glm::normalize(direction);
+            direction = random_.OnUnitSphere();
             start = direction * radius * Pick({0, 1});
         } else if (shape == ParticleShape::Cone) {
             float spread = std::tan(std::clamp(angle, 0.0f, 89.0f) * math::kDegToRad);

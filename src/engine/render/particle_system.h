@@ -3,9 +3,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 
@@ -100,7 +100,7 @@ private:
     void ForEachSystem(bool withChildren, Visit visit);
 
     std::vector<Particle> particles_;
-    std::mt19937 random_;
+    Random random_;
     float time_ = 0;
     float owed_ = 0;  ///< Fractions of a particle due from the rate.
     bool playing_ = false;

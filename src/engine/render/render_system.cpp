@@ -49,7 +49,10 @@ RenderSystem::~RenderSystem() {
 
 Vec2i RenderSystem::ScreenSize() const {
     if (Window* window = Window::Current()) return window->Size();
-    return screenSize_;
+    if (screenSize_) return *screenSize_;
+    // Without a window the program (or the playtest) says how large a screen it stands for.
+    const Vec2i application = Application::ScreenSize();
+    return application.x > 0 && application.y > 0 ? application : kDefaultScreenSize;
 }
 
 void RenderSystem::AddCamera(Camera& camera) {

@@ -2,6 +2,7 @@
 // The render layer's part in the frame: culling, visibility notices and drawing every camera.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,7 @@ public:
     std::vector<Phase> Phases() const override { return {Phase::Culling, Phase::Drawing}; }
     void Run(Phase phase) override;
 
-    /// The window's drawable size, or the size set for a run without a window.
+    /// The window's drawable size; without one, the size set here, else the application's, else the default.
     Vec2i ScreenSize() const;
     void SetScreenSize(Vec2i size) { screenSize_ = size; }
 
@@ -93,7 +94,7 @@ private:
     std::unique_ptr<Graphics> graphics_;
     void* window_ = nullptr;  ///< The Window the graphics were made for, to notice a new one.
     Action<> onSurfaceLost_;
-    Vec2i screenSize_ = kDefaultScreenSize;
+    std::optional<Vec2i> screenSize_;  ///< Set by hand; else the application's, else the default.
     std::shared_ptr<Mesh> blobMesh_;
     std::shared_ptr<Material> blobMaterial_;
     DrawList list_;

@@ -26,6 +26,8 @@ void SceneObject::SetLayer(int layer) {
         log::Warning("{}: layer {} refused, layers are 0..{}", Path(), layer, kLayerCount - 1);
         return;
     }
+    // Casts pick bodies by layer, so a layer change is a move to them.
+    if (layer != layer_) ++world_->movedVersion_;
     layer_ = layer;
 }
 
@@ -152,6 +154,7 @@ void SceneObject::MarkMoved() {
     if (dirty_) return;
     dirty_ = true;
     ++version_;
+    ++world_->movedVersion_;
     for (const auto& child : children_) child->MarkMoved();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The world: every scene object, the frame step, systems and deferred destruction.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,10 @@ public:
     /// The current world; there must be one.
     static World& Current();
     static World* TryCurrent();
+
+    /// Changes whenever any object's world pose or layer may have changed, so that a system that copies poses
+    /// can skip the copy when nothing moved since its last one.
+    uint64_t MovedVersion() const { return movedVersion_; }
 
     /// Makes an active object, last among the children of `parent` or among the roots.
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
@@ -98,6 +103,7 @@ private:
     void RunDestruction();
 
     std::vector<std::unique_ptr<SceneObject>> roots_;
+    uint64_t movedVersion_ = 1;
     std::unique_ptr<Live> live_;
     std::unique_ptr<RoutineRunner> routines_;
     std::vector<std::unique_ptr<System>> systems_;

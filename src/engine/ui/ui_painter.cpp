@@ -145,11 +145,11 @@ void UiPainter::AddList(const void* key, const CanvasDrawList& list, const Mat4&
             item.scissor =
                 ViewportRect{batch.scissor->x, batch.scissor->y, batch.scissor->width, batch.scissor->height};
         }
-        // Increments and decrements become writes of the depth they lead to.
+        // A mask's draw changes the stencil only where it holds the depth the mask stands in, so a mask inside
+        // another covers only where both do.
         if (batch.stencil == StencilWrite::Increment || batch.stencil == StencilWrite::Decrement) {
-            item.stencil = StencilMode::Write;
-            const int depth = batch.stencilRef + (batch.stencil == StencilWrite::Increment ? 1 : -1);
-            item.stencilRef = static_cast<uint8_t>(depth);
+            item.stencil = batch.stencil == StencilWrite::Increment ? StencilMode::Increment : StencilMode::Decrement;
+            item.stencilRef = static_cast<uint8_t>(batch.stencilRef);
         } else if (list.usesStencil) {
             item.stencil = StencilMode::Test;
             item.stencilRef = static_cast<uint8_t>(batch.stencilRef);

@@ -27,8 +27,8 @@ class World;
 /// Turns pages into draws: one mesh a page, one draw a batch. A page drawn by its camera sits in the world where
 /// its canvas object is; a page without a camera is seen by its own orthographic view, which looks along +z over
 /// it from kDepthReach units before its plane to as far behind, so page roots at z 0, -1000 and -2000 all show in
-/// tree order. Masks use the stencil: a mask inside another is clipped by its own shape only, which holds when it
-/// lies within the outer one.
+/// tree order. Masks use the stencil, which counts how many masks cover a pixel, so a mask inside another clips
+/// by both shapes.
 class UiPainter {
 public:
     static constexpr float kDepthReach = 5000;

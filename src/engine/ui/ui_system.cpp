@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/platform/application.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -52,7 +54,8 @@ void UiSystem::Run(Phase phase) {
 Vec2i UiSystem::ScreenSize() const {
     if (screen_) return *screen_;
     if (const Window* window = Window::Current()) return window->Size();
-    return {1280, 720};
+    const Vec2i application = Application::ScreenSize();
+    return application.x > 0 && application.y > 0 ? application : RenderSystem::kDefaultScreenSize;
 }
 
 void UiSystem::Layout() {

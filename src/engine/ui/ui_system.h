@@ -26,7 +26,7 @@ public:
     std::vector<Phase> Phases() const override { return {Phase::Effects}; }
     void Run(Phase phase) override;
 
-    /// The screen in pixels: the one set here, else the window's, else 1280 x 720.
+    /// The screen in pixels: the one set here, else the window's, else the application's, else 1280 x 720.
     Vec2i ScreenSize() const;
     /// Fixes the screen size, for tests and for drawing into a picture; nothing returns to the window's.
     void SetScreenSize(std::optional<Vec2i> pixels) { screen_ = pixels; }

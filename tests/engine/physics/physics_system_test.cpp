@@ -124,6 +124,26 @@ TEST_F(PhysicsSystemTest, CastsSeeThisFramesMovesAndNameTheCollidersObject) {
     EXPECT_NEAR(8, hit.distance, 1e-3f);
 }
 
+TEST_F(PhysicsSystemTest, CastsAfterNoMoveKeepTheirPosesAndSeeAnAncestorsMoveAndALayerChange) {
+    SceneObject& rig = world.CreateObject("Rig");
+    auto& head = Add<SphereCollider>("Head", {0, 0, 10}, &rig);
+    Step();
+    RaycastHit hit;
+    const uint64_t still = world.MovedVersion();
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+        EXPECT_NEAR(9.5f, hit.distance, 1e-3f);
+    }
+    EXPECT_EQ(world.MovedVersion(), still) << "casts and reads move nothing";
+
+    rig.SetPosition({0, 0, 5});  // only the parent moves
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(14.5f, hit.distance, 1e-3f);
+    head.Owner().SetLayer(9);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, 1u << 0));
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, 1u << 9));
+}
+
 TEST_F(PhysicsSystemTest, EveryBlowEntersAndCallbacksMayDisableOrDestroy) {
     auto& victim = Add<CapsuleCollider>("Victim", {0, 1, 0});
     victim.isTrigger = true;

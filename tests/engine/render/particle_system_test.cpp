@@ -79,5 +79,25 @@ TEST_F(ParticleSystemTest, TheSameSeedGivesTheSameParticlesAndGravityPullsThemDo
     EXPECT_LT(a.WorldBounds().center.y, -0.5f);
 }
 
+TEST_F(ParticleSystemTest, ASeedGivesTheSameParticlesOnEveryMachine) {
+    // Numbers taken from one run: the seeded source and its spreads are exact everywhere, so any machine that
+    // differs here would replay a different run.
+    ParticleSystem& system = Make("Sparks");
+    system.shape = ParticleShape::Sphere;
+    system.radius = 1;
+    system.startSpeed = {1, 3};
+    system.gravity = 0;
+    system.drag = 0;
+    system.seed = 7;
+    system.Emit(3);
+    system.Simulate(0.5f);
+    Bounds bounds = system.WorldBounds();
+    const Vec3 center(1.24968457f, -0.178266048f, -0.0826631188f), extents(0.656694651f, 1.08106363f, 1.22899961f);
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_FLOAT_EQ(bounds.center[axis], center[axis]) << axis;
+        EXPECT_FLOAT_EQ(bounds.extents[axis], extents[axis]) << axis;
+    }
+}
+
 }  // namespace
 }  // namespace mortwake

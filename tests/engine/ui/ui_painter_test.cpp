@@ -80,6 +80,21 @@ TEST_F(UiPainterTest, MasksClipAndTheInvertedMaskDarkensAllButItsShape) {
     ExpectColor({102, 102, 102}, At(image, {300, 250}), "beyond the veil");
 }
 
+TEST_F(UiPainterTest, AMaskInsideAnotherClipsByBothShapes) {
+    UiImage& outer = AddImage(*this, page, "Outer", {200, 200}, {0, 0}, Color(1, 1, 1));
+    outer.Owner().AddComponent<Mask>().showGraphic = false;
+    // Half of the inner mask hangs out of the outer one, to the right.
+    UiImage& inner = AddImage(*this, outer.Owner(), "Inner", {200, 200}, {100, 0}, Color(1, 1, 1));
+    inner.Owner().AddComponent<Mask>().showGraphic = false;
+    AddImage(*this, inner.Owner(), "Bar", {600, 40}, {-100, 0}, Color(1, 0, 0));
+    AddImage(*this, page, "After", {40, 40}, {0, 200}, Color(0, 0, 1));
+    const Image image = Paint(Color(0.4f, 0.4f, 0.4f));
+    ExpectColor({255, 0, 0}, At(image, {50, 0}), "inside both masks");
+    ExpectColor({102, 102, 102}, At(image, {150, 0}), "inside the inner mask only");
+    ExpectColor({102, 102, 102}, At(image, {-50, 0}), "inside the outer mask only");
+    ExpectColor({0, 0, 255}, At(image, {0, 200}), "the masks are undone after them");
+}
+
 TEST_F(UiPainterTest, ChineseGlyphsOfBothScriptsLeaveInkAndAPageIsOneDraw) {
     for (int i = 0; i < 4; ++i)
         AddImage(*this, page, "Panel" + std::to_string(i), {60, 60}, {-300.0f + 70 * i, 200}, Color(0.2f, 0.3f, 0.4f));
