@@ -213,7 +213,8 @@ TEST(ContentCheck, NamesEveryFileThatFailsAndSkipsHiddenOnes) {
     });
     std::ofstream(base / "Resources" / "Tables" / "Fine.lenient") << "good";
     std::ofstream(base / "Resources" / "Tables" / "Grumbling.lenient") << "bad";
-    std::ofstream(base / "Generated" / "Notes.xyz") << "?";
+    std::ofstream(base / "Generated" / "Notes.xyz") << "?";   // no part of the game reads it
+    std::ofstream(base / "Generated" / "Part.glsli") << "?";  // read through the shaders that include it
     Files::SetResourceBase(base);
 
     ContentCheck check;
@@ -223,12 +224,13 @@ TEST(ContentCheck, NamesEveryFileThatFailsAndSkipsHiddenOnes) {
     for (const std::string& error : check.Errors()) {
         if (!error.starts_with("DataConfig/XML/")) fileErrors.push_back(error);
     }
-    ASSERT_EQ(fileErrors.size(), 2u);
+    ASSERT_EQ(fileErrors.size(), 3u);
     EXPECT_NE(fileErrors[0].find("Tables/Broken.json"), std::string::npos) << fileErrors[0];
     // The loader returned something for it, but logged an error on the way.
     EXPECT_NE(fileErrors[1].find("Tables/Grumbling.lenient"), std::string::npos) << fileErrors[1];
-    EXPECT_EQ(check.Checked(), 4);
-    EXPECT_EQ(check.Unclaimed().at(".xyz"), 1);
+    EXPECT_NE(fileErrors[2].find("Notes.xyz"), std::string::npos) << fileErrors[2];
+    EXPECT_EQ(check.Checked(), 5);
+    EXPECT_EQ(check.Unclaimed().at(".glsli"), 1);
     fs::remove_all(base);
 }
 

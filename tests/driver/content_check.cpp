@@ -1,5 +1,7 @@
 #include "driver/content_check.h"
 
+#include <set>
+
 #include <algorithm>
 
 #include <unistd.h>
@@ -79,14 +81,20 @@ void ContentCheck::CheckFile(const fs::path& root, const fs::path& file) {
         }
         return;
     }
-    if (extension != ".json") {
-        // A file that other files include (a shader's common part) is read through them, not on its own.
-        // TODO: once every layer's loaders have landed, decide which unclaimed extensions are errors.
+    // Shared shader code is read through the shaders that include it, and the tables through the table check.
+    static const std::set<std::string> kReadThroughOthers = {".glsli", ".xml"};
+    // Records that their own code reads as JSON: level records and the local publisher services' settings.
+    static const std::set<std::string> kJsonRecords = {".json", ".level", ".publisher"};
+    if (kReadThroughOthers.contains(extension)) {
         --checked_;
         ++unclaimed_[extension];
         return;
     }
-    // JSON that no loader claims yet must still parse.
+    if (!kJsonRecords.contains(extension)) {
+        errors_.push_back(fmt::format("{}: no part of the game reads {} files", file.string(), extension));
+        return;
+    }
+    // JSON that no loader claims must still parse.
     ++parsedOnly_;
     std::string error;
     auto text = Files::Read(file, &error);
