@@ -101,6 +101,10 @@ void Files::SetResourceBase(const fs::path& base) {
     ChosenResourceBase() = fs::absolute(base);
 }
 
+void Files::ResetResourceBase() {
+    ChosenResourceBase().reset();
+}
+
 std::optional<std::string> Files::Read(const fs::path& file, std::string* error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {

@@ -25,6 +25,8 @@ public:
     /// `bin/` and the two folders beside it), or below the base that SetResourceBase named.
     static std::vector<std::filesystem::path> ResourceRoots();
     static void SetResourceBase(const std::filesystem::path& base);
+    /// Forgets SetResourceBase: the roots are found beside the program again.
+    static void ResetResourceBase();
 
     /// The whole file, or nothing with the reason in `error` (and the log).
     static std::optional<std::string> Read(const std::filesystem::path& file, std::string* error = nullptr);
