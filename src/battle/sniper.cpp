@@ -67,12 +67,7 @@ Vec3 Sniper::DoCheckHitAll(const Vec3& origin, const Vec3& direction, bool& hitE
         IPlayerHitAble* part = PartOf(hit);
         if (!part || !part->Valid()) break;
         noTargetYet = false;
-        std::string name = part->GetName();
-        if (name.empty() || std::find(hitNames_.begin(), hitNames_.end(), name) == hitNames_.end()) {
-            hitNames_.push_back(name);
-            HitTarget(*part, hit.distance, part->GetBone(), crossIndex, hit.point);
-            ++crossIndex;
-        }
+        HitOncePerShot(*part, hit, crossIndex);
     }
     raycastArray_.fill(RaycastHit{});
     return end;

@@ -306,15 +306,18 @@ Vec3 WeaponBase::DoCheckHitAll(const Vec3& origin, const Vec3& direction, bool& 
         hitEnemy = true;
         IPlayerHitAble* part = PartOf(hit);
         if (!part || !part->Valid()) break;
-        std::string name = part->GetName();
-        if (name.empty() || std::find(hitNames_.begin(), hitNames_.end(), name) == hitNames_.end()) {
-            hitNames_.push_back(name);
-            HitTarget(*part, hit.distance, part->GetBone(), crossIndex, hit.point);
-            ++crossIndex;
-        }
+        HitOncePerShot(*part, hit, crossIndex);
     }
     raycastArray_.fill(RaycastHit{});
     return result;
+}
+
+void WeaponBase::HitOncePerShot(IPlayerHitAble& part, const RaycastHit& hit, int& crossIndex) {
+    std::string name = part.GetName();
+    if (!name.empty() && std::find(hitNames_.begin(), hitNames_.end(), name) != hitNames_.end()) return;
+    hitNames_.push_back(name);
+    HitTarget(part, hit.distance, part.GetBone(), crossIndex, hit.point);
+    ++crossIndex;
 }
 
 void WeaponBase::HitTarget(IPlayerHitAble& part, float distance, int hitBone, int crossIndex, const Vec3& hitPoint) {

@@ -152,6 +152,9 @@ protected:
     /// hit's point, zero when none.
     virtual Vec3 DoCheckHitAll(const Vec3& origin, const Vec3& direction, bool& hitEnemy);
     void HitTarget(IPlayerHitAble& part, float distance, int hitBone, int crossIndex, const Vec3& hitPoint);
+    /// Hits a part unless this shot already hit one of the same name (nameless parts are always hit); a hit moves
+    /// `crossIndex` on to the next pierced target.
+    void HitOncePerShot(IPlayerHitAble& part, const RaycastHit& hit, int& crossIndex);
     void PlayHitSoundAndEffect(const RaycastHit& hit);
     void PlayShotSound();
     void PlayMuzzle();
