@@ -50,6 +50,16 @@ public:
     template <typename T>
     static std::vector<T> ParseJsonList(std::string_view name);
 
+    /// The first row whose `itemID` is `id`, in file order, as every table system looks its rows up; nullptr when
+    /// there is none.
+    template <typename Row>
+    static Row* FindRow(const std::vector<std::shared_ptr<Row>>& rows, int64_t id) {
+        for (const auto& row : rows) {
+            if (row->itemID == id) return row.get();
+        }
+        return nullptr;
+    }
+
     /// A deep copy.
     template <typename T>
     static T Clone(const T& record) {

@@ -34,10 +34,7 @@ const std::vector<std::shared_ptr<EquipmentData>>& EquipmentDataSystem::GetList(
 
 EquipmentData* EquipmentDataSystem::GetData(int id) {
     Ensure();
-    for (auto& piece : pieces_) {
-        if (piece->itemID == id) return piece.get();
-    }
-    return nullptr;
+    return DataChange::FindRow(pieces_, id);
 }
 
 void EquipmentDataSystem::Load() {

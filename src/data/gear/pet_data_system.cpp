@@ -17,10 +17,7 @@ const std::vector<std::shared_ptr<PetData>>& PetDataSystem::GetList() {
 
 PetData* PetDataSystem::GetData(int id) {
     Ensure();
-    for (auto& pet : pets_) {
-        if (pet->itemID == id) return pet.get();
-    }
-    return nullptr;
+    return DataChange::FindRow(pets_, id);
 }
 
 void PetDataSystem::Unload() {

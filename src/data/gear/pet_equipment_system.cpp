@@ -19,10 +19,7 @@ const std::vector<std::shared_ptr<PetEquipmentData>>& PetEquipmentSystem::GetLis
 
 PetEquipmentData* PetEquipmentSystem::GetData(int id) {
     Ensure();
-    for (auto& item : equipment_) {
-        if (item->itemID == id) return item.get();
-    }
-    return nullptr;
+    return DataChange::FindRow(equipment_, id);
 }
 
 void PetEquipmentSystem::Unload() {

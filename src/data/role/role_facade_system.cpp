@@ -27,10 +27,7 @@ const std::vector<std::shared_ptr<RoleFacadeData>>& RoleFacadeSystem::GetList() 
 
 RoleFacadeData* RoleFacadeSystem::GetData(int FacadeID) {
     Ensure();
-    for (auto& facade : facades_) {
-        if (facade->itemID == FacadeID) return facade.get();
-    }
-    return nullptr;
+    return DataChange::FindRow(facades_, FacadeID);
 }
 
 RoleFacadeData* RoleFacadeSystem::GetDefaultFacade(FacadeType type, int roleID) {

@@ -34,10 +34,7 @@ const std::vector<std::shared_ptr<RoleData>>& RoleSystem::RoleDatas() {
 
 RoleData* RoleSystem::GetData(int RoleID) {
     Ensure();
-    for (auto& role : roles_) {
-        if (role->itemID == RoleID) return role.get();
-    }
-    return nullptr;
+    return DataChange::FindRow(roles_, RoleID);
 }
 
 void RoleSystem::Load() {

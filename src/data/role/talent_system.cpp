@@ -23,10 +23,7 @@ const std::vector<std::shared_ptr<TalentData>>& TalentSystem::GetList() {
 
 TalentData* TalentSystem::GetData(int id) {
     Ensure();
-    for (auto& talent : talentDatas_) {
-        if (talent->itemID == id) return talent.get();
-    }
-    return nullptr;
+    return DataChange::FindRow(talentDatas_, id);
 }
 
 std::vector<TalentData*> TalentSystem::OfKind(int roleID, SkillType kind) {

@@ -42,10 +42,7 @@ const std::vector<std::shared_ptr<WeaponBaseData>>& WeaponDataSystem::WeaponData
 
 WeaponBaseData* WeaponDataSystem::GetData(int id) {
     Ensure();
-    for (auto& row : weapondatas_) {
-        if (row->itemID == id) return row.get();
-    }
-    return nullptr;
+    return DataChange::FindRow(weapondatas_, id);
 }
 
 WeaponBaseData* WeaponDataSystem::GetData(std::string_view name) {

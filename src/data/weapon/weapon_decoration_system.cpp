@@ -19,10 +19,7 @@ void WeaponDecorationSystem::Load() {
 
 WeaponDecorationData* WeaponDecorationSystem::GetData(int id) {
     Ensure();
-    for (auto& row : decorations_) {
-        if (row->itemID == id) return row.get();
-    }
-    return nullptr;
+    return DataChange::FindRow(decorations_, id);
 }
 
 void WeaponDecorationSystem::Unload() {

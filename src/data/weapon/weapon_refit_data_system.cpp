@@ -35,10 +35,7 @@ const std::vector<std::shared_ptr<WeaponRefitData>>& WeaponRefitDataSystem::Weap
 
 WeaponRefitData* WeaponRefitDataSystem::GetData(int itemID) {
     Ensure();
-    for (auto& refit : refits_) {
-        if (refit->itemID == itemID) return refit.get();
-    }
-    return nullptr;
+    return DataChange::FindRow(refits_, itemID);
 }
 
 WeaponRefitData* WeaponRefitDataSystem::GetData(int weaponID, WeaponRefitType type) {

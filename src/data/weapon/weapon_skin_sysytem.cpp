@@ -19,10 +19,7 @@ const std::vector<std::shared_ptr<WeaponSkinData>>& WeaponSkinSysytem::GetList()
 
 WeaponSkinData* WeaponSkinSysytem::GetData(int itemid) {
     Ensure();
-    for (auto& skin : skins_) {
-        if (skin->itemID == itemid) return skin.get();
-    }
-    return nullptr;
+    return DataChange::FindRow(skins_, itemid);
 }
 
 std::shared_ptr<Texture> WeaponSkinSysytem::GetSkin2D(std::string_view name) {
