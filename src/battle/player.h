@@ -69,6 +69,10 @@ public:
     /// The mounted cannon the player works, in CannonMode.
     PlayerCannon* Cannon() const;
     void SetCannon(PlayerCannon* cannon);
+    // TODO: the fire button's flag, as the player's states will read it.
+    bool ShootBtnPressed() const { return shootBtnPressed; }
+    void SetShootBtnPressed(bool pressed) { shootBtnPressed = pressed; }
+    bool shootBtnPressed = false;
 
 private:
     ControlMode controlMode_ = ControlMode::NONE;
