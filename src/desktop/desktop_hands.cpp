@@ -193,7 +193,7 @@ void DesktopHands::SetCaptured(bool captured) {
 void DesktopHands::Release() {
     for (Finger* finger : {&turn_, &joystick_, &fire_, &zoom_}) Lift(*finger);
     for (Finger& finger : buttons_) Lift(finger);
-    fireWaits_ = false;
+    fireWaits_ = thumbWaits_ = false;
     zoomIdle_ = 0;
     if (captured_) {
         captured_ = false;
@@ -249,6 +249,7 @@ void DesktopHands::Move(World& world) {
     Vec2 wish{held(config_.right) - held(config_.left), held(config_.forward) - held(config_.back)};
     if (wish == Vec2(0)) {
         Lift(joystick_);
+        thumbWaits_ = false;
         return;
     }
     if (!joystick_.down) {
@@ -259,9 +260,12 @@ void DesktopHands::Move(World& world) {
             joystickCentre_ = {-screen.x, screen.y * config_.joystick.y};
         }
         if (fire_.down) {
-            Lift(fire_);  // the game reads two fingers: the thumb must come before the fire button's
-            fireWaits_ = true;
+            // The game reads the first two fingers: the fire button's lifts, and the thumb lands once it is gone.
+            Lift(fire_);
+            fireWaits_ = thumbWaits_ = true;
+            return;
         }
+        thumbWaits_ = false;
         Press(joystick_, joystickCentre_);
         return;  // the ring is centred where the thumb lands; it is pushed from the next frame on
     }
@@ -285,7 +289,7 @@ void DesktopHands::Fire(SceneObject& page, World& world) {
         fireWaits_ = false;
         return;
     }
-    if (fire_.down) return;
+    if (fire_.down || thumbWaits_) return;
     if (fireWaits_ || Input::MouseButtonDown(MouseButton::Left)) {
         fireWaits_ = false;
         if (auto at = PointOf(page, world, config_.fire)) Press(fire_, *at);

@@ -101,7 +101,8 @@ private:
     Finger zoom_{kFirstFinger + 3};
     std::vector<Finger> buttons_;
     Vec2 joystickCentre_{0};
-    bool fireWaits_ = false;  ///< Lifted so that the joystick's thumb comes first; pressed again next frame.
+    bool fireWaits_ = false;   ///< Lifted so that the joystick's thumb comes first; pressed again behind it.
+    bool thumbWaits_ = false;  ///< The thumb lands once the lifted fire finger has gone.
     Vec2 turnCarry_{0};
     float zoomIdle_ = 0;
 };
