@@ -1196,6 +1196,7 @@ void Player::PreprocessClimbData() {
         downEnd = climb->downEnd;
         climbRotationEuler = climb->Owner().EulerAngles();
         SceneObject* target = isClimbUp ? (endPoints.empty() ? nullptr : endPoints.back().TryGet()) : downEnd.TryGet();
+        climbTarget_ = target;
         if (NavAgent* agent = nav.TryGet(); agent && target) agent->SetDestination(target->Position());
     }
     stepIndex = 0;
@@ -1275,7 +1276,14 @@ void Player::ChangeStep() {
 }
 
 void Player::ExitClimb() {
-    if (NavAgent* agent = nav.TryGet(); agent && agent->OnLink()) agent->CompleteLink();
+    // The clip lifts the body in its pose only; the climb ends with the body on the far side.
+    if (NavAgent* agent = nav.TryGet(); agent && agent->OnLink()) {
+        agent->CompleteLink();
+    } else if (SceneObject* target = climbTarget_.TryGet()) {
+        NavAgent* walker = nav.TryGet();
+        if (!walker || !walker->Enabled() || !walker->Warp(target->Position())) Owner().SetPosition(target->Position());
+    }
+    climbTarget_.Reset();
     SetWeaponVisible(1);
 }
 
