@@ -13,6 +13,7 @@
 
 namespace mortwake {
 
+class ArmorBox;
 class InputController;
 class PlayerCannon;
 class WeaponBase;
@@ -69,6 +70,18 @@ public:
     /// The mounted cannon the player works, in CannonMode.
     PlayerCannon* Cannon() const;
     void SetCannon(PlayerCannon* cannon);
+    // TODO: what the touch input, the aim probe and the scene triggers call, until the player's own lands.
+    bool ShootBtnPressed() const { return shootBtnPressed; }
+    void SetShootBtnPressed(bool pressed) { shootBtnPressed = pressed; }
+    bool shootBtnPressed = false;
+    bool inUI = false;
+    bool InUI() const { return inUI; }
+    Ref<ArmorBox> armorBox;
+    void CheckRaycastArmorbox(float, bool) {}
+    void DoTryWeapon(const std::string&) {}
+    void SetWeaponRange(float) {}
+    float invincibleTime = 0;
+    void DoInvincible(float duration) { invincibleTime = duration; }
 
 private:
     ControlMode controlMode_ = ControlMode::NONE;

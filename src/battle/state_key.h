@@ -20,6 +20,7 @@ enum class StateKey {
     PICKUP,
     PATHMOVE,
     DEAD,
+    HURT,  // TODO: the player's states give the full list
     DOWN_IDLE,
     DOWN_WALK,
     DOWN_RUN,

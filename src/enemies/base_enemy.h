@@ -16,6 +16,7 @@ public:
     EnemyType eType = EnemyType::NONE;
     /// Where shots and blasts aim on it; none aims at the enemy's own position.
     Ref<SceneObject> aimBone;
+    float hp = 0;  // TODO: the enemy's health comes with its hits
 
     EnemyType GetEnemyType() const { return eType; }
     /// One frame of game time, `dt` seconds.

@@ -9,8 +9,8 @@
 #include "battle/game_scene.h"
 #include "battle/i_player_hit_able.h"
 #include "battle/i_weapon_owner.h"
-#include "battle/input_controller.h"
 #include "battle/player.h"
+#include "battle/tps_input_controller.h"
 #include "battle/tps_simple_camera_script.h"
 #include "engine/physics/box_collider.h"
 #include "engine/platform/application.h"
@@ -65,7 +65,7 @@ protected:
         scene = &root.AddComponent<GameScene>();
         SceneObject& body = world.CreateObject("Player");
         player = &body.AddComponent<Player>();
-        input = &body.AddComponent<InputController>();
+        input = &body.AddComponent<TPSInputController>();
         player->inputController = input;
         scene->player = player;
         std::vector<std::string> errors;

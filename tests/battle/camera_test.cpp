@@ -85,7 +85,7 @@ TEST_F(CameraTest, ComesInFrontOfAWallAndGoesBackOnlyOnceThePlayerMoves) {
     world.DestroyImmediate(wall);
     Step(5);
     ExpectNear(pulled, camera->lerpedCameraDistanceFromPlayer);  // standing: it stays pulled in
-    input->isMoving = true;
+    input->moveDirection = Vec3(0, 0, 1);
     Step(60);
     ExpectNear(camera->cameraDistanceFromPlayer, camera->lerpedCameraDistanceFromPlayer, 0.01f);
 }
