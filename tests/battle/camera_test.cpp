@@ -92,11 +92,11 @@ TEST_F(CameraTest, ComesInFrontOfAWallAndGoesBackOnlyOnceThePlayerMoves) {
 
 TEST_F(CameraTest, RisesAtAWallWhileAimingAndStaysRaisedUntilTheWayIsClear) {
     Box("Wall", {0, 1.65f, -1.2f}, {6, 4, 0.2f}, 28);
-    player->isAiming = true;
+    driver->isAiming = true;
     Step();
     const float y = camera->cameraDistanceFromPlayer.y;
     EXPECT_NEAR(y + camera->testLerpAddY, camera->lerpedCameraDistanceFromPlayer.y, 1e-4f);
-    player->isAiming = false;
+    driver->isAiming = false;
     Step();
     EXPECT_NEAR(y + camera->testLerpAddY, camera->lerpedCameraDistanceFromPlayer.y, 1e-4f);
 }
