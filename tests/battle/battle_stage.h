@@ -15,6 +15,7 @@
 #include "engine/render/environment.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "stage/kill_monster_task.h"
 #include "stage/process.h"
 #include "support/temp_folder.h"
 
@@ -27,6 +28,16 @@ inline std::shared_ptr<SnipeModePath> MakePath(int index, const Vec3& start, con
     path->startPoint.position = start;
     path->endPoint.position = end;
     return path;
+}
+
+/// A script whose main task counts the kills of those kinds, far more than a test makes.
+inline ProcessAsset KillCounting(std::vector<EnemyType> kinds) {
+    ProcessAsset asset;
+    asset.MainTask = std::make_shared<TaskData>();
+    asset.MainTask->Type = TaskType::KILL_NUMBER;
+    asset.MainTask->TargetMonsters = std::move(kinds);
+    asset.MainTask->TargetMonsterCount = 1000;
+    return asset;
 }
 
 class BattleStage {
@@ -51,6 +62,12 @@ public:
     /// Steps until the set-up has made the player and the level builder has started the battle.
     void Start() { Step(60); }
     int NewFaults() const { return fault::Count() - faultsBefore; }
+    /// Builds and starts a main task that counts kills of every kind `KillCounting` names.
+    KillMonsterTask& CountKills(std::vector<EnemyType> kinds) {
+        process->Create(KillCounting(std::move(kinds)));
+        process->Activate();
+        return dynamic_cast<KillMonsterTask&>(*process->MainTask);
+    }
 
     TempFolder folder;
     std::unique_ptr<Preferences> store;

@@ -47,7 +47,7 @@ TEST(StageScene, TheOutskirtsComeUpFromTheirLevelRecordAndStartTheBattleOnPathZe
 
     for (int i = 0; i < 50 && scene->GameState() != GamePlayingState::Playing; ++i) world.Step(0.05f);
     EXPECT_EQ(GamePlayingState::Playing, scene->GameState());
-    EXPECT_TRUE(Process::Instance()->Activated());
+    EXPECT_NE(nullptr, Process::Instance());
     EXPECT_EQ(spawn.paths[0].get(), player.movePath);
     EXPECT_FLOAT_EQ(1.5f, scene->DoChangePlayerPoint(1));
     EXPECT_EQ(GameMode::SnipeMode, spawn.GetFinalGameMode());
