@@ -14,6 +14,7 @@
 namespace mortwake {
 
 class InputController;
+class PlayerBagHold;
 class PlayerCannon;
 class WeaponBase;
 struct SnipeModePath;
@@ -66,6 +67,15 @@ public:
     /// Shows or hides every renderer of the character.
     void SetVisiable(bool visible);
     bool Visible() const { return visible_; }
+    // TODO: the showroom and the outfit binder's needs, until the player's own versions land.
+    Ref<PlayerBagHold> playerBagHold;  ///< Holds the guns not in hand; set by the outfit binder.
+    /// The role id of the model: 18001, 18002 or 18003 by playerType.
+    int RoleID() const;
+    void SetWeaponParent();
+    void SetWeaponVisible(int visible);
+    void EquipGun(const std::string& gunName);
+    void DoUIIdleState();
+    void DoUIShowState(int actionID);
     /// The mounted cannon the player works, in CannonMode.
     PlayerCannon* Cannon() const;
     void SetCannon(PlayerCannon* cannon);
