@@ -79,6 +79,23 @@ void Player::SetVisiable(bool visible) {
     for (Renderer* renderer : Owner().GetComponentsInChildren<Renderer>(true)) renderer->SetEnabled(visible);
 }
 
+// TODO: the showroom and the outfit binder's needs, until the player's own versions land.
+int Player::RoleID() const {
+    return 18001 + static_cast<int>(playerType);
+}
+
+void Player::SetWeaponParent() {}
+
+void Player::SetWeaponVisible(int) {}
+
+void Player::EquipGun(const std::string& gunName) {
+    firstGun = gunName;
+}
+
+void Player::DoUIIdleState() {}
+
+void Player::DoUIShowState(int) {}
+
 }  // namespace mortwake
 
 namespace mortwake {
