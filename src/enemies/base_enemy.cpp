@@ -17,7 +17,9 @@ void BaseEnemy::DoFreeze(bool freeze) {
     frozen_ = freeze;
 }
 
-void BaseEnemy::OnDead(bool) {}
+void BaseEnemy::OnDead(bool isRecycle) {
+    if (deadCallback_) deadCallback_(*this, isRecycle);
+}
 
 void BaseEnemy::DoRecycle() {}
 

@@ -1,12 +1,21 @@
 #pragma once
 
+#include <memory>
+
 #include "data/battle_kinds.h"
+#include "engine/core/action.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
 namespace mortwake {
 
 struct DamageInfo;
+// TODO: what spawn points hand their enemies, until the enemies land.
+class EnemyPatrolInfo;
+class EnemyState;
+class IEnemyHitAble;
+struct EnemySpawnInfo;
+enum class EnemyRecycleMode;
 
 /// The base of every enemy: the battle root steps it each frame, pauses, freezes and recycles it.
 // TODO: the enemies' behaviour, hits and death; here is only what the battle root calls. The hooks do nothing but
@@ -32,12 +41,29 @@ public:
     /// The battle's target list changed: drop the current target and choose again.
     virtual void OnSceneTargetChanged();
 
+    // TODO: what spawn points call, until the enemies land: the shared states and the set-up of a new life.
+    static inline EnemyState* IDLE_STATE = nullptr;
+    static inline EnemyState* APPEAR_STATE = nullptr;
+    static inline EnemyState* PATROL_STATE = nullptr;
+    static inline EnemyState* WAIT_STATE = nullptr;
+    static inline EnemyState* SHOW_STATE = nullptr;
+    static inline EnemyState* MOVE_STATE = nullptr;
+    void Init(EnemyType type, EnemyState*, int, std::shared_ptr<EnemySpawnInfo>) { eType = type; }
+    void SetDeadCallback(Action<BaseEnemy&, bool> callback) { deadCallback_ = std::move(callback); }
+    void SetSimulateDead(Action<BaseEnemy&>) {}
+    void SetPatrolInfo(std::shared_ptr<EnemyPatrolInfo>) {}
+    void SetHitCallBack(Action<>) {}
+    virtual void DoWakeUp() {}
+    void SetInvadeTarget(IEnemyHitAble*) {}
+    void SetRecycleParam(EnemyRecycleMode, float) {}
+
     bool IsPaused() const { return paused_; }
     bool IsFrozen() const { return frozen_; }
 
 private:
     bool paused_ = false;
     bool frozen_ = false;
+    Action<BaseEnemy&, bool> deadCallback_;
 };
 
 }  // namespace mortwake
