@@ -16,6 +16,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/placement.h"
+#include "stage/loading_page.h"
 
 namespace mortwake {
 
@@ -292,6 +293,12 @@ void UIManager::ShowBlackPanel(bool isFade, std::string_view key, Action<> callb
         panel->FadeIn(key, std::move(callback), time);
     else
         panel->FadeOut(std::move(callback), time);
+}
+
+LoadingPage* UIManager::ShowLoadingPage(Action<> openPage) {
+    LoadingPage* page = ShowPage<LoadingPage>();
+    if (page) page->OpenPage = std::move(openPage);
+    return page;
 }
 
 void UIManager::ShowBlackPanelStay(std::string_view key, float stayTime) {

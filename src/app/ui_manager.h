@@ -17,6 +17,7 @@ namespace mortwake {
 
 class Camera;
 class EventSystem;
+class LoadingPage;
 class TopBar;
 class UIPool;
 
@@ -129,7 +130,9 @@ public:
     void JumpPage(GoToPageType pageType);
     /// Removes a pending award opening; false when none waits.
     bool PopAwardShow();
-    // TODO: ShowAward, ShowMoneyEffect, ShowLackOfMoney, ShowLoadingPage, ShowWarnGunPage, ShowRecommendPop,
+    /// Shows the loading page, which runs `openPage` once a move back to the menu has ended.
+    LoadingPage* ShowLoadingPage(Action<> openPage);
+    // TODO: ShowAward, ShowMoneyEffect, ShowLackOfMoney, ShowWarnGunPage, ShowRecommendPop,
     // ShowAdsRecommend, ShowBoxRewards, ShowStorePop, ShowDialogue, ShowEnemyFlag, GetFightingTask, SetGameOver and
     // GetFightUI, once the pages and tables they hand their data to are in.
 

@@ -8,7 +8,6 @@
 #include "app/global_message.h"
 #include "battle/game_scene.h"
 #include "battle/player_spawn_point.h"
-#include "battle/scene_prefabs.h"
 #include "battle/time_speed_ctrl.h"
 #include "engine/core/fault.h"
 #include "engine/platform/preferences.h"
@@ -17,6 +16,7 @@
 #include "engine/scene/world.h"
 #include "stage/kill_monster_task.h"
 #include "stage/process.h"
+#include "stage/scene_prefabs.h"
 #include "support/temp_folder.h"
 
 namespace mortwake::testing {

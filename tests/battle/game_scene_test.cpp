@@ -12,7 +12,7 @@
 #include "battle/weapon_base.h"
 #include "battle_stage.h"
 #include "enemies/base_enemy.h"
-#include "enemies/i_enemy_spawn.h"
+#include "enemies/spawn/i_enemy_spawn.h"
 #include "engine/anim/rig.h"
 #include "engine/core/describe.h"
 #include "sdk/manager/fps_counter.h"
@@ -47,6 +47,9 @@ public:
     void DoPause(bool pause) override { paused = pause; }
     void DoStop() override { ++stops; }
     void RefreshSimulateList() override { ++refreshes; }
+    void DoTrigger() override {}
+    void DoRecycle() override {}
+    std::vector<std::shared_ptr<EnemySpawnInfo>> GetInfosNotCreated() override { return {}; }
     float stepped = 0;
     bool paused = false;
     int stops = 0;

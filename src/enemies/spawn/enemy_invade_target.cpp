@@ -1,0 +1,11 @@
+#include "enemies/spawn/enemy_invade_target.h"
+
+#include "engine/core/describe.h"
+
+namespace mortwake {
+
+DESCRIBE(EnemyInvadeTarget, Component);
+
+void EnemyInvadeTarget::OnHit(int, PlayerHurtType, const Vec3&, HurtEffect) {}
+
+}  // namespace mortwake
