@@ -88,8 +88,8 @@ void Player::SetWeaponParent() {}
 
 void Player::SetWeaponVisible(int) {}
 
-void Player::EquipGun(const std::string& gunName) {
-    firstGun = gunName;
+WeaponBase* Player::EquipGun(const std::string&) {
+    return nullptr;
 }
 
 void Player::DoUIIdleState() {}

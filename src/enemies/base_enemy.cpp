@@ -106,10 +106,9 @@ std::string HurtName(int index) {
 }
 
 /// The stage's enemy level, for spawn entries that leave it at -1.
-// TODO: ask FightingDataManager::GetCurStageEnemyLevel once the battle data has it.
 int StageEnemyLevel() {
-    StageData* stage = FightingDataManager::curStageData;
-    return stage ? stage->enemyLevel : 0;
+    FightingDataManager* battle = FightingDataManager::Instance();
+    return battle ? battle->GetCurStageEnemyLevel() : 0;
 }
 
 }  // namespace

@@ -43,6 +43,6 @@ void SceneNPC::DestroySelf() {
     Destroy(Owner());
 }
 
-void SceneNPC::OnHit(int, PlayerHurtType, const Vec3&, HurtEffect) {}
+void SceneNPC::OnHit(float, PlayerHurtType, const Vec3&, HurtEffect) {}
 
 }  // namespace mortwake

@@ -39,7 +39,7 @@ public:
     /// Deactivates and destroys the NPC's object.
     void DestroySelf();
 
-    void OnHit(int damage, PlayerHurtType type, const Vec3& position, HurtEffect effect) override;
+    void OnHit(float damage, PlayerHurtType type, const Vec3& position, HurtEffect effect) override;
 
     /// The last special action ordered, 0 for idle; the destination of the last walk.
     int SpecialAction() const { return specialAction_; }

@@ -269,7 +269,7 @@ void EnemySpawnBase::InitPlacedEnemy(BaseEnemy& enemy, const std::shared_ptr<Ene
     // A pooled enemy would otherwise walk a former life's patrol and call a former point when hit.
     enemy.SetPatrolInfo(std::make_shared<EnemyPatrolInfo>());
     enemy.SetHitCallBack({});
-    enemy.Init(info->type, GetEnemyStateByKey(key), place ? place->pointActionID : 0, info);
+    enemy.Init(info->type, GetEnemyStateByKey(key), place ? place->pointActionID : 0, *info);
     enemy.SetDeadCallback({this, &EnemySpawnBase::OnEnemyDie});
     enemy.SetSimulateDead({this, &EnemySpawnBase::OnSimulateEnemyDie});
 }

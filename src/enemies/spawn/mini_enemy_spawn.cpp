@@ -52,7 +52,7 @@ void MiniEnemySpawn::OnEnemyCreated(BaseEnemy& enemy, std::shared_ptr<EnemySpawn
     else
         RegisterEnemy(enemy);
     enemy.SetPatrolInfo(entry->patrolInfo);
-    enemy.Init(entry->type, GetEnemyStateByKey(entry->stateKey), entry->actionID, info);
+    enemy.Init(entry->type, GetEnemyStateByKey(entry->stateKey), entry->actionID, *info);
     EnemySpawnBase* self = this;
     enemy.SetDeadCallback({self, &EnemySpawnBase::OnEnemyDie});
     enemy.SetSimulateDead({self, &EnemySpawnBase::OnSimulateEnemyDie});
