@@ -1085,7 +1085,7 @@ void BaseEnemy::PlayAudio(const std::shared_ptr<AudioClip>& clip) {
 void BaseEnemy::PlayAudio(StateKey key) {
     GameAudioManager* audio = GameAudioManager::Instance();
     if (!audio) return;
-    if (auto clip = audio->GetDaroveAudio(static_cast<int>(key), static_cast<int>(eType))) {
+    if (auto clip = audio->GetDaroveAudio(key, eType)) {
         audio->PlaySoundInGame(clip, Owner().Position());
     }
 }
