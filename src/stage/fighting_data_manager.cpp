@@ -379,4 +379,5 @@ void FightingDataManager::SettleGame(bool isSuccess) {
     AchievementDataSystem::SetValue(AchievementType::PassMainStage, 1, WeaponType::None, kAnyFilter);
 }
 
+
 }  // namespace mortwake
