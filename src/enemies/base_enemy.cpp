@@ -35,6 +35,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scene_object.h"
@@ -159,6 +160,7 @@ StagePropTargetType BaseEnemy::GetStagePropTargetType(EnemyCategory category) {
 void BaseEnemy::OnWake() {
     templateAttackRadius_ = attackRadius;
     if (SceneObject* bar = hpSlider.TryGet()) {
+        if (auto* quad = bar->GetComponent<MeshRenderer>(); quad && !quad->mesh) quad->mesh = Mesh::Quad();
         if (auto* quad = bar->GetComponent<Renderer>()) hpMat_ = &quad->GetMaterial();
     }
     if (GameScene* scene = GameScene::Self()) {
@@ -703,14 +705,19 @@ void BaseEnemy::PreprocessJumpData() {
     jumpEndRot = crossing.endNodeRotation;
     linkLink_ = crossing.link;
     if (NavLink* link = linkLink_.TryGet()) link->activated = false;
+    Animator* body = animator.TryGet();
+    SceneObject* hips = body ? body->HumanBoneObject(HumanBone::Hips) : nullptr;
+    jumpHipsHeight_ = hips ? hips->Position().y - Owner().Position().y : 0;
 }
 
-void BaseEnemy::DoJump(float) {
+void BaseEnemy::DoJump(float dt) {
     if (!canDoJumpOffset) return;
+    Owner().SetRotation(math::Lerp(Owner().Rotation(), jumpEndRot, kTurnRate * dt));
     Animator* body = animator.TryGet();
-    if (body && !body->IsMatchingTarget() && body->NormalizedTime() < kJumpMatchEnd) {
-        body->MatchTarget(jumpEndPos, -1, kJumpMatchStart, kJumpMatchEnd);
-    }
+    if (!body || body->IsMatchingTarget() || body->NormalizedTime() >= kJumpMatchEnd) return;
+    // The hips land over the link's end at the height they stand at; the feet then meet its ground.
+    const int hips = body->GetRig().HumanBoneIndex(HumanBone::Hips);
+    if (hips >= 0) body->MatchTarget(jumpEndPos + Vec3(0, jumpHipsHeight_, 0), hips, kJumpMatchStart, kJumpMatchEnd);
 }
 
 void BaseEnemy::DoExitJump() {

@@ -357,7 +357,8 @@ private:
     float templateAttackRadius_ = 1;
     float initTime_ = 0;  ///< Game seconds when this life began; unseen time counts from it.
     bool deathReported_ = true;
-    Ref<NavLink> linkLink_;  ///< The link being crossed, closed to others meanwhile.
+    float jumpHipsHeight_ = 0;  ///< Metres from the feet to the hips when the jump began.
+    Ref<NavLink> linkLink_;     ///< The link being crossed, closed to others meanwhile.
     Ref<Material> hpMat_;
 };
 
