@@ -37,7 +37,7 @@ constexpr const char* kProcessObjects = "Prefabs/ProcessObject/";
 constexpr const char* kEffects = "Prefabs/Effects/";
 
 bool TemplateExists(const std::string& path) {
-    return Resources::Locate(path, {".json", ".glb"}).has_value();
+    return Resources::Locate(path, {".json"}).has_value();
 }
 
 void ApplyLight(SceneObject& object, const LightInfo& light) {

@@ -23,6 +23,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_image.h"
+#include "stage/loading_page.h"
 
 namespace mortwake {
 namespace {
@@ -54,6 +55,13 @@ std::vector<PageTour::Stop> ShellStops() {
         {"BlackPanel", [](Driver&) { Pages().ShowBlackPanelStay("LOADING", 3); },
          [](Driver& driver) { driver.Wait(4); }},
         {"WaitPop", [](Driver&) { Pages().ShowWaitPop(true); }, [](Driver&) { Pages().ShowWaitPop(false); }},
+        {"LoadingPage",
+         [](Driver&) {
+             if (LoadingPage* page = Pages().ShowPage<LoadingPage>()) page->SetLoadingBar(42);
+         },
+         [](Driver&) {
+             if (auto* page = Pages().GetPage<LoadingPage>()) page->Close();
+         }},
         {"UITip",
          [](Driver& driver) {
              Pages().ShowTip("BUY_FAILED");
