@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/describe.h"
+#include "engine/core/json.h"
 #include "stage/area_arrive_task.h"
 #include "stage/area_defend_task.h"
 #include "stage/check_monster_task.h"
@@ -74,6 +76,79 @@ TEST_F(ProcessBench, TheRecordBecomesNamedObjectsWithPathsResolvedFromActiveObje
     EXPECT_FALSE(targets[2]);
     EXPECT_FALSE(targets[3]);
     EXPECT_EQ(0, NewFaults());
+}
+
+TEST_F(ProcessBench, ExportingWhatARecordBuiltGivesTheRecordBack) {
+    Area("Gate", {0, 0, 20});
+    world.CreateObject("Street").AddChild("Lamps").AddChild("Lamp");
+    const Quat upright(1, 0, 0, 0);
+    ProcessAsset asset;
+    asset.DelayTime = 2;
+    asset.normalSpeed = true;
+    asset.isCanRelive = false;
+    asset.totalMissions = 3;
+    asset.missionIndex = {"0_1", "1", "0"};
+    asset.Npcs = {{.ID = 4,
+                   .Type = NPCType::NPC_GIRL,
+                   .Level = 2,
+                   .Gun = "Gun_AK47",
+                   .BirthPosition = {1, 0, 2},
+                   .BirthDirection = upright,
+                   .DefaultAciton = NPCMoveAction::RUN,
+                   .createWhenActive = true},
+                  {.ID = 0, .Type = NPCType::NPC_MAN}};
+    asset.MainTask = MakeTask(TaskType::DEFEND_AREA);
+    asset.MainTask->Rotation = upright;
+    asset.MainTask->Position = {3, 0, 4};
+    asset.MainTask->TargetArea = "Gate";
+    asset.MainTask->ActionTime = 12;
+    asset.MainTask->LimitTime = 90;
+    asset.MainTask->Describe = "TASK_DEFEND";
+    asset.MainTask->NpcControlDatas = {{.ID = 4,
+                                        .IsActivateNpc = true,
+                                        .IsNpcConvoy = true,
+                                        .MoveAction = NPCMoveAction::RUN,
+                                        .HasArrivePoint = true,
+                                        .NpcArrivePosition = {5, 0, 5},
+                                        .ArriveAnimation = 3,
+                                        .NpcFaceObject = "Street/Lamps/Lamp",
+                                        .destroyNPC = true,
+                                        .destroyDelay = 1}};
+    ProcessNodeData node{.ActivateOnAwake = true,
+                         .Linear = true,
+                         .NodeID = 1,
+                         .NextID = 2,
+                         .Position = {0, 0, 30},
+                         .Rotation = upright,
+                         .Scale = {2, 1, 2}};
+    node.NodeTrigger = std::make_shared<ColliderConfig>(ColliderConfig{true, {0, 1, 0}, {4, 2, 4}});
+    node.Task = MakeTask(TaskType::KILL_NUMBER);
+    node.Task->Rotation = upright;
+    node.Task->TargetMonsters = {EnemyType::E_MAN1, EnemyType::E_DOG};
+    node.Task->TargetMonsterCount = 6;
+    ProcessPlotData plot{.PlotPosition = {0, 0, 1},
+                         .PlotRotation = upright,
+                         .PlotScale = {1, 2, 1},
+                         .TriggerSize = {3, 3, 3},
+                         .Delay = 1,
+                         .Duration = 4,
+                         .Position = PlotPosition::AFTER_TASK,
+                         .Type = GamePlotType::DISPLAY};
+    plot.InfluenceMission = true;
+    plot.TargetObjects = {"Street/Lamps/Lamp", ""};
+    node.Plots = {plot};
+    asset.Nodes = {node};
+    asset.Plots = {plot};
+    asset.Plots[0].Position = PlotPosition::TRIGGER;
+    asset.Plots[0].PlotPosition = {0, 0, 0};
+    Run(asset);
+
+    const std::unique_ptr<ProcessAsset> exported = process->ExportProcessConfig();
+    // The placeholder NPC keeps only its id and look; the rest of the record comes back as it went in.
+    asset.Npcs[1] = ProcessNpcData{.ID = 0, .Type = NPCType::NPC_MAN};
+    EXPECT_EQ(Describe::ToJson(asset).Dump(1), Describe::ToJson(*exported).Dump(1));
+    Step();
+    EXPECT_EQ(nullptr, Process::Instance());  // the hand-made process is gone
 }
 
 TEST_F(ProcessBench, AKillCountCompletesOnTheTenthTargetKillAndTheWinWaitsForTheSlowedDelay) {
