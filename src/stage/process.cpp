@@ -123,6 +123,8 @@ void Process::OnDestroy() {
         registered_ = false;
     }
     if (instance_.TryGet() == this) instance_.Reset();
+    // The objects it made are its children: without the process they mean nothing.
+    if (!Owner().IsEnding()) Destroy(Owner());
 }
 
 // ---- Building ----
