@@ -39,7 +39,7 @@ void CheckMonsterTask::OnActivate() {
 void CheckMonsterTask::InitView(ITask* view) {
     Task::InitView(view);
     ShowTaskDescription(std::to_string(LimitNumber));
-    ShowTaskSlider(DefendTime > 0, DefendTime > 0 ? timer / DefendTime : 0);
+    ShowTaskSlider(DefendTime > 0, 0);
     // The intruders counted so far survive a pause and a revive, and so does their count on the page.
     RefreshTaskInfo(count, LimitNumber);
     const std::vector<Ref<SceneObject>> none;

@@ -70,6 +70,16 @@ BoxCollider& AddVolume(SceneObject& object, bool isTrigger, const Vec3& center, 
     return box;
 }
 
+std::string PathOf(const SceneObject* object) {
+    return object ? object->Path() : std::string();
+}
+
+template <typename T>
+std::string PathOf(const Ref<T>& part) {
+    T* found = part.TryGet();
+    return found ? found->Owner().Path() : std::string();
+}
+
 std::vector<int> ParseCandidates(const std::string& entry) {
     std::vector<int> candidates;
     size_t start = 0;
@@ -113,6 +123,8 @@ void Process::OnDestroy() {
         registered_ = false;
     }
     if (instance_.TryGet() == this) instance_.Reset();
+    // The objects it made are its children: without the process they mean nothing.
+    if (!Owner().IsEnding()) Destroy(Owner());
 }
 
 // ---- Building ----
@@ -599,9 +611,150 @@ std::unique_ptr<ProcessAsset> Process::ExportProcessConfig() {
     asset->randomMission = randomMission;
     asset->totalMissions = totalMissions;
     asset->missionIndex = missionIndex;
-    // TODO: NPCs, tasks, nodes and plots.
+    for (const ProcessNpc& npc : ProcessNpcs) asset->Npcs.push_back(RecordNpc(npc));
+    if (Task* task = MainTask.TryGet()) asset->MainTask = RecordTask(*task);
+    for (const Ref<Plot>& plot : Plots) {
+        if (plot) asset->Plots.push_back(RecordPlot(*plot));
+    }
+    for (const Ref<ProcessNode>& node : ProcessNodes) {
+        if (node) asset->Nodes.push_back(RecordNode(*node));
+    }
     Destroy(Owner());
     return asset;
+}
+
+ProcessNpcData Process::RecordNpc(const ProcessNpc& npc) {
+    ProcessNpcData data{.ID = npc.ID, .Type = npc.Type};
+    if (npc.ID == 0 || npc.Type == NPCType::NONE) return data;
+    data.Level = npc.NpcLevel;
+    data.Gun = npc.NpcGun;
+    if (SceneObject* birth = npc.NpcBirthPoint.TryGet()) {
+        data.BirthPosition = birth->Position();
+        data.BirthDirection = birth->Rotation();
+    }
+    data.DefaultAciton = npc.DefaultAciton;
+    data.IsCreateHide = npc.IsCreateHide;
+    data.createWhenActive = npc.createWhenActive;
+    return data;
+}
+
+std::shared_ptr<TaskData> Process::RecordTask(const Task& task) {
+    auto data = std::make_shared<TaskData>();
+    data->Position = task.Owner().Position();
+    data->Rotation = task.Owner().Rotation();
+    data->Type = task.Type;
+    data->Describe = task.Describe;
+    data->LimitTime = task.LimitTime;
+    for (const ProcessNpcController& controller : task.Npcs) {
+        NpcControlData control{.ID = controller.ID,
+                               .IsActivateNpc = controller.IsActivateNpc,
+                               .IsNpcFollow = controller.IsNpcFollow,
+                               .IsNpcConvoy = controller.IsNpcConvoy,
+                               .IsNpcAttackTarget = controller.IsNpcAttackTarget,
+                               .IsNpcUnbeatable = controller.IsNpcUnbeatable,
+                               .InterruptAnimation = controller.InterruptAnimation,
+                               .MoveAction = controller.MoveAction,
+                               .ArriveAnimation = controller.NpcArriveAnimation,
+                               .NpcFaceObject = PathOf(controller.NpcTargetObject.TryGet()),
+                               .NpcAnimation = controller.NpcAnimation,
+                               .destroyNPC = controller.destroyNPC,
+                               .destroyDelay = controller.destroyDelay};
+        if (SceneObject* point = controller.NpcArrivePosition.TryGet()) {
+            control.HasArrivePoint = true;
+            control.NpcArrivePosition = point->Position();
+        }
+        data->NpcControlDatas.push_back(control);
+    }
+    RecordKind(task, *data);
+    return data;
+}
+
+void Process::RecordKind(const Task& task, TaskData& data) {
+    auto controlKeys = [](const std::vector<bool>& keys, size_t points) {
+        std::vector<bool> written(points, true);
+        for (size_t i = 0; i < points && i < keys.size(); ++i) written[i] = keys[i];
+        return written;
+    };
+    if (auto* arrive = dynamic_cast<const AreaArriveTask*>(&task)) {
+        data.TargetArea = PathOf(arrive->TargetArea);
+    } else if (auto* defend = dynamic_cast<const AreaDefendTask*>(&task)) {
+        data.ActionTime = defend->DefendTime;
+        data.TargetArea = PathOf(defend->TargetArea);
+    } else if (auto* kill = dynamic_cast<const KillMonsterTask*>(&task)) {
+        data.TargetMonsters = kill->TargetMonsters;
+        data.TargetMonsterCount = kill->TargetMonsterCount;
+        data.MonterControllers = SpawnWatch::Paths(kill->MonterControllers);
+        data.ControlKey = controlKeys(kill->ControlKey, kill->MonterControllers.size());
+    } else if (auto* check = dynamic_cast<const CheckMonsterTask*>(&task)) {
+        data.ActionTime = check->DefendTime;
+        data.TargetMonsterCount = check->LimitNumber;
+        data.TargetArea = PathOf(check->TargetArea);
+        data.MonterControllers = SpawnWatch::Paths(check->MonterControllers);
+        data.ControlKey = controlKeys(check->ControlKey, check->MonterControllers.size());
+    } else if (auto* survive = dynamic_cast<const SurvivalTask*>(&task)) {
+        data.ActionTime = survive->SurvivalTime;
+    }
+}
+
+ProcessNodeData Process::RecordNode(const ProcessNode& node) {
+    const SceneObject& object = node.Owner();
+    ProcessNodeData data{.ActivateOnAwake = node.ActivateOnAwake,
+                         .Linear = node.Linear,
+                         .NodeID = node.NodeID,
+                         .NextID = node.NextID,
+                         .Position = object.Position(),
+                         .Rotation = object.Rotation(),
+                         .Scale = object.LocalScale()};
+    if (BoxCollider* box = node.NodeTrigger.TryGet()) {
+        data.NodeTrigger = std::make_shared<ColliderConfig>(
+            ColliderConfig{.IsTrigger = box->isTrigger, .TriggerCenter = box->center, .TriggerSize = box->size});
+    }
+    if (Task* task = node.NodeTask.TryGet()) data.Task = RecordTask(*task);
+    for (const Ref<Plot>& plot : node.Plots) {
+        if (plot) data.Plots.push_back(RecordPlot(*plot));
+    }
+    return data;
+}
+
+ProcessPlotData Process::RecordPlot(const Plot& plot) {
+    const SceneObject& object = plot.Owner();
+    ProcessPlotData data;
+    data.PlotPosition = object.Position();
+    data.PlotRotation = object.Rotation();
+    data.PlotScale = object.LocalScale();
+    if (BoxCollider* box = plot.trigger.TryGet()) {
+        data.TriggerCenter = box->center;
+        data.TriggerSize = box->size;
+    }
+    data.Delay = plot.Delay;
+    data.Duration = plot.Duration;
+    data.Position = plot.Position;
+    data.Type = plot.PlotType;
+    data.TargetAnimator = PathOf(plot.TargetAnimator);
+    data.AnimatorName = plot.AnimatorName;
+    data.IsMainCamera = plot.IsMainCamera;
+    data.IsMonsterPause = plot.IsMonsterPause;
+    data.NeedBlackScreen = plot.NeedBlackScreen;
+    data.TargetAudioSource = PathOf(plot.TargetAudioSource);
+    data.TargetAudioClip = plot.TargetAudioClip;
+    data.IsLoop = plot.IsLoop;
+    data.TargetParticle = PathOf(plot.TargetParticle);
+    data.isShowTarget = plot.isShowTarget;
+    data.isTargetEnable = plot.isTargetEnable;
+    data.DialogueTag = plot.DialogueTag;
+    data.DialogueTime = plot.DialogueTime;
+    data.PlayMoveIndex = plot.PlayerMoveIndex;
+    data.MonsterColliderMode = plot.MonsterColliderMode;
+    data.ShakeArgs = plot.ShakeArgs;
+    data.InfluenceMission = plot.InfluenceMission;
+    data.isStartCarrier = plot.isStartCarrier;
+    for (const Ref<SceneObject>& target : plot.TargetObjects) data.TargetObjects.push_back(PathOf(target.TryGet()));
+    data.MonsterCollider = SpawnWatch::Paths(plot.MonsterCollider);
+    for (const Ref<SwitchAbleObject>& target : plot.SwitchAbleObjects) {
+        data.SwitchAbleObjects.push_back(PathOf(target));
+    }
+    data.bgMusic = plot.bgMusic;
+    return data;
 }
 
 // ---- NPCs ----

@@ -135,6 +135,11 @@ private:
     /// The one way out of a stage: the battle page's end, won or lost, with or without the revive.
     void EndBattle(bool success, bool canRelive);
     Routine Closing(float delay);
+    static ProcessNpcData RecordNpc(const ProcessNpc& npc);
+    static std::shared_ptr<TaskData> RecordTask(const Task& task);
+    static void RecordKind(const Task& task, TaskData& data);
+    static ProcessNodeData RecordNode(const ProcessNode& node);
+    static ProcessPlotData RecordPlot(const Plot& plot);
     Routine DestroyNpcLater(int id, float delay);
 
     Ref<ITask> taskInterface_;

@@ -26,6 +26,11 @@ std::vector<Ref<EnemySpawnBase>> SpawnWatch::Resolve(const std::vector<std::stri
     return std::vector<Ref<EnemySpawnBase>>(paths.size());
 }
 
+std::vector<std::string> SpawnWatch::Paths(const std::vector<Ref<EnemySpawnBase>>& points) {
+    // TODO: the points' paths once they exist.
+    return std::vector<std::string>(points.size());
+}
+
 bool SpawnWatch::All(const std::vector<bool>& keys) {
     return std::all_of(keys.begin(), keys.end(), [](bool key) { return key; });
 }

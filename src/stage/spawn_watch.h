@@ -23,6 +23,8 @@ struct SpawnWatch {
     static void Pause(const std::vector<Ref<EnemySpawnBase>>& points, bool pause);
     /// The spawn points of those paths; a path that names none gives an empty entry.
     static std::vector<Ref<EnemySpawnBase>> Resolve(const std::vector<std::string>& paths);
+    /// The path of each point, "" for an empty entry.
+    static std::vector<std::string> Paths(const std::vector<Ref<EnemySpawnBase>>& points);
     static bool All(const std::vector<bool>& keys);
 };
 
