@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -7,11 +8,15 @@
 
 namespace mortwake {
 
-/// The holder on a character's back whose points carry the guns not in hand.
-// TODO: the player's own version, with the points by gun and slot.
+class WeaponBagHold;
+
+/// The back holster of an outfit: where the guns the player is not holding hang.
 class PlayerBagHold : public Component {
 public:
-    std::vector<Ref<SceneObject>> holsters;
+    std::vector<Ref<WeaponBagHold>> list;
+
+    /// The first holster, in list order, that carries the gun at that position; nullptr when none does.
+    SceneObject* GetWeaponTrans(const std::string& name, int index) const;
 };
 
 }  // namespace mortwake

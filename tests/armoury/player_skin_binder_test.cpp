@@ -78,7 +78,7 @@ TEST_F(SkinBinderTest, DressesTheRoleInItsDefaultPartsOnItsOwnSkeleton) {
     Player* player = body->GetComponent<Player>();
     ASSERT_TRUE(player->playerBagHold);
     EXPECT_EQ(player->playerBagHold->Owner().Parent(), body->Find("Hips/Spine/Chest/Back"));
-    EXPECT_EQ(player->playerBagHold->holsters.size(), 2u);
+    EXPECT_EQ(player->playerBagHold->list.size(), 2u);
     EXPECT_EQ(TopColour(), Color::White());
 }
 
