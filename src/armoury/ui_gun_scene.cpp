@@ -22,11 +22,16 @@ namespace mortwake {
 
 DESCRIBE(UIGunScene, Component,
          FIELDS(modelCamera, bufferSpeed, reduceSpeed, gunFoucsView, partListFoucsView, modifyFoucsView,
-                cameraChanageTime, gunMoveTime, cameraFovCurve, phoneMoveNum, reInitTime, gunTipShow));
+                cameraChanageTime, gunMoveTime, cameraFovCurve, phoneMoveNum, reInitTime, gunTipShow, showroomLayer));
 
 namespace {
 constexpr const char* kModelPrefix = "UI";
 constexpr float kRecentreSeconds = 0.5f;
+
+void SetLayerDeep(SceneObject& object, int layer) {
+    object.SetLayer(layer);
+    for (const auto& child : object.Children()) SetLayerDeep(*child, layer);
+}
 
 std::vector<Ref<SceneObject>> PageRoots() {
     std::vector<Ref<SceneObject>> roots;
@@ -71,6 +76,7 @@ UIGunModel* UIGunScene::CreatModel(const std::string& name) {
     }
     made->SetLocalScale(Vec3(1));
     made->SetName(key);
+    SetLayerDeep(*made, showroomLayer);
     model->Init();
     gunModelList.emplace_back(model);
     return model;

@@ -34,6 +34,8 @@ public:
     float phoneMoveNum = 0.1f;  ///< Degrees per pixel of finger movement.
     float reInitTime = 2;       ///< Seconds without a drag before the model turns back.
     Ref<GunShowCamera> gunTipShow;
+    /// The layer of the cached models, which only the showroom's camera draws; the close-up's copy is on layer 0.
+    int showroomLayer = 10;
 
     std::vector<Ref<UIGunModel>> gunModelList;
     Ref<UIGunModel> curGunModel;

@@ -10,6 +10,9 @@
 #include "app/ui_start.h"
 #include "app/ui_text.h"
 #include "app/wait_pop.h"
+#include "armoury/ui_gun_scene.h"
+#include "armoury/ui_scenes_control.h"
+#include "data/weapon/weapon_data_system.h"
 #include "desktop/system_fonts.h"
 #include "desktop/widgets.h"
 #include "driver/driver.h"
@@ -68,6 +71,33 @@ std::vector<PageTour::Stop> ShellStops() {
              driver.Wait(0.3);
          },
          [](Driver& driver) { driver.Wait(2); }},
+    };
+}
+
+/// The menu's 3D backdrops, each as the page that owns it asks for it.
+std::vector<PageTour::Stop> BackdropStops() {
+    auto backdrop = [](UIScenesType type) {
+        return [type](Driver& driver) {
+            if (UIScenesControl* scenes = UIScenesControl::Instance()) scenes->SetScenes(type);
+            driver.Wait(1.5);  // past the black panel's fade and the showrooms' tweens
+        };
+    };
+    auto none = [](Driver&) {
+        if (UIScenesControl* scenes = UIScenesControl::Instance()) scenes->SetScenes(UIScenesType::None);
+    };
+    return {
+        {"Backdrop_Main", backdrop(UIScenesType::Main), none},
+        {"Backdrop_Role", backdrop(UIScenesType::Role), none},
+        {"Backdrop_Gun",
+         [](Driver& driver) {
+             UIScenesControl* scenes = UIScenesControl::Instance();
+             if (!scenes || !scenes->gunScene) return;
+             scenes->SetScenes(UIScenesType::Gun);
+             scenes->gunScene->SelectGun(WeaponDataSystem::GetData("Gun_AWM"));
+             scenes->gunScene->ChangeShow(WeaponPageType::GunInfo);
+             driver.Wait(1.5);
+         },
+         none},
     };
 }
 
@@ -140,7 +170,9 @@ bool PageTour::Run(Driver& driver, int language) {
         errors_.push_back("the start did not finish");
         return false;
     }
-    for (const Stop& stop : ShellStops()) {
+    std::vector<Stop> stops = ShellStops();
+    for (Stop& stop : BackdropStops()) stops.push_back(std::move(stop));
+    for (const Stop& stop : stops) {
         stop.open(driver);
         driver.Wait(0.6);  // past the fades that bring pages in
         if (!driver.Shot(fmt::format("{:02}_{}", pages_, stop.name), &error)) errors_.push_back(error);
