@@ -70,7 +70,13 @@ std::vector<PageTour::Stop> ShellStops() {
 /// its campaign button and goes back with Back, and an award lists what was given.
 std::vector<PageTour::Stop> MenuStops() {
     return {
-        {"MainPage", [](Driver& driver) { driver.Wait(1); }, [](Driver&) {}},
+        {"MainPage",
+         [](Driver& driver) {
+             if (auto* main = Pages().GetPage<MainPage>(false)) main->Show();
+             Pages().ShowTopBar(true, true);
+             driver.Wait(1);
+         },
+         [](Driver&) {}},
         {"MapPage",
          [](Driver& driver) {
              if (auto* main = Pages().GetPage<MainPage>(false)) main->MapBtnClick();
