@@ -27,6 +27,9 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_image.h"
 #include "stage/loading_page.h"
+#include "menu/main/main_page.h"
+#include "menu/map/map_page.h"
+#include "menu/rewards/award_pop.h"
 
 namespace mortwake {
 namespace {
@@ -98,6 +101,35 @@ std::vector<PageTour::Stop> BackdropStops() {
              driver.Wait(1.5);
          },
          none},
+/// The menu's pages, each reached as a player reaches it: the main page is up after the start, the map opens from
+/// its campaign button and goes back with Back, and an award lists what was given.
+std::vector<PageTour::Stop> MenuStops() {
+    return {
+        {"MainPage",
+         [](Driver& driver) {
+             if (auto* main = Pages().GetPage<MainPage>(false)) main->Show();
+             Pages().ShowTopBar(true, true);
+             driver.Wait(1);
+         },
+         [](Driver&) {}},
+        {"MapPage",
+         [](Driver& driver) {
+             if (auto* main = Pages().GetPage<MainPage>(false)) main->MapBtnClick();
+             driver.Wait(2);
+         },
+         [](Driver& driver) {
+             if (auto* map = Pages().GetPage<MapPage>(false)) map->OnBack();
+             driver.Wait(2);
+         }},
+        {"AwardPop",
+         [](Driver&) {
+             Pages().ShowAward({11003, 11004, 11005, 12001}, {240, 20, 5, 1});
+         },
+         [](Driver& driver) {
+             for (const auto& entry : Pages().SystemPopups())
+                 if (auto* award = dynamic_cast<AwardPop*>(entry.TryGet()); award && award->IsShown()) award->Close();
+             driver.Step();
+         }},
     };
 }
 
@@ -172,6 +204,7 @@ bool PageTour::Run(Driver& driver, int language) {
     }
     std::vector<Stop> stops = ShellStops();
     for (Stop& stop : BackdropStops()) stops.push_back(std::move(stop));
+    for (Stop& stop : MenuStops()) stops.push_back(std::move(stop));
     for (const Stop& stop : stops) {
         stop.open(driver);
         driver.Wait(0.6);  // past the fades that bring pages in
