@@ -18,8 +18,8 @@
 #include "engine/scene/world.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/placement.h"
-#include "stage/loading_page.h"
 #include "menu/rewards/award_pop.h"
+#include "stage/loading_page.h"
 
 namespace mortwake {
 

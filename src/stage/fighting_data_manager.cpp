@@ -379,5 +379,4 @@ void FightingDataManager::SettleGame(bool isSuccess) {
     AchievementDataSystem::SetValue(AchievementType::PassMainStage, 1, WeaponType::None, kAnyFilter);
 }
 
-
 }  // namespace mortwake

@@ -45,8 +45,7 @@ public:
     explicit BattleStage(LevelInfoAsset level = {}, bool randomMission = false) {
         store = Preferences::Open(folder.Path());
         Time::SetScale(1);
-        process = &world.CreateObject("Process").AddComponent<Process>();
-        process->randomMission = randomMission;
+        level.process.randomMission = randomMission;
         slow = &world.CreateObject("TimeSpeed").AddComponent<TimeSpeedCtrl>();
         slow->timeCurve = Curve::Line(1, 0.5f, 1);
         prefabs = &world.CreateObject("ScenePrefabs").AddComponent<ScenePrefabs>();
@@ -58,12 +57,15 @@ public:
 
     void Step(int frames, float seconds = 0.05f) {
         for (int i = 0; i < frames; ++i) world.Step(seconds);
+        process = Process::Instance();  // the level builder makes it
     }
     /// Steps until the set-up has made the player and the level builder has started the battle.
     void Start() { Step(60); }
     int NewFaults() const { return fault::Count() - faultsBefore; }
     /// Builds and starts a main task that counts kills of every kind `KillCounting` names.
     KillMonsterTask& CountKills(std::vector<EnemyType> kinds) {
+        // Before the level builder has run, the test's own process stands in for the stage's.
+        if (!process) process = &world.CreateObject("Process").AddComponent<Process>();
         process->Create(KillCounting(std::move(kinds)));
         process->Activate();
         return dynamic_cast<KillMonsterTask&>(*process->MainTask);

@@ -26,10 +26,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_image.h"
-#include "stage/loading_page.h"
 #include "menu/main/main_page.h"
 #include "menu/map/map_page.h"
 #include "menu/rewards/award_pop.h"
+#include "stage/loading_page.h"
 
 namespace mortwake {
 namespace {
@@ -101,6 +101,9 @@ std::vector<PageTour::Stop> BackdropStops() {
              driver.Wait(1.5);
          },
          none},
+    };
+}
+
 /// The menu's pages, each reached as a player reaches it: the main page is up after the start, the map opens from
 /// its campaign button and goes back with Back, and an award lists what was given.
 std::vector<PageTour::Stop> MenuStops() {
