@@ -50,7 +50,7 @@ LevelInfoAsset OneStation() {
     level.playerSpawnPoint.paths = {MakePath(0, {0, 0, 0}, {0, 0, 0.1f})};
     level.playerSpawnPoint.paths[0]->recoverControl = 0.3f;
     level.playerSpawnPoint.forceWeapon1 = "Gun_AK47";
-    level.playerSpawnPoint.forceWeapon2 = "Gun_AUG";
+    level.playerSpawnPoint.forceWeapon2 = "Gun_Viper";
     return level;
 }
 
