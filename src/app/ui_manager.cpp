@@ -8,6 +8,7 @@
 #include "app/ui_pool.h"
 #include "app/ui_tip.h"
 #include "app/wait_pop.h"
+#include "battle_ui/fighting_page.h"
 #include "data/stages/stage_data_system.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
@@ -408,6 +409,18 @@ bool UIManager::PopAwardShow() {
     if (awardPopOpen_.empty()) return false;
     awardPopOpen_.pop_back();
     return true;
+}
+
+void UIManager::SetGameOver(bool isSuccess, bool isCanRelive) {
+    if (FightingPage* page = GetPage<FightingPage>()) page->SetGameOver(isSuccess, isCanRelive);
+}
+
+ITask* UIManager::GetFightingTask() {
+    return GetPage<FightingPage>();
+}
+
+IGameUI* UIManager::GetFightUI() {
+    return GetPage<FightingPage>();
 }
 
 }  // namespace mortwake

@@ -17,6 +17,8 @@ namespace mortwake {
 
 class Camera;
 class EventSystem;
+class IGameUI;
+class ITask;
 class TopBar;
 class UIPool;
 
@@ -129,9 +131,16 @@ public:
     void JumpPage(GoToPageType pageType);
     /// Removes a pending award opening; false when none waits.
     bool PopAwardShow();
+    /// Ends the battle on the fighting page, when it exists.
+    void SetGameOver(bool isSuccess, bool isCanRelive);
+    /// The fighting page's task views, or nullptr when the page was never made.
+    ITask* GetFightingTask();
+    /// The heads-up page of the battle being played, or nullptr.
+    // TODO: the versus page's in versus battles.
+    IGameUI* GetFightUI();
     // TODO: ShowAward, ShowMoneyEffect, ShowLackOfMoney, ShowLoadingPage, ShowWarnGunPage, ShowRecommendPop,
-    // ShowAdsRecommend, ShowBoxRewards, ShowStorePop, ShowDialogue, ShowEnemyFlag, GetFightingTask, SetGameOver and
-    // GetFightUI, once the pages and tables they hand their data to are in.
+    // ShowAdsRecommend, ShowBoxRewards, ShowStorePop, ShowDialogue and ShowEnemyFlag, once the pages and tables they
+    // hand their data to are in.
 
 protected:
     void OnWake() override;
