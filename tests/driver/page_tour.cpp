@@ -75,7 +75,7 @@ std::vector<PageTour::Stop> BattleStops() {
             page->weaponCapacity = 30;
             page->RefreshBulletNum(18, 120);
             if (layout == FightingPageType::NormalHandle) {
-                page->ShowTaskDescription("HUD_SAMPLE_TASK", "");
+                page->ShowTaskDescription("TASK_CLEAR_STREET", "");
                 page->RefreshTaskInfo(static_cast<TaskType>(4), 3, 10);
                 page->SetCountdown(true, 95);
                 page->ShowTaskSlider(true, 0.3f);
