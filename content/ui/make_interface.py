@@ -197,7 +197,7 @@ def sprites() -> dict:
         "Action_Fire": (_circle(160, DANGER, 0.75, "#ffffff", 0.6, 4), (0, 0, 0, 0)),
         "Action_Round": (_circle(112, SLATE, 0.7, AMBER, 0.9, 4), (0, 0, 0, 0)),
         "Action_Primary": (_circle(160, AMBER, 0.92, "#fff1d6", 0.8, 4), (0, 0, 0, 0)),
-        "Hurt_Vignette": (_vignette(256, DANGER), (0, 0, 0, 0)),
+        "Hurt_Vignette": (_vignette(256, "#ffffff"), (0, 0, 0, 0)),
         "Hit_Arrow": (_wedge((64, 48), DANGER), (0, 0, 0, 0)),
         "Divider": (_panel((32, 4), 1, SLATE_EDGE), (4, 0, 4, 0)),
         # The battle reticle: arms across and along, the centre dot, in white and in the on-target red.

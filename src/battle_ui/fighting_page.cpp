@@ -393,7 +393,10 @@ void FightingPage::ResetUI() {
     SetActive(containerHpObj, false);
     if (HurtEnemyWarn* warn = enemyHurtWarn.TryGet()) warn->Clear();
     for (const Ref<ParticleSystem>& effect : elementalHurtEffects) {
-        if (ParticleSystem* particles = effect.TryGet()) particles->Stop(true, true);
+        if (ParticleSystem* particles = effect.TryGet()) {
+            particles->Stop(true, true);
+            particles->Owner().SetActive(false);
+        }
     }
 }
 
@@ -994,11 +997,13 @@ void FightingPage::ElementalHurtEffectShow(ElementalHurtEffectType type, bool sh
     if (index < 0 || index >= static_cast<int>(elementalHurtEffects.size())) return;
     ParticleSystem* effect = elementalHurtEffects.at(index).TryGet();
     if (!effect) return;
+    // The effect's object also carries its tint over the screen's edges, which goes with it.
     if (show) {
         effect->Owner().SetActive(true);
         effect->Play();
     } else {
         effect->Stop(true, true);
+        effect->Owner().SetActive(false);
     }
 }
 

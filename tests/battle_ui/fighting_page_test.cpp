@@ -360,6 +360,19 @@ TEST_F(FightingPageTest, PropButtonsFollowThePropsCarried) {
     EXPECT_TRUE(page->propItems.empty());
 }
 
+TEST_F(FightingPageTest, ScreenEffectsLastUntilStoppedOrTheHudResets) {
+    ASSERT_EQ(page->elementalHurtEffects.size(), 5u);
+    page->ElementalHurtEffectShow(ElementalHurtEffectType::MucusReduceSpeed, true);
+    page->FireHurtEffectShow(true);
+    EXPECT_TRUE(Shown("Effects/MucusReduceSpeed"));
+    EXPECT_TRUE(Shown("Effects/FireHurt"));
+    page->FireHurtEffectShow(false);
+    EXPECT_FALSE(Shown("Effects/FireHurt"));
+    EXPECT_TRUE(Shown("Effects/MucusReduceSpeed"));
+    page->ResetUI();
+    EXPECT_FALSE(Shown("Effects/MucusReduceSpeed"));
+}
+
 TEST(FightingWeaponChangeButton, DrawsTheClipCountLargerThanTheClipSize) {
     World world;
     SceneObject& object = world.CreateObject("Swap");
