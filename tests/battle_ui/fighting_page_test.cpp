@@ -107,6 +107,33 @@ TEST_F(FightingPageTest, StartShowsTheLayoutOfTheScenesMode) {
     }
 }
 
+TEST_F(FightingPageTest, ModeMessagesSwitchTheLayout) {
+    GloballData::SetGameShootMode(0);
+    page->HandleMessage(GameMessageType::GameMode_Animation);
+    EXPECT_FALSE(page->Owner().ActiveSelf()) << "a plot hides the page";
+    page->HandleMessage(GameMessageType::GameMode_Cannon);
+    EXPECT_TRUE(page->Owner().ActiveSelf()) << "and the next mode brings it back";
+    EXPECT_EQ(page->curPageType, FightingPageType::Gatling);
+    EXPECT_FALSE(Shown("ChangeGunButton"));
+    EXPECT_TRUE(Shown("GatlingFire/FireButton"));
+    EXPECT_TRUE(Shown("Heat"));
+    EXPECT_FLOAT_EQ(Child("Heat/Fill").GetComponent<UiImage>()->FillAmount(), 0);
+    page->GunHotShow(0.5f, true);
+    EXPECT_FALSE(Shown("Heat"));
+    EXPECT_TRUE(Shown("OverHeat"));
+    EXPECT_FLOAT_EQ(Child("OverHeat/Fill").GetComponent<UiImage>()->FillAmount(), 0.5f);
+
+    page->HandleMessage(GameMessageType::GameMode_Player);
+    EXPECT_EQ(page->curPageType, FightingPageType::NormalAuto);
+    EXPECT_TRUE(Shown("ChangeGunButton"));
+    EXPECT_FALSE(Shown("NormalFire/FireButton")) << "automatic shooting has no fire button";
+    EXPECT_FALSE(Shown("Heat"));
+    EXPECT_FALSE(Shown("OverHeat"));
+    page->GunHotShow(0.9f, false);  // a late report from the cannon
+    EXPECT_FALSE(Shown("Heat"));
+    EXPECT_TRUE(Shown("AutoMode/ReloadPos/ReloadButton"));
+}
+
 TEST_F(FightingPageTest, FireButtonHoldsThePlayersFireWhilePressed) {
     GloballData::SetGameShootMode(1);
     pages->GetPage<FightingPage>()->HandleMessage(GameMessageType::GameMode_Player);
