@@ -61,6 +61,7 @@
 #include "engine/ui/ui_image.h"
 #include "stage/fighting_data_manager.h"
 #include "stage/process.h"
+#include "stage/task.h"
 
 namespace mortwake {
 
@@ -118,7 +119,7 @@ void Tip(std::string_view key) {
 }
 
 int CurrentPlayType() {
-    const StageData* stage = FightingDataManager::curStageData;
+    const StageData* stage = FightingDataManager::PlayingStage();
     return stage ? static_cast<int>(stage->stagePlayType) : 0;
 }
 
@@ -277,8 +278,7 @@ void FightingPage::ApplySceneMode() {
 void FightingPage::Show() {
     fightActive = true;
     if (Process* process = Process::Instance()) {
-        // TODO: the current task redraws its views on this page (Task::InitView), once tasks draw them.
-        (void)process;
+        if (Task* task = process->GetCurrentTask()) task->InitView(this);
     }
     if (Owner().ActiveInHierarchy()) return;
     CheckTeach();
@@ -404,7 +404,8 @@ void FightingPage::RefreshHp() {
     Player* player = BattlePlayer();
     if (!player) return;
     SetLabel(hpNumTxt, std::to_string(static_cast<int>(player->HP())));
-    // TODO: FightingDataManager::PlayerOnHurt(HP, MaxHP) for the health target, once the battle's data has it.
+    if (FightingDataManager* battle = FightingDataManager::Instance())
+        battle->PlayerOnHurt(player->HP(), player->MaxHP());
     if (StageTargetPanel* targets = stageTargetPanel.TryGet()) targets->Refresh();
 }
 
@@ -630,7 +631,7 @@ void FightingPage::FailToEnd() {
 }
 
 void FightingPage::Relive() {
-    // TODO: count the revive in the battle's data, once it keeps the count.
+    if (FightingDataManager* battle = FightingDataManager::Instance()) ++battle->reliveCount;
     if (FightingNPCHpPanel* panel = npcHPPanel.TryGet()) {
         panel->Rebrith();
         panel->Refresh();
@@ -866,8 +867,8 @@ void FightingPage::ShowPickUp(DropType type, int id) {
         ShowDropItem(type, healed, kBloodItem);
         RefreshHp();
     } else {
-        // TODO: FightingDataManager::SetDropItem(id), once the battle's data keeps its rewards.
-        ShowDropItem(type, 1, id);
+        FightingDataManager* battle = FightingDataManager::Instance();
+        ShowDropItem(type, battle ? battle->SetDropItem(id) : 0, id);
     }
 }
 
@@ -876,7 +877,7 @@ void FightingPage::RefreshTargetPoints(TaskType type, const std::vector<Ref<Scen
     if (pool) pool->HideUIPool<UITargetPoint>();
     if (MissionPath* path = missionPaths.TryGet()) path->Hide();
     if (points.empty()) return;
-    const StageData* stage = FightingDataManager::curStageData;
+    const StageData* stage = FightingDataManager::PlayingStage();
     Player* player = BattlePlayer();
     if (stage && player && stage->id <= kGuidedStageMax &&
         PlayerDataSystem::Player().passStageID <= kGuidedProgressMax) {
@@ -933,7 +934,7 @@ void FightingPage::SwitchTaskEffect() {
 }
 
 void FightingPage::OnProcessNodeComplete(int index) {
-    // TODO: FightingDataManager::SetWavesEnemyLevel(index + 1), once the battle's data keeps the waves.
+    if (FightingDataManager* battle = FightingDataManager::Instance()) battle->SetWavesEnemyLevel(index + 1);
     if (UIText* waves = enemyWavesTxt.TryGet()) waves->SetText("Wave_Display", std::to_string(index + 1), "");
     bool huntingLate =
         CurrentPlayType() == static_cast<int>(StagePlayType::UNLIMITED_HUNTING) && index + 2 > kHuntingBannerFromNode;

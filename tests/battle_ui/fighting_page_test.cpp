@@ -15,7 +15,7 @@
 #include "battle_ui/ui_prop_item.h"
 #include "battle_ui/weapon_change_button.h"
 #include "data/player/globall_data.h"
-#include "driver/widgets.h"
+#include "desktop/widgets.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
