@@ -79,7 +79,8 @@ std::vector<PageTour::Stop> ShellStops() {
     };
 }
 
-/// The battle's heads-up page in its two firing layouts, with a task, a boss and the signs of a fight on it.
+/// The battle's heads-up page in its two firing layouts and at the scope, with a task, a boss and the signs of a
+/// fight on it.
 std::vector<PageTour::Stop> BattleStops() {
     auto open = [](FightingPageType layout) {
         return [layout](Driver&) {
@@ -109,7 +110,8 @@ std::vector<PageTour::Stop> BattleStops() {
         if (auto* page = Pages().GetPage<FightingPage>(false)) page->Close();
     };
     return {{"FightingPage", open(FightingPageType::NormalHandle), close},
-            {"FightingPageAuto", open(FightingPageType::NormalAuto), close}};
+            {"FightingPageAuto", open(FightingPageType::NormalAuto), close},
+            {"FightingPageSniper", open(FightingPageType::Sniper), close}};
 }
 
 /// The menu's 3D backdrops, each as the page that owns it asks for it.
