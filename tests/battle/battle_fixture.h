@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/action_controller.h"
 #include "battle/game_scene.h"
 #include "battle/i_player_hit_able.h"
 #include "battle/i_weapon_owner.h"
@@ -67,6 +68,8 @@ protected:
         player = &body.AddComponent<Player>();
         input = &body.AddComponent<TPSInputController>();
         player->inputController = input;
+        driver = &body.AddComponent<ActionController>();
+        player->actionController = driver;
         scene->player = player;
         std::vector<std::string> errors;
         SceneObject* rig = Template::Instantiate("MainCamera", nullptr, &errors);
@@ -108,6 +111,7 @@ protected:
     GameScene* scene = nullptr;
     Player* player = nullptr;
     InputController* input = nullptr;
+    ActionController* driver = nullptr;
     TPSSimpleCameraScript* camera = nullptr;
 };
 

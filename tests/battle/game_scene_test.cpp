@@ -9,6 +9,7 @@
 #include "battle/damage_info.h"
 #include "battle/player.h"
 #include "battle/player_cannon.h"
+#include "battle/weapon_base.h"
 #include "battle_stage.h"
 #include "enemies/base_enemy.h"
 #include "enemies/i_enemy_spawn.h"
@@ -108,8 +109,9 @@ TEST(GameScene, WakesWithItsPoolsPlacesThePlayerOnTheStartAndStartsOnPathZero) {
     EXPECT_EQ(Vec3(5, 0, 3), player.Owner().Position());
     EXPECT_EQ(GameMode::PlayerMode, scene.GetGameMode());  // stored, no mode change ran
     EXPECT_EQ(ControlMode::NONE, player.GetControlMode());
-    EXPECT_EQ("Gun_AK47", player.firstGun);  // the stage's guns come before the saved ones
-    EXPECT_EQ("Gun_AUG", player.secondGun);
+    ASSERT_TRUE(player.equipWeapon[0] && player.equipWeapon[1]);
+    EXPECT_EQ("Gun_AK47", player.equipWeapon[0]->Name());  // the stage's guns come before the saved ones
+    EXPECT_EQ("Gun_AUG", player.equipWeapon[1]->Name());
     ASSERT_EQ(1u, scene.GetEnemyTargetList().size());
     EXPECT_EQ(nullptr, player.movePath);
 

@@ -5,6 +5,7 @@
 #include "battle/player.h"
 #include "battle/player_spawn_point.h"
 #include "battle/time_speed_ctrl.h"
+#include "battle/weapon_base.h"
 #include "enemies/base_enemy.h"
 #include "engine/core/fault.h"
 #include "engine/platform/preferences.h"
@@ -41,7 +42,8 @@ TEST(StageScene, TheOutskirtsComeUpFromTheirLevelRecordAndStartTheBattleOnPathZe
     Player& player = *scene->player;
     EXPECT_NEAR(0, player.Owner().Position().y, 0.3f);  // put on the street, half a metre below the record's point
     EXPECT_NEAR(4, player.Owner().Position().z, 0.3f);
-    EXPECT_EQ("Gun_AK47", player.firstGun);
+    ASSERT_TRUE(player.CurWeapon());
+    EXPECT_EQ("Gun_AK47", player.CurWeapon()->Name());
 
     for (int i = 0; i < 50 && scene->GameState() != GamePlayingState::Playing; ++i) world.Step(0.05f);
     EXPECT_EQ(GamePlayingState::Playing, scene->GameState());
