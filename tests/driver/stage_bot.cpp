@@ -27,6 +27,7 @@ constexpr const char* kFireButton = "FireButton";
 constexpr const char* kRelivePage = "RelivePage";
 constexpr const char* kSettlePage = "SettlePage";
 constexpr const char* kMainPage = "MainPage";
+constexpr const char* kSettleButtons[] = {"Continue", "Close"};
 
 constexpr double kReachSeconds = 60;   ///< Of game time from the menu (or the start) into a battle.
 constexpr double kSettleSeconds = 60;  ///< Of game time from the battle's end back to the menu.
@@ -207,13 +208,29 @@ bool StageBot::Settle(StageResult& result) {
         }
         if (ShownPage(kSettlePage)) {
             result.won = true;
-            // TODO: tap the settlement's way back to the menu, once the settlement page lands.
-            return true;
+            break;
         }
         Frame();
     }
-    result.problem = "neither the settlement nor the revive page showed after the battle";
-    return false;
+    if (!result.won) {
+        result.problem = "neither the settlement nor the revive page showed after the battle";
+        return false;
+    }
+    // The settlement shows its buttons once it has counted the rewards; either leads back to the menu.
+    while (Time::RealNow() < until && !ShownPage(kMainPage)) {
+        for (const char* button : kSettleButtons) {
+            if (SceneObject* found = WidgetOn(kSettlePage, button)) {
+                std::string error;
+                if (driver_.Tap(found->Path(), &error)) break;
+            }
+        }
+        Frame();
+    }
+    if (!ShownPage(kMainPage)) {
+        result.problem = "the settlement did not lead back to the main page";
+        return false;
+    }
+    return true;
 }
 
 void StageBot::CountKills(GameScene& scene) {
