@@ -54,6 +54,9 @@ int main(int argc, char** argv) {
         verb->add_option("--size", size, "Screen size in pixels (default: 1280x720)")->type_name("WxH");
         verb->add_option("--shots", shots, "Folder for the PNG of each shot step (default: no drawing)")
             ->type_name("DIR");
+        verb->add_option("--publisher", options.publisher,
+                         "Publisher services: local (our stand-ins, the default), editor (fixed answers) or none")
+            ->check(CLI::IsMember({"local", "editor", "none"}));
     };
     std::string scriptFile;
     CLI::App* script = app.add_subcommand("script", "Runs a script, one step a line");
