@@ -73,6 +73,7 @@ public:
     static constexpr float kBackSpeedDamp = 0.4f;  ///< Seconds.
     static constexpr float kLayerFadeRate = 10;    ///< Per second.
     static constexpr float kSnipeReloadWeight = 0.9f;
+    static constexpr float kCutReloadTime = 0.95f;  ///< A reload left before this share of its clip reports no end.
 
     // Template values.
     Ref<Animator> animator;
@@ -124,6 +125,8 @@ public:
     void OnDead();
     void OnRebirth();
     void BreakReload();
+    /// Leaves a reload animation that has not reached its end, so that it reports none.
+    void CancelReload();
     void OnRoll();
     void OnReload();
     void OnSnipe(int actionID);
@@ -146,9 +149,7 @@ private:
     void ReadCurves();
     bool UpdateLookPoint(float dt);
     void BendSpineAndHead(float dt);
-    void AimRightHand(float dt);
     void HoldLeftHand();
-    void ApplyLookAt();
 
     Vec3 lastMove_{0};
 };

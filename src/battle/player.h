@@ -44,8 +44,8 @@ class PlayerClimb;
 class PlayerContainer;
 class PlayerRayCaster;
 class PlayerSkinBinder;
+class PlayerSpawnPoint;
 class PlayerState;
-class PropData;
 class TestGrende;
 class WeaponBase;
 struct SnipeModePath;
@@ -186,7 +186,8 @@ public:
     float curEndurance = 0;
     bool OpenRun = false;
     std::map<int, int> propIds;  ///< Carried battle props: item id to count.
-    const PropData* curUsedPropData = nullptr;
+    // TODO: the prop's record (PropData) once the battle props exist; its item id stands for it.
+    int curUsedPropId = 0;
     bool canReload = false;
     bool formRoll = false;  ///< A roll has just ended; the camera glides back from it.
     AimState aimState = AimState::Missed;
@@ -392,6 +393,11 @@ private:
     WeaponBase* LoadWeapon(const std::string& name);
     int SelectEquipGun(WeaponType requireType) const;
     int OtherSlot() const;
+    /// Takes the gun of `target` in hand at once; nothing for an empty slot.
+    void SwapTo(int target);
+    void RepositionOnPath(SnipeModePath& path, PlayerSpawnPoint& spawn);
+    bool StartProp(int propId, bool playAudio);
+    void EndReload();
     void AdvanceTimers(float dt);
     void UpdateEndurance(float dt);
     void AnswerPathQuery();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/game_message_type.h"
 #include "battle/state_key.h"
 
 namespace mortwake {
@@ -23,6 +24,11 @@ public:
     virtual bool CanBreak() const { return true; }
     /// Told first when an animation state with a listener ends.
     virtual void OnActionEnd() {}
+
+protected:
+    /// The weight the full-body layer eases to; the upper body takes the rest.
+    static void FullBody(Player& player, float weight);
+    static void SendMessage(GameMessageType type);
 };
 
 }  // namespace mortwake

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "battle/drop_type.h"
+#include "battle/weapon_use_state.h"
 #include "data/battle_kinds.h"
 
 namespace mortwake {
@@ -26,6 +28,10 @@ public:
     /// Clears the battle's counts for a new battle.
     static void InitData();
     static ForceWeapon GetForceWeapon() { return forceWeapon; }
+    // TODO: the stage's gun rules; until then every gun is allowed.
+    static WeaponUseState CheckGunAvailable(const std::string&) { return WeaponUseState::Available; }
+    // TODO: with the battle's drops; the item of a drop kind, 0 for none.
+    static int DropTypeToItemID(DropType type);
     /// Battles started since the program began.
     static int InitCount() { return initCount_; }
 

@@ -69,6 +69,7 @@ TEST(CameraPicture, TheCameraLooksOverThePlayersShoulderDownTheStreet) {
         auto* gun = held->GetComponent<AssaultRifle>();
         gun->Init(&owner, "Gun_AK47");
         player.curWeapon = gun;
+        player.canReload = true;  // as Init leaves it: the reticle shows
 
         SceneObject* rig = Template::Instantiate("MainCamera");
         ASSERT_TRUE(rig);

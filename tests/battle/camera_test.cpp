@@ -191,6 +191,8 @@ TEST_F(CameraTest, ForgetsAContainersYawOnceThePlayerLeavesIt) {
 }
 
 TEST_F(CameraTest, TurnsThePlayerWithTheViewUnlessStandingIdle) {
+    player->upperState = StateKey::IDLE;  // the keys the camera reads; the player has no states before Init
+    player->lowerState = StateKey::DOWN_IDLE;
     camera->angelH = 90;
     Step(30);
     EXPECT_NEAR(0, player->Owner().EulerAngles().y, 1e-3f);  // IDLE on DOWN_IDLE
