@@ -60,7 +60,9 @@ TEST_F(EnemyPartsTest, BodyPartsPassHitsOnAndBreakablePartsScaleFilterAndBreak) 
         const bool broke = c.partHp > 0 && c.partHpAfter <= 0;
         EXPECT_EQ(broke, boom.ActiveSelf());
         EXPECT_EQ(broke, !part.collider->Enabled()) << "a broken part cannot be hit again";
-        if (c.partHp > 0) EXPECT_EQ(!broke, still.ActiveSelf()) << "the intact look goes when it breaks";
+        if (c.partHp > 0) {
+            EXPECT_EQ(!broke, still.ActiveSelf()) << "the intact look goes when it breaks";
+        }
         boom.SetActive(false);
     }
 }
