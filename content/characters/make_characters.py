@@ -5,9 +5,10 @@ from pathlib import Path
 
 import numpy as np
 
-from kit.body import Look, build_body
-from kit.character import write_character, write_rigged
+from kit.body import Look, _Builder, build_body
+from kit.character import sockets, write_character, write_rigged
 from kit.job import Job, output
+from kit.mesh import merge
 from kit.moves import Moves
 from kit.palette import HAIR, INFECTED_SKIN, SKIN
 from kit.skeleton import Build
@@ -153,8 +154,23 @@ def make_outfit(out: Path, role: str, slot: str, variant: str) -> None:
                  extras={"slots": sorted(meshes), "role": role})
 
 
+# Packs for a role's back: only the gear worn on the back, skinned to the chest, in a mesh named Pack, with the role's sockets, so the game
+# can put one on a role beside its own clothes.
+PACKS = {"Pack": ("backpack",), "Radio": ("radio",)}
+
+
+def make_pack(out: Path, role: str, variant: str) -> None:
+    look = replace(ROLES[role], gear=PACKS[variant])
+    body = build_body(look)
+    pack = merge(*_Builder(look, body.skeleton).make_torso_gear())
+    write_rigged(output(out, f"Models/Characters/Outfits/{role}/Back_{variant}.glb"), body.skeleton, {"Pack": pack},
+                 sockets(body), [], extras={"slots": ["Pack"], "role": role})
+
+
 def outfit_jobs():
     for role in ROLES:
         for slot, variants in OUTFITS.items():
             for variant in variants:
                 yield Job(f"outfit {role} {slot} {variant}", make_outfit, (role, slot, variant))
+        for variant in PACKS:
+            yield Job(f"pack {role} {variant}", make_pack, (role, variant))

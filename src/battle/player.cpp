@@ -259,7 +259,8 @@ int Player::SelectEquipGun(WeaponType requireType) const {
 }
 
 bool Player::GunAvailable(const WeaponBase* gun) const {
-    return gun && FightingDataManager::CheckGunAvailable(gun->Name()) == WeaponUseState::Available;
+    FightingDataManager* battle = FightingDataManager::Instance();
+    return gun && (!battle || battle->CheckGunAvailable(gun->Name()) == WeaponUseState::Available);
 }
 
 void Player::BindListeners() {
@@ -835,7 +836,8 @@ WeaponUseState Player::DoChangeGun() {
         return WeaponUseState::NONE;
     WeaponBase* other = equipWeapon[OtherSlot()].TryGet();
     if (!other) return WeaponUseState::NOT_EXSIT;
-    const WeaponUseState allowed = FightingDataManager::CheckGunAvailable(other->Name());
+    FightingDataManager* battle = FightingDataManager::Instance();
+    const WeaponUseState allowed = battle ? battle->CheckGunAvailable(other->Name()) : WeaponUseState::Available;
     if (allowed != WeaponUseState::Available) return allowed;
     SetState(CHANGEGUN_STATE());
     return state_ == &CHANGEGUN_STATE() ? WeaponUseState::Available : WeaponUseState::NONE;

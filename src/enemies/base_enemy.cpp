@@ -108,10 +108,9 @@ std::string HurtName(int index) {
 }
 
 /// The stage's enemy level, for spawn entries that leave it at -1.
-// TODO: ask FightingDataManager::GetCurStageEnemyLevel once the battle data has it.
 int StageEnemyLevel() {
-    StageData* stage = FightingDataManager::curStageData;
-    return stage ? stage->enemyLevel : 0;
+    FightingDataManager* battle = FightingDataManager::Instance();
+    return battle ? battle->GetCurStageEnemyLevel() : 0;
 }
 
 }  // namespace
@@ -1129,7 +1128,7 @@ void BaseEnemy::PlayAudio(const std::shared_ptr<AudioClip>& clip) {
 void BaseEnemy::PlayAudio(StateKey key) {
     GameAudioManager* audio = GameAudioManager::Instance();
     if (!audio) return;
-    if (auto clip = audio->GetDaroveAudio(static_cast<int>(key), static_cast<int>(eType))) {
+    if (auto clip = audio->GetDaroveAudio(key, eType)) {
         audio->PlaySoundInGame(clip, Owner().Position());
     }
 }

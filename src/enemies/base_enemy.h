@@ -13,6 +13,7 @@
 #include "data/battle_kinds.h"
 #include "enemies/enemy_recycle_mode.h"
 #include "enemies/i_mission_detect_able.h"
+#include "engine/core/action.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
@@ -39,9 +40,6 @@ class Renderer;
 class EnemyPatrolInfo;
 struct EnemySpawnInfo;
 struct EnemySingleData;
-
-/// Which drop table a dropper uses.
-enum class StagePropTargetType { Normal = 0, Elite = 1, Boss = 2, Box = 3, Pot = 4 };
 
 /// Every enemy of a battle: its kind, level, hit points, target, movement, attacks, hits and death. The battle root
 /// steps it each frame; a shared state object (EnemyState) decides what the step does by calling the virtual
@@ -177,9 +175,9 @@ public:
     void SetRecycleParam(EnemyRecycleMode mode, float param);
     const std::string& Name() const { return enemyName_; }
     void SetName(const std::string& name);
-    void SetDeadCallback(std::function<void(BaseEnemy&, bool)> callback) { onDieCallback_ = std::move(callback); }
-    void SetSimulateDead(std::function<void(BaseEnemy&)> callback) { onSimulateDie_ = std::move(callback); }
-    void SetHitCallBack(std::function<void()> callback) { onHitCallback_ = std::move(callback); }
+    void SetDeadCallback(Action<BaseEnemy&, bool> callback) { onDieCallback_ = std::move(callback); }
+    void SetSimulateDead(Action<BaseEnemy&> callback) { onSimulateDie_ = std::move(callback); }
+    void SetHitCallBack(Action<> callback) { onHitCallback_ = std::move(callback); }
     /// A lure: the enemy goes for `focus` until it is cleared.
     void SetForceFocusTarget(IEnemyHitAble* focus);
 
@@ -357,9 +355,9 @@ private:
     void Look(const Vec3& direction, float factor, bool flat);
 
     std::string enemyName_;
-    std::function<void(BaseEnemy&, bool)> onDieCallback_;
-    std::function<void(BaseEnemy&)> onSimulateDie_;
-    std::function<void()> onHitCallback_;
+    Action<BaseEnemy&, bool> onDieCallback_;
+    Action<BaseEnemy&> onSimulateDie_;
+    Action<> onHitCallback_;
     float templateAttackRadius_ = 1;
     float initTime_ = 0;  ///< Game seconds when this life began; unseen time counts from it.
     bool deathReported_ = true;

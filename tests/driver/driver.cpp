@@ -13,7 +13,7 @@
 #include <cmath>
 
 #include "desktop/game_loop.h"
-#include "driver/widgets.h"
+#include "desktop/widgets.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"

@@ -102,10 +102,10 @@ protected:
         made->SetPosition(at);
         BaseEnemy& enemy = *made->GetComponent<BaseEnemy>();
         enemy.SetName(scene->GetEnemyName());
-        enemy.SetDeadCallback([this](BaseEnemy& dead, bool isRecycle) {
+        enemy.SetDeadCallback(Action<BaseEnemy&, bool>::Static([this](BaseEnemy& dead, bool isRecycle) {
             deaths.push_back({&dead, isRecycle});
             scene->OnEnemyDie(dead, isRecycle);
-        });
+        }));
         enemy.Init(kind, first ? first : BaseEnemy::MOVE_STATE, 0, info);
         scene->OnEnemyCreated(enemy);
         return enemy;
