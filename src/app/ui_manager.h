@@ -16,6 +16,7 @@
 namespace mortwake {
 
 class Camera;
+class EnemyFlagEffect;
 class EventSystem;
 class LoadingPage;
 enum class ConsumeType;
@@ -147,6 +148,8 @@ public:
     // TODO: ShowLackOfMoney, ShowWarnGunPage, ShowRecommendPop,
     // ShowAdsRecommend, ShowBoxRewards, ShowStorePop, ShowDialogue, ShowEnemyFlag, GetFightingTask, SetGameOver and
     // GetFightUI, once the pages and tables they hand their data to are in.
+    /// A marker from the interface pool's fighting root that follows `anchor`, an armed enemy; nullptr without a pool.
+    EnemyFlagEffect* ShowEnemyFlag(SceneObject& anchor);
 
 protected:
     void OnWake() override;
