@@ -25,6 +25,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_image.h"
 #include "sdk/manager/sdk_manager.h"
+#include "stage/fighting_data_manager.h"
+#include "stage/loading_page.h"
 
 namespace mortwake {
 
@@ -43,6 +45,8 @@ StartSwitches commandLine;
 constexpr int kStartFrameRate = 45;
 /// Seconds of the fade from black before the menu loads.
 constexpr float kUncoverSeconds = 0.8f;
+constexpr int kFirstStageId = 1;
+constexpr double kFirstStageWait = 1;  ///< Seconds between the start and the loading page of the first stage.
 /// Percentage points the bar runs on per step once the menu scene waits for activation.
 constexpr float kBarStep = 0.3f;
 constexpr float kBarHold = 90;  ///< The real progress of a held scene load stops here.
@@ -158,7 +162,11 @@ void UIStart::SetLoadingBar(float value) {
 }
 
 void UIStart::DoLoadGame() {
-    // TODO: send a player who has not passed story stage 1-1 straight into it, once the stage table is in.
+    const StageData* first = StageDataSystem::GetData(kFirstStageId);
+    if (first && first->saveData.clearState != StageState::Clear) {
+        StartRoutine(EnterFirstStage(first->id));
+        return;
+    }
     UiImage* cover = black.TryGet();
     if (!cover) {
         StartRoutine(LoadMenu());
@@ -205,6 +213,19 @@ Routine UIStart::LoadMenu() {
     co_await EndOfFrame();
     // TODO: wait for the menu's 3D backdrops (UIScenesControl) and one second more, once they are in.
     if (UIManager* pages = UIManager::Instance()) pages->ShowPage("MainPage", false);
+    Close();
+}
+
+Routine UIStart::EnterFirstStage(int stageId) {
+    StageData* stage = StageDataSystem::GetData(stageId);
+    if (!stage) co_return;
+    if (FightingDataManager* battle = FightingDataManager::Instance()) battle->StageInit(*stage);
+    UIManager* pages = UIManager::Instance();
+    if (pages) pages->Init();
+    if (GameAudioManager* audio = GameAudioManager::Instance()) audio->Init();
+    if (ImageManager* images = ImageManager::Instance()) images->Init();
+    co_await RealSeconds(kFirstStageWait);
+    if (LoadingPage* page = pages ? pages->ShowLoadingPage({}) : nullptr) page->UIToGame(stage->scenesStr, stage->id);
     Close();
 }
 

@@ -82,6 +82,8 @@ private:
     void ApplySwitches();
     Routine Intro();
     Routine LoadMenu();
+    /// A player who has not yet won the first story stage goes straight into it.
+    Routine EnterFirstStage(int stageId);
 };
 
 }  // namespace mortwake

@@ -89,7 +89,20 @@ TEST_F(UIStartTest, AFreshInstallationStartsAtTheCurrentVersionAndPlaysTheIntroO
     EXPECT_NE(nullptr, GameVideo::Shared());
 }
 
-TEST_F(UIStartTest, WithoutAnIntroVideoTheStartGoesStraightOnToTheMenu) {
+TEST_F(UIStartTest, WithoutAnIntroVideoAFreshSaveGoesStraightIntoTheFirstStage) {
+    UIStart& start = Start();
+    Ref<UIStart> alive(&start);
+    Frames(200);
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(StageDataSystem::GetData(1)->scenesStr, world.SceneName());
+}
+
+TEST_F(UIStartTest, APlayerWhoWonTheFirstStageGoesOnToTheMenu) {
+    SavedAt(UIStart::kCurrentVersion);
+    PlayerData& player = PlayerDataSystem::Player();  // its first set-up opens stage 1-1
+    player.passStageID = 2;
+    player.Save();
+    StageDataSystem::GetData(1)->Pass();
     UIStart& start = Start();
     Ref<UIStart> alive(&start);
     Frames(200);
