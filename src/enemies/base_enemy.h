@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "data/battle_kinds.h"
@@ -42,17 +43,17 @@ public:
     virtual void OnSceneTargetChanged();
 
     // TODO: what spawn points call, until the enemies land: the shared states and the set-up of a new life.
-    static inline EnemyState* IDLE_STATE = nullptr;
-    static inline EnemyState* APPEAR_STATE = nullptr;
-    static inline EnemyState* PATROL_STATE = nullptr;
-    static inline EnemyState* WAIT_STATE = nullptr;
-    static inline EnemyState* SHOW_STATE = nullptr;
-    static inline EnemyState* MOVE_STATE = nullptr;
-    void Init(EnemyType type, EnemyState*, int, std::shared_ptr<EnemySpawnInfo>) { eType = type; }
-    void SetDeadCallback(Action<BaseEnemy&, bool> callback) { deadCallback_ = std::move(callback); }
-    void SetSimulateDead(Action<BaseEnemy&>) {}
+    static inline EnemyState* const IDLE_STATE = nullptr;
+    static inline EnemyState* const APPEAR_STATE = nullptr;
+    static inline EnemyState* const PATROL_STATE = nullptr;
+    static inline EnemyState* const WAIT_STATE = nullptr;
+    static inline EnemyState* const SHOW_STATE = nullptr;
+    static inline EnemyState* const MOVE_STATE = nullptr;
+    virtual void Init(EnemyType type, EnemyState*, int, const EnemySpawnInfo&) { eType = type; }
+    void SetDeadCallback(std::function<void(BaseEnemy&, bool)> callback) { deadCallback_ = std::move(callback); }
+    void SetSimulateDead(std::function<void(BaseEnemy&)>) {}
     void SetPatrolInfo(std::shared_ptr<EnemyPatrolInfo>) {}
-    void SetHitCallBack(Action<>) {}
+    void SetHitCallBack(std::function<void()>) {}
     virtual void DoWakeUp() {}
     void SetInvadeTarget(IEnemyHitAble*) {}
     void SetRecycleParam(EnemyRecycleMode, float) {}
@@ -63,7 +64,7 @@ public:
 private:
     bool paused_ = false;
     bool frozen_ = false;
-    Action<BaseEnemy&, bool> deadCallback_;
+    std::function<void(BaseEnemy&, bool)> deadCallback_;
 };
 
 }  // namespace mortwake

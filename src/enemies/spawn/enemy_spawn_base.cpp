@@ -269,9 +269,19 @@ void EnemySpawnBase::InitPlacedEnemy(BaseEnemy& enemy, const std::shared_ptr<Ene
     // A pooled enemy would otherwise walk a former life's patrol and call a former point when hit.
     enemy.SetPatrolInfo(std::make_shared<EnemyPatrolInfo>());
     enemy.SetHitCallBack({});
-    enemy.Init(info->type, GetEnemyStateByKey(key), place ? place->pointActionID : 0, info);
-    enemy.SetDeadCallback({this, &EnemySpawnBase::OnEnemyDie});
-    enemy.SetSimulateDead({this, &EnemySpawnBase::OnSimulateEnemyDie});
+    enemy.Init(info->type, GetEnemyStateByKey(key), place ? place->pointActionID : 0, *info);
+    BindDeathCallbacks(enemy);
+}
+
+void EnemySpawnBase::BindDeathCallbacks(BaseEnemy& enemy) {
+    // The enemy outlives the point in its pool; a point gone by then hears nothing.
+    Ref<EnemySpawnBase> self(this);
+    enemy.SetDeadCallback([self](BaseEnemy& dead, bool isRecycle) {
+        if (EnemySpawnBase* point = self.TryGet()) point->OnEnemyDie(dead, isRecycle);
+    });
+    enemy.SetSimulateDead([self](BaseEnemy& dead) {
+        if (EnemySpawnBase* point = self.TryGet()) point->OnSimulateEnemyDie(dead);
+    });
 }
 
 void EnemySpawnBase::CopyBaseColliders(BaseSpawnAsset& asset) const {

@@ -52,11 +52,16 @@ void MiniEnemySpawn::OnEnemyCreated(BaseEnemy& enemy, std::shared_ptr<EnemySpawn
     else
         RegisterEnemy(enemy);
     enemy.SetPatrolInfo(entry->patrolInfo);
-    enemy.Init(entry->type, GetEnemyStateByKey(entry->stateKey), entry->actionID, info);
-    EnemySpawnBase* self = this;
-    enemy.SetDeadCallback({self, &EnemySpawnBase::OnEnemyDie});
-    enemy.SetSimulateDead({self, &EnemySpawnBase::OnSimulateEnemyDie});
-    enemy.SetHitCallBack(invade ? Action<>(self, &EnemySpawnBase::DoTrigger) : Action<>());
+    enemy.Init(entry->type, GetEnemyStateByKey(entry->stateKey), entry->actionID, *entry);
+    BindDeathCallbacks(enemy);
+    // With an invade target, the first hit on any of the point's enemies triggers the point.
+    std::function<void()> onHit;
+    if (invade) {
+        onHit = [self = Ref<MiniEnemySpawn>(this)] {
+            if (MiniEnemySpawn* point = self.TryGet()) point->DoTrigger();
+        };
+    }
+    enemy.SetHitCallBack(std::move(onHit));
     if (entry->stateKey == kShowKey && triggered) enemy.DoWakeUp();
     spawnIndex += 1;
     if (spawnIndex < static_cast<int>(spawnInfos.size())) {
