@@ -94,6 +94,16 @@ DAROVES = {
                     top_color="#c9a93a", top_trim="#6a5a2a", head_gear="hazmat", head_gear_color="#c9a93a",
                     feet="boots", feet_color="#2a2a2a", gloves="#2a2a2a", gear=("rags",), wounds="#8dff6a",
                     glowing_wounds=True),
+    # A woman in a torn jacket, long hair matted: the street's first wave.
+    "Shopper": Look(build=Build(1.64, shoulders=0.88, hips=1.06, bulk=0.86, hunch=0.45), skin=INFECTED_SKIN[1],
+                    glow="#f6e7a4", hair="long", hair_color=HAIR[2], top="jacket", top_color="#8a4a52",
+                    top_trim="#4a2a2e", legs="jeans", legs_color="#3e4656", feet="sneakers", feet_color="#6a625a",
+                    gear=("rags",), wounds="#6e1d18"),
+    # A nurse who turned, mask hanging.
+    "Orderly": Look(build=Build(1.68, shoulders=0.9, hips=1.04, bulk=0.9, hunch=0.5), skin=INFECTED_SKIN[0],
+                    glow="#e8f0ff", hair="short", hair_color=HAIR[1], top="tshirt", top_color="#5f8e88",
+                    legs="jeans", legs_color="#5f8e88", feet="sneakers", feet_color="#b8b2a8",
+                    face_gear="mask", face_gear_color="#9fb3b6", gear=("rags",), wounds="#6e1d18"),
 }
 
 

@@ -439,6 +439,38 @@ class Moves:
                 (0.8, blend(strike, base, 0.4), ease_out), (1.1, base, ease_in_out)]
         return Clip("Attack", 1.1, keyed(keys), events=[(0.56, "Hit")])
 
+    def darove_appear(self) -> Clip:
+        """Up from a crouch on the ground, shaking the head: how a darove comes into a street."""
+        s = self.s
+        legs = self.stand(left=(0.13, 0.06), right=(-0.11, -0.05), drop=0.05)
+        base = add(legs, self.hunch())
+        crouch = {"root": (0, -0.5 * s, 0), "Spine": (40, 0, 0), "Chest": (20, 0, 0), "Head": (-30, 0, 0),
+                  "LeftUpperLeg": (-100, 0, 6), "RightUpperLeg": (-95, 0, -6), "LeftLowerLeg": (130, 0, 0),
+                  "RightLowerLeg": (125, 0, 0), "LeftFoot": (-30, 0, 0), "RightFoot": (-30, 0, 0),
+                  "LeftUpperArm": (-40, 0, 20), "RightUpperArm": (-45, 0, -20), "LeftLowerArm": (-40, 0, 0),
+                  "RightLowerArm": (-40, 0, 0)}
+        rising = add(blend(crouch, base, 0.55), {"Head": (-10, 25, 10)})
+        keys = [(0.0, crouch, linear), (0.35, crouch, linear), (0.9, rising, ease_in_out),
+                (1.2, add(base, {"Head": (-18, -20, -8)}), ease_out), (1.5, base, ease_in_out)]
+        return Clip("Appear", 1.5, keyed(keys))
+
+    def darove_climb(self) -> Clip:
+        """Hands up, a pull and the legs over, in place: the game lifts the body along the ledge."""
+        reach = add(self.stand(drop=0.02), {"Spine": (10, 0, 0), "Head": (-20, 0, 0), "LeftUpperArm": (-165, 0, 10),
+                                            "RightUpperArm": (-160, 0, -12), "LeftLowerArm": (-20, 0, 0),
+                                            "RightLowerArm": (-20, 0, 0)})
+        pull = {"root": (0, 0.05 * self.s, 0), "Spine": (35, 0, 0), "Chest": (15, 0, 0), "LeftUpperLeg": (-90, 0, 0),
+                "RightUpperLeg": (-40, 0, 0), "LeftLowerLeg": (110, 0, 0), "RightLowerLeg": (70, 0, 0),
+                "LeftUpperArm": (-120, 0, 20), "RightUpperArm": (-115, 0, -20), "LeftLowerArm": (-70, 0, 0),
+                "RightLowerArm": (-70, 0, 0)}
+        over = {"Spine": (45, 0, 0), "Chest": (15, 0, 0), "LeftUpperLeg": (-100, 0, 0), "RightUpperLeg": (-80, 0, 0),
+                "LeftLowerLeg": (120, 0, 0), "RightLowerLeg": (110, 0, 0), "LeftUpperArm": (-40, 0, 20),
+                "RightUpperArm": (-40, 0, -20), "LeftLowerArm": (-30, 0, 0), "RightLowerArm": (-30, 0, 0)}
+        stand = add(self.stand(left=(0.13, 0.06), right=(-0.11, -0.05), drop=0.05), self.hunch())
+        keys = [(0.0, stand, linear), (0.25, reach, ease_out), (0.6, pull, ease_in_out), (0.95, over, ease_in_out),
+                (1.3, stand, ease_in_out)]
+        return Clip("Climb", 1.3, keyed(keys), events=[(0.25, "Grab"), (1.25, "Land")])
+
     # Sets -----------------------------------------------------------------------------------------------------------
 
     def human_set(self) -> list:
@@ -451,4 +483,5 @@ class Moves:
     def darove_set(self, fast=False) -> list:
         moving = [self.shamble(), self.shamble(LURCH, "Run")] if fast else [self.shamble()]
         return [self.darove_idle(), *moving, self.darove_attack(), self.hurt(hunched=True),
-                self.death(hunched=True), self.death_forward(hunched=True)]
+                self.death(hunched=True), self.death_forward(hunched=True), self.darove_appear(), self.darove_climb(),
+                self.jump()]

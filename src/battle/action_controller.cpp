@@ -54,8 +54,8 @@ void ActionController::Init(Player& owner) {
         if (chest) spines.emplace_back(chest);
         SceneObject* neck = body->HumanBoneObject(HumanBone::Neck);
         if (neck && neck->Parent() && neck->Parent() != chest) spines.emplace_back(neck->Parent());
-        for (int layer = 0; layer < kLayers && layer < static_cast<int>(body->Graph() ? body->Graph()->layers.size() : 0);
-             ++layer) {
+        for (int layer = 0;
+             layer < kLayers && layer < static_cast<int>(body->Graph() ? body->Graph()->layers.size() : 0); ++layer) {
             layerWeight[layer] = targetLayerWeight[layer] = body->LayerWeight(layer);
         }
     }
@@ -257,9 +257,7 @@ void ActionController::FadeLayers(float dt) {
 
 void ActionController::ReadCurves() {
     Animator* body = GetAnimator();
-    auto read = [body](const char* name) {
-        return body->ParameterIndex(name) >= 0 ? body->GetFloat(name) : 0.0f;
-    };
+    auto read = [body](const char* name) { return body->ParameterIndex(name) >= 0 ? body->GetFloat(name) : 0.0f; };
     ikWeight = read(PlayerAnimatorKey::LeftHandIK);
     ikWeight1 = read(PlayerAnimatorKey::LeftHandIK1);
     ikWeight2 = read(PlayerAnimatorKey::LeftHandIK2);
@@ -286,7 +284,8 @@ bool ActionController::UpdateLookPoint(float dt) {
     currentHeadWeight = math::Lerp(currentHeadWeight, targetHeadWeight, t);
     xRotation = std::clamp(math::Lerp(xRotation, ax, t), minAngleX, maxAngleX);
     yRotation = std::clamp(math::Lerp(yRotation, ay, t), minAngleY, maxAngleY);
-    const Quat turn = glm::angleAxis(glm::radians(yRotation), self.Up()) * glm::angleAxis(glm::radians(xRotation), self.Right());
+    const Quat turn =
+        glm::angleAxis(glm::radians(yRotation), self.Up()) * glm::angleAxis(glm::radians(xRotation), self.Right());
     lookPoint = HeadPoint() + turn * self.Forward() * distanceToLook;
     return true;
 }

@@ -70,8 +70,8 @@ DESCRIBE(Player, Component,
                 rollLeft, rollSpeedDown, propID, inputController, actionController, playerBagHold, curWeapon,
                 canReload),
          METHODS(OnPlayerShoot, ChangeGunEvnt, TakeDownClip, DropClip, TakeOutClip, SetUpClip, DoWeaponReloadOnce,
-                 OnPlayerSkillHurt, OnSpecialSkillKeyFrame, SetWeaponVisible, PlayGunAnimation, PlayGunAudio,
-                 DoOpenRun, DoPropDraw, DoSkill, DoRoll, DoReload, DoClimb, DoChangeGun, TestChangeGun));
+                 OnPlayerSkillHurt, OnSpecialSkillKeyFrame, SetWeaponVisible, PlayGunAnimation, PlayGunAudio, DoOpenRun,
+                 DoPropDraw, DoSkill, DoRoll, DoReload, DoClimb, DoChangeGun, TestChangeGun));
 
 namespace {
 
@@ -79,12 +79,12 @@ constexpr int kRoleIDs[] = {18001, 18002, 18003};
 constexpr NavAreaMask kWalkableArea = 1u << 0;
 constexpr NavAreaMask kFootAreas = (1u << 0) | (1u << 9);  ///< Walkable and PlayerClimb.
 constexpr float kDiagonalBoost = 1.2f;
-constexpr float kHeadLookRate = 3;       ///< Per second.
+constexpr float kHeadLookRate = 3;           ///< Per second.
 constexpr float kPathArriveSquared = 0.04f;  ///< 0.2 m.
-constexpr float kPathTurnRate = 10;      ///< Per second.
-constexpr float kSnipeTurnRate = 5;      ///< Per second.
-constexpr float kPropAhead = 0.6f;       ///< Metres in front of the player where props are laid.
-constexpr float kClipLife = 5;           ///< Seconds a dropped clip lies on the ground.
+constexpr float kPathTurnRate = 10;          ///< Per second.
+constexpr float kSnipeTurnRate = 5;          ///< Per second.
+constexpr float kPropAhead = 0.6f;           ///< Metres in front of the player where props are laid.
+constexpr float kClipLife = 5;               ///< Seconds a dropped clip lies on the ground.
 constexpr int kDeadBodyLayer = 30;
 constexpr float kSkillBaseDamage = 250;
 constexpr float kSkillLevelFactor = 1.6f;
@@ -259,7 +259,8 @@ int Player::SelectEquipGun(WeaponType requireType) const {
 }
 
 bool Player::GunAvailable(const WeaponBase* gun) const {
-    return gun && FightingDataManager::CheckGunAvailable(gun->Name()) == WeaponUseState::Available;
+    FightingDataManager* battle = FightingDataManager::Instance();
+    return gun && (!battle || battle->CheckGunAvailable(gun->Name()) == WeaponUseState::Available);
 }
 
 void Player::BindListeners() {
@@ -488,8 +489,7 @@ void Player::OnRootMotion(const Vec3& delta, const Quat& turn) {
 }
 
 float Player::WalkSpeedOf(const Vec3& direction) const {
-    const float angle =
-        direction.x == 0 ? 90 : glm::degrees(std::atan(std::abs(direction.z / direction.x)));
+    const float angle = direction.x == 0 ? 90 : glm::degrees(std::atan(std::abs(direction.z / direction.x)));
     const float forward = direction.z > 0 ? walkSpeed : walkBackSpeed;
     return glm::length(math::Lerp(Vec3(walkLeftSpeed, 0, 0), Vec3(0, 0, forward), angle / 90));
 }
@@ -722,8 +722,8 @@ void Player::DoReload() {
     if (!canReload) return;
     WeaponBase* gun = curWeapon.TryGet();
     if (!gun || gun->CapacityFull() || gun->curCapacity >= gun->maxCapacity || gun->magazine <= 0) return;
-    for (PlayerState* refused : {&ROLL_STATE(), &RELOAD_STATE(), &CHANGEGUN_STATE(), &PATHMOVE_STATE(),
-                                 &CLIMB_STATE(), &DEAD_STATE()}) {
+    for (PlayerState* refused :
+         {&ROLL_STATE(), &RELOAD_STATE(), &CHANGEGUN_STATE(), &PATHMOVE_STATE(), &CLIMB_STATE(), &DEAD_STATE()}) {
         if (state_ == refused) return;
     }
     // TODO: in sniper mode, close the scope first (the fighting page's sniper control).
@@ -835,7 +835,8 @@ WeaponUseState Player::DoChangeGun() {
         return WeaponUseState::NONE;
     WeaponBase* other = equipWeapon[OtherSlot()].TryGet();
     if (!other) return WeaponUseState::NOT_EXSIT;
-    const WeaponUseState allowed = FightingDataManager::CheckGunAvailable(other->Name());
+    FightingDataManager* battle = FightingDataManager::Instance();
+    const WeaponUseState allowed = battle ? battle->CheckGunAvailable(other->Name()) : WeaponUseState::Available;
     if (allowed != WeaponUseState::Available) return allowed;
     SetState(CHANGEGUN_STATE());
     return state_ == &CHANGEGUN_STATE() ? WeaponUseState::Available : WeaponUseState::NONE;
@@ -884,8 +885,8 @@ void Player::SetWeaponParent() {
     WeaponBase* held = curWeapon.TryGet();
     if (held) {
         const int point = held->equipPointID;
-        SceneObject* grip = point >= 0 && point < static_cast<int>(equipPoints.size()) ? equipPoints[point].TryGet()
-                                                                                        : nullptr;
+        SceneObject* grip =
+            point >= 0 && point < static_cast<int>(equipPoints.size()) ? equipPoints[point].TryGet() : nullptr;
         held->Owner().SetParent(grip ? grip : &Owner(), false);
         held->Owner().SetLocalPose(Vec3(0), Quat(1, 0, 0, 0));
     }
@@ -1028,8 +1029,8 @@ void Player::DoSnipe(float dt) {
     PlayerSpawnPoint* spawn = SpawnPoint();
     if (!spawn) return;
     const float yaw = spawn->GetEndPoint(-1).EulerAngles().y;
-    Owner().SetRotation(math::Lerp(Owner().Rotation(), math::FromEuler(Vec3(0, yaw, 0)),
-                                   std::min(1.0f, kSnipeTurnRate * dt)));
+    Owner().SetRotation(
+        math::Lerp(Owner().Rotation(), math::FromEuler(Vec3(0, yaw, 0)), std::min(1.0f, kSnipeTurnRate * dt)));
 }
 
 void Player::ChangeGunImmediatlyToSniper() {
@@ -1170,8 +1171,8 @@ void Player::PlayInGame(const Asset<AudioClip>& clip) {
 // ---- Climbing and rolling ----
 
 void Player::DoClimb() {
-    for (PlayerState* refused : {&RELOAD_STATE(), &CHANGEGUN_STATE(), &PATHMOVE_STATE(), &CLIMB_STATE(),
-                                 &HURT_STATE(), &ROLL_STATE(), &SKILL_STATE(), &DEAD_STATE()}) {
+    for (PlayerState* refused : {&RELOAD_STATE(), &CHANGEGUN_STATE(), &PATHMOVE_STATE(), &CLIMB_STATE(), &HURT_STATE(),
+                                 &ROLL_STATE(), &SKILL_STATE(), &DEAD_STATE()}) {
         if (state_ == refused) return;
     }
     // TODO: the climb object and the aim probe's climb check (Climb_CLOSE), once climbable places exist.
@@ -1208,7 +1209,8 @@ void Player::ChangeStep() {
                 break;
             case ClimbStep::Climbing:
                 ++stepIndex;
-                if (stepIndex == steps - 1 && actionController) actionController->SetTrigger(PlayerAnimatorKey::OnBreak);
+                if (stepIndex == steps - 1 && actionController)
+                    actionController->SetTrigger(PlayerAnimatorKey::OnBreak);
                 if (stepIndex >= steps) {
                     curClimbStep = ClimbStep::ClimbOver;
                     stepIndex = 0;
@@ -1413,7 +1415,8 @@ void Player::OnGetDotArea(bool) {
 }
 
 void Player::OnDotInterval(PlayerDot& dot) {
-    if (dot.dotType == DotType::BURNING && isCanDebuff) OnHit(dot.dmg, PlayerHurtType::Normal, Vec3(0), HurtEffect::NONE);
+    if (dot.dotType == DotType::BURNING && isCanDebuff)
+        OnHit(dot.dmg, PlayerHurtType::Normal, Vec3(0), HurtEffect::NONE);
 }
 
 void Player::OnDotDuration(PlayerDot& dot) {

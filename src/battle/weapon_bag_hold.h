@@ -11,7 +11,7 @@ namespace mortwake {
 /// One holster position on an outfit's back piece: which guns hang there, and where.
 class WeaponBagHold : public Component {
 public:
-    int index = 0;  ///< The holster position, 0 or 1.
+    int index = 0;                  ///< The holster position, 0 or 1.
     std::vector<std::string> Name;  ///< The guns this position carries.
     Ref<SceneObject> trans;         ///< Where such a gun is attached; the holster's own object when unset.
 

@@ -14,8 +14,8 @@
 #include "armoury/ui_scenes_control.h"
 #include "data/weapon/weapon_data_system.h"
 #include "desktop/system_fonts.h"
+#include "desktop/widgets.h"
 #include "driver/driver.h"
-#include "driver/widgets.h"
 #include "engine/core/text.h"
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
@@ -26,6 +26,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_image.h"
+#include "menu/main/main_page.h"
+#include "menu/map/map_page.h"
+#include "menu/rewards/award_pop.h"
+#include "stage/loading_page.h"
 
 namespace mortwake {
 namespace {
@@ -57,6 +61,13 @@ std::vector<PageTour::Stop> ShellStops() {
         {"BlackPanel", [](Driver&) { Pages().ShowBlackPanelStay("LOADING", 3); },
          [](Driver& driver) { driver.Wait(4); }},
         {"WaitPop", [](Driver&) { Pages().ShowWaitPop(true); }, [](Driver&) { Pages().ShowWaitPop(false); }},
+        {"LoadingPage",
+         [](Driver&) {
+             if (LoadingPage* page = Pages().ShowPage<LoadingPage>()) page->SetLoadingBar(42);
+         },
+         [](Driver&) {
+             if (auto* page = Pages().GetPage<LoadingPage>()) page->Close();
+         }},
         {"UITip",
          [](Driver& driver) {
              Pages().ShowTip("BUY_FAILED");
@@ -90,6 +101,38 @@ std::vector<PageTour::Stop> BackdropStops() {
              driver.Wait(1.5);
          },
          none},
+    };
+}
+
+/// The menu's pages, each reached as a player reaches it: the main page is up after the start, the map opens from
+/// its campaign button and goes back with Back, and an award lists what was given.
+std::vector<PageTour::Stop> MenuStops() {
+    return {
+        {"MainPage",
+         [](Driver& driver) {
+             if (auto* main = Pages().GetPage<MainPage>(false)) main->Show();
+             Pages().ShowTopBar(true, true);
+             driver.Wait(1);
+         },
+         [](Driver&) {}},
+        {"MapPage",
+         [](Driver& driver) {
+             if (auto* main = Pages().GetPage<MainPage>(false)) main->MapBtnClick();
+             driver.Wait(2);
+         },
+         [](Driver& driver) {
+             if (auto* map = Pages().GetPage<MapPage>(false)) map->OnBack();
+             driver.Wait(2);
+         }},
+        {"AwardPop",
+         [](Driver&) {
+             Pages().ShowAward({11003, 11004, 11005, 12001}, {240, 20, 5, 1});
+         },
+         [](Driver& driver) {
+             for (const auto& entry : Pages().SystemPopups())
+                 if (auto* award = dynamic_cast<AwardPop*>(entry.TryGet()); award && award->IsShown()) award->Close();
+             driver.Step();
+         }},
     };
 }
 
@@ -164,6 +207,7 @@ bool PageTour::Run(Driver& driver, int language) {
     }
     std::vector<Stop> stops = ShellStops();
     for (Stop& stop : BackdropStops()) stops.push_back(std::move(stop));
+    for (Stop& stop : MenuStops()) stops.push_back(std::move(stop));
     for (const Stop& stop : stops) {
         stop.open(driver);
         driver.Wait(0.6);  // past the fades that bring pages in
