@@ -8,6 +8,7 @@
 #include "app/ui_pool.h"
 #include "app/ui_tip.h"
 #include "app/wait_pop.h"
+#include "battle_ui/fighting_page.h"
 #include "data/game_data_links.h"
 #include "data/items/consume_data.h"
 #include "data/stages/stage_data_system.h"
@@ -467,6 +468,18 @@ bool UIManager::PopAwardShow() {
     if (awardPopOpen_.empty()) return false;
     awardPopOpen_.pop_back();
     return true;
+}
+
+void UIManager::SetGameOver(bool isSuccess, bool isCanRelive) {
+    if (FightingPage* page = GetPage<FightingPage>()) page->SetGameOver(isSuccess, isCanRelive);
+}
+
+ITask* UIManager::GetFightingTask() {
+    return GetPage<FightingPage>();
+}
+
+IGameUI* UIManager::GetFightUI() {
+    return GetPage<FightingPage>();
 }
 
 }  // namespace mortwake

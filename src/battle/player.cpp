@@ -431,7 +431,8 @@ void Player::OnRootMotion(const Vec3& delta, const Quat& turn) {
     const float dt = Time::Delta();
     NavAgent* agent = nav.TryGet();
     auto moveBy = [&](const Vec3& displacement) {
-        if (agent && agent->Enabled()) {
+        // Off any navigation surface (a bare test street) the body moves as it is told.
+        if (agent && agent->Enabled() && (agent->OnMesh() || agent->Warp(Owner().Position()))) {
             agent->Move(displacement);
         } else {
             Owner().SetPosition(Owner().Position() + displacement);
@@ -1002,11 +1003,8 @@ void Player::DoPathMove(Vec3& direction, float dt) {
 void Player::RepositionOnPath(SnipeModePath& path, PlayerSpawnPoint& spawn) {
     SetVisiable(!path.cannonMode);
     SceneObject& start = spawn.GetStartPoint(-1);
-    if (NavAgent* agent = nav.TryGet(); agent && agent->Enabled()) {
-        agent->Warp(start.Position());
-    } else {
-        Owner().SetPosition(start.Position());
-    }
+    NavAgent* agent = nav.TryGet();
+    if (!agent || !agent->Enabled() || !agent->Warp(start.Position())) Owner().SetPosition(start.Position());
     Owner().SetRotation(start.Rotation());
     // TODO: boarding and leaving the path's container, once containers exist.
     if (path.snipeMode) {
@@ -1127,6 +1125,8 @@ void Player::OnSpecialSkillKeyFrame() {
 
 void Player::DoExitPropState() {
     if (SceneObject* effect = PropEffect.TryGet()) effect->SetActive(false);
+    // A throw cut short (by a roll) reports no end, and the gun it hid would stay hidden.
+    if (WeaponBase* gun = curWeapon.TryGet()) gun->SetVisible(true);
 }
 
 void Player::DoPickUp(std::function<void()> onPickUp) {
