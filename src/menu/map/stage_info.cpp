@@ -324,6 +324,8 @@ void StageInfo::CheckNormalTarget(StageBtnState state) {
 void StageInfo::BeginGameBtn() {
     UIManager* pages = UIManager::Instance();
     if (!stageData || !pages || !pages->isClickBtn || starting_) return;
+    // A refused stage never starts, whoever asks.
+    if (Button* start = beginBtn.TryGet(); start && !start->Interactable()) return;
     GameAudioManager* audio = GameAudioManager::Instance();
     if (!EnergySystem::UseEnergyPoint(stageData->consumeEnergy)) {
         if (audio) audio->PlaySound(UIEffect::Cancel);
