@@ -227,8 +227,12 @@ TEST_F(MapPageTest, DragsStayWithinTheChapterAndOnlyASwipeAtAnEdgeChangesChapter
 TEST_F(MapPageTest, StartingSpendsTheEnergyOnceAndBackCannotCancelThePaidStart) {
     MapPage& map = OpenMap();
     StageInfo& info = Info(map);
+    StageData& stage = *StageDataSystem::GetData(13);
+    stage.needFightPower = 0;  // the starting rifle is enough
+    info.Refresh();
+    ASSERT_EQ(StageInfo::StageBtnState::CanFight, info.BtnState());
     const int energy = EnergySystem::curEnergyPoint();
-    const int cost = StageDataSystem::GetData(13)->consumeEnergy;
+    const int cost = stage.consumeEnergy;
     info.BeginGameBtn();
     info.BeginGameBtn();
     EXPECT_EQ(energy - cost, EnergySystem::curEnergyPoint()) << "a second start before the battle is ignored";
