@@ -20,6 +20,7 @@ and placed by nodes, so the scene repeats meshes rather than copies them.
 
 from __future__ import annotations
 
+import json
 import math
 from dataclasses import dataclass, field
 
@@ -113,7 +114,7 @@ def compose(text: str) -> Street:
     for n, token in enumerate(design.get("wrecks", [])):
         burnt = token.startswith("burnt:")
         z, side = _spot(token.split(":")[-1])
-        x = {"L": 2.2, "R": -2.2, "C": 0.0}[side]
+        x = WRECK_X[side]
         yaw = 180 * (n % 2) + (n * 37 % 50 - 25)
         name = f"Wreck_{'Burnt' if burnt else n % 3}"
         street.put(name, lambda s=n % 3, b=burnt: kit.car(t, 100 + s, b), (x, 0, z), yaw)
@@ -176,9 +177,179 @@ def write_street(path, street: Street, name: str) -> int:
     return triangles
 
 
-# TODO: the level record (spawns, waves, pick-ups, the path through the street) waits for the game's format; the
-# composer will write it beside the scene from the same description.
-def write_level_record(path, street: Street) -> None:
-    raise NotImplementedError("the level record format is not settled yet")
+# The level record: what the game's level builder places into a stage scene, written from a short stage text:
+#
+#     street Outskirts               # the composed street the stage is played in (the one building)
+#     start 4                        # metres along the road where the player stands
+#     walk 12                        # the opening walk ends here
+#     gun Gun_AK47                   # a gun forced into the first slot (optional)
+#     task kill TASK_CLEAR_STREET    # the main task: kill what every wave point sends; its text key
+#     close 2                        # seconds between the last kill and the result
+#     cover 8R 26L                   # cover points: metres along and a side (L, R or C)
+#     jump 44 C                      # a jump link over something on the road
+#     waves Front task at 32         # a wave point started by the task, its places 32 m along
+#       3 E_MAN1 delay 1 every 1.5 break
+#     waves Street box 22 at 50 then Behind 4   # started by a box across the road; 4 s after its last enemy it
+#       4 E_MAN1,E_MAN2 every 1                 # starts the point Behind
+#
+# A wave line is a count, the kinds (equally likely), and its delay, the seconds between enemies, and whether the
+# next wave waits until the point has no living enemy.
+
+ROAD_ACROSS = kit.ROAD_WIDTH + 2 * kit.WALK_WIDTH  # kerb to kerb with the pavements, metres
+PLACES_X = (-3.0, -1.0, 1.0, 3.0)  # where a wave point's four places stand across the road
+COVER_X = {"L": 3.5, "R": -3.5, "C": 0.0}
+WRECK_X = {"L": 2.2, "R": -2.2, "C": 0.0}  # where compose puts a wreck across the road
+BOX_HEIGHT = 3.0
+UNUSED_BOX_DEPTH = -20.0  # a spawn box that nothing enters: the point waits for its task or a link
+STATE_MOVE = 6  # the state keys as the game stores them
+JUMP_AREA = 7
+JUMP_REACH = 3.0  # metres from the middle of a jump link to either end
+LINK_ALL_SPAWN, LINK_SPAWN = 2, 1
+TASK_KILL_TARGET = 3
 
 
+@dataclass
+class WavePointDesign:
+    name: str
+    at: float
+    by_task: bool = False
+    box: float | None = None
+    then: tuple | None = None  # (name, seconds)
+    waves: list = field(default_factory=list)
+
+
+@dataclass
+class LevelDesign:
+    street: str
+    start: float = 4.0
+    walk: float = 10.0
+    gun: str = ""
+    task: tuple = ("kill", "")
+    close: float = 2.0
+    cover: list = field(default_factory=list)
+    jumps: list = field(default_factory=list)
+    points: list = field(default_factory=list)
+
+
+def parse_level(text: str) -> LevelDesign:
+    design = None
+    point = None
+    for raw in text.splitlines():
+        line = raw.split("#", 1)[0].rstrip()
+        if not line.strip():
+            continue
+        word, *rest = line.split()
+        if raw[:1].isspace() and point is not None:
+            point.waves.append(_wave(line.split()))
+            continue
+        if word == "street":
+            design = LevelDesign(rest[0])
+        elif word in ("start", "walk", "close"):
+            setattr(design, word, float(rest[0]))
+        elif word == "gun":
+            design.gun = rest[0]
+        elif word == "task":
+            design.task = (rest[0], rest[1])
+        elif word == "cover":
+            design.cover = [_spot(token) for token in rest]
+        elif word == "jump":
+            design.jumps.append((float(rest[0]), rest[1]))
+        elif word == "waves":
+            point = WavePointDesign(rest[0], at=0.0)
+            words = rest[1:]
+            while words:
+                key = words.pop(0)
+                if key == "task":
+                    point.by_task = True
+                elif key == "box":
+                    point.box = float(words.pop(0))
+                elif key == "at":
+                    point.at = float(words.pop(0))
+                elif key == "then":
+                    point.then = (words.pop(0), float(words.pop(0)))
+                else:
+                    raise ValueError(f"unknown word {key!r} in a wave point")
+            design.points.append(point)
+        else:
+            raise ValueError(f"unknown line {line!r}")
+    return design
+
+
+def _wave(words: list) -> dict:
+    wave = {"num": int(words[0]), "kinds": words[1].split(","), "delay": 0.0, "every": 0.0, "break": False}
+    rest = words[2:]
+    while rest:
+        key = rest.pop(0)
+        if key == "break":
+            wave["break"] = True
+        elif key in ("delay", "every"):
+            wave[key] = float(rest.pop(0))
+        else:
+            raise ValueError(f"unknown word {key!r} in a wave")
+    return wave
+
+
+def _trans(position, rotation=(0.0, 0.0, 0.0), scale=(1.0, 1.0, 1.0)) -> dict:
+    return {"position": [float(v) for v in position], "rotation": [float(v) for v in rotation],
+            "localScale": [float(v) for v in scale]}
+
+
+def _box(position, size) -> dict:
+    return {"rootTrans": _trans(position), "center": [0.0, 0.0, 0.0], "size": [float(v) for v in size]}
+
+
+def _wave_point(point: WavePointDesign, start: float) -> dict:
+    # Places face the player: down the road from ahead, up it from behind.
+    yaw = 180.0 if point.at > start else 0.0
+    places = [{"info": _trans((x, 0.0, point.at + (1.5 if n % 2 else 0.0)), (0.0, yaw, 0.0)),
+               "pointState": STATE_MOVE, "pointActionID": 0} for n, x in enumerate(PLACES_X)]
+    waves = []
+    for wave in point.waves:
+        kinds = [{"type": kind, "weight": float(n + 1)} for n, kind in enumerate(wave["kinds"])]
+        waves.append({"num": wave["num"], "interval": wave["every"], "waveDelay": wave["delay"],
+                      "needBreak": wave["break"], "waveInfos": kinds})
+    if point.box is not None:
+        spawn_box = _box((0.0, BOX_HEIGHT / 2, point.box), (ROAD_ACROSS, BOX_HEIGHT, 2.0))
+    else:
+        spawn_box = _box((0.0, UNUSED_BOX_DEPTH, point.at), (1.0, 1.0, 1.0))
+    link = {"linked": False}
+    if point.then:
+        link = {"linked": True, "linkedSpawnName": point.then[0], "linkCondition": LINK_ALL_SPAWN,
+                "linkEvnt": LINK_SPAWN, "delay": point.then[1]}
+    return {"name": point.name, "rootTrans": _trans((0.0, 0.0, point.at)), "createSpawnCollider": True,
+            "linkInfo": link, "spawnCollider": spawn_box, "spawnPoints": places, "spawnInfo": waves}
+
+
+def level_record(design: LevelDesign, theme: kit.Theme) -> dict:
+    """The level record as the game reads it (SceneData/Level/<id>.level)."""
+    spawn = {"defineFog": True, "fogColor": theme.fog, "fogStart": 25.0, "fogEnd": float(theme.fog_far),
+             "root": _trans((0.0, 0.0, design.start)),
+             "paths": [{"index": 0, "startPoint": _trans((0.0, 0.5, design.start)),
+                        "endPoint": _trans((0.0, 0.0, design.walk)), "recoverControl": 2.0,
+                        "delayToChangePlayerPos": 0.0}]}
+    if design.gun:
+        spawn["forceWeapon1"] = design.gun
+    kind, describe = design.task
+    if kind != "kill":
+        raise ValueError(f"unknown task {kind!r}")
+    task = {"Type": TASK_KILL_TARGET, "Describe": describe, "MonterControllers": [p.name for p in design.points],
+            "ControlKey": [p.by_task for p in design.points]}
+    links = [{"rootTrans": _trans((WRECK_X[side], 0.0, z)),
+              "startPos": _trans((0.0, 0.0, -JUMP_REACH)), "endPos": _trans((0.0, 0.0, JUMP_REACH)),
+              "area": JUMP_AREA, "biDirectional": True} for z, side in design.jumps]
+    return {
+        "playerSpawnPoint": spawn,
+        "prefabInfo": [{"nameInScene": "Street", "prefabName": "Street", "localPos": [0.0, 0.0, 0.0],
+                        "rotation": [0.0, 0.0, 0.0], "localScale": [1.0, 1.0, 1.0], "visible": True,
+                        "isStatic": True}],
+        "waveSpawns": [_wave_point(p, design.start) for p in design.points],
+        "process": {"DelayTime": design.close, "isCanRelive": True, "MainTask": task},
+        "offmeshlinkInfo": links,
+        "hidePointInfo": [{"position": [COVER_X[side], 0.0, z], "rot": [0.0, 0.0, 0.0]} for z, side in design.cover],
+    }
+
+
+def write_level_record(path, design_text: str) -> None:
+    design = parse_level(design_text)
+    record = level_record(design, kit.THEMES[design.street])
+    path.write_text(json.dumps(record, indent=1) + "\n", encoding="utf-8")

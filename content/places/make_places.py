@@ -5,9 +5,10 @@ from pathlib import Path
 from kit import place as kit
 from kit.gltf import Gltf
 from kit.job import Job, output
-from kit.street import compose, write_block, write_street
+from kit.street import compose, write_block, write_level_record, write_street
 
 STREETS = Path(__file__).resolve().parent / "streets"
+LEVELS = Path(__file__).resolve().parent / "levels"
 
 
 def kit_blocks(theme: kit.Theme) -> dict:
@@ -51,8 +52,14 @@ def make_street(out: Path, theme_name: str, description: Path) -> None:
     write_street(output(out, f"Models/Places/{theme_name}/Street.glb"), street, f"Street_{theme_name}")
 
 
+def make_level(out: Path, level_id: str, description: Path) -> None:
+    write_level_record(output(out, f"SceneData/Level/{level_id}.level"), description.read_text(encoding="utf-8"))
+
+
 def jobs():
     for name in kit.THEMES:
         yield Job(f"place kit {name}", make_kit, (name,))
         description = STREETS / f"{name}.txt"
         yield Job(f"street {name}", make_street, (name, description), inputs=(description,))
+    for description in sorted(LEVELS.glob("*.txt")):
+        yield Job(f"level {description.stem}", make_level, (description.stem, description), inputs=(description,))

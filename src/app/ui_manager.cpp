@@ -19,6 +19,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/placement.h"
 #include "menu/rewards/award_pop.h"
+#include "stage/loading_page.h"
 
 namespace mortwake {
 
@@ -313,6 +314,12 @@ void UIManager::ShowBlackPanel(bool isFade, std::string_view key, Action<> callb
         panel->FadeIn(key, std::move(callback), time);
     else
         panel->FadeOut(std::move(callback), time);
+}
+
+LoadingPage* UIManager::ShowLoadingPage(Action<> openPage) {
+    LoadingPage* page = ShowPage<LoadingPage>();
+    if (page) page->OpenPage = std::move(openPage);
+    return page;
 }
 
 void UIManager::ShowBlackPanelStay(std::string_view key, float stayTime) {

@@ -17,6 +17,7 @@ namespace mortwake {
 
 class Camera;
 class EventSystem;
+class LoadingPage;
 enum class ConsumeType;
 class TopBar;
 class UIPool;
@@ -133,6 +134,8 @@ public:
     void JumpPage(GoToPageType pageType);
     /// Removes a pending award opening; false when none waits.
     bool PopAwardShow();
+    /// Shows the loading page, which runs `openPage` once a move back to the menu has ended.
+    LoadingPage* ShowLoadingPage(Action<> openPage);
     /// The award pop-up over everything, for items already given: reward texts ("id_count"), one item, or
     /// parallel lists (quality 0: the item's own).
     void ShowAward(const std::vector<std::string>& itemstring);
@@ -141,7 +144,7 @@ public:
     void ShowAward(const std::vector<int>& ids, const std::vector<int>& counts, const std::vector<int>& qualities);
     /// The top bar's flight of `count` of a currency into its counter; nothing for 0 or without a shown bar.
     void ShowMoneyEffect(ConsumeType type, int count);
-    // TODO: ShowLackOfMoney, ShowLoadingPage, ShowWarnGunPage, ShowRecommendPop,
+    // TODO: ShowLackOfMoney, ShowWarnGunPage, ShowRecommendPop,
     // ShowAdsRecommend, ShowBoxRewards, ShowStorePop, ShowDialogue, ShowEnemyFlag, GetFightingTask, SetGameOver and
     // GetFightUI, once the pages and tables they hand their data to are in.
 

@@ -5,6 +5,7 @@
 #include "app/image_manager.h"
 #include "app/language_manager.h"
 #include "app/ui_manager.h"
+#include "armoury/ui_scenes_control.h"
 #include "data/data_encryption_manager.h"
 #include "data/data_manager.h"
 #include "data/items/consume_data_system.h"
@@ -25,6 +26,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_image.h"
 #include "sdk/manager/sdk_manager.h"
+#include "stage/fighting_data_manager.h"
+#include "stage/loading_page.h"
 
 namespace mortwake {
 
@@ -158,7 +161,12 @@ void UIStart::SetLoadingBar(float value) {
 }
 
 void UIStart::DoLoadGame() {
-    // TODO: send a player who has not passed story stage 1-1 straight into it, once the stage table is in.
+    // A player who has not yet passed the first story stage goes straight into it, menu unseen.
+    StageData* first = StageDataSystem::GetStoryData(1, 1);
+    if (first && PlayerDataSystem::Player().passStageID == first->id) {
+        StartRoutine(LoadFirstStage(first->id));
+        return;
+    }
     UiImage* cover = black.TryGet();
     if (!cover) {
         StartRoutine(LoadMenu());
@@ -170,6 +178,23 @@ void UIStart::DoLoadGame() {
                                                                     .OnComplete(
                                                                         {this, [this] { StartRoutine(LoadMenu()); }});
                                                             }});
+}
+
+Routine UIStart::LoadFirstStage(int stageID) {
+    StageData* stage = StageDataSystem::GetData(stageID);
+    if (FightingDataManager* battle = FightingDataManager::Instance(); battle && stage) battle->StageInit(*stage);
+    InitManagers();
+    co_await Seconds(kFirstStageDelay);
+    UIManager* pages = UIManager::Instance();
+    LoadingPage* loading = pages ? pages->ShowLoadingPage({}) : nullptr;
+    if (loading && stage) loading->UIToGame(stage->scenesStr, stage->id);
+    Close();
+}
+
+void UIStart::InitManagers() {
+    if (UIManager* pages = UIManager::Instance()) pages->Init();
+    if (GameAudioManager* audio = GameAudioManager::Instance()) audio->Init();
+    if (ImageManager* images = ImageManager::Instance()) images->Init();
 }
 
 Routine UIStart::Intro() {
@@ -191,9 +216,7 @@ Routine UIStart::LoadMenu() {
         SetLoadingBar(loadPrecent);
         co_await EndOfFrame();
     }
-    if (UIManager* pages = UIManager::Instance()) pages->Init();
-    if (GameAudioManager* audio = GameAudioManager::Instance()) audio->Init();
-    if (ImageManager* images = ImageManager::Instance()) images->Init();
+    InitManagers();
     loadPrecent = std::max(loadPrecent, kBarHold);
     while (loadPrecent < 100) {
         loadPrecent += kBarStep;
@@ -203,7 +226,9 @@ Routine UIStart::LoadMenu() {
     request->SetAllowActivation(true);
     while (!request->IsDone()) co_await NextFrame();
     co_await EndOfFrame();
-    // TODO: wait for the menu's 3D backdrops (UIScenesControl) and one second more, once they are in.
+    // The main page asks the backdrops for its scenery as it opens.
+    while (!UIScenesControl::Instance()) co_await NextFrame();
+    co_await Seconds(kBackdropSettleSeconds);
     if (UIManager* pages = UIManager::Instance()) pages->ShowPage("MainPage", false);
     Close();
 }

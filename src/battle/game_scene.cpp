@@ -12,12 +12,11 @@
 #include "battle/player.h"
 #include "battle/player_cannon.h"
 #include "battle/player_spawn_point.h"
-#include "battle/scene_prefabs.h"
 #include "battle/time_speed_ctrl.h"
 #include "data/player/player_data_system.h"
 #include "data/stages/stage_data.h"
 #include "enemies/base_enemy.h"
-#include "enemies/i_enemy_spawn.h"
+#include "enemies/spawn/i_enemy_spawn.h"
 #include "engine/anim/rig.h"
 #include "engine/core/describe.h"
 #include "engine/core/enum_info.h"
@@ -32,6 +31,7 @@
 #include "sdk/manager/fps_counter.h"
 #include "stage/fighting_data_manager.h"
 #include "stage/process.h"
+#include "stage/scene_prefabs.h"
 
 namespace mortwake {
 
@@ -82,10 +82,10 @@ GameScene* GameScene::Self() {
 void GameScene::OnWake() {
     instance_ = this;
     timeSpeedCtrl = GetWorld().FindComponent<TimeSpeedCtrl>();
-    FightingDataManager::InitData();
+    if (FightingDataManager* battle = FightingDataManager::Instance()) battle->InitData();
     // TODO: the drop-prop manager's one-time set-up, once it exists.
     scenePrefabs_ = GetWorld().FindComponent<ScenePrefabs>();
-    if (StageData* stage = FightingDataManager::curStageData) {
+    if (StageData* stage = FightingDataManager::PlayingStage()) {
         levelID = stage->levelID;
         stagePlayType = static_cast<int>(stage->stagePlayType);
         if (scenePrefabs_) {
@@ -101,8 +101,9 @@ void GameScene::OnWake() {
         MakePools();
         return;
     }
+    std::shared_ptr<LevelInfoAsset> level = scenePrefabs_->GetLevelInfoAsset();
     PlayerSpawnPoint& spawn =
-        PlayerSpawnPoint::CreatePlayerSpawnPoint(scenePrefabs_->GetLevelInfoAsset().playerSpawnPoint);
+        PlayerSpawnPoint::CreatePlayerSpawnPoint(level ? level->playerSpawnPoint : PlayerSpawnPointAssets{});
     playerSpawnPoint = &spawn;
     spawn.Init();
     MakePools();
@@ -153,13 +154,14 @@ Routine GameScene::SetUp() {
     else
         log::Error("{}: the camera rig has no camera script", Path());
     // TODO: the fighting page, shown with GameStartShow and handed to the player.
-    const FightingDataManager::ForceWeapon forced = FightingDataManager::GetForceWeapon();
-    std::string first = forced.name;
+    WeaponType forcedType = WeaponType::None;
+    FightingDataManager* battle = FightingDataManager::Instance();
+    std::string first = battle ? battle->GetForceWeapon(forcedType) : std::string();
     if (first.empty()) first = spawn->forceWeapon1;
     if (first.empty()) first = PlayerDataSystem::GetFirstGunName();
     std::string second = spawn->forceWeapon2;
     if (second.empty()) second = PlayerDataSystem::GetSecondGunName();
-    player->Init(first, second, forced.type);
+    player->Init(first, second, forcedType);
     RegistEnemyTarget(*player, true);
     if (ScenePrefabs* prefabs = scenePrefabs_.TryGet()) prefabs->LoadScenePrefabs();
 }

@@ -14,6 +14,9 @@ struct TransInfo {
     Vec3 position{0};
     Vec3 rotation{0};
     Vec3 localScale{1};  ///< Not applied to the spawn point's objects.
+
+    /// A new empty object `name` under `root`, at this pose locally or in the world; the scale is not applied.
+    SceneObject& DoCreate(SceneObject& root, std::string name, bool isLocal) const;
 };
 
 /// What the player does during a path move once its delay has passed.

@@ -1,4 +1,6 @@
 #include "data/data_manager.h"
+#include "battle/game_scene.h"
+#include "stage/fighting_data_manager.h"
 
 #include <algorithm>
 
@@ -158,7 +160,10 @@ bool DataManager::CheckLotteryCanBuy() const {
 }
 
 void DataManager::ShootBack(bool isShoot, WeaponType weapon) {
-    // TODO: FightingDataManager::OnShoot(isShoot, weapon) while a battle scene is playing, once the battle lands.
+    GameScene* scene = GameScene::Self();
+    if (scene && scene->GameState() == GamePlayingState::Playing) {
+        if (FightingDataManager* battle = FightingDataManager::Instance()) battle->OnShoot(isShoot, weapon);
+    }
     RecordCountManager::OnShoot(isShoot, weapon);
     for (size_t i = 0; i < refreshAction_.size(); ++i) {
         Action<> callback = refreshAction_[i];
@@ -167,7 +172,11 @@ void DataManager::ShootBack(bool isShoot, WeaponType weapon) {
 }
 
 void DataManager::EnemyDeadBack(bool isHeadShoot, WeaponType weaponType, EnemyCategory enemyCategory) {
-    // TODO: in a battle, Player::HasShootedEnemyDead and FightingDataManager::OnEnemyDead, once the battle lands.
+    // TODO: in a battle, Player::HasShootedEnemyDead, once the player has it.
+    if (GameScene::Self()) {
+        if (FightingDataManager* battle = FightingDataManager::Instance())
+            battle->OnEnemyDead(isHeadShoot, weaponType, enemyCategory);
+    }
     const int category = static_cast<int>(enemyCategory);
     AchievementDataSystem::SetValue(AchievementType::KillDaroves, 1, weaponType, category);
     AchievementDataSystem::SetValue(AchievementType::LimitedWeaponKill, 1, weaponType, category);

@@ -10,9 +10,12 @@
 #include "app/ui_start.h"
 #include "app/ui_text.h"
 #include "app/wait_pop.h"
+#include "armoury/ui_gun_scene.h"
+#include "armoury/ui_scenes_control.h"
+#include "data/weapon/weapon_data_system.h"
 #include "desktop/system_fonts.h"
+#include "desktop/widgets.h"
 #include "driver/driver.h"
-#include "driver/widgets.h"
 #include "engine/core/text.h"
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
@@ -26,6 +29,7 @@
 #include "menu/main/main_page.h"
 #include "menu/map/map_page.h"
 #include "menu/rewards/award_pop.h"
+#include "stage/loading_page.h"
 
 namespace mortwake {
 namespace {
@@ -57,12 +61,46 @@ std::vector<PageTour::Stop> ShellStops() {
         {"BlackPanel", [](Driver&) { Pages().ShowBlackPanelStay("LOADING", 3); },
          [](Driver& driver) { driver.Wait(4); }},
         {"WaitPop", [](Driver&) { Pages().ShowWaitPop(true); }, [](Driver&) { Pages().ShowWaitPop(false); }},
+        {"LoadingPage",
+         [](Driver&) {
+             if (LoadingPage* page = Pages().ShowPage<LoadingPage>()) page->SetLoadingBar(42);
+         },
+         [](Driver&) {
+             if (auto* page = Pages().GetPage<LoadingPage>()) page->Close();
+         }},
         {"UITip",
          [](Driver& driver) {
              Pages().ShowTip("BUY_FAILED");
              driver.Wait(0.3);
          },
          [](Driver& driver) { driver.Wait(2); }},
+    };
+}
+
+/// The menu's 3D backdrops, each as the page that owns it asks for it.
+std::vector<PageTour::Stop> BackdropStops() {
+    auto backdrop = [](UIScenesType type) {
+        return [type](Driver& driver) {
+            if (UIScenesControl* scenes = UIScenesControl::Instance()) scenes->SetScenes(type);
+            driver.Wait(1.5);  // past the black panel's fade and the showrooms' tweens
+        };
+    };
+    auto none = [](Driver&) {
+        if (UIScenesControl* scenes = UIScenesControl::Instance()) scenes->SetScenes(UIScenesType::None);
+    };
+    return {
+        {"Backdrop_Main", backdrop(UIScenesType::Main), none},
+        {"Backdrop_Role", backdrop(UIScenesType::Role), none},
+        {"Backdrop_Gun",
+         [](Driver& driver) {
+             UIScenesControl* scenes = UIScenesControl::Instance();
+             if (!scenes || !scenes->gunScene) return;
+             scenes->SetScenes(UIScenesType::Gun);
+             scenes->gunScene->SelectGun(WeaponDataSystem::GetData("Gun_AWM"));
+             scenes->gunScene->ChangeShow(WeaponPageType::GunInfo);
+             driver.Wait(1.5);
+         },
+         none},
     };
 }
 
@@ -168,6 +206,7 @@ bool PageTour::Run(Driver& driver, int language) {
         return false;
     }
     std::vector<Stop> stops = ShellStops();
+    for (Stop& stop : BackdropStops()) stops.push_back(std::move(stop));
     for (Stop& stop : MenuStops()) stops.push_back(std::move(stop));
     for (const Stop& stop : stops) {
         stop.open(driver);

@@ -4,6 +4,7 @@
 
 #include "data/stages/stage_data.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "menu/store/user_score.h"
 #include "sdk/publisher/krv_sdk.h"
 #include "sdk/publisher/user_service.h"
@@ -103,14 +104,13 @@ namespace {
 
 TEST(SDKManagerImpTest, TheCurrentLevelIsTheStageTheBattleHolds) {
     SdkGameHooks saved = std::exchange(SDKManager::hooks, {});
-    StageData* held = std::exchange(FightingDataManager::curStageData, nullptr);
+    World world;
     SDKManagerImp game;
     EXPECT_EQ(0, game.GetGameLevel(false));  // outside a battle
     StageData stage;
     stage.id = 12;
-    FightingDataManager::curStageData = &stage;
+    FightingDataManager::Instance()->curStageData = &stage;
     EXPECT_EQ(12, game.GetGameLevel(false));
-    FightingDataManager::curStageData = held;
     SDKManager::hooks = saved;
 }
 

@@ -17,6 +17,8 @@ public:
     /// The stage's targets in order, each from 0; ids without a row are logged and left out.
     static void GameStartInit(const StageData& stage);
     static const std::vector<StageTargetData*>& GetCurMissionTargets() { return curTargets_; }
+    /// A battle without targets (the wave modes) has no running list.
+    static void ClearCurMissionTargets() { curTargets_.clear(); }
     /// Reports to every current target of that type whose filters match; -1 filters for ratios.
     static void SetValue(StageTargetType type, float value, int gunType, int category);
     static bool CheckHasTarget(StageTargetType type);

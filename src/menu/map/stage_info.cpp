@@ -9,7 +9,6 @@
 #include "app/language_manager.h"
 #include "app/ui_manager.h"
 #include "app/ui_text.h"
-#include "battle/scene_prefabs.h"
 #include "data/items/energy_system.h"
 #include "data/player/player_data_system.h"
 #include "data/stages/stage_data.h"
@@ -33,6 +32,8 @@
 #include "menu/map/stage_info_gun_child.h"
 #include "menu/map/stage_info_target_child.h"
 #include "stage/fighting_data_manager.h"
+#include "stage/loading_page.h"
+#include "stage/scene_prefabs.h"
 
 namespace mortwake {
 
@@ -77,7 +78,7 @@ WeaponBaseData* AsWeapon(ItemBaseData* item) {
 }  // namespace
 
 std::string StageInfo::ForcedWeapon(const StageData& stage) {
-    const std::string path = ScenePrefabs::kLevelFolder + std::to_string(stage.levelID);
+    const std::string path = ScenePrefabs::LEVEL_INFO_PATH + std::to_string(stage.levelID);
     auto file = Resources::Locate(path, {ScenePrefabs::kLevelExtension});
     std::optional<std::string> bytes = file ? Files::Read(*file) : std::nullopt;
     std::optional<Json> json = bytes ? Json::Parse(*bytes) : std::nullopt;
@@ -354,9 +355,9 @@ void StageInfo::EnterStage() {
     pages->isCanBack = true;
     StageData* stage = stageData;
     if (MapPage* map = pages->GetPage<MapPage>()) map->Close();
-    // TODO: the battle data's StageInit and the loading page's UIToGame, once they are in.
-    FightingDataManager::curStageData = stage;
-    (void)stage;
+    if (!stage) return;
+    if (FightingDataManager* battle = FightingDataManager::Instance()) battle->StageInit(*stage);
+    if (LoadingPage* loading = pages->ShowLoadingPage({})) loading->UIToGame(stage->scenesStr, stage->id);
 }
 
 void StageInfo::ClickToWarnGunPage() {

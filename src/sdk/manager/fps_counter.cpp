@@ -20,7 +20,7 @@ float Now() {
 
 int StageId() {
     if (FPSCounter::stageId) return FPSCounter::stageId();
-    const StageData* stage = FightingDataManager::curStageData;
+    const StageData* stage = FightingDataManager::PlayingStage();
     return stage ? stage->id : 0;
 }
 

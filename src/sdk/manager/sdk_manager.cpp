@@ -247,7 +247,7 @@ int SDKManagerImp::GetGameLevel(bool isMax) {
     const SdkGameHooks& hooks = SDKManager::hooks;
     if (isMax) return hooks.maxStageId ? hooks.maxStageId() : StageDataSystem::Max_Stage_ID();
     if (hooks.currentStageId) return hooks.currentStageId();
-    const StageData* stage = FightingDataManager::curStageData;
+    const StageData* stage = FightingDataManager::PlayingStage();
     return stage ? stage->id : 0;
 }
 
