@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/ui_manager.h"
+#include "armoury/ui_scenes_control.h"
 #include "data/stages/stage_data_system.h"
 #include "engine/core/clock.h"
 #include "engine/platform/input.h"
@@ -28,6 +29,11 @@ public:
         StageDataSystem::PassToMission(nextStage);
         pages = UIManager::Instance();
         map = Template::Instantiate("Prefabs/Menu/ChapterMap");
+        // The menu scene's backdrop controller, holding the map alone.
+        SceneObject& holder = world.CreateObject("Backdrops");
+        holder.SetActive(false);
+        holder.AddComponent<UIScenesControl>().mapScenes = Ref<UIMapScene>(map->GetComponent<UIMapScene>());
+        holder.SetActive(true);
     }
 
     UIMapScene& Scene() const { return *map->GetComponent<UIMapScene>(); }

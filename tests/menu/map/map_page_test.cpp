@@ -21,6 +21,8 @@
 #include "menu/map/stage_info_target_child.h"
 #include "menu/map/ui_map_chapter.h"
 #include "menu/menu_world.h"
+#include "stage/fighting_data_manager.h"
+#include "stage/loading_page.h"
 
 namespace mortwake::testing {
 namespace {
@@ -242,6 +244,10 @@ TEST_F(MapPageTest, StartingSpendsTheEnergyOnceAndBackCannotCancelThePaidStart) 
     EXPECT_FALSE(map.IsShown()) << "the map closes once the screen is black";
     EXPECT_TRUE(menu.pages->isCanBack);
     EXPECT_EQ(13, StageDataSystem::historyID);
+    EXPECT_EQ(&stage, FightingDataManager::Instance()->curStageData) << "the battle is set up for the stage";
+    LoadingPage* loading = menu.pages->GetPage<LoadingPage>();
+    ASSERT_NE(nullptr, loading);
+    EXPECT_TRUE(loading->IsShown()) << "and the loading page takes it into the stage's scene";
 }
 
 TEST_F(MapPageTest, WithoutEnergyNothingIsSpentAndTheStageDoesNotStart) {
