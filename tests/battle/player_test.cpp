@@ -271,12 +271,14 @@ TEST_F(PlayerStageTest, BurnsByTicksAndANewFlameOnlyRenewsTheOld) {
 
     player->OnGetDot(std::make_shared<PlayerDot>(0, 0.5f, 1, DotType::SLOW, false));
     EXPECT_FLOAT_EQ(0.5f, player->speedRatio);
-    player->isCanDebuff = false;  // a medicine: no new effect takes hold
+    player->SetCanDebuff(false);  // a medicine: no new effect takes hold, the slow stops slowing
+    EXPECT_FLOAT_EQ(1, player->speedRatio);
     player->OnGetDot(std::make_shared<PlayerDot>(4, 0.5f, 1, DotType::BURNING, false));
     EXPECT_EQ(1u, player->dotList.size());
     Seconds(2);
     EXPECT_EQ(1u, player->dotList.size());  // held still
-    player->isCanDebuff = true;
+    player->SetCanDebuff(true);
+    EXPECT_FLOAT_EQ(0.5f, player->speedRatio);
     Seconds(1.5f);
     EXPECT_TRUE(player->dotList.empty());
     EXPECT_FLOAT_EQ(1, player->speedRatio);
