@@ -23,6 +23,9 @@
 #include "engine/physics/box_collider.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/template.h"
+#include "support/temp_folder.h"
 
 namespace mortwake {
 
@@ -388,6 +391,60 @@ TEST_F(PlayerStageTest, ClimbsAWallFromItsTriggerLockedUntilTheClimbEnds) {
     EXPECT_NEAR(ground + 1, player->Owner().Position().y, 0.01f);  // on the top of the wall
     EXPECT_TRUE(player->CurWeapon()->Visible());
     EXPECT_EQ(0, stage.NewFaults());
+}
+
+/// A showroom's character: the template without a battle root.
+class ShowroomPlayerTest : public ::testing::Test {
+protected:
+    Player& Make() {
+        SceneObject* body = Template::Instantiate("Prefabs/Player/Player1");
+        EXPECT_TRUE(body);
+        return *body->GetComponent<Player>();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) world.Step(kFrame);
+    }
+
+    testing::TempFolder folder;
+    std::unique_ptr<Preferences> store = Preferences::Open(folder.Path());
+    World world;
+};
+
+TEST_F(ShowroomPlayerTest, AnEmptyFirstSlotTakesTheFirstGunThereIsAndNoGunAtAllStillStands) {
+    Player& second = Make();
+    second.Init("", "Gun_AK47", WeaponType::Sniper);  // no sniper carried: the choice stands
+    EXPECT_TRUE(second.InUI());
+    ASSERT_TRUE(second.CurWeapon());
+    EXPECT_EQ(1, second.curWeaponIndex);
+    EXPECT_EQ("Gun_AK47", second.CurWeapon()->Name());
+
+    Player& bare = Make();
+    bare.Init("", "", WeaponType::None);
+    EXPECT_EQ(nullptr, bare.CurWeapon());
+    bare.DoReload();
+    EXPECT_EQ(WeaponUseState::NOT_EXSIT, bare.DoChangeGun());
+    bare.DoUIShowState(1);
+    Frames(10);
+    EXPECT_EQ(StateKey::UI, bare.upperState);
+    bare.DoUIIdleState();
+    EXPECT_EQ(StateKey::IDLE, bare.upperState);
+}
+
+TEST_F(ShowroomPlayerTest, EquippingAGunPutsItInTheSlotOfTheOneItReplaces) {
+    Player& player = Make();
+    player.Init("Gun_AK47", "", WeaponType::None);
+    WeaponBase* old = player.CurWeapon();
+    WeaponBase* made = player.EquipGun("Gun_Viper");
+    ASSERT_TRUE(made);
+    EXPECT_NE(old, made);
+    EXPECT_EQ(made, player.equipWeapon[player.curWeaponIndex].TryGet());
+    Frames(1);                                      // the old gun is gone
+    player.SetWeaponParent();                       // as the outfit binder does next
+    EXPECT_EQ(made, player.EquipGun("Gun_Viper"));  // the same gun again stays
+    player.SetWeaponVisible(0);
+    EXPECT_FALSE(made->Visible());
+    player.SetWeaponVisible(1);
+    EXPECT_TRUE(made->Visible());
 }
 
 /// One press a player can make, by name so that a failing sequence reads.
