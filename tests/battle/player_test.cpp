@@ -307,6 +307,10 @@ TEST_F(PlayerStageTest, DiesRefusesEveryActionAndGetsUpRefilledOnTheRevive) {
         EXPECT_EQ(StateKey::DEAD, player->upperState);
     }
     player->SetShootBtnPressed(false);
+    for (StateKey late : {StateKey::ROLL, StateKey::Prop, StateKey::PICKUP, StateKey::HURT, StateKey::RELOAD}) {
+        player->OnActionEnd(late);  // an action's end heard after the death leaves the player dead
+        EXPECT_EQ(StateKey::DEAD, player->upperState) << static_cast<int>(late);
+    }
 
     player->DoRebirth();
     EXPECT_EQ(player->maxHP, player->hp);
@@ -390,6 +394,30 @@ TEST_F(PlayerStageTest, ClimbsAWallFromItsTriggerLockedUntilTheClimbEnds) {
     ASSERT_TRUE(Until(StateKey::IDLE));
     EXPECT_NEAR(ground + 1, player->Owner().Position().y, 0.01f);  // on the top of the wall
     EXPECT_TRUE(player->CurWeapon()->Visible());
+    EXPECT_EQ(0, stage.NewFaults());
+}
+
+TEST(PlayerPathHold, ActionsWaitForThePathToGiveBackControlAndABlowOnlyCostsHealth) {
+    LevelInfoAsset level = OneStation();
+    level.playerSpawnPoint.paths[0]->recoverControl = 8;
+    BattleStage stage(std::move(level));
+    stage.Start();
+    Player& player = *stage.scene->player;
+    ASSERT_EQ(StateKey::PATHMOVE, player.upperState);
+    player.DoRoll();
+    EXPECT_EQ(WeaponUseState::NONE, player.DoChangeGun());
+    EXPECT_FALSE(player.DoSkill());
+    player.AddDrop(DropType::ANTITANK_GRENADE, 1);
+    EXPECT_FALSE(player.DoProp(28001));
+    const float hp = player.hp;
+    player.OnHit(10, PlayerHurtType::HitDown, Vec3(0), HurtEffect::NONE);
+    EXPECT_LT(player.hp, hp);
+    EXPECT_EQ(StateKey::PATHMOVE, player.upperState);
+    player.ChangeGunImmediatlyToSniper();  // no sniper rifle carried: the gun in hand stays
+    ASSERT_TRUE(player.CurWeapon());
+    EXPECT_EQ("Gun_AK47", player.CurWeapon()->Name());
+    stage.Step(200);
+    EXPECT_EQ(StateKey::IDLE, player.upperState);  // the hold ended and the path gave back control
     EXPECT_EQ(0, stage.NewFaults());
 }
 
