@@ -13,7 +13,12 @@
 #include "armoury/ui_gun_scene.h"
 #include "armoury/ui_scenes_control.h"
 #include "battle_ui/fighting_page.h"
+#include "battle_ui/game_over_page.h"
 #include "battle_ui/hurt_enemy_warn.h"
+#include "battle_ui/pause_pop.h"
+#include "battle_ui/relive_page.h"
+#include "battle_ui/settle_page.h"
+#include "data/stages/stage_data_system.h"
 #include "data/weapon/weapon_data_system.h"
 #include "desktop/system_fonts.h"
 #include "desktop/widgets.h"
@@ -31,6 +36,7 @@
 #include "menu/main/main_page.h"
 #include "menu/map/map_page.h"
 #include "menu/rewards/award_pop.h"
+#include "stage/fighting_data_manager.h"
 #include "stage/loading_page.h"
 
 namespace mortwake {
@@ -79,7 +85,44 @@ std::vector<PageTour::Stop> ShellStops() {
     };
 }
 
-/// The battle's heads-up page in its two firing layouts, with a task, a boss and the signs of a fight on it.
+/// The pages at the end of a battle and the pause, over the first stage as a battle would leave it.
+std::vector<PageTour::Stop> ResultStops() {
+    auto firstStage = [] {
+        FightingDataManager* battle = FightingDataManager::Instance();
+        if (StageData* stage = StageDataSystem::GetData(1); battle && stage) battle->StageInit(*stage);
+    };
+    auto gameOver = [firstStage](bool won) {
+        return [firstStage, won](Driver&) {
+            firstStage();
+            Pages().ShowPage<GameOverPage>(false, [won](GameOverPage& page) { page.SetSuccess(won); });
+        };
+    };
+    auto close = [](const char* name) {
+        return [name](Driver&) {
+            if (GamePage* page = Pages().GetPage(name, false)) page->Close();
+        };
+    };
+    return {
+        {"RelivePage", [](Driver&) { Pages().ShowPage<RelivePage>(); }, close("RelivePage")},
+        {"GameOverPage_Lost", gameOver(false), close("GameOverPage")},
+        {"GameOverPage_Won", gameOver(true), close("GameOverPage")},
+        {"SettlePage",
+         [](Driver& driver) {
+             Pages().ShowPage<SettlePage>();
+             driver.Wait(1.5);  // past the targets' reveal
+         },
+         close("SettlePage")},
+        {"PausePop",
+         [firstStage](Driver&) {
+             firstStage();
+             Pages().ShowPage<PausePop>();
+         },
+         close("PausePop")},
+    };
+}
+
+/// The battle's heads-up page in its two firing layouts and at the scope, with a task, a boss and the signs of a
+/// fight on it.
 std::vector<PageTour::Stop> BattleStops() {
     auto open = [](FightingPageType layout) {
         return [layout](Driver&) {
@@ -109,7 +152,8 @@ std::vector<PageTour::Stop> BattleStops() {
         if (auto* page = Pages().GetPage<FightingPage>(false)) page->Close();
     };
     return {{"FightingPage", open(FightingPageType::NormalHandle), close},
-            {"FightingPageAuto", open(FightingPageType::NormalAuto), close}};
+            {"FightingPageAuto", open(FightingPageType::NormalAuto), close},
+            {"FightingPageSniper", open(FightingPageType::Sniper), close}};
 }
 
 /// The menu's 3D backdrops, each as the page that owns it asks for it.
@@ -261,6 +305,7 @@ bool PageTour::Run(Driver& driver, int language) {
     for (Stop& stop : MenuStops()) stops.push_back(std::move(stop));
     for (Stop& stop : BackdropStops()) stops.push_back(std::move(stop));
     for (Stop& stop : BattleStops()) stops.push_back(std::move(stop));
+    for (Stop& stop : ResultStops()) stops.push_back(std::move(stop));
     for (const Stop& stop : stops) {
         stop.open(driver);
         driver.Wait(0.6);  // past the fades that bring pages in
