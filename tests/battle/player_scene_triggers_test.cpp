@@ -70,7 +70,7 @@ TEST_F(SceneTriggerTest, AGunPickUpWaitsForTheReloadToEnd) {
     player->upperState = StateKey::RELOAD;
     WalkInto({10, 0, 0});
     EXPECT_TRUE(pickUp.Owner().ActiveSelf());
-    EXPECT_LE(player->invincibleTime, 0);
+    EXPECT_LE(player->invincibleTime, 0);  // counts down from 0 once, as every frame does
 
     player->upperState = StateKey::IDLE;
     WalkInto({10, 0, 0});
