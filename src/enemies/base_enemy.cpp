@@ -11,7 +11,6 @@
 #include "battle/player.h"
 #include "data/data_manager.h"
 #include "data/stages/enemy_data_system.h"
-#include "data/stages/stage_data.h"
 #include "enemies/enemy_attack_trigger.h"
 #include "enemies/enemy_collider.h"
 #include "enemies/enemy_mesh_combine.h"
