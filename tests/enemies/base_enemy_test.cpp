@@ -266,6 +266,22 @@ TEST_F(BaseEnemyTest, ASpawnEntryOfLevelMinusOneTakesTheStagesEnemyLevel) {
     FightingDataManager::Instance()->curStageData = before;
 }
 
+TEST_F(BaseEnemyTest, AnArmedDaroveStrikesWithItsWeaponAndDropsItAtDeath) {
+    EnemyTestTarget& target = AddTarget({0, 0, 5});
+    EnemySpawnInfo info;
+    info.hasWeapon = true;
+    BaseEnemy& enemy = AddEnemy({0, 0, 0}, EnemyType::E_MAN1, BaseEnemy::MOVE_STATE, info);
+    ASSERT_TRUE(enemy.weapon);
+    SceneObject& held = enemy.weapon->Owner();
+    EXPECT_TRUE(held.IsChildOf(*enemy.weaponPoint));
+    EXPECT_GT(enemy.attackRadius, 1.2f);
+    ASSERT_TRUE(StepUntil([&] { return !target.blows.empty(); }, 15));
+    EXPECT_FLOAT_EQ(enemy.damage, target.blows.front().damage);
+    enemy.OnDead(false);
+    EXPECT_FALSE(held.IsChildOf(enemy.Owner()));
+    EXPECT_EQ(EnemyWeapon::kDeadBodyLayer, held.Layer());
+}
+
 TEST_F(BaseEnemyTest, UnseenTimeCountsFromTheStartOfEachLife) {
     AddTarget({0, 0, 30});
     Step(90);  // two seconds of battle before the enemy comes
