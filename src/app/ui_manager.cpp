@@ -8,6 +8,7 @@
 #include "app/ui_pool.h"
 #include "app/ui_tip.h"
 #include "app/wait_pop.h"
+#include "battle_ui/fighting_page.h"
 #include "data/game_data_links.h"
 #include "data/items/consume_data.h"
 #include "data/stages/stage_data_system.h"
@@ -475,6 +476,18 @@ EnemyFlagEffect* UIManager::ShowEnemyFlag(SceneObject& anchor) {
     EnemyFlagEffect* flag = pool ? pool->SetUIPool<EnemyFlagEffect>(UIPoolRoot::FightingRoot, false) : nullptr;
     if (flag) flag->Init(anchor);
     return flag;
+}
+
+void UIManager::SetGameOver(bool isSuccess, bool isCanRelive) {
+    if (FightingPage* page = GetPage<FightingPage>()) page->SetGameOver(isSuccess, isCanRelive);
+}
+
+ITask* UIManager::GetFightingTask() {
+    return GetPage<FightingPage>();
+}
+
+IGameUI* UIManager::GetFightUI() {
+    return GetPage<FightingPage>();
 }
 
 }  // namespace mortwake
