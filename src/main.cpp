@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/ui_start.h"
+#include "desktop/desktop_hands.h"
 #include "desktop/flags.h"
 #include "desktop/game_loop.h"
 #include "desktop/local_publisher.h"
@@ -65,5 +66,7 @@ int main(int argc, char** argv) {
     SystemFonts::Use();
     if (!Scenes::Load(UIStart::kStartScene)) return 1;
     GameLoop loop(world, window.get(), preferences.get(), &timers);
+    DesktopHands hands(DesktopHands::Load(), window.get());
+    loop.SetHands(&hands);
     return loop.Run();
 }

@@ -5,9 +5,10 @@ from pathlib import Path
 
 import numpy as np
 
-from kit.body import Look, build_body
-from kit.character import write_character, write_rigged
+from kit.body import Look, _Builder, build_body
+from kit.character import sockets, write_character, write_rigged
 from kit.job import Job, output
+from kit.mesh import merge
 from kit.moves import Moves
 from kit.palette import HAIR, INFECTED_SKIN, SKIN
 from kit.skeleton import Build
@@ -93,6 +94,16 @@ DAROVES = {
                     top_color="#c9a93a", top_trim="#6a5a2a", head_gear="hazmat", head_gear_color="#c9a93a",
                     feet="boots", feet_color="#2a2a2a", gloves="#2a2a2a", gear=("rags",), wounds="#8dff6a",
                     glowing_wounds=True),
+    # A woman in a torn jacket, long hair matted: the street's first wave.
+    "Shopper": Look(build=Build(1.64, shoulders=0.88, hips=1.06, bulk=0.86, hunch=0.45), skin=INFECTED_SKIN[1],
+                    glow="#f6e7a4", hair="long", hair_color=HAIR[2], top="jacket", top_color="#8a4a52",
+                    top_trim="#4a2a2e", legs="jeans", legs_color="#3e4656", feet="sneakers", feet_color="#6a625a",
+                    gear=("rags",), wounds="#6e1d18"),
+    # A nurse who turned, mask hanging.
+    "Orderly": Look(build=Build(1.68, shoulders=0.9, hips=1.04, bulk=0.9, hunch=0.5), skin=INFECTED_SKIN[0],
+                    glow="#e8f0ff", hair="short", hair_color=HAIR[1], top="tshirt", top_color="#5f8e88",
+                    legs="jeans", legs_color="#5f8e88", feet="sneakers", feet_color="#b8b2a8",
+                    face_gear="mask", face_gear_color="#9fb3b6", gear=("rags",), wounds="#6e1d18"),
 }
 
 
@@ -143,8 +154,23 @@ def make_outfit(out: Path, role: str, slot: str, variant: str) -> None:
                  extras={"slots": sorted(meshes), "role": role})
 
 
+# Packs for a role's back: only the gear worn on the back, skinned to the chest, in a mesh named Pack, with the role's sockets, so the game
+# can put one on a role beside its own clothes.
+PACKS = {"Pack": ("backpack",), "Radio": ("radio",)}
+
+
+def make_pack(out: Path, role: str, variant: str) -> None:
+    look = replace(ROLES[role], gear=PACKS[variant])
+    body = build_body(look)
+    pack = merge(*_Builder(look, body.skeleton).make_torso_gear())
+    write_rigged(output(out, f"Models/Characters/Outfits/{role}/Back_{variant}.glb"), body.skeleton, {"Pack": pack},
+                 sockets(body), [], extras={"slots": ["Pack"], "role": role})
+
+
 def outfit_jobs():
     for role in ROLES:
         for slot, variants in OUTFITS.items():
             for variant in variants:
                 yield Job(f"outfit {role} {slot} {variant}", make_outfit, (role, slot, variant))
+        for variant in PACKS:
+            yield Job(f"pack {role} {variant}", make_pack, (role, variant))

@@ -204,6 +204,15 @@ def make_effect(out: Path, name: str) -> None:
     save(out, name, sheet_of(frames))
 
 
+def make_dissolve_pattern(out: Path) -> None:
+    """The grey noise a dying body burns away along: pixels under the rising threshold go first."""
+    noise = value_noise(np.random.default_rng(404), 256, 4, octaves=5)
+    noise = (noise - noise.min()) / (noise.max() - noise.min())
+    grey = (noise * 255).astype(np.uint8)
+    Image.fromarray(np.stack([grey, grey, grey, np.full_like(grey, 255)], -1), "RGBA").save(
+        output(out, "Texture/DissolveTemplete.png"))
+
+
 def make_sheet_table(out: Path) -> None:
     table = {name: {"frames": f, "columns": f, "rows": 1, "fps": fps, "loop": loop, "frameSize": FRAME}
              for name, (f, fps, loop) in SHEETS.items()}
@@ -214,3 +223,4 @@ def jobs():
     for name in [*SHEETS, "Tracer", "Glow", "BlobShadow", "BloodDecal"]:
         yield Job(f"effect {name}", make_effect, (name,))
     yield Job("effect sheets", make_sheet_table)
+    yield Job("effect dissolve pattern", make_dissolve_pattern)

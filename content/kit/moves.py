@@ -210,6 +210,15 @@ class Moves:
                 (2.2, ready, ease_in_out)]
         return Clip(f"{h.name}_Reload", 2.2, keyed(keys), events=[(0.5, "MagOut"), (1.45, "MagIn"), (1.8, "Ready")])
 
+    def hold_change(self, h: Hold) -> Clip:
+        """The gun lowered out of sight to the hip and brought up again: the swap happens at the bottom."""
+        legs = self.stand(left=(0.12, 0.1), right=(-0.12, -0.1), drop=0.03, yaw=-15)
+        ready = add(legs, self.low_ready(h))
+        low = add(legs, {"Spine": (10, 10, 0), "Chest": (6, 6, 0), "Head": (12, 0, 0)},
+                  self.hold(h.name, (-0.22, 0.95, 0.1), pitch=60, yaw=30, roll=-20))
+        keys = [(0.0, ready, linear), (0.35, low, ease_in_out), (0.5, low, linear), (0.9, ready, ease_in_out)]
+        return Clip(f"{h.name}_Change", 0.9, keyed(keys), events=[(0.45, "Swap")])
+
     def hold_walk(self, h: Hold) -> Clip:
         walk = self.gait(WALK)
         aim = self.aim(h)
@@ -372,6 +381,23 @@ class Moves:
 
     # The infected ---------------------------------------------------------------------------------------------------
 
+    def rebirth(self) -> Clip:
+        """Up from lying on the back, as Death ends: the fall played backwards, slower."""
+        fall = self.death()
+        return Clip("Rebirth", 1.6, lambda t: fall.sample(fall.duration * (1 - t / 1.6)), events=[(1.5, "Ready")])
+
+    def throw(self) -> Clip:
+        """An overhand throw with the left hand while the right keeps the gun low."""
+        legs = self.stand(left=(0.12, 0.18), right=(-0.13, -0.12), drop=0.04, yaw=-10)
+        ready = add(legs, self.arms_down())
+        back = add(legs, {"Hips": (0, -20, 0), "Spine": (-8, -15, 0), "Chest": (-6, -10, 0), "Head": (0, 20, 0),
+                          "LeftUpperArm": (-150, 0, 40), "LeftLowerArm": (-70, 0, 0)})
+        release = add(self.stand(left=(0.12, 0.3), right=(-0.13, -0.12), drop=0.08, yaw=-10),
+                      {"Hips": (0, 15, 0), "Spine": (15, 12, 0), "Chest": (10, 10, 0), "Head": (-6, -10, 0),
+                       "LeftUpperArm": (-80, 0, 10), "LeftLowerArm": (-10, 0, 0)})
+        keys = [(0.0, ready, linear), (0.35, back, ease_out), (0.5, release, ease_in), (0.9, ready, ease_in_out)]
+        return Clip("Throw", 0.9, keyed(keys), events=[(0.5, "Release")])
+
     def darove_idle(self) -> Clip:
         base = add(self.stand(left=(0.13, 0.06), right=(-0.11, -0.05), drop=0.05), self.hunch())
 
@@ -413,15 +439,49 @@ class Moves:
                 (0.8, blend(strike, base, 0.4), ease_out), (1.1, base, ease_in_out)]
         return Clip("Attack", 1.1, keyed(keys), events=[(0.56, "Hit")])
 
+    def darove_appear(self) -> Clip:
+        """Up from a crouch on the ground, shaking the head: how a darove comes into a street."""
+        s = self.s
+        legs = self.stand(left=(0.13, 0.06), right=(-0.11, -0.05), drop=0.05)
+        base = add(legs, self.hunch())
+        crouch = {"root": (0, -0.5 * s, 0), "Spine": (40, 0, 0), "Chest": (20, 0, 0), "Head": (-30, 0, 0),
+                  "LeftUpperLeg": (-100, 0, 6), "RightUpperLeg": (-95, 0, -6), "LeftLowerLeg": (130, 0, 0),
+                  "RightLowerLeg": (125, 0, 0), "LeftFoot": (-30, 0, 0), "RightFoot": (-30, 0, 0),
+                  "LeftUpperArm": (-40, 0, 20), "RightUpperArm": (-45, 0, -20), "LeftLowerArm": (-40, 0, 0),
+                  "RightLowerArm": (-40, 0, 0)}
+        rising = add(blend(crouch, base, 0.55), {"Head": (-10, 25, 10)})
+        keys = [(0.0, crouch, linear), (0.35, crouch, linear), (0.9, rising, ease_in_out),
+                (1.2, add(base, {"Head": (-18, -20, -8)}), ease_out), (1.5, base, ease_in_out)]
+        return Clip("Appear", 1.5, keyed(keys))
+
+    def darove_climb(self) -> Clip:
+        """Hands up, a pull and the legs over, in place: the game lifts the body along the ledge."""
+        reach = add(self.stand(drop=0.02), {"Spine": (10, 0, 0), "Head": (-20, 0, 0), "LeftUpperArm": (-165, 0, 10),
+                                            "RightUpperArm": (-160, 0, -12), "LeftLowerArm": (-20, 0, 0),
+                                            "RightLowerArm": (-20, 0, 0)})
+        pull = {"root": (0, 0.05 * self.s, 0), "Spine": (35, 0, 0), "Chest": (15, 0, 0), "LeftUpperLeg": (-90, 0, 0),
+                "RightUpperLeg": (-40, 0, 0), "LeftLowerLeg": (110, 0, 0), "RightLowerLeg": (70, 0, 0),
+                "LeftUpperArm": (-120, 0, 20), "RightUpperArm": (-115, 0, -20), "LeftLowerArm": (-70, 0, 0),
+                "RightLowerArm": (-70, 0, 0)}
+        over = {"Spine": (45, 0, 0), "Chest": (15, 0, 0), "LeftUpperLeg": (-100, 0, 0), "RightUpperLeg": (-80, 0, 0),
+                "LeftLowerLeg": (120, 0, 0), "RightLowerLeg": (110, 0, 0), "LeftUpperArm": (-40, 0, 20),
+                "RightUpperArm": (-40, 0, -20), "LeftLowerArm": (-30, 0, 0), "RightLowerArm": (-30, 0, 0)}
+        stand = add(self.stand(left=(0.13, 0.06), right=(-0.11, -0.05), drop=0.05), self.hunch())
+        keys = [(0.0, stand, linear), (0.25, reach, ease_out), (0.6, pull, ease_in_out), (0.95, over, ease_in_out),
+                (1.3, stand, ease_in_out)]
+        return Clip("Climb", 1.3, keyed(keys), events=[(0.25, "Grab"), (1.25, "Land")])
+
     # Sets -----------------------------------------------------------------------------------------------------------
 
     def human_set(self) -> list:
         held = [make(h) for h in HOLD_KINDS for make in (self.hold_idle, self.hold_aim, self.hold_fire,
-                                                          self.hold_reload, self.hold_walk, self.hold_run)]
+                                                          self.hold_reload, self.hold_change, self.hold_walk,
+                                                          self.hold_run)]
         return [self.idle(), self.walk(), self.run(), *held, self.roll(), self.jump(), self.climb(), self.melee(),
-                self.hurt(), self.death(), self.death_forward(), *self.showroom()]
+                self.throw(), self.hurt(), self.death(), self.rebirth(), self.death_forward(), *self.showroom()]
 
     def darove_set(self, fast=False) -> list:
         moving = [self.shamble(), self.shamble(LURCH, "Run")] if fast else [self.shamble()]
         return [self.darove_idle(), *moving, self.darove_attack(), self.hurt(hunched=True),
-                self.death(hunched=True), self.death_forward(hunched=True)]
+                self.death(hunched=True), self.death_forward(hunched=True), self.darove_appear(), self.darove_climb(),
+                self.jump()]

@@ -172,7 +172,16 @@ def cannon() -> Prop:
                 [((0, 0.7, -0.3), (2.0, 1.4, 2.6))], points={"Muzzle": ("Barrel", (0, 0, 2.35))})
 
 
+def knife() -> Prop:
+    """A combat knife held by its grip at the origin, the blade along +z: the Scout's, shown when the gun is not."""
+    steel, grip = "#b8bcc2", "#2a2824"
+    parts = [box(0.028, 0.03, 0.11, grip, bevel=0.008).moved(0, 0, 0.0), box(0.06, 0.012, 0.012, "#55595e").moved(0, 0, 0.06),
+             wedge(0.004, 0.028, 0.16, steel).moved(0, -0.012, 0.145)]
+    return Prop({"Knife": PropNode(merge(*parts))})
+
+
 PROPS = {"AmmoBox": ammo_box, "Medkit": medkit, "Coin": coin, "Gem": gem, "Grenade": grenade_pickup,
          "Armour": armour_pickup, "Chest_Wood": lambda: chest("Wood"), "Chest_Metal": lambda: chest("Metal"),
-         "Chest_Gold": lambda: chest("Gold"), "Truck": truck, "Helicopter": helicopter, "Cannon": cannon}
+         "Chest_Gold": lambda: chest("Gold"), "Truck": truck, "Helicopter": helicopter, "Cannon": cannon,
+         "Knife": knife}
 PICKUPS = ("AmmoBox", "Medkit", "Coin", "Gem", "Grenade", "Armour")

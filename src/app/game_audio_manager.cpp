@@ -204,12 +204,12 @@ void GameAudioManager::CloseHeliSound() {
     if (AudioSource* source = curSource_.TryGet()) source->Stop();
 }
 
-GameAudioManager::Clip GameAudioManager::GetDaroveAudio(int stateKey, int enemyType) {
-    const bool woman = enemyType == kEnemyWoman1 || enemyType == kEnemyWoman3;
+GameAudioManager::Clip GameAudioManager::GetDaroveAudio(StateKey stateKey, EnemyType enemyType) {
+    const bool woman = enemyType == EnemyType::E_WOMAN1 || enemyType == EnemyType::E_WOMAN3;
     const Clips* list = nullptr;
-    if (stateKey == kStateAppear) list = woman ? &daroveWomanAppear : &daroveManAppear;
-    if (stateKey == kStateAttack) list = woman ? &daroveWomanAttack : &daroveManAttack;
-    if (stateKey == kStateDie) list = woman ? &daroveWomanDead : &daroveManDead;
+    if (stateKey == StateKey::APPEAR) list = woman ? &daroveWomanAppear : &daroveManAppear;
+    if (stateKey == StateKey::ATTACK) list = woman ? &daroveWomanAttack : &daroveManAttack;
+    if (stateKey == StateKey::DIE) list = woman ? &daroveWomanDead : &daroveManDead;
     if (!list) return nullptr;
     const Clip* clip = PickRandom(*list);
     return clip ? *clip : nullptr;

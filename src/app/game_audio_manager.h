@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "app/singleton.h"
+#include "battle/state_key.h"
+#include "data/battle_kinds.h"
 #include "engine/core/action.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -69,8 +71,6 @@ public:
     static constexpr const char* kMusicKey = "BGMUSIC_KEY";
     static constexpr const char* kSoundKey = "Sound_KEY";
     /// The state keys and enemy types that pick an enemy voice.
-    static constexpr int kStateAppear = 1, kStateAttack = 2, kStateDie = 4;
-    static constexpr int kEnemyWoman1 = 5, kEnemyWoman3 = 6;
 
     Ref<AudioSource> MusicSource;
     Ref<AudioSource> SoundSource;
@@ -110,9 +110,8 @@ public:
     void PlayTrapAudio();
     void PlayerHeliSound();
     void CloseHeliSound();
-    /// An enemy voice for that state key and enemy type, or nothing.
-    // TODO: take StateKey and EnemyType once the enemies' enums are in.
-    Clip GetDaroveAudio(int stateKey, int enemyType);
+    /// An enemy voice for that state (APPEAR, ATTACK or DIE) and enemy type, or nothing.
+    Clip GetDaroveAudio(StateKey stateKey, EnemyType enemyType);
     void StopAllSound();
     /// Listeners told the new sound switch.
     void RegistAudioPlayer(Action<bool> listener);

@@ -151,4 +151,8 @@ void TopBar::OpenStore() {
     pages->ShowPage("StorePage", false);
 }
 
+void TopBar::ShowMoneyEffect(ConsumeType, int) {
+    Refresh();
+}
+
 }  // namespace mortwake

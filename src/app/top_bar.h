@@ -8,6 +8,7 @@ namespace mortwake {
 class Button;
 class Label;
 class UIText;
+enum class ConsumeType;
 
 /// The strip above the menu's full-screen pages: currencies and energy, the back button, settings and mail. Each
 /// full-screen page shows or hides it; it never joins the stack or the queue.
@@ -31,6 +32,9 @@ public:
     /// The back button, labelled EXIT on the main page and BACK elsewhere.
     void ShowBack(bool isShow);
     void CheckHaveNewMail();
+    /// `count` of a currency flying into its counter.
+    // TODO: the flight itself (the money effect of the pool); until it is in, the counters redraw at once.
+    void ShowMoneyEffect(ConsumeType type, int count);
 
     void OptionClick();
     void MailClick();

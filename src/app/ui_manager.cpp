@@ -8,6 +8,8 @@
 #include "app/ui_pool.h"
 #include "app/ui_tip.h"
 #include "app/wait_pop.h"
+#include "data/game_data_links.h"
+#include "data/items/consume_data.h"
 #include "data/stages/stage_data_system.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
@@ -16,6 +18,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/placement.h"
+#include "menu/rewards/award_pop.h"
 #include "stage/loading_page.h"
 
 namespace mortwake {
@@ -52,9 +55,12 @@ void UIManager::Init() {
     if (isInit_) return;
     isInit_ = true;
     pageDic_.clear();
+    GameDataLinks::showAward = [self = Ref<UIManager>(this)](const std::vector<int>& ids,
+                                                             const std::vector<int>& counts) {
+        if (UIManager* pages = self.TryGet()) pages->ShowAward(ids, counts);
+    };
     ReCreateMainPage();
     // The map is set up at once: its template is saved inactive, so its wake would not do it.
-    if (!Types::Find("MapPage")) return;  // TODO: always, once the chapter map page is in.
     if (GamePage* map = CreatPage("MapPage"); map && !map->IsInit()) map->Init();
 }
 
@@ -96,6 +102,10 @@ GamePage* UIManager::CreatPage(std::string_view name) {
     pageDic_[std::string(name)] = Ref<GamePage>(page);
     copy->SetName(std::string(name));
     return page;
+}
+
+bool UIManager::HasPage(std::string_view name) {
+    return Types::Find(name) && Resources::Locate(std::string(UIPageURL).append(name), {".json"});
 }
 
 GamePage* UIManager::GetPage(std::string_view name, bool isSystem) {
@@ -220,6 +230,17 @@ void UIManager::ShowUnderBlack() {
 }
 
 void UIManager::OnBack() {
+    // An award pop-up never becomes the current page, so Back reaches the topmost one shown before anything else.
+    GamePage* award = nullptr;
+    for (const auto& entry : systemPopupList_) {
+        GamePage* shown = entry.TryGet();
+        if (!shown || !shown->IsShown() || !dynamic_cast<AwardPop*>(shown)) continue;
+        if (!award || shown->Owner().SiblingIndex() > award->Owner().SiblingIndex()) award = shown;
+    }
+    if (award) {
+        award->OnBack();
+        return;
+    }
     GamePage* page = CurrentPage();
     if (!page) page = WindowHead();
     if (!page) page = StackTop();
@@ -409,6 +430,37 @@ void UIManager::JumpPage(GoToPageType pageType) {
         case GoToPageType::WatchVideo2:
         case GoToPageType::NUM: break;
     }
+}
+
+void UIManager::ShowAward(const std::vector<std::string>& itemstring) {
+    ShowPage<AwardPop>(true, [&](AwardPop&) {
+        if (AwardPop* pop = GetPage<AwardPop>(true)) pop->SetData(itemstring);
+    });
+}
+
+void UIManager::ShowAward(int id, int count, int quailty) {
+    ShowPage<AwardPop>(true, [&](AwardPop&) {
+        if (AwardPop* pop = GetPage<AwardPop>(true)) pop->SetData(id, count, quailty);
+    });
+}
+
+void UIManager::ShowAward(const std::vector<int>& ids, const std::vector<int>& counts) {
+    ShowPage<AwardPop>(true, [&](AwardPop&) {
+        if (AwardPop* pop = GetPage<AwardPop>(true)) pop->SetData(ids, counts);
+    });
+}
+
+void UIManager::ShowAward(const std::vector<int>& ids, const std::vector<int>& counts,
+                          const std::vector<int>& qualities) {
+    ShowPage<AwardPop>(true, [&](AwardPop&) {
+        if (AwardPop* pop = GetPage<AwardPop>(true)) pop->SetData(ids, counts, qualities);
+    });
+}
+
+void UIManager::ShowMoneyEffect(ConsumeType type, int count) {
+    TopBar* bar = topbar_.TryGet();
+    if (count == 0 || !bar || !bar->IsShown()) return;
+    bar->ShowMoneyEffect(type, count);
 }
 
 bool UIManager::PopAwardShow() {

@@ -18,6 +18,7 @@ namespace mortwake {
 class Camera;
 class EventSystem;
 class LoadingPage;
+enum class ConsumeType;
 class TopBar;
 class UIPool;
 
@@ -79,6 +80,9 @@ public:
     GamePage* ShowPage(std::string_view name, bool isSystem, const PageAction& action = {});
     GamePage* GetPage(std::string_view name, bool isSystem);
     GamePage* CreatPage(std::string_view name);
+    /// Whether page `name` can be made: its class is described and its template exists. Controls that lead to a
+    /// page not yet in do nothing rather than hide their own page.
+    static bool HasPage(std::string_view name);
     /// The start component's debug path: makes the page at the origin of its root, whatever its kind, and shows it.
     void TestShowPage(std::string_view pagename);
 
@@ -132,7 +136,15 @@ public:
     bool PopAwardShow();
     /// Shows the loading page, which runs `openPage` once a move back to the menu has ended.
     LoadingPage* ShowLoadingPage(Action<> openPage);
-    // TODO: ShowAward, ShowMoneyEffect, ShowLackOfMoney, ShowWarnGunPage, ShowRecommendPop,
+    /// The award pop-up over everything, for items already given: reward texts ("id_count"), one item, or
+    /// parallel lists (quality 0: the item's own).
+    void ShowAward(const std::vector<std::string>& itemstring);
+    void ShowAward(int id, int count, int quailty);
+    void ShowAward(const std::vector<int>& ids, const std::vector<int>& counts);
+    void ShowAward(const std::vector<int>& ids, const std::vector<int>& counts, const std::vector<int>& qualities);
+    /// The top bar's flight of `count` of a currency into its counter; nothing for 0 or without a shown bar.
+    void ShowMoneyEffect(ConsumeType type, int count);
+    // TODO: ShowLackOfMoney, ShowWarnGunPage, ShowRecommendPop,
     // ShowAdsRecommend, ShowBoxRewards, ShowStorePop, ShowDialogue, ShowEnemyFlag, GetFightingTask, SetGameOver and
     // GetFightUI, once the pages and tables they hand their data to are in.
 

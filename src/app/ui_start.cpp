@@ -5,6 +5,7 @@
 #include "app/image_manager.h"
 #include "app/language_manager.h"
 #include "app/ui_manager.h"
+#include "armoury/ui_scenes_control.h"
 #include "data/data_encryption_manager.h"
 #include "data/data_manager.h"
 #include "data/items/consume_data_system.h"
@@ -45,8 +46,6 @@ StartSwitches commandLine;
 constexpr int kStartFrameRate = 45;
 /// Seconds of the fade from black before the menu loads.
 constexpr float kUncoverSeconds = 0.8f;
-constexpr int kFirstStageId = 1;
-constexpr double kFirstStageWait = 1;  ///< Seconds between the start and the loading page of the first stage.
 /// Percentage points the bar runs on per step once the menu scene waits for activation.
 constexpr float kBarStep = 0.3f;
 constexpr float kBarHold = 90;  ///< The real progress of a held scene load stops here.
@@ -162,9 +161,10 @@ void UIStart::SetLoadingBar(float value) {
 }
 
 void UIStart::DoLoadGame() {
-    const StageData* first = StageDataSystem::GetData(kFirstStageId);
-    if (first && first->saveData.clearState != StageState::Clear) {
-        StartRoutine(EnterFirstStage(first->id));
+    // A player who has not yet passed the first story stage goes straight into it, menu unseen.
+    StageData* first = StageDataSystem::GetStoryData(1, 1);
+    if (first && PlayerDataSystem::Player().passStageID == first->id) {
+        StartRoutine(LoadFirstStage(first->id));
         return;
     }
     UiImage* cover = black.TryGet();
@@ -178,6 +178,23 @@ void UIStart::DoLoadGame() {
                                                                     .OnComplete(
                                                                         {this, [this] { StartRoutine(LoadMenu()); }});
                                                             }});
+}
+
+Routine UIStart::LoadFirstStage(int stageID) {
+    StageData* stage = StageDataSystem::GetData(stageID);
+    if (FightingDataManager* battle = FightingDataManager::Instance(); battle && stage) battle->StageInit(*stage);
+    InitManagers();
+    co_await Seconds(kFirstStageDelay);
+    UIManager* pages = UIManager::Instance();
+    LoadingPage* loading = pages ? pages->ShowLoadingPage({}) : nullptr;
+    if (loading && stage) loading->UIToGame(stage->scenesStr, stage->id);
+    Close();
+}
+
+void UIStart::InitManagers() {
+    if (UIManager* pages = UIManager::Instance()) pages->Init();
+    if (GameAudioManager* audio = GameAudioManager::Instance()) audio->Init();
+    if (ImageManager* images = ImageManager::Instance()) images->Init();
 }
 
 Routine UIStart::Intro() {
@@ -199,9 +216,7 @@ Routine UIStart::LoadMenu() {
         SetLoadingBar(loadPrecent);
         co_await EndOfFrame();
     }
-    if (UIManager* pages = UIManager::Instance()) pages->Init();
-    if (GameAudioManager* audio = GameAudioManager::Instance()) audio->Init();
-    if (ImageManager* images = ImageManager::Instance()) images->Init();
+    InitManagers();
     loadPrecent = std::max(loadPrecent, kBarHold);
     while (loadPrecent < 100) {
         loadPrecent += kBarStep;
@@ -211,21 +226,10 @@ Routine UIStart::LoadMenu() {
     request->SetAllowActivation(true);
     while (!request->IsDone()) co_await NextFrame();
     co_await EndOfFrame();
-    // TODO: wait for the menu's 3D backdrops (UIScenesControl) and one second more, once they are in.
+    // The main page asks the backdrops for its scenery as it opens.
+    while (!UIScenesControl::Instance()) co_await NextFrame();
+    co_await Seconds(kBackdropSettleSeconds);
     if (UIManager* pages = UIManager::Instance()) pages->ShowPage("MainPage", false);
-    Close();
-}
-
-Routine UIStart::EnterFirstStage(int stageId) {
-    StageData* stage = StageDataSystem::GetData(stageId);
-    if (!stage) co_return;
-    if (FightingDataManager* battle = FightingDataManager::Instance()) battle->StageInit(*stage);
-    UIManager* pages = UIManager::Instance();
-    if (pages) pages->Init();
-    if (GameAudioManager* audio = GameAudioManager::Instance()) audio->Init();
-    if (ImageManager* images = ImageManager::Instance()) images->Init();
-    co_await RealSeconds(kFirstStageWait);
-    if (LoadingPage* page = pages ? pages->ShowLoadingPage({}) : nullptr) page->UIToGame(stage->scenesStr, stage->id);
     Close();
 }
 

@@ -49,6 +49,8 @@ public:
     static constexpr int kCurrentVersion = 5;
     static constexpr const char* kStartScene = "Start";
     static constexpr const char* kMenuScene = "UI_Main";
+    static constexpr float kFirstStageDelay = 1;        ///< Seconds of game time before the first stage loads.
+    static constexpr float kBackdropSettleSeconds = 1;  ///< Seconds the menu's backdrops get before the main page.
     static constexpr const char* kIntroVideo = "Videos/Intro";
 
     bool isDebug = false;
@@ -82,8 +84,10 @@ private:
     void ApplySwitches();
     Routine Intro();
     Routine LoadMenu();
-    /// A player who has not yet won the first story stage goes straight into it.
-    Routine EnterFirstStage(int stageId);
+    /// Takes a new player from the intro into story stage 1-1 behind the loading page.
+    Routine LoadFirstStage(int stageID);
+    /// Makes sure the page, audio and picture managers exist and are set up.
+    void InitManagers();
 };
 
 }  // namespace mortwake

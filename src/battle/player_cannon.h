@@ -15,6 +15,9 @@ public:
 
     /// Turns the cannon by this frame's input.
     void SetRotation(float rx, float ry);
+    // TODO: the cannon's firing; here the fire button's hold is kept.
+    void DoShoot(bool shoot) { shooting = shoot; }
+    bool shooting = false;
 };
 
 }  // namespace mortwake

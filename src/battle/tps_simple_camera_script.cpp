@@ -304,11 +304,12 @@ void TPSSimpleCameraScript::OnGui() {
 void TPSSimpleCameraScript::DrawPlayerReticle() {
     Player* who = player.TryGet();
     InputController* input = who->inputController.TryGet();
-    if (input && input->hasMoveTouch) {
+    if (input && input->containsMoveTouch) {
         float ring = input->thumbRadius * 2;
         Vec2 centre{input->thumbCenter.x, ScreenHeight - input->thumbCenter.y};
         DrawCentred(joyStickBG, centre, {ring, ring});
-        DrawCentred(joyStick, {input->moveTouch.x, ScreenHeight - input->moveTouch.y}, {kKnobSize, kKnobSize});
+        DrawCentred(joyStick, {input->moveTouchPosition.x, ScreenHeight - input->moveTouchPosition.y},
+                    {kKnobSize, kKnobSize});
     }
     bool aimed = who->aimState == AimState::Aimed;
     Asset<Texture> point = aimed ? shootPoint_red : shootPoint;

@@ -16,6 +16,9 @@ enum class WeaponType {
     GunNum = 8
 };
 
+/// Which dropper a drop is for: it picks the drop table.
+enum class StagePropTargetType { Normal = 0, Elite = 1, Boss = 2, Box = 3, Pot = 4 };
+
 /// Enemy kinds; the battle keeps one pool per value from 0 to 29.
 enum class EnemyType {
     NONE = -1,

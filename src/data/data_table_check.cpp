@@ -21,6 +21,7 @@
 #include "data/store/random_store_data_system.h"
 #include "data/store/recommand_gift_config_system.h"
 #include "data/store/store_data_system.h"
+#include "menu/store/user_score.h"
 
 namespace mortwake {
 namespace {
@@ -73,7 +74,8 @@ std::vector<TableName> Tables() {
             {Types::Of<RandomStoreData>(), "RandomStoreData"},
             {Types::Of<BoxData>(), "BoxData"},
             {Types::Of<ChapterBoxQualityData>(), "ChapterBoxQualityData"},
-            {Types::Of<BoxAward>(), "BoxAward"}};
+            {Types::Of<BoxAward>(), "BoxAward"},
+            {Types::Of<UserScoreConfig>(), "UserScoreConfig"}};
 }
 
 void CheckColumns(Checker& check) {
@@ -208,6 +210,17 @@ void CheckStore(Checker& check) {
             check.Fault("RecommendGiftConfig", config->id, fmt::format("store row {} is missing", config->storeID));
         } else if (!row->IsLimited()) {
             check.Fault("RecommendGiftConfig", config->id, "the recommended row has no limit");
+        }
+    }
+    UserScore score;
+    for (const auto& config : score.Configs()) {
+        for (int id : config->StoreIds()) {
+            if (!StoreDataSystem::GetData(id))
+                check.Fault("UserScoreConfig", config->inputItemID, fmt::format("store row {} is missing", id));
+        }
+        if (!StoreDataSystem::GetData(config->defaultStoreID)) {
+            check.Fault("UserScoreConfig", config->inputItemID,
+                        fmt::format("store row {} is missing", config->defaultStoreID));
         }
     }
     const auto& random = RandomStoreDataSystem::RandomStoreDatas();

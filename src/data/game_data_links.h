@@ -5,9 +5,8 @@
 
 namespace mortwake {
 
-/// The award pop-up, which the game data shows before the page manager offers it: the shell sets it at start-up;
-/// until then no award shows.
-// TODO: call UIManager::ShowAward directly once the page manager has it.
+/// The award pop-up as the game data reaches it: the page manager sets it when it starts, so the tables need no
+/// page manager; until then no award shows.
 struct GameDataLinks {
     /// Shows the award pop-up for items already granted.
     static inline std::function<void(const std::vector<int>& ids, const std::vector<int>& counts)> showAward =

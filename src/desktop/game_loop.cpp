@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "desktop/desktop_hands.h"
 #include "engine/core/fault.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
@@ -21,6 +22,7 @@ GameLoop::GameLoop(World& world, Window* window, Preferences* preferences, Timer
 
 void GameLoop::Frame(float realSeconds) {
     if (window_) window_->PumpEvents();
+    if (hands_) hands_->Frame(world_, realSeconds);
     if (timers_) timers_->RunOne();
     DeliverBridgeMessages(world_);
     world_.Step(realSeconds);

@@ -33,7 +33,6 @@
 namespace mortwake {
 
 DESCRIBE_ENUM(FightType, Normal, PVP);
-DESCRIBE_ENUM(StagePropTargetType, Normal, Elite, Boss, Box, Pot);
 DESCRIBE(StageGameData, void, FIELDS(shootNum, HurtNum, killEnemyNum, headShootNum, multiKillNum, gameTime));
 DESCRIBE(FightingDataManager, Component, FIELDS(isTest));
 

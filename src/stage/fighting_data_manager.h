@@ -16,8 +16,6 @@ enum class WeaponUseState;
 
 /// Whether a battle is an ordinary fight or a scored fight against another player.
 enum class FightType { Normal = 0, PVP = 1 };
-/// Which dropper a drop is for.
-enum class StagePropTargetType { Normal = 0, Elite = 1, Boss = 2, Box = 3, Pot = 4 };
 
 /// The statistics of one battle, which feed the stage's targets.
 struct StageGameData {

@@ -13,8 +13,8 @@ DESCRIBE(ChildLightInfo, LightInfo, FIELDS(childName, visible));
 DESCRIBE(ScenePrefabInfo, PrefabInfo, FIELDS(isStatic, lightInfo, childLightInfo));
 DESCRIBE(OffmeshlinkInfo, void, FIELDS(rootTrans, startPos, endPos, area, biDirectional));
 DESCRIBE(LevelInfoAsset, void,
-         FIELDS(playerSpawnPoint, prefabInfo, miniSpawns, waveSpawns, endlessSpawns, processPrefabs, effectPrefabs,
-                offmeshlinkInfo, hidePointInfo));
+         FIELDS(playerSpawnPoint, prefabInfo, miniSpawns, waveSpawns, endlessSpawns, process, processPrefabs,
+                effectPrefabs, offmeshlinkInfo, hidePointInfo));
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "enemies/enemy_hide_points.h"
 #include "enemies/spawn/spawn_records.h"
 #include "engine/core/math.h"
+#include "stage/process_asset.h"
 
 namespace mortwake {
 
@@ -67,7 +68,7 @@ struct LevelInfoAsset {
     std::vector<std::shared_ptr<MiniSpawnAsset>> miniSpawns;
     std::vector<std::shared_ptr<WaveSpawnAsset>> waveSpawns;
     std::vector<std::shared_ptr<EndlessSpawnAsset>> endlessSpawns;
-    // TODO: the stage's process record, `process`, once the process record lands.
+    ProcessAsset process;  ///< The stage's script; empty but present in a new record.
     std::vector<std::shared_ptr<PrefabInfo>> processPrefabs;
     std::vector<std::shared_ptr<PrefabInfo>> effectPrefabs;
     std::vector<std::shared_ptr<OffmeshlinkInfo>> offmeshlinkInfo;

@@ -134,9 +134,8 @@ void ScenePrefabs::PlaceSpawners(LevelInfoAsset& asset) {
     for (EnemySpawnBase* point : made) point->DoFindLinkSpawn();
 }
 
-void ScenePrefabs::BuildProcess(LevelInfoAsset&) {
-    GetWorld().CreateObject("Process").AddComponent<Process>();
-    // TODO: Process::Create with the level's process record, once the stage process lands.
+void ScenePrefabs::BuildProcess(LevelInfoAsset& asset) {
+    GetWorld().CreateObject("Process").AddComponent<Process>().Create(asset.process);
 }
 
 void ScenePrefabs::DoBatching() {

@@ -102,10 +102,10 @@ TEST_F(GameAudioTest, InterfaceSoundsFallBackToTheFirstAndOverlapWhileTheSourceI
 
 TEST_F(GameAudioTest, EnemyVoicesFollowTheEnemysSex) {
     GameAudioManager& audio = Make();
-    EXPECT_EQ("Woman", audio.GetDaroveAudio(GameAudioManager::kStateAttack, GameAudioManager::kEnemyWoman3)->Name());
-    EXPECT_EQ("Man", audio.GetDaroveAudio(GameAudioManager::kStateAttack, 0)->Name());
-    EXPECT_EQ(nullptr, audio.GetDaroveAudio(GameAudioManager::kStateDie, 0));
-    EXPECT_EQ(nullptr, audio.GetDaroveAudio(3, 0));
+    EXPECT_EQ("Woman", audio.GetDaroveAudio(StateKey::ATTACK, EnemyType::E_WOMAN3)->Name());
+    EXPECT_EQ("Man", audio.GetDaroveAudio(StateKey::ATTACK, EnemyType::E_MAN1)->Name());
+    EXPECT_EQ(nullptr, audio.GetDaroveAudio(StateKey::DIE, EnemyType::E_MAN1));
+    EXPECT_EQ(nullptr, audio.GetDaroveAudio(StateKey::CLIMB, EnemyType::E_MAN1));
 }
 
 TEST_F(GameAudioTest, TheSwitchesOutliveARestart) {

@@ -31,6 +31,12 @@ protected:
         store->SetInt(UIStart::kVersionKey, version);
         store->SetInt("FIRST_LOGIN_KEY", 1);
     }
+    /// A player who has won the first story stage, so the start leads to the menu.
+    void PassFirstStage() {
+        PlayerData& player = PlayerDataSystem::Player();
+        player.passStageID = StageDataSystem::GetStoryData(1, 1)->id + 1;
+        player.Save();
+    }
     UIStart& Start() {
         SceneObject& object = world.CreateObject("UIStart");
         world.CreateObject("GameVideo").AddComponent<GameVideo>();
@@ -89,25 +95,21 @@ TEST_F(UIStartTest, AFreshInstallationStartsAtTheCurrentVersionAndPlaysTheIntroO
     EXPECT_NE(nullptr, GameVideo::Shared());
 }
 
-TEST_F(UIStartTest, WithoutAnIntroVideoAFreshSaveGoesStraightIntoTheFirstStage) {
-    UIStart& start = Start();
-    Ref<UIStart> alive(&start);
-    Frames(200);
-    EXPECT_FALSE(alive);
-    EXPECT_EQ(StageDataSystem::GetData(1)->scenesStr, world.SceneName());
-}
-
-TEST_F(UIStartTest, APlayerWhoWonTheFirstStageGoesOnToTheMenu) {
-    SavedAt(UIStart::kCurrentVersion);
-    PlayerData& player = PlayerDataSystem::Player();  // its first set-up opens stage 1-1
-    player.passStageID = 2;
-    player.Save();
-    StageDataSystem::GetData(1)->Pass();
+TEST_F(UIStartTest, WithoutAnIntroVideoTheStartGoesStraightOnToTheMenu) {
+    PassFirstStage();
     UIStart& start = Start();
     Ref<UIStart> alive(&start);
     Frames(200);
     EXPECT_FALSE(alive);
     EXPECT_EQ("UI_Main", world.SceneName());
+}
+
+TEST_F(UIStartTest, APlayerWhoHasNotWonTheFirstStageGoesStraightIntoIt) {
+    UIStart& start = Start();
+    Ref<UIStart> alive(&start);
+    Frames(200);
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(StageDataSystem::GetStoryData(1, 1)->scenesStr, world.SceneName());
 }
 
 TEST_F(UIStartTest, ALaterLaunchSkipsTheIntroAndDestroysTheVideoObject) {

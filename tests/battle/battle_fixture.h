@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/action_controller.h"
 #include "battle/game_scene.h"
 #include "battle/i_player_hit_able.h"
 #include "battle/i_weapon_owner.h"
-#include "battle/input_controller.h"
 #include "battle/player.h"
+#include "battle/tps_input_controller.h"
 #include "battle/tps_simple_camera_script.h"
 #include "engine/physics/box_collider.h"
 #include "engine/platform/application.h"
@@ -65,8 +66,10 @@ protected:
         scene = &root.AddComponent<GameScene>();
         SceneObject& body = world.CreateObject("Player");
         player = &body.AddComponent<Player>();
-        input = &body.AddComponent<InputController>();
+        input = &body.AddComponent<TPSInputController>();
         player->inputController = input;
+        driver = &body.AddComponent<ActionController>();
+        player->actionController = driver;
         scene->player = player;
         std::vector<std::string> errors;
         SceneObject* rig = Template::Instantiate("MainCamera", nullptr, &errors);
@@ -108,6 +111,7 @@ protected:
     GameScene* scene = nullptr;
     Player* player = nullptr;
     InputController* input = nullptr;
+    ActionController* driver = nullptr;
     TPSSimpleCameraScript* camera = nullptr;
 };
 

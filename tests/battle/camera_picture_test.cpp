@@ -7,8 +7,8 @@
 
 #include "battle/assault_rifle.h"
 #include "battle/game_scene.h"
-#include "battle/input_controller.h"
 #include "battle/player.h"
+#include "battle/tps_input_controller.h"
 #include "battle/tps_simple_camera_script.h"
 #include "battle_fixture.h"
 #include "engine/core/json.h"
@@ -58,7 +58,7 @@ TEST(CameraPicture, TheCameraLooksOverThePlayersShoulderDownTheStreet) {
             Build(R"({"extends": "Models/Characters/Roles/Assault", "position": [0, 0, 12]})", "Player.json");
         ASSERT_TRUE(body);
         auto& player = body->AddComponent<Player>();
-        player.inputController = &body->AddComponent<InputController>();
+        player.inputController = &body->AddComponent<TPSInputController>();
         scene.player = &player;
         SceneObject* hand = body->FindDeep("RightHand");
         hand = hand ? hand->Find("Grip") : nullptr;
@@ -69,6 +69,7 @@ TEST(CameraPicture, TheCameraLooksOverThePlayersShoulderDownTheStreet) {
         auto* gun = held->GetComponent<AssaultRifle>();
         gun->Init(&owner, "Gun_AK47");
         player.curWeapon = gun;
+        player.canReload = true;  // as Init leaves it: the reticle shows
 
         SceneObject* rig = Template::Instantiate("MainCamera");
         ASSERT_TRUE(rig);

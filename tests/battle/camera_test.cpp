@@ -85,18 +85,18 @@ TEST_F(CameraTest, ComesInFrontOfAWallAndGoesBackOnlyOnceThePlayerMoves) {
     world.DestroyImmediate(wall);
     Step(5);
     ExpectNear(pulled, camera->lerpedCameraDistanceFromPlayer);  // standing: it stays pulled in
-    input->isMoving = true;
+    input->moveDirection = Vec3(0, 0, 1);
     Step(60);
     ExpectNear(camera->cameraDistanceFromPlayer, camera->lerpedCameraDistanceFromPlayer, 0.01f);
 }
 
 TEST_F(CameraTest, RisesAtAWallWhileAimingAndStaysRaisedUntilTheWayIsClear) {
     Box("Wall", {0, 1.65f, -1.2f}, {6, 4, 0.2f}, 28);
-    player->isAiming = true;
+    driver->isAiming = true;
     Step();
     const float y = camera->cameraDistanceFromPlayer.y;
     EXPECT_NEAR(y + camera->testLerpAddY, camera->lerpedCameraDistanceFromPlayer.y, 1e-4f);
-    player->isAiming = false;
+    driver->isAiming = false;
     Step();
     EXPECT_NEAR(y + camera->testLerpAddY, camera->lerpedCameraDistanceFromPlayer.y, 1e-4f);
 }
@@ -191,6 +191,8 @@ TEST_F(CameraTest, ForgetsAContainersYawOnceThePlayerLeavesIt) {
 }
 
 TEST_F(CameraTest, TurnsThePlayerWithTheViewUnlessStandingIdle) {
+    player->upperState = StateKey::IDLE;  // the keys the camera reads; the player has no states before Init
+    player->lowerState = StateKey::DOWN_IDLE;
     camera->angelH = 90;
     Step(30);
     EXPECT_NEAR(0, player->Owner().EulerAngles().y, 1e-3f);  // IDLE on DOWN_IDLE

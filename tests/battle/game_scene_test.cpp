@@ -9,6 +9,7 @@
 #include "battle/damage_info.h"
 #include "battle/player.h"
 #include "battle/player_cannon.h"
+#include "battle/weapon_base.h"
 #include "battle_stage.h"
 #include "enemies/base_enemy.h"
 #include "enemies/spawn/i_enemy_spawn.h"
@@ -111,14 +112,16 @@ TEST(GameScene, WakesWithItsPoolsPlacesThePlayerOnTheStartAndStartsOnPathZero) {
     EXPECT_EQ(Vec3(5, 0, 3), player.Owner().Position());
     EXPECT_EQ(GameMode::PlayerMode, scene.GetGameMode());  // stored, no mode change ran
     EXPECT_EQ(ControlMode::NONE, player.GetControlMode());
-    EXPECT_EQ("Gun_AK47", player.firstGun);  // the stage's guns come before the saved ones
-    EXPECT_EQ("Gun_AUG", player.secondGun);
+    ASSERT_TRUE(player.equipWeapon[0] && player.equipWeapon[1]);
+    EXPECT_EQ("Gun_AK47", player.equipWeapon[0]->Name());  // the stage's guns come before the saved ones
+    EXPECT_EQ("Gun_AUG", player.equipWeapon[1]->Name());
     ASSERT_EQ(1u, scene.GetEnemyTargetList().size());
     EXPECT_EQ(nullptr, player.movePath);
 
+    stage.process->Create(testing::KillCounting({EnemyType::E_MAN1}));
     stage.Start();
     EXPECT_EQ(GamePlayingState::Playing, scene.GameState());
-    EXPECT_TRUE(stage.process->Activated());
+    EXPECT_EQ(ProcessState::Enable, stage.process->MainTask->State);  // the battle's start activated the process
     ASSERT_NE(nullptr, FPSCounter::Instance());
     EXPECT_TRUE(FPSCounter::Instance()->isGaming);  // the battle's frame rate is sampled from here on
     EXPECT_EQ(scene.playerSpawnPoint->paths[0].get(), player.movePath);
@@ -233,6 +236,7 @@ TEST(GameScene, ACannonStationIsHandedToThePlayerAndTheCameraAndTakenBackOnLeavi
 TEST(GameScene, TheFrameLoopWalksASnapshotOfSpawnPointsAndEnemies) {
     BattleStage stage;
     GameScene& scene = *stage.scene;
+    KillMonsterTask& kills = stage.CountKills({EnemyType::E_MAN1});
     auto& spawn = stage.world.CreateObject("Spawn").AddComponent<RootTestSpawn>();
     scene.OnEnemySpawnTriggered(spawn);
     RootTestEnemy& first = AddEnemy(stage);
@@ -256,7 +260,7 @@ TEST(GameScene, TheFrameLoopWalksASnapshotOfSpawnPointsAndEnemies) {
     stage.Step(1, 0.1f);
     EXPECT_EQ(1, born->steps);
     EXPECT_EQ(3, scene.EnemyCount());
-    EXPECT_EQ(std::vector<EnemyType>{EnemyType::E_MAN1}, stage.process->KilledEnemies());
+    EXPECT_EQ(1, kills.monsterCount);
 
     Time::SetScale(0);  // paused frames step with dt 0
     stage.Step(1, 0.1f);
@@ -268,6 +272,7 @@ TEST(GameScene, TheFrameLoopWalksASnapshotOfSpawnPointsAndEnemies) {
 TEST(GameScene, EnemiesDieAreNamedAndFoundByRadius) {
     BattleStage stage;
     GameScene& scene = *stage.scene;
+    KillMonsterTask& kills = stage.CountKills({EnemyType::E_DOG, EnemyType::E_MAN2});
     EXPECT_EQ("E_1", scene.GetEnemyName());
     RootTestEnemy& near = AddEnemy(stage, EnemyType::E_DOG, {1, 0, 0});
     RootTestEnemy& edge = AddEnemy(stage, EnemyType::E_MAN2, {3, 0, 0});
@@ -285,7 +290,7 @@ TEST(GameScene, EnemiesDieAreNamedAndFoundByRadius) {
     scene.gameMode = GameMode::SnipeMode;
     scene.OnEnemyDie(edge, true);
     EXPECT_TRUE(stage.slow->Running());
-    EXPECT_TRUE(stage.process->KilledEnemies().empty());
+    EXPECT_EQ(0, kills.monsterCount);
     EXPECT_EQ(1, scene.EnemyCount());
 }
 

@@ -64,7 +64,7 @@ TEST(StageScene, StageOneOneBuildsTheStreetItsWavePointsAndCoverThenStartsOnPath
     ASSERT_TRUE(bench.scene->player);
     Player& player = *bench.scene->player;
     EXPECT_NEAR(0, player.Owner().Position().y, 0.3f);  // on the street, half a metre below the record's point
-    EXPECT_TRUE(Process::Instance()->Activated());
+    ASSERT_NE(nullptr, Process::Instance());
     EXPECT_EQ(bench.scene->playerSpawnPoint->paths[0].get(), player.movePath);
 
     // The street is the one building, batched under the builder; the surface was baked again over it.

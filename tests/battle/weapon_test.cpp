@@ -199,11 +199,13 @@ TEST_F(GunTest, TheFirstShotFliesStraightAndLaterOnesSpread) {
 
 TEST_F(GunTest, SpendsBulletsAndReloadsFromTheReserve) {
     auto& gun = Make<AssaultRifle>("Prefabs/Weapon/Gun_AK47");
+    player->canReload = true;
+    player->SetState(Player::IDLE_STATE());
     gun.curCapacity = 1;
     gun.magazine = 0;
     gun.OnPlayerFire();
     EXPECT_EQ(0, gun.curCapacity);
-    EXPECT_EQ(0, player->reloadRequests);  // nothing to reload from
+    EXPECT_NE(StateKey::RELOAD, player->upperState);  // nothing to reload from
     EXPECT_TRUE(gun.BulletsEmpty());
     gun.OnPlayerFire();  // an empty clip fires nothing
     EXPECT_EQ(0, gun.curCapacity);
@@ -211,7 +213,8 @@ TEST_F(GunTest, SpendsBulletsAndReloadsFromTheReserve) {
     gun.curCapacity = 1;
     gun.magazine = 20;
     gun.OnPlayerFire();
-    EXPECT_EQ(1, player->reloadRequests);  // the last bullet starts the reload
+    EXPECT_EQ(StateKey::RELOAD, player->upperState);  // the last bullet starts the reload
+    player->OnActionEnd(StateKey::RELOAD);            // which fills the clip as its animation ends
     EXPECT_EQ(20, gun.curCapacity);
     EXPECT_EQ(0, gun.magazine);
 

@@ -83,8 +83,8 @@ void ContentCheck::CheckFile(const fs::path& root, const fs::path& file) {
     }
     // Shared shader code is read through the shaders that include it, and the tables through the table check.
     static const std::set<std::string> kReadThroughOthers = {".glsli", ".xml"};
-    // Records that their own code reads as JSON: level records and the local publisher services' settings.
-    static const std::set<std::string> kJsonRecords = {".json", ".level", ".publisher"};
+    // Records that their own code reads as JSON: level records, the local publisher services' settings, the keys.
+    static const std::set<std::string> kJsonRecords = {".json", ".level", ".publisher", ".keys"};
     if (kReadThroughOthers.contains(extension)) {
         --checked_;
         ++unclaimed_[extension];

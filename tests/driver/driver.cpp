@@ -1,8 +1,10 @@
 #include "driver/driver.h"
 
 #include "app/ui_start.h"
+#include "desktop/local_publisher.h"
 #include "desktop/system_fonts.h"
 #include "engine/scene/scenes.h"
+#include "sdk/publisher/sdk_platform.h"
 
 #include <GLES3/gl3.h>
 #include <stb/stb_image_write.h>
@@ -11,7 +13,7 @@
 #include <cmath>
 
 #include "desktop/game_loop.h"
-#include "driver/widgets.h"
+#include "desktop/widgets.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -74,6 +76,8 @@ bool Driver::Start(std::string* error) {
     world_->Get<UiSystem>().SetScreenSize(options_.size);
     if (options_.startGame) {
         SystemFonts::Use();
+        SdkPlatform::SetInEditor(options_.publisher == "editor");
+        if (options_.publisher == "local") LocalPublisher::Install();
         if (!Scenes::Load(UIStart::kStartScene)) {
             *error = "the game's first scene does not load";
             return false;

@@ -27,6 +27,8 @@ struct DriverOptions {
     std::optional<std::uint64_t> seed;
     std::filesystem::path shots;  ///< Where shots are written; empty: shots are not drawn.
     bool startGame = false;       ///< Loads the game's first scene, as the program does.
+    /// Whose publisher services a started game meets: "local" (our stand-ins), "editor" or "none".
+    std::string publisher = "local";
 };
 
 /// Runs the real game with a fixed step and no window, acting on it only through input. The random numbers are

@@ -10,9 +10,12 @@
 #include "app/ui_start.h"
 #include "app/ui_text.h"
 #include "app/wait_pop.h"
+#include "armoury/ui_gun_scene.h"
+#include "armoury/ui_scenes_control.h"
+#include "data/weapon/weapon_data_system.h"
 #include "desktop/system_fonts.h"
+#include "desktop/widgets.h"
 #include "driver/driver.h"
-#include "driver/widgets.h"
 #include "engine/core/text.h"
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
@@ -23,6 +26,9 @@
 #include "engine/ui/label.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_image.h"
+#include "menu/main/main_page.h"
+#include "menu/map/map_page.h"
+#include "menu/rewards/award_pop.h"
 #include "stage/loading_page.h"
 
 namespace mortwake {
@@ -68,6 +74,65 @@ std::vector<PageTour::Stop> ShellStops() {
              driver.Wait(0.3);
          },
          [](Driver& driver) { driver.Wait(2); }},
+    };
+}
+
+/// The menu's 3D backdrops, each as the page that owns it asks for it.
+std::vector<PageTour::Stop> BackdropStops() {
+    auto backdrop = [](UIScenesType type) {
+        return [type](Driver& driver) {
+            if (UIScenesControl* scenes = UIScenesControl::Instance()) scenes->SetScenes(type);
+            driver.Wait(1.5);  // past the black panel's fade and the showrooms' tweens
+        };
+    };
+    auto none = [](Driver&) {
+        if (UIScenesControl* scenes = UIScenesControl::Instance()) scenes->SetScenes(UIScenesType::None);
+    };
+    return {
+        {"Backdrop_Main", backdrop(UIScenesType::Main), none},
+        {"Backdrop_Role", backdrop(UIScenesType::Role), none},
+        {"Backdrop_Gun",
+         [](Driver& driver) {
+             UIScenesControl* scenes = UIScenesControl::Instance();
+             if (!scenes || !scenes->gunScene) return;
+             scenes->SetScenes(UIScenesType::Gun);
+             scenes->gunScene->SelectGun(WeaponDataSystem::GetData("Gun_AWM"));
+             scenes->gunScene->ChangeShow(WeaponPageType::GunInfo);
+             driver.Wait(1.5);
+         },
+         none},
+    };
+}
+
+/// The menu's pages, each reached as a player reaches it: the main page is up after the start, the map opens from
+/// its campaign button and goes back with Back, and an award lists what was given.
+std::vector<PageTour::Stop> MenuStops() {
+    return {
+        {"MainPage",
+         [](Driver& driver) {
+             if (auto* main = Pages().GetPage<MainPage>(false)) main->Show();
+             Pages().ShowTopBar(true, true);
+             driver.Wait(1);
+         },
+         [](Driver&) {}},
+        {"MapPage",
+         [](Driver& driver) {
+             if (auto* main = Pages().GetPage<MainPage>(false)) main->MapBtnClick();
+             driver.Wait(2);
+         },
+         [](Driver& driver) {
+             if (auto* map = Pages().GetPage<MapPage>(false)) map->OnBack();
+             driver.Wait(2);
+         }},
+        {"AwardPop",
+         [](Driver&) {
+             Pages().ShowAward({11003, 11004, 11005, 12001}, {240, 20, 5, 1});
+         },
+         [](Driver& driver) {
+             for (const auto& entry : Pages().SystemPopups())
+                 if (auto* award = dynamic_cast<AwardPop*>(entry.TryGet()); award && award->IsShown()) award->Close();
+             driver.Step();
+         }},
     };
 }
 
@@ -140,7 +205,10 @@ bool PageTour::Run(Driver& driver, int language) {
         errors_.push_back("the start did not finish");
         return false;
     }
-    for (const Stop& stop : ShellStops()) {
+    std::vector<Stop> stops = ShellStops();
+    for (Stop& stop : BackdropStops()) stops.push_back(std::move(stop));
+    for (Stop& stop : MenuStops()) stops.push_back(std::move(stop));
+    for (const Stop& stop : stops) {
         stop.open(driver);
         driver.Wait(0.6);  // past the fades that bring pages in
         if (!driver.Shot(fmt::format("{:02}_{}", pages_, stop.name), &error)) errors_.push_back(error);

@@ -9,6 +9,7 @@
 #include "driver/driver.h"
 #include "driver/page_tour.h"
 #include "driver/script.h"
+#include "driver/stage_bot.h"
 #include "engine/core/fault.h"
 #include "engine/core/json.h"
 
@@ -34,6 +35,37 @@ Json Failure(std::string error) {
     return result;
 }
 
+/// Plays the stages in order, printing a line for each, and ends with the counts; any loss, fault or stall fails.
+int PlayStages(DriverOptions options, const std::vector<std::string>& ids, StageBot::Options botOptions,
+               double shotEvery) {
+    options.startGame = true;
+    Driver driver(options);
+    std::string error;
+    if (!driver.Start(&error)) return Finish(Failure(error));
+    std::vector<int> stages;
+    for (const std::string& id : ids) {
+        if (id == "all") {
+            for (int playable : StageBot::PlayableStages()) stages.push_back(playable);
+            continue;
+        }
+        char* end = nullptr;
+        long number = std::strtol(id.c_str(), &end, 10);
+        if (id.empty() || *end != '\0' || number <= 0) return Finish(Failure("not a stage id: \"" + id + "\""));
+        stages.push_back(static_cast<int>(number));
+    }
+    if (stages.empty()) return Finish(Failure("no stage to play"));
+    if (!options.shots.empty()) botOptions.shotSeconds = shotEvery;
+    StageBot bot(driver, botOptions);
+    std::vector<StageResult> results;
+    for (int id : stages) {
+        results.push_back(bot.Play(id));
+        std::puts(results.back().Line().Dump().c_str());
+        std::fflush(stdout);
+        if (!results.back().won) break;  // the stages after it are not reached
+    }
+    return Finish(StageBot::Summary(results));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,6 +86,9 @@ int main(int argc, char** argv) {
         verb->add_option("--size", size, "Screen size in pixels (default: 1280x720)")->type_name("WxH");
         verb->add_option("--shots", shots, "Folder for the PNG of each shot step (default: no drawing)")
             ->type_name("DIR");
+        verb->add_option("--publisher", options.publisher,
+                         "Publisher services: local (our stand-ins, the default), editor (fixed answers) or none")
+            ->check(CLI::IsMember({"local", "editor", "none"}));
     };
     std::string scriptFile;
     CLI::App* script = app.add_subcommand("script", "Runs a script, one step a line");
@@ -67,6 +102,16 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 2))
         ->type_name("N");
     addGameFlags(pages);
+    std::vector<std::string> stageIds;
+    StageBot::Options botOptions;
+    double shotEvery = 5;
+    CLI::App* stage = app.add_subcommand(
+        "stage", "Plays story stages from a fresh start by touch, one JSON line each, then the counts");
+    stage->add_option("ID", stageIds, "Stage ids of the stage table, in play order, or \"all\"")->required();
+    stage->add_option("--stall", botOptions.stallSeconds, "Seconds without change that count as a stall (40)")
+        ->type_name("S");
+    stage->add_option("--shot-every", shotEvery, "Game seconds between pictures with --shots (5)")->type_name("S");
+    addGameFlags(stage);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -81,8 +126,9 @@ int main(int argc, char** argv) {
     options.size = *screen;
     options.saveDir = saveDir;
     options.shots = shots;
-    if (!(*script)["--seed"]->empty() || !(*content)["--seed"]->empty() || !(*pages)["--seed"]->empty())
-        options.seed = seed;
+    for (CLI::App* verb : {script, content, pages, stage}) {
+        if (!(*verb)["--seed"]->empty()) options.seed = seed;
+    }
 
     if (content->parsed()) {
         ContentCheck check;
@@ -117,6 +163,8 @@ int main(int argc, char** argv) {
         result.Set("errors", std::move(errors));
         return Finish(std::move(result));
     }
+
+    if (stage->parsed()) return PlayStages(options, stageIds, botOptions, shotEvery);
 
     Script steps;
     std::string error;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/tools/test_helper.h"
 #include "engine/scene/scene_object.h"
 #include "sdk/adverts/ad_events.h"
 #include "sdk/adverts/ads_api.h"
@@ -104,6 +105,41 @@ TEST_F(PublisherTest, TheEditorAnswersFixedValues) {
     EXPECT_EQ(AdStatus::READY, WendAdsAPI::ShowAd(-3, [](bool) {}));
     EXPECT_EQ(AdStatus::NO_CONFIG, WendAdsAPI::ShowBanner(0, "", true, [](bool) {}));
     EXPECT_EQ(nullptr, world.Find(LoadEvents::kObjectName));
+}
+
+TEST_F(PublisherTest, TheEditorsMailRequestsGoToTheTesterWhenThereIsOne) {
+    SdkPlatform::SetInEditor(true);
+    world.CreateObject("Linker").AddComponent<USDKLinker>();
+    std::vector<std::string> answers;
+    auto mailList = [&] {
+        KRVSDK::user().Impl().GetMailList([&](const std::string& text) { answers.push_back("mail:" + text); });
+    };
+    auto deleteMails = [&] {
+        KRVSDK::user().DelMails("7|8",
+                                [&](bool ok, const std::string&) { answers.push_back(ok ? "deleted" : "kept"); });
+    };
+    // No tester, as on a phone: the requests are refused and nobody is answered.
+    mailList();
+    deleteMails();
+    Frames(2);
+    EXPECT_TRUE(answers.empty());
+
+    std::vector<std::string> requests;
+    TestHelper::SetService([&](const std::string& tag, const std::string& plat, const TestHelper::Datas& datas,
+                               TestHelper::Answer answer) {
+        std::string request = tag + "@" + plat;
+        for (const auto& [name, value] : datas) request += " " + name + "=" + value;
+        requests.push_back(request);
+        if (answer) answer(tag == "delMails" ? R"({"status":1})" : "letters");
+    });
+    mailList();
+    deleteMails();
+    KRVSDK::user().Impl().UpdateUserInfo("Ash", "");
+    Frames(2);
+    TestHelper::SetService(nullptr);
+    EXPECT_EQ((std::vector<std::string>{"getMailList@GP", "delMails@GP mailIds=7|8", "updateUser@GP nickname=Ash"}),
+              requests);
+    EXPECT_EQ((std::vector<std::string>{"mail:letters", "deleted"}), answers);
 }
 
 }  // namespace

@@ -6,6 +6,4 @@ namespace mortwake {
 
 DESCRIBE(EnemyInvadeTarget, Component);
 
-void EnemyInvadeTarget::OnHit(int, PlayerHurtType, const Vec3&, HurtEffect) {}
-
 }  // namespace mortwake

@@ -9,9 +9,14 @@ namespace mortwake {
 /// so they stay busy there until something else draws them away.
 class EnemyInvadeTarget : public Component, public IEnemyHitAble {
 public:
-    void OnHit(int damage, PlayerHurtType type, const Vec3& position, HurtEffect effect) override;
-    // TODO: the rest of the target's answers (disturb radius -1, its own transform, never dead, no dots, max HP 0)
-    // once the enemies' target interface has them.
+    float GetDisturbRadius() const override { return -1; }
+    SceneObject* GetTransform() override { return &Owner(); }
+    void OnHit(float, PlayerHurtType, const Vec3&, HurtEffect) override {}
+    bool IsDead() const override { return false; }
+    void OnGetDot(std::shared_ptr<PlayerDot>) override {}
+    float GetMaxHP() const override { return 0; }
+    void OnGetDotArea(bool) override {}
+    SceneObject* GetAimPoint() override { return &Owner(); }
 };
 
 }  // namespace mortwake

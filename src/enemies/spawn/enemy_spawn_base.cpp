@@ -92,12 +92,14 @@ BoxCollider& EnemySpawnBase::CreateBox(const std::string& name, BoxColliderInfo&
 }
 
 EnemyState* EnemySpawnBase::GetEnemyStateByKey(StateKey key) {
-    if (key == StateKey::IDLE) return BaseEnemy::IDLE_STATE;
-    if (key == StateKey::APPEAR) return BaseEnemy::APPEAR_STATE;
-    if (key == kPatrolKey) return BaseEnemy::PATROL_STATE;
-    if (key == kWaitKey) return BaseEnemy::WAIT_STATE;
-    if (key == kShowKey) return BaseEnemy::SHOW_STATE;
-    return BaseEnemy::MOVE_STATE;
+    switch (key) {
+        case StateKey::IDLE: return BaseEnemy::IDLE_STATE;
+        case StateKey::APPEAR: return BaseEnemy::APPEAR_STATE;
+        case StateKey::PATROL: return BaseEnemy::PATROL_STATE;
+        case StateKey::WAIT: return BaseEnemy::WAIT_STATE;
+        case StateKey::SHOW: return BaseEnemy::SHOW_STATE;
+        default: return BaseEnemy::MOVE_STATE;
+    }
 }
 
 void EnemySpawnBase::Init() {
@@ -270,18 +272,8 @@ void EnemySpawnBase::InitPlacedEnemy(BaseEnemy& enemy, const std::shared_ptr<Ene
     enemy.SetPatrolInfo(std::make_shared<EnemyPatrolInfo>());
     enemy.SetHitCallBack({});
     enemy.Init(info->type, GetEnemyStateByKey(key), place ? place->pointActionID : 0, *info);
-    BindDeathCallbacks(enemy);
-}
-
-void EnemySpawnBase::BindDeathCallbacks(BaseEnemy& enemy) {
-    // The enemy outlives the point in its pool; a point gone by then hears nothing.
-    Ref<EnemySpawnBase> self(this);
-    enemy.SetDeadCallback([self](BaseEnemy& dead, bool isRecycle) {
-        if (EnemySpawnBase* point = self.TryGet()) point->OnEnemyDie(dead, isRecycle);
-    });
-    enemy.SetSimulateDead([self](BaseEnemy& dead) {
-        if (EnemySpawnBase* point = self.TryGet()) point->OnSimulateEnemyDie(dead);
-    });
+    enemy.SetDeadCallback({this, &EnemySpawnBase::OnEnemyDie});
+    enemy.SetSimulateDead({this, &EnemySpawnBase::OnSimulateEnemyDie});
 }
 
 void EnemySpawnBase::CopyBaseColliders(BaseSpawnAsset& asset) const {

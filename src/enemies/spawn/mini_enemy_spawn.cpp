@@ -46,23 +46,18 @@ void MiniEnemySpawn::OnEnemyCreated(BaseEnemy& enemy, std::shared_ptr<EnemySpawn
                                     std::shared_ptr<WavePoint>) {
     auto entry = std::static_pointer_cast<MiniSpawnInfo>(info);
     // A SHOW enemy made once the point is already triggered would be held for ever: it joins at once instead.
-    const bool held = entry->stateKey == kShowKey && !triggered;
+    const bool held = entry->stateKey == StateKey::SHOW && !triggered;
     if (held)
         showEnemy.emplace_back(&enemy);
     else
         RegisterEnemy(enemy);
     enemy.SetPatrolInfo(entry->patrolInfo);
-    enemy.Init(entry->type, GetEnemyStateByKey(entry->stateKey), entry->actionID, *entry);
-    BindDeathCallbacks(enemy);
-    // With an invade target, the first hit on any of the point's enemies triggers the point.
-    std::function<void()> onHit;
-    if (invade) {
-        onHit = [self = Ref<MiniEnemySpawn>(this)] {
-            if (MiniEnemySpawn* point = self.TryGet()) point->DoTrigger();
-        };
-    }
-    enemy.SetHitCallBack(std::move(onHit));
-    if (entry->stateKey == kShowKey && triggered) enemy.DoWakeUp();
+    enemy.Init(entry->type, GetEnemyStateByKey(entry->stateKey), entry->actionID, *info);
+    EnemySpawnBase* self = this;
+    enemy.SetDeadCallback({self, &EnemySpawnBase::OnEnemyDie});
+    enemy.SetSimulateDead({self, &EnemySpawnBase::OnSimulateEnemyDie});
+    enemy.SetHitCallBack(invade ? Action<>(self, &EnemySpawnBase::DoTrigger) : Action<>());
+    if (entry->stateKey == StateKey::SHOW && triggered) enemy.DoWakeUp();
     spawnIndex += 1;
     if (spawnIndex < static_cast<int>(spawnInfos.size())) {
         CreateEnemy();

@@ -97,7 +97,15 @@ bool Animator::SetGraph(std::shared_ptr<const AnimatorGraph> newGraph) {
         const TypeInfo* info = Types::Find(type);
         return info ? info->NewAs<StateBehaviour>() : nullptr;
     };
-    if (!AnimatorPlayer::SetGraph(std::move(newGraph), rig, factory)) return false;
+    const std::string source = newGraph->source;
+    auto setup = [&source](StateBehaviour& behaviour, std::string_view type, const Json& settings) {
+        const TypeInfo* info = Types::Find(type);
+        if (!info) return;
+        ReadContext context;
+        Describe::ReadFields(*info, dynamic_cast<void*>(&behaviour), settings, context);
+        for (const std::string& error : context.Errors()) log::Error("Animator graph {}: {}: {}", source, type, error);
+    };
+    if (!AnimatorPlayer::SetGraph(std::move(newGraph), rig, factory, setup)) return false;
     SetRootMotion(applyRootMotion);
     written_.assign(GetRig().Bones().size(), BonePose{Vec3(NAN), Quat(NAN, NAN, NAN, NAN), Vec3(NAN)});
     writtenFloats_.assign(GetRig().Floats().size(), NAN);

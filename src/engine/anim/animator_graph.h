@@ -8,6 +8,7 @@
 
 #include "engine/anim/animation_clip.h"
 #include "engine/core/curve.h"
+#include "engine/core/json.h"
 #include "engine/core/math.h"
 
 namespace mortwake {
@@ -63,6 +64,8 @@ public:
         int speedParameter = -1;  ///< When set, the speed is multiplied by this float.
         bool loop = false;
         std::vector<std::string> behaviours;  ///< Type names of the state behaviours made for each animator.
+        /// Per behaviour, by position: the values of its described fields (null, or missing, for none).
+        std::vector<Json> behaviourSettings;
         std::vector<Transition> transitions;
     };
 

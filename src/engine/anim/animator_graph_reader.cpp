@@ -346,11 +346,20 @@ private:
             const Json& behaviours = node["behaviours"];
             for (size_t i = 0; i < behaviours.Size(); ++i) {
                 ReadContext::Step at(context_, i);
-                const std::string& type = behaviours[i].AsString();
+                // A behaviour is its type's name, or an object of its "type" and the values of its fields.
+                const Json& entry = behaviours[i];
+                const bool withSettings = entry.IsObject();
+                const std::string type = withSettings ? entry["type"].AsString() : entry.AsString();
                 if (behaviourExists_ && !behaviourExists_(type)) {
                     context_.Error(fmt::format("names behaviour type '{}', which is not a state behaviour", type));
                 }
                 state.behaviours.push_back(type);
+                Json settings;
+                if (withSettings) {
+                    settings = entry;
+                    settings.Erase("type");
+                }
+                state.behaviourSettings.push_back(std::move(settings));
             }
         }
         ReadContext::Step step(context_, "transitions");

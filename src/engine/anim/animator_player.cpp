@@ -64,7 +64,7 @@ void GradientBandWeights(const std::vector<Motion::Child>& children, Vec2 point,
 }  // namespace
 
 bool AnimatorPlayer::SetGraph(std::shared_ptr<const AnimatorGraph> graph, const Rig& rig,
-                              const BehaviourFactory& factory) {
+                              const BehaviourFactory& factory, const BehaviourSetup& setup) {
     if (updating_) {
         log::Error("Animator: the graph cannot change during its own update");
         return false;
@@ -150,12 +150,16 @@ bool AnimatorPlayer::SetGraph(std::shared_ptr<const AnimatorGraph> graph, const 
     for (size_t layer = 0; layer < graph_->layers.size(); ++layer) {
         for (const AnimatorGraph::State& state : graph_->layers[layer].states) {
             BehaviourRange range{behaviours_.size(), behaviours_.size()};
-            for (const std::string& type : state.behaviours) {
+            for (size_t i = 0; i < state.behaviours.size(); ++i) {
+                const std::string& type = state.behaviours[i];
                 std::unique_ptr<StateBehaviour> behaviour = factory ? factory(type) : nullptr;
                 if (!behaviour) {
                     log::Error("Animator graph {}: state '{}' has behaviour '{}', which cannot be made", graph_->source,
                                state.name, type);
                     continue;
+                }
+                if (setup && i < state.behaviourSettings.size() && !state.behaviourSettings[i].IsNull()) {
+                    setup(*behaviour, type, state.behaviourSettings[i]);
                 }
                 behaviours_.push_back(std::move(behaviour));
             }

@@ -19,6 +19,8 @@ namespace mortwake {
 class AnimatorPlayer {
 public:
     using BehaviourFactory = std::function<std::unique_ptr<StateBehaviour>(std::string_view type)>;
+    /// Gives a new behaviour the values the graph sets on it (a JSON object; null when it sets none).
+    using BehaviourSetup = std::function<void(StateBehaviour&, std::string_view type, const Json& settings)>;
 
     /// An IK goal for a hand (or any bone with a parent and grandparent), in world space.
     struct Goal {
@@ -46,7 +48,8 @@ public:
 
     /// Starts a graph on a rig, every layer in its default state and every parameter at its starting value.
     /// The states of the graph before hear their exit. A graph with a problem is refused, logged with its file.
-    bool SetGraph(std::shared_ptr<const AnimatorGraph> graph, const Rig& rig, const BehaviourFactory& factory = {});
+    bool SetGraph(std::shared_ptr<const AnimatorGraph> graph, const Rig& rig, const BehaviourFactory& factory = {},
+                  const BehaviourSetup& setup = {});
     const AnimatorGraph* Graph() const { return graph_.get(); }
     const Rig& GetRig() const { return rig_; }
 

@@ -63,6 +63,7 @@ struct State {
     bool mouseSeen = false;  // the first position is a place, not a movement
     Vec2 mouseDelta{0, 0};
     float scroll = 0;
+    bool mouseIsTouch = true;
 };
 
 State& Now() {
@@ -250,7 +251,7 @@ void Input::InjectMouseButton(MouseButton button, bool down, Vec2 position) {
     if (!state) return;
     InjectMouseMove(position);
     down ? state->Press() : state->Release();
-    if (button == MouseButton::Left) {
+    if (button == MouseButton::Left && Now().mouseIsTouch) {
         InjectTouch(kMouseTouchId, down ? TouchAction::Down : TouchAction::Up, position);
     }
 }
@@ -260,9 +261,24 @@ void Input::InjectMouseMove(Vec2 position) {
     if (state.mouseSeen) state.mouseDelta += position - state.mouse;
     state.mouse = position;
     state.mouseSeen = true;
-    if (state.buttons[static_cast<size_t>(MouseButton::Left)].held) {
+    if (state.mouseIsTouch && state.buttons[static_cast<size_t>(MouseButton::Left)].held) {
         InjectTouch(kMouseTouchId, TouchAction::Move, position);
     }
+}
+
+void Input::InjectMouseMotion(Vec2 delta) {
+    Now().mouseDelta += delta;
+}
+
+bool Input::MouseDrivesTouch() {
+    return Now().mouseIsTouch;
+}
+
+void Input::SetMouseDrivesTouch(bool drives) {
+    State& state = Now();
+    if (state.mouseIsTouch == drives) return;
+    if (!drives) InjectTouch(kMouseTouchId, TouchAction::Cancel, state.mouse);
+    state.mouseIsTouch = drives;
 }
 
 void Input::InjectScroll(float steps) {

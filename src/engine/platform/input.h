@@ -78,7 +78,14 @@ public:
     /// A button event at `position`; the left button also drives touch 0.
     static void InjectMouseButton(MouseButton button, bool down, Vec2 position);
     static void InjectMouseMove(Vec2 position);
+    /// A movement of a mouse that has no place, such as one the window holds captured: only the axes see it.
+    static void InjectMouseMotion(Vec2 delta);
     static void InjectScroll(float steps);
+
+    /// Whether the left mouse button is touch 0 (it is, unless told otherwise). Switching it off lifts touch 0 as
+    /// cancelled; the button and the axes go on reporting.
+    static bool MouseDrivesTouch();
+    static void SetMouseDrivesTouch(bool drives);
 };
 
 }  // namespace mortwake

@@ -227,6 +227,15 @@ int Window::FingerId(long long device, long long finger, bool release) {
     return id;
 }
 
+void Window::SetMouseCaptured(bool captured) {
+    if (offscreen_ || captured == mouseCaptured_) return;
+    if (SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE) != 0) {
+        log::Warning("cannot hold the mouse: {}", SDL_GetError());
+        return;
+    }
+    mouseCaptured_ = captured;
+}
+
 void Window::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -240,7 +249,11 @@ void Window::PumpEvents() {
                 break;
             case SDL_MOUSEMOTION:
                 // A finger also moves SDL's mouse; the finger itself arrives as a touch.
-                if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+                if (mouseCaptured_) {
+                    Vec2 moved = MousePixels(event.motion.xrel, event.motion.yrel) - MousePixels(0, 0);
+                    Input::InjectMouseMotion(moved);
+                } else {
                     Input::InjectMouseMove(MousePixels(event.motion.x, event.motion.y));
                 }
                 break;

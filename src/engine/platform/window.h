@@ -40,6 +40,10 @@ public:
     /// Handles every waiting system event, passing touches, mouse and keys on to Input. Call it after
     /// Input::BeginFrame.
     void PumpEvents();
+    /// Holds the mouse: its pointer is hidden and kept in the window, and its movements reach Input as motion
+    /// without a place (Input::InjectMouseMotion). Ignored offscreen.
+    void SetMouseCaptured(bool captured);
+    bool MouseCaptured() const { return mouseCaptured_; }
     /// True once the player asked to close the window (or the system asked the game to quit).
     bool CloseRequested() const { return closeRequested_; }
     /// The address of an OpenGL ES function, or nullptr.
@@ -63,6 +67,7 @@ private:
     Vec2i size_{0, 0};
     bool offscreen_ = false;
     bool closeRequested_ = false;
+    bool mouseCaptured_ = false;
     /// The system's finger numbers, by (device, finger), beside the small ids that Input hands out.
     std::map<std::pair<long long, long long>, int> fingers_;
 };

@@ -41,8 +41,9 @@ const bool kRegistered = [] {
         return texture ? WholePicture(std::move(texture), file.path) : nullptr;
     });
     // {"sheet": "Sprites/Kit", "rect": [x, y, width, height], "border": [left, bottom, right, top],
-    //  "pixelsPerUnit": 1}: pixels, with the rectangle's corner counted from the sheet's top left as
-    // picture editors show it.
+    //  "pixelsPerUnit": 1, "name": "Icon_Kit"}: pixels, with the rectangle's corner counted from the sheet's top
+    // left as picture editors show it. A sprite is named after its sheet unless it names itself, so that one
+    // picture can serve under the names that data tables give it.
     Resources::RegisterInline<Sprite>([](const Json& definition, ReadContext& context) -> Asset<Sprite> {
         const Json* sheetName = definition.Find("sheet");
         if (!sheetName || !sheetName->IsString()) {
@@ -67,6 +68,7 @@ const bool kRegistered = [] {
             if (!detail::ReadFloats(*value, border, context)) return nullptr;
             sprite->cut.border = {border[0], border[1], border[2], border[3]};
         }
+        if (const Json* value = definition.Find("name"); value && value->IsString()) sprite->name = value->AsString();
         if (const Json* value = definition.Find("pixelsPerUnit"); value && value->IsNumber()) {
             sprite->pixelsPerUnit = static_cast<float>(value->AsFloat());
         }

@@ -1,6 +1,7 @@
 #include "sdk/adverts/ad_loader.h"
 
 #include <algorithm>
+#include <memory>
 #include <set>
 
 #include "engine/core/log.h"
@@ -70,8 +71,13 @@ void RetryLater(AdType pool, const std::string& tag) {
     });
 }
 
-void OnTimeout(AdType pool, const AdUnit& unit) {
-    State().loadTimeoutTimers.erase(unit->mAdUnitID);
+void OnTimeout(AdType pool, const AdUnit& unit, AdTimer timer) {
+    // A time-out of an earlier request, queued before the unit was asked again, belongs to nobody now: the unit's
+    // entry is the newer request's, which keeps its own wait.
+    auto& timers = State().loadTimeoutTimers;
+    auto entry = timers.find(unit->mAdUnitID);
+    if (entry == timers.end() || entry->second != timer) return;
+    timers.erase(entry);
     // A time-out queued just before its unit answered must not mark a loaded unit failed.
     if (!AdLoader::IsInLoadings(pool, unit)) return;
     Notify(text::Format("[{0}, {1}, {2}] 加载超时， 尝试下一家加载", unit->mAdPlat, AdTypeName(unit->mAdUnitType),
@@ -107,8 +113,12 @@ void AdLoader::StartLoad(AdType pool, const std::string& tag) {
     for (const AdUnit& unit : units) {
         auto& loading = State().loadings[pool];
         if (std::find(loading.begin(), loading.end(), unit) == loading.end()) loading.push_back(unit);
-        State().loadTimeoutTimers[unit->mAdUnitID] =
-            GHandler::WaitForMillSeconds(kLoadTimeoutMilliseconds, [pool, unit] { OnTimeout(pool, unit); });
+        // The timer's own id tells its time-out from a later request's; it is known before any callback runs,
+        // since timers only queue their callbacks for the main thread.
+        auto timer = std::make_shared<AdTimer>(0);
+        *timer = GHandler::WaitForMillSeconds(kLoadTimeoutMilliseconds,
+                                              [pool, unit, timer] { OnTimeout(pool, unit, *timer); });
+        State().loadTimeoutTimers[unit->mAdUnitID] = *timer;
     }
 }
 

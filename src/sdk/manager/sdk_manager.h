@@ -51,13 +51,13 @@ enum class VideoADSType {
 /// game would.
 struct SdkGameHooks {
     std::function<bool()> isVip;
-    std::function<void()> countWatchAdsTask;  ///< TODO: DailyTaskDataSystem::SetValue(WatchADS, 1, -1, -1)
+    std::function<void()> countWatchAdsTask;  ///< the daily task of watched adverts; the data hub sets it
     std::function<int()> maxStageId;
     std::function<int()> currentStageId;  ///< else the battle's stage, 0 outside a battle
     std::function<bool()> musicOn;
     std::function<void()> pauseMusic;
     std::function<void()> unpauseMusic;
-    std::function<UserScore*()> userScore;  ///< TODO: DataManager's UserScore; the manager's own until then
+    std::function<UserScore*()> userScore;  ///< the data hub's rating (set by the hub); else the manager's own
 };
 
 /// The game's SDK manager: plays adverts by position with plays per day, sends the game's logs, reads server

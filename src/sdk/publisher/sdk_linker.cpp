@@ -97,7 +97,7 @@ void UQuillot::initSDK() {
     if (SDKManager* manager = SDKManager::Instance()) manager->InitSDK();
     if (OnInit) OnInit();
     isAlreadyInited = true;
-    // TODO: the library's own SDK manager and rank cache are not part of this game.
+    // The library's own SDK manager and daily rank cache have no part in this game: nothing reads them.
     logSender.Init();
     if (SdkPlatform::InEditor()) log::Info("延迟2秒获取参数，等待项目组调用UCommonModule.TestHelper.setTestConfig");
 }

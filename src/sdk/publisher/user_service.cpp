@@ -1,9 +1,11 @@
 #include "sdk/publisher/user_service.h"
 
+#include "app/tools/test_helper.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/platform/application.h"
 #include "engine/platform/bridge.h"
+#include "engine/scene/message.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "sdk/adverts/ad_json.h"
@@ -179,8 +181,13 @@ void UserEditor::GetCDKey(const std::string&, CDKeyCallback callback) {
 }
 
 void UserEditor::GetMailList(std::function<void(const std::string&)> callback) {
-    // TODO: the editor's test service would answer this; there is none here.
-    if (callback) callback("");
+    TestHelper::Invoke("getMailList", kEditorPlat, {}, std::move(callback));
+}
+
+void UserEditor::UpdateUserInfo(const std::string& nickname, const std::string& phone) {
+    TestHelper::Datas datas{{"nickname", nickname}};
+    if (!phone.empty()) datas.emplace("phone", phone);
+    TestHelper::Invoke("updateUser", kEditorPlat, datas, nullptr);
 }
 
 void UserEditor::ShareFackbook(std::function<void(bool)> result, const std::string&) {
@@ -346,8 +353,14 @@ bool UserGP::GetActivityPage() {
     }
 }
 
-bool UserEditor::DelMail(const std::string&, const std::string&, const std::string&) {
-    // TODO: the editor's test service would answer the deletion; there is none here.
+bool UserEditor::DelMail(const std::string& mailIds, const std::string& objectName, const std::string& methodName) {
+    TestHelper::Invoke("delMails", kEditorPlat, {{"mailIds", mailIds}},
+                       [objectName, methodName](const std::string& answer) {
+                           SceneObject* receiver = World::Current().Find(objectName);
+                           if (!receiver) return;
+                           const Value argument = answer;
+                           SendMessage(*receiver, methodName, std::span(&argument, 1));
+                       });
     return true;
 }
 

@@ -131,7 +131,10 @@ public:
     void DoInit(SDKCallbackInf&) override {}
     std::string GetNickName() override { return "pc"; }
     std::string GetChannelId() override { return "9999999"; }
-    void UpdateUserInfo(const std::string&, const std::string&) override {}
+    /// The platform's name in requests to the desktop's tester.
+    static constexpr const char* kEditorPlat = "GP";
+
+    void UpdateUserInfo(const std::string& nickname, const std::string& phone) override;
     std::string GetUid() override { return "123456789"; }
     void GetCDKey(const std::string&, CDKeyCallback callback) override;
     void ShowMailDialog() override {}

@@ -209,5 +209,35 @@ TEST_F(InputTest, TheWindowTurnsSystemEventsIntoInput) {
     EXPECT_EQ(Input::FindTouch(2)->phase, TouchPhase::Stationary);
 }
 
+TEST_F(InputTest, AMouseThatIsNoTouchStillReportsItsButtonsAndMotion) {
+    Input::BeginFrame();
+    Input::InjectMouseButton(MouseButton::Left, true, {100, 100});
+    ASSERT_EQ(1, Input::TouchCount());
+    Input::SetMouseDrivesTouch(false);  // the held button's touch is lifted as cancelled
+    EXPECT_EQ(TouchPhase::Began, Input::GetTouch(0).phase);
+    Input::BeginFrame();
+    EXPECT_EQ(TouchPhase::Canceled, Input::GetTouch(0).phase);
+    Input::BeginFrame();
+    EXPECT_EQ(0, Input::TouchCount());
+
+    Input::InjectMouseButton(MouseButton::Left, false, {100, 100});
+    Input::BeginFrame();
+    Input::InjectMouseButton(MouseButton::Left, true, {100, 100});
+    Input::InjectMouseMotion({5, -3});
+    Input::InjectMouseMotion({1, 1});
+    EXPECT_TRUE(Input::MouseButtonDown(MouseButton::Left));
+    EXPECT_EQ(0, Input::TouchCount());
+    EXPECT_EQ(6, Input::Axis("Mouse X"));
+    EXPECT_EQ(-2, Input::Axis("Mouse Y"));
+    EXPECT_EQ(Vec2(100, 100), Input::MousePosition());  // motion without a place moves no pointer
+    Input::BeginFrame();
+    EXPECT_EQ(0, Input::Axis("Mouse X"));
+
+    Input::SetMouseDrivesTouch(true);
+    Input::InjectMouseButton(MouseButton::Left, false, {100, 100});
+    Input::InjectMouseButton(MouseButton::Left, true, {120, 100});
+    EXPECT_EQ(1, Input::TouchCount());
+}
+
 }  // namespace
 }  // namespace mortwake

@@ -3,8 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "engine/core/describe.h"
 #include "engine/core/json.h"
+#include "engine/platform/files.h"
+#include "engine/render/image.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -83,6 +90,25 @@ TEST_F(UiTemplateTest, APageReadsFromJsonWithItsBindingsAndItsWidgetsState) {
     EXPECT_FALSE(copy->Find("Sound")->GetComponent<Toggle>()->IsOn());
     EXPECT_EQ(copy->Find("Volume")->GetComponent<Slider>()->Value(), 7);
     EXPECT_EQ(copy->Find("Volume")->GetComponent<Slider>()->MaxValue(), 10);
+}
+
+TEST_F(UiTemplateTest, ASpriteCutInPlaceMayNameItselfElseItIsNamedAfterItsSheet) {
+    namespace fs = std::filesystem;
+    const fs::path base = fs::temp_directory_path() / ("mortwake-named-sprite-" + std::to_string(getpid()));
+    fs::create_directories(base / "Resources/Pics");
+    ASSERT_TRUE(Image::Filled({8, 8}, Color::White()).WritePng((base / "Resources/Pics/Dot.png").string()));
+    Files::SetResourceBase(base);
+    Resources::ClearCache();
+    std::vector<std::string> errors;
+    SceneObject* made = Template::InstantiateJson(*Json::Parse(R"({"children": {
+        "Named": {"Placement": {}, "UiImage": {"sprite": {"sheet": "Pics/Dot", "name": "Icon_Dot", "border": [2, 2, 2, 2]}}},
+        "Plain": {"Placement": {}, "UiImage": {"sprite": {"sheet": "Pics/Dot"}}}}})"),
+                                                  "Page.json", nullptr, &errors);
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(made->Find("Named")->GetComponent<UiImage>()->sprite->name, "Icon_Dot");
+    EXPECT_EQ(made->Find("Plain")->GetComponent<UiImage>()->sprite->name, "Pics/Dot");
+    fs::remove_all(base);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "driver/widgets.h"
+#include "desktop/widgets.h"
 
 #include "engine/platform/application.h"
 #include "engine/scene/world.h"

@@ -1,0 +1,3 @@
+// A dead body burning away along its dissolve pattern.
+#define DISSOLVE_MAP 1
+#include "StandardBody.glsli"

@@ -1,0 +1,2 @@
+// The enemies' everyday body: the lit, flat-coloured surface.
+#include "StandardBody.glsli"

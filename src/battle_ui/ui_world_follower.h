@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/ui_update_manager.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+
+namespace mortwake {
+
+class SceneObject;
+
+/// The base of battle widgets that stand over a point of the world: every frame the battle camera's view of the
+/// point becomes the widget's place on the page.
+class UIWorldFollower : public UIUpdateBase {
+public:
+    Ref<SceneObject> target;  ///< Followed when set; else `worldPos`.
+    Vec3 worldPos{0};
+
+    /// Puts the widget over the point; false when the point is behind the camera or there is no battle camera.
+    bool Follow();
+    /// The point followed now.
+    Vec3 FollowedPoint() const;
+    /// Keeps the widget within the screen, `margin` units inside its edges; a point behind the camera goes to the
+    /// edge on its side.
+    void ClampToScreen(float margin);
+
+protected:
+    void OnUpdate() override { Follow(); }
+
+private:
+    bool behind_ = false;
+};
+
+}  // namespace mortwake

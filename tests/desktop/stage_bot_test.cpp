@@ -1,0 +1,206 @@
+// The stage bot's frame: its output, its stall and fault detection, its fingers, and its reading of a battle.
+#include "driver/stage_bot.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/game_page.h"
+#include "battle/game_scene.h"
+#include "battle/player.h"
+#include "driver/bot_fingers.h"
+#include "driver/driver.h"
+#include "enemies/base_enemy.h"
+#include "engine/platform/input.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/placement.h"
+#include "engine/ui/ui_image.h"
+
+namespace mortwake {
+namespace {
+
+TEST(StageBotOutput, PrintsALineForEachStageAndTheCountsLast) {
+    StageResult won{.stage = 1, .won = true, .gameSeconds = 93.26, .kills = 12};
+    EXPECT_EQ(R"({"stage":1,"won":true,"gameSeconds":93.3,"kills":12,"faults":0})", won.Line().Dump());
+    StageResult lost{.stage = 2, .gameSeconds = 40, .kills = 3, .faults = 1, .problem = "lost: the revive page showed"};
+    EXPECT_EQ(
+        R"({"stage":2,"won":false,"gameSeconds":40.0,"kills":3,"faults":1,"problem":"lost: the revive page showed"})",
+        lost.Line().Dump());
+    EXPECT_EQ(R"({"ok":false,"won":1,"played":2})", StageBot::Summary({won, lost}).Dump());
+    EXPECT_EQ(R"({"ok":true,"won":1,"played":1})", StageBot::Summary({won}).Dump());
+    EXPECT_EQ(R"({"ok":false,"won":0,"played":0})", StageBot::Summary({}).Dump());
+}
+
+TEST(StageBotOutput, AStallIsThePictureUnchangedForTheWholeWatch) {
+    StallWatch watch(10);
+    EXPECT_FALSE(watch.Stalled("a", 0));
+    EXPECT_FALSE(watch.Stalled("a", 9.9));
+    EXPECT_FALSE(watch.Stalled("b", 10));  // a change starts the watch again
+    EXPECT_FALSE(watch.Stalled("b", 19.9));
+    EXPECT_TRUE(watch.Stalled("b", 20));
+    watch.Reset();
+    EXPECT_FALSE(watch.Stalled("b", 30));
+}
+
+/// Runs a made-up battle in the driver's world: a hook each frame says what the game does next.
+class BotBattle : public Component {
+public:
+    std::function<void(int frame)> script;
+    int frame = 0;
+    void OnFrame() override {
+        if (script) script(++frame);
+    }
+};
+
+class StageBotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(driver.Start(&error)) << error;
+        World& world = driver.GetWorld();
+        scene = &world.CreateObject("GameScene").AddComponent<GameScene>();
+        player = &world.CreateObject("Player").AddComponent<Player>();
+        scene->player = player;
+        scene->gameMode = GameMode::PlayerMode;
+        scene->SetPlayingState(GamePlayingState::Playing);
+        battle = &world.CreateObject("Battle").AddComponent<BotBattle>();
+        // The settlement and the revive page, hidden until the made-up battle shows one.
+        for (const char* name : {"SettlePage", "RelivePage"}) {
+            SceneObject& page = world.CreateObject(name);
+            page.AddComponent<GamePage>();
+            page.SetActive(false);
+            pages[name] = &page;
+        }
+    }
+    void TearDown() override { Input::Reset(); }
+
+    BaseEnemy& Enemy(Vec3 at) {
+        SceneObject& body = driver.GetWorld().CreateObject("Enemy");
+        body.SetPosition(at);
+        auto& enemy = body.AddComponent<BaseEnemy>();
+        enemy.hp = 100;
+        scene->enemyList.push_back(&enemy);
+        return enemy;
+    }
+    void EndAt(int frame, const char* page) {
+        battle->script = [this, frame, page](int now) {
+            if (now != frame) return;
+            scene->SetPlayingState(GamePlayingState::GameOver);
+            pages.at(page)->SetActive(true);
+        };
+    }
+
+    Driver driver{{}};
+    GameScene* scene = nullptr;
+    Player* player = nullptr;
+    BotBattle* battle = nullptr;
+    std::map<std::string, SceneObject*> pages;
+};
+
+TEST_F(StageBotTest, AWonBattleCountsItsKillsAndItsTime) {
+    BaseEnemy& first = Enemy({0, 0, 10});
+    Enemy({3, 0, 12});
+    BaseEnemy& recycled = Enemy({-3, 0, 12});
+    battle->script = [&](int now) {
+        if (now == 20) first.hp = 0;
+        if (now == 30) {
+            // A stage may take an enemy away without a kill.
+            scene->enemyList.pop_back();
+            driver.GetWorld().DestroyImmediate(recycled.Owner());
+        }
+        if (now == 90) {
+            scene->SetPlayingState(GamePlayingState::GameOver);
+            pages.at("SettlePage")->SetActive(true);
+        }
+    };
+    StageBot bot(driver, {});
+    StageResult result = bot.Play(1);
+    EXPECT_TRUE(result.won) << result.problem;
+    EXPECT_EQ(1, result.kills);
+    EXPECT_EQ(0, result.faults);
+    EXPECT_NEAR(90 * driver.StepSeconds(), result.gameSeconds, 3 * driver.StepSeconds());
+}
+
+TEST_F(StageBotTest, ALossAStallAndAFaultEachFailTheStage) {
+    EndAt(40, "RelivePage");
+    StageResult lost = StageBot(driver, {}).Play(1);
+    EXPECT_FALSE(lost.won);
+    EXPECT_EQ("lost: the revive page showed", lost.problem);
+
+    pages.at("RelivePage")->SetActive(false);
+    scene->SetPlayingState(GamePlayingState::Playing);
+    battle->script = {};
+    StageResult stalled = StageBot(driver, {.stallSeconds = 2}).Play(1);
+    EXPECT_FALSE(stalled.won);
+    EXPECT_EQ(0u, stalled.problem.find("stalled: nothing changed for 2 s")) << stalled.problem;
+
+    battle->script = [&](int now) {
+        if (now == 10) throw std::runtime_error("a made-up fault");
+        if (now == 20) {
+            scene->SetPlayingState(GamePlayingState::GameOver);
+            pages.at("SettlePage")->SetActive(true);
+        }
+    };
+    battle->frame = 0;
+    StageResult faulty = StageBot(driver, {}).Play(1);
+    EXPECT_FALSE(faulty.won);
+    EXPECT_EQ(1, faulty.faults);
+}
+
+TEST_F(StageBotTest, FingersLandOnFreePointsAndTheTurningFingerLandsAgainBeforeTheFireFinger) {
+    World& world = driver.GetWorld();
+    SceneObject& page = world.CreateObject("BotTestPage");
+    page.AddComponent<Placement>();
+    page.AddComponent<Canvas>();
+    // A widget where a thumb usually rests: the thumb must land beside it.
+    SceneObject& blocker = page.AddChild("Blocker");
+    blocker.AddComponent<Placement>().Pin({0, 0}, {300, 300}, {150, 150});
+    blocker.AddComponent<UiImage>();
+    SceneObject& fire = page.AddChild("Fire");
+    fire.AddComponent<Placement>().Pin({1, 0}, {120, 120}, {-100, 100});
+    fire.AddComponent<UiImage>();
+    driver.Step();
+
+    BotFingers fingers(driver);
+    fingers.Land();
+    driver.Step();
+    ASSERT_EQ(2, Input::TouchCount());
+    const Touch thumb = Input::GetTouch(0);
+    EXPECT_EQ(BotFingers::kJoystick, thumb.id);
+    EXPECT_TRUE(world.Get<EventSystem>().IsOverPage({230, 216}));  // its usual place is taken
+    EXPECT_FALSE(world.Get<EventSystem>().IsOverPage(thumb.position));
+    EXPECT_LT(thumb.position.x, 640);
+    EXPECT_EQ(BotFingers::kTurn, Input::GetTouch(1).id);
+    EXPECT_GE(Input::GetTouch(1).position.x, 640);
+
+    EXPECT_TRUE(fingers.Fire(true, &fire));
+    fingers.Push({0, 1});
+    driver.Step();
+    ASSERT_EQ(3, Input::TouchCount());
+    EXPECT_EQ(thumb.position + Vec2(0, 100), Input::FindTouch(BotFingers::kJoystick)->position);
+
+    // Dragged past its roam, the turning finger lands again at home; the fire finger lifts and waits behind it.
+    fingers.Turn({BotFingers::kTurnRoam + 10, 0});
+    driver.Step();
+    EXPECT_EQ(TouchPhase::Ended, Input::FindTouch(BotFingers::kTurn)->phase);
+    EXPECT_FALSE(fingers.Firing());
+    EXPECT_FALSE(fingers.Fire(true, &fire));  // not before the turning finger is down again
+    fingers.Turn({0, 0});
+    driver.Step();
+    EXPECT_TRUE(fingers.Fire(true, &fire));
+    driver.Step();
+    ASSERT_EQ(3, Input::TouchCount());
+    EXPECT_EQ(BotFingers::kJoystick, Input::GetTouch(0).id);
+    EXPECT_EQ(BotFingers::kTurn, Input::GetTouch(1).id);
+    EXPECT_EQ(BotFingers::kFire, Input::GetTouch(2).id);
+    fingers.Lift();
+    driver.Step();
+    driver.Step();
+    EXPECT_EQ(0, Input::TouchCount());
+}
+
+}  // namespace
+}  // namespace mortwake

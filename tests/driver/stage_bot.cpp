@@ -1,0 +1,322 @@
+#include "driver/stage_bot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/game_page.h"
+#include "battle/base_camera_script.h"
+#include "battle/game_scene.h"
+#include "battle/player.h"
+#include "battle/weapon_base.h"
+#include "data/stages/stage_data.h"
+#include "data/stages/stage_data_system.h"
+#include "driver/driver.h"
+#include "enemies/base_enemy.h"
+#include "engine/core/fault.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+
+namespace mortwake {
+
+namespace {
+
+// The pages and widgets the bot finds by name, as a player finds them by eye.
+constexpr const char* kBattlePage = "FightingPage";
+constexpr const char* kFireButton = "FireButton";
+constexpr const char* kRelivePage = "RelivePage";
+constexpr const char* kSettlePage = "SettlePage";
+constexpr const char* kMainPage = "MainPage";
+
+constexpr double kReachSeconds = 60;   ///< Of game time from the menu (or the start) into a battle.
+constexpr double kSettleSeconds = 60;  ///< Of game time from the battle's end back to the menu.
+constexpr float kMaxDragPixels = 60;
+constexpr float kAimedDegrees = 2.5f;    ///< Close enough to fire without the probe's say.
+constexpr float kCloseMetres = 3;        ///< Nearer than this, it backs off.
+constexpr float kApproachShare = 0.75f;  ///< Of the gun's range, beyond which it walks closer.
+constexpr float kWalk = 0.8f;            ///< Joystick push, ring radii.
+constexpr Vec3 kChestHeight{0, 1.2f, 0};
+
+}  // namespace
+
+Json StageResult::Line() const {
+    Json line = Json::MakeObject();
+    line.Set("stage", stage);
+    line.Set("won", won);
+    line.Set("gameSeconds", std::round(gameSeconds * 10) / 10);
+    line.Set("kills", kills);
+    line.Set("faults", faults);
+    if (!problem.empty()) line.Set("problem", problem);
+    return line;
+}
+
+bool StallWatch::Stalled(const std::string& picture, double now) {
+    if (since_ < 0 || picture != last_) {
+        last_ = picture;
+        since_ = now;
+        return false;
+    }
+    return now - since_ >= seconds_;
+}
+
+StageBot::StageBot(Driver& driver, Options options)
+    : driver_(driver), options_(options), fingers_(driver), stall_(options.stallSeconds) {}
+
+std::vector<int> StageBot::PlayableStages() {
+    std::vector<int> ids;
+    for (StageData* stage : StageDataSystem::GetStoryData()) {
+        bool level = Resources::Locate("SceneData/Level/" + std::to_string(stage->levelID), {".level"}).has_value();
+        bool scene = Resources::Locate("Scenes/" + stage->scenesStr, {".json"}).has_value();
+        if (level && scene) ids.push_back(stage->id);
+    }
+    return ids;
+}
+
+Json StageBot::Summary(const std::vector<StageResult>& results) {
+    int won = static_cast<int>(std::count_if(results.begin(), results.end(), [](auto& r) { return r.won; }));
+    Json summary = Json::MakeObject();
+    summary.Set("ok", won == static_cast<int>(results.size()) && !results.empty());
+    summary.Set("won", won);
+    summary.Set("played", static_cast<int>(results.size()));
+    return summary;
+}
+
+StageResult StageBot::Play(int stageId) {
+    StageResult result;
+    result.stage = stageId_ = stageId;
+    const int faultsBefore = fault::Count();
+    if (Reach(stageId, result.problem)) {
+        PlayBattle(result);
+        if (result.problem.empty()) Settle(result);
+    }
+    fingers_.Lift();
+    result.faults = fault::Count() - faultsBefore;
+    if (result.faults > 0 && result.problem.empty()) result.problem = "faults while playing (the log says which)";
+    if (!result.problem.empty()) result.won = false;
+    return result;
+}
+
+void StageBot::Frame() {
+    if (options_.shotSeconds > 0 && Time::RealNow() >= nextShot_) {
+        nextShot_ = Time::RealNow() + options_.shotSeconds;
+        std::string error;
+        driver_.Shot("stage" + std::to_string(stageId_) + "_" + std::to_string(shotsTaken_++), &error);
+        return;
+    }
+    driver_.Step();
+}
+
+SceneObject* StageBot::ShownPage(const std::string& name) const {
+    for (GamePage* page : driver_.GetWorld().FindComponents<GamePage>()) {
+        if (page->Owner().Name() == name) return &page->Owner();
+    }
+    return nullptr;
+}
+
+SceneObject* StageBot::WidgetOn(const std::string& page, const std::string& widget) const {
+    SceneObject* shown = ShownPage(page);
+    SceneObject* found = shown ? shown->FindDeep(widget) : nullptr;
+    return found && found->ActiveInHierarchy() ? found : nullptr;
+}
+
+bool StageBot::TapWhenShown(const std::string& page, const std::string& widget, double seconds, std::string& problem) {
+    const double until = Time::RealNow() + seconds;
+    std::string error = "it never showed";
+    while (Time::RealNow() < until) {
+        if (SceneObject* found = WidgetOn(page, widget)) {
+            if (driver_.Tap(found->Path(), &error)) return true;
+        }
+        Frame();
+    }
+    problem = "cannot tap " + page + "/" + widget + ": " + error;
+    return false;
+}
+
+bool StageBot::Reach(int stageId, std::string& problem) {
+    // The first story stage of a fresh save needs no taps: the game goes there by itself after its intro.
+    const double until = Time::RealNow() + kReachSeconds;
+    while (Time::RealNow() < until) {
+        if (GameScene::Self()) return WaitForBattle(problem);
+        if (ShownPage(kMainPage)) break;
+        Frame();
+    }
+    if (!ShownPage(kMainPage)) {
+        problem = "neither a battle nor the main page showed";
+        return false;
+    }
+    // TODO: the map's stage buttons and the stage panel's start, once the menu pages land.
+    problem = "stage " + std::to_string(stageId) + " cannot be reached from the main page yet";
+    return false;
+}
+
+bool StageBot::WaitForBattle(std::string& problem) {
+    const double until = Time::RealNow() + kReachSeconds;
+    while (Time::RealNow() < until) {
+        GameScene* scene = GameScene::Self();
+        if (scene && scene->PlayingState() == GamePlayingState::Playing) return true;
+        Frame();
+    }
+    problem = "the battle never started";
+    return false;
+}
+
+void StageBot::PlayBattle(StageResult& result) {
+    const double start = Time::RealNow();
+    const double gameStart = Time::Now();
+    living_.clear();
+    kills_ = 0;
+    stall_.Reset();
+    while (true) {
+        GameScene* scene = GameScene::Self();
+        if (!scene) {
+            result.problem = "the battle's scene went away while it was played";
+            break;
+        }
+        if (scene->PlayingState() == GamePlayingState::GameOver) break;
+        if (ShownPage(kRelivePage)) break;
+        double played = Time::RealNow() - start;
+        if (played > options_.limitSeconds) {
+            result.problem = "not over after " + std::to_string(static_cast<int>(options_.limitSeconds)) + " s";
+            break;
+        }
+        if (stall_.Stalled(Picture(scene), Time::RealNow())) {
+            result.problem = "stalled: nothing changed for " + std::to_string(static_cast<int>(options_.stallSeconds)) +
+                             " s at " + Picture(scene);
+            break;
+        }
+        CountKills(*scene);
+        if (scene->PlayingState() == GamePlayingState::Playing) {
+            Think(*scene);
+        } else {
+            fingers_.Fire(false, nullptr);
+        }
+        Frame();
+    }
+    result.gameSeconds = Time::Now() - gameStart;
+    if (GameScene* scene = GameScene::Self()) CountKills(*scene);
+    result.kills = kills_;
+}
+
+bool StageBot::Settle(StageResult& result) {
+    fingers_.Lift();
+    const double until = Time::RealNow() + kSettleSeconds;
+    while (Time::RealNow() < until) {
+        if (ShownPage(kRelivePage)) {
+            result.problem = "lost: the revive page showed";
+            return false;
+        }
+        if (ShownPage(kSettlePage)) {
+            result.won = true;
+            // TODO: tap the settlement's way back to the menu, once the settlement page lands.
+            return true;
+        }
+        Frame();
+    }
+    result.problem = "neither the settlement nor the revive page showed after the battle";
+    return false;
+}
+
+void StageBot::CountKills(GameScene& scene) {
+    for (const Ref<BaseEnemy>& ref : scene.GetEnemys()) {
+        BaseEnemy* enemy = ref.TryGet();
+        if (enemy && enemy->hp > 0) living_.emplace(enemy, ref);
+    }
+    for (auto it = living_.begin(); it != living_.end();) {
+        BaseEnemy* enemy = it->second.TryGet();
+        if (!enemy || enemy->hp > 0) {
+            // Gone while alive: recycled by the stage, not killed.
+            it = enemy ? std::next(it) : living_.erase(it);
+            continue;
+        }
+        ++kills_;
+        it = living_.erase(it);
+    }
+}
+
+BaseEnemy* StageBot::NearestEnemy(GameScene& scene) const {
+    Player* hero = scene.player.TryGet();
+    if (!hero) return nullptr;
+    BaseEnemy* nearest = nullptr;
+    float best = 0;
+    for (const Ref<BaseEnemy>& ref : scene.GetEnemys()) {
+        BaseEnemy* enemy = ref.TryGet();
+        if (!enemy || enemy->hp <= 0) continue;
+        float d = glm::length(enemy->Owner().Position() - hero->Owner().Position());
+        if (!nearest || d < best) {
+            nearest = enemy;
+            best = d;
+        }
+    }
+    return nearest;
+}
+
+void StageBot::Think(GameScene& scene) {
+    Player* hero = scene.player.TryGet();
+    if (!hero || scene.GetGameMode() != GameMode::PlayerMode) {
+        fingers_.Fire(false, nullptr);
+        return;
+    }
+    if (!fingers_.Landed()) {
+        fingers_.Land();
+        return;
+    }
+    BaseEnemy* target = NearestEnemy(scene);
+    if (!target) {
+        // TODO: walk to the stage task's area once the stage flow tells where it is.
+        fingers_.Push(Vec2(0));
+        fingers_.Fire(false, nullptr);
+        return;
+    }
+    Aim(scene, *target);
+}
+
+void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
+    Player& hero = *scene.player;
+    BaseCameraScript* rig = scene.mainCamera.TryGet();
+    if (!rig) return;
+    // Learn how far the last drag turned the view, so the next lands without overshooting.
+    Vec2 angles{rig->angelH, rig->angelV};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (std::abs(lastDrag_[axis]) >= 4) {
+            float turned =
+                axis == 0 ? math::DeltaAngle(lastAngles_[axis], angles[axis]) : angles[axis] - lastAngles_[axis];
+            float rate = std::abs(turned / lastDrag_[axis]);
+            if (rate > 0.005f) degreesPerPixel_[axis] = math::Lerp(degreesPerPixel_[axis], rate, 0.5f);
+        }
+    }
+    SceneObject* bone = target.aimBone.TryGet();
+    Vec3 aimAt = bone ? bone->Position() : target.Owner().Position() + kChestHeight;
+    Vec3 dir = math::Normalize(aimAt - rig->Anchor());
+    float wantH = std::atan2(dir.x, dir.z) * math::kRadToDeg - rig->Owner().EulerAngles().y;
+    float wantV = std::asin(std::clamp(dir.y, -1.0f, 1.0f)) * math::kRadToDeg;
+    Vec2 error{math::DeltaAngle(rig->angelH, wantH), wantV - rig->angelV};
+    Vec2 pixels = error / degreesPerPixel_ * 0.8f;
+    // One axis a frame: a drag along an axis is never cut by the controls' axis locks.
+    Vec2 drag = std::abs(pixels.x) >= std::abs(pixels.y) ? Vec2(pixels.x, 0) : Vec2(0, pixels.y);
+    drag = glm::clamp(drag, Vec2(-kMaxDragPixels), Vec2(kMaxDragPixels));
+    if (glm::length(drag) < 0.5f) drag = Vec2(0);
+    fingers_.Turn(drag);
+    lastDrag_ = drag;
+    lastAngles_ = angles;
+
+    WeaponBase* gun = hero.CurWeapon();
+    float range = gun ? gun->shootDistances : 0;
+    float distance = glm::length(target.Owner().Position() - hero.Owner().Position());
+    float push = distance > range * kApproachShare ? kWalk : distance < kCloseMetres ? -kWalk : 0;
+    fingers_.Push(Vec2(0, push));
+    bool onTarget = std::abs(error.x) < kAimedDegrees && std::abs(error.y) < kAimedDegrees && distance < range;
+    fingers_.Fire(hero.aimState == AimState::Aimed || onTarget, WidgetOn(kBattlePage, kFireButton));
+}
+
+std::string StageBot::Picture(GameScene* scene) const {
+    if (!scene) return "no battle";
+    std::string picture = fmt::format("state {} mode {} kills {} enemies {}", static_cast<int>(scene->PlayingState()),
+                                      static_cast<int>(scene->GetGameMode()), kills_, scene->EnemyCount());
+    if (Player* hero = scene->player.TryGet()) {
+        Vec3 at = glm::round(hero->Owner().Position());
+        picture += fmt::format(" player at {},{},{}", at.x, at.y, at.z);
+    }
+    return picture;
+}
+
+}  // namespace mortwake

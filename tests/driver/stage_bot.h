@@ -1,0 +1,102 @@
+#pragma once
+// The stage bot: plays story stages from the menu to the settlement, touching the screen only.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "driver/bot_fingers.h"
+#include "engine/core/json.h"
+#include "engine/core/ref.h"
+
+namespace mortwake {
+
+class BaseEnemy;
+class Driver;
+class GameScene;
+class SceneObject;
+
+/// How one stage went.
+struct StageResult {
+    int stage = 0;
+    bool won = false;
+    double gameSeconds = 0;  ///< Of play, from the battle's start to its end.
+    int kills = 0;
+    int faults = 0;
+    std::string problem;  ///< Why it did not win: a loss, a stall, a fault, a stage it could not reach.
+
+    /// The stage's line of output.
+    Json Line() const;
+};
+
+/// Notices a run that goes nowhere: the same picture of the game for too long.
+class StallWatch {
+public:
+    explicit StallWatch(double seconds) : seconds_(seconds) {}
+    /// Feeds this frame's picture of the game; true once it has not changed for the watch's seconds.
+    bool Stalled(const std::string& picture, double now);
+    void Reset() { since_ = -1; }
+
+private:
+    double seconds_;
+    std::string last_;
+    double since_ = -1;
+};
+
+/// Plays stages of the real game through the driver. It reads the world (the battle root's enemies, the camera,
+/// the pages shown) to decide, and acts only through fingers: it walks with the joystick, turns toward the
+/// nearest enemy with the turning finger, fires through the HUD's fire button and taps its way through pages.
+class StageBot {
+public:
+    struct Options {
+        double stallSeconds = 40;   ///< Of game time without change.
+        double limitSeconds = 900;  ///< Of game time for one stage.
+        double shotSeconds = 0;     ///< Game seconds between pictures; 0 takes none.
+    };
+
+    StageBot(Driver& driver, Options options);
+
+    /// Plays the stage with this table id, reaching it from wherever the game stands. The first story stage of a
+    /// fresh save is the one the game drops the player into.
+    StageResult Play(int stageId);
+
+    /// The story stages that have a level to play, in play order.
+    static std::vector<int> PlayableStages();
+    /// The last line: the counts of stages won and played, and the faults.
+    static Json Summary(const std::vector<StageResult>& results);
+
+private:
+    bool Reach(int stageId, std::string& problem);
+    bool WaitForBattle(std::string& problem);
+    void PlayBattle(StageResult& result);
+    void Think(GameScene& scene);
+    void Aim(GameScene& scene, BaseEnemy& target);
+    BaseEnemy* NearestEnemy(GameScene& scene) const;
+    void CountKills(GameScene& scene);
+    bool Settle(StageResult& result);
+    std::string Picture(GameScene* scene) const;
+    /// A shown page of that object name, or nullptr.
+    SceneObject* ShownPage(const std::string& name) const;
+    /// The widget of that name on a shown page of that name, or nullptr.
+    SceneObject* WidgetOn(const std::string& page, const std::string& widget) const;
+    /// Taps the widget once it shows, waiting up to `seconds`.
+    bool TapWhenShown(const std::string& page, const std::string& widget, double seconds, std::string& problem);
+    /// One frame, or a picture when one is due.
+    void Frame();
+
+    Driver& driver_;
+    Options options_;
+    BotFingers fingers_;
+    StallWatch stall_;
+    double nextShot_ = 0;
+    int shotsTaken_ = 0;
+    int stageId_ = 0;
+    std::map<const BaseEnemy*, Ref<BaseEnemy>> living_;
+    int kills_ = 0;
+    /// Degrees of the camera's yaw and pitch per pixel of drag, learnt as it turns.
+    Vec2 degreesPerPixel_{0.2f, 0.1f};
+    Vec2 lastDrag_{0};
+    Vec2 lastAngles_{0};
+};
+
+}  // namespace mortwake

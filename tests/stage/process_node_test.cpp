@@ -1,0 +1,158 @@
+#include "stage/process_node.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/random.h"
+#include "stage/plot.h"
+#include "stage/process.h"
+#include "stage_bench.h"
+
+namespace mortwake {
+namespace {
+
+using testing::MakeTask;
+using testing::StageBench;
+
+class ProcessNodeBench : public StageBench {
+protected:
+    /// A node of a one-second survival task whose volume is a 4 m box at `at`.
+    static ProcessNodeData TimedNode(const Vec3& at, float seconds = 1) {
+        ProcessNodeData node{.Position = at, .Scale = Vec3(1)};
+        node.NodeTrigger = std::make_shared<ColliderConfig>(ColliderConfig{true, Vec3(0), Vec3(4)});
+        node.Task = MakeTask(TaskType::SURVIVAL_TASK);
+        node.Task->ActionTime = seconds;
+        return node;
+    }
+    /// A plot that hides `target` when it activates.
+    static ProcessPlotData Hiding(const std::string& target, PlotPosition position, float delay, float duration) {
+        ProcessPlotData plot{.Delay = delay, .Duration = duration, .Position = position, .Type = GamePlotType::DISPLAY};
+        plot.TargetObjects = {target};
+        plot.InfluenceMission = true;
+        return plot;
+    }
+    static ProcessAsset WithMain(TaskType type = TaskType::SURVIVAL_TASK, float seconds = 100) {
+        ProcessAsset asset;
+        asset.MainTask = MakeTask(type);
+        asset.MainTask->ActionTime = seconds;
+        return asset;
+    }
+    ProcessNode& Node(int index) const { return *process->ProcessNodes.at(index); }
+    Task& Main() const { return *process->MainTask; }
+    SceneObject& Lamp(const std::string& name) { return world.CreateObject(name); }
+};
+
+TEST_F(ProcessNodeBench, ALinearChainRunsFromTheAwakeNodeAndThenStartsTheMainTask) {
+    ProcessAsset asset = WithMain();
+    asset.Nodes = {TimedNode({0, 0, 30}), TimedNode({0, 0, 60})};
+    asset.Nodes[0].ActivateOnAwake = true;
+    asset.Nodes[0].Linear = asset.Nodes[1].Linear = true;
+    asset.Nodes[0].NodeID = 1;
+    asset.Nodes[0].NextID = 2;
+    asset.Nodes[1].NodeID = 2;
+    Run(asset);
+    EXPECT_EQ(ProcessNodeState::Active, Node(0).State);
+    EXPECT_EQ(&Node(0), process->GetCurrentNode());
+    EXPECT_EQ(Node(0).NodeTask.TryGet(), process->GetCurrentTask());
+    EXPECT_EQ(ProcessState::Freezing, Main().State);  // it waits for the end of the chain
+
+    StepFor(1.2f);
+    EXPECT_EQ(ProcessNodeState::Completed, Node(0).State);
+    EXPECT_EQ(ProcessNodeState::Active, Node(1).State);
+    EXPECT_EQ(ProcessState::Freezing, Main().State);
+    StepFor(1.2f);
+    EXPECT_EQ(ProcessNodeState::Completed, Node(1).State);
+    EXPECT_EQ(nullptr, process->GetCurrentNode());
+    EXPECT_EQ(ProcessState::Enable, Main().State);
+    EXPECT_EQ(0, NewFaults());
+}
+
+TEST_F(ProcessNodeBench, WalkingIntoANodePausesTheMainTaskUntilTheNodeIsDone) {
+    ProcessAsset asset = WithMain();
+    asset.Nodes = {TimedNode({0, 0, 30}), TimedNode({0, 0, 60})};
+    Run(asset);
+    EXPECT_EQ(ProcessState::Enable, Main().State);  // no awake node: the main task runs at once
+    EXPECT_TRUE(Node(0).NodeTrigger->Enabled());
+    EXPECT_TRUE(Node(1).NodeTrigger->Enabled());
+
+    // Only the player starts a node: an NPC on the player's layer does not.
+    SceneObject& npc = world.CreateObject("Survivor");
+    npc.SetLayer(8);
+    npc.SetTag("NPC");
+    npc.AddComponent<RigidBody>().isKinematic = true;
+    npc.AddComponent<SphereCollider>();
+    npc.SetPosition({0, 0, 60});
+    Step(2);
+    EXPECT_EQ(ProcessNodeState::Freezing, Node(1).State);
+
+    Walk({0, 0, 30});
+    EXPECT_EQ(ProcessNodeState::Active, Node(0).State);
+    EXPECT_EQ(ProcessState::Pause, Main().State);
+    EXPECT_FALSE(Node(1).NodeTrigger->Enabled());
+    StepFor(1.2f);
+    EXPECT_EQ(ProcessNodeState::Completed, Node(0).State);
+    EXPECT_EQ(ProcessState::Enable, Main().State);
+    EXPECT_FALSE(Node(0).NodeTrigger->Enabled());
+    EXPECT_TRUE(Node(1).NodeTrigger->Enabled());  // only the nodes not yet run wait again
+    EXPECT_EQ(0, NewFaults());
+}
+
+TEST_F(ProcessNodeBench, PlotsRunAfterTheirDelayAndTheOwnerWaitsForTheAwaitedOnes) {
+    SceneObject& opening = Lamp("Opening");
+    SceneObject& during = Lamp("During");
+    SceneObject& closing = Lamp("Closing");
+    ProcessAsset asset = WithMain(TaskType::SURVIVAL_TASK, 1);
+    asset.Plots = {Hiding("Opening", PlotPosition::BEFORE_TASK, 0, 1),
+                   Hiding("During", PlotPosition::DURING_TASK, 2, 0),
+                   Hiding("Closing", PlotPosition::AFTER_TASK, 0.5f, 1)};
+    asset.DelayTime = 2;
+    Run(asset);
+    EXPECT_FALSE(opening.ActiveSelf());  // no delay: at once
+    EXPECT_EQ(ProcessState::Freezing, Main().State);
+    StepFor(1.1f);
+    EXPECT_EQ(ProcessState::Enable, Main().State);  // the opening plot is done
+    EXPECT_TRUE(during.ActiveSelf());
+    StepFor(1);
+    EXPECT_EQ(ProcessState::Completed, Main().State);  // survived 1 s
+    EXPECT_TRUE(during.ActiveSelf());  // its delay of 2 s never ran out: the task's end completed it unplayed
+    EXPECT_EQ(ProcessState::Completed, process->Plots.at(1)->State);
+    EXPECT_TRUE(closing.ActiveSelf());
+    StepFor(0.6f);
+    EXPECT_FALSE(closing.ActiveSelf());
+    EXPECT_FLOAT_EQ(1, Time::Scale());  // the stage's end waits for the closing plot, which lasts 1 s
+    StepFor(1);
+    EXPECT_FLOAT_EQ(Process::kClosingTimeScale, Time::Scale());
+    EXPECT_EQ(0, NewFaults());
+}
+
+TEST_F(ProcessNodeBench, RandomMissionsNeverRepeatANodeInARowAndEndAfterTheirCount) {
+    ProcessAsset asset;
+    asset.randomMission = true;
+    asset.totalMissions = 3;
+    asset.missionIndex = {"0_1", "0_1", "0_1"};
+    asset.Nodes = {TimedNode({0, 0, 30}), TimedNode({0, 0, 60})};
+    // A plot each node waits for after its task: it must count as done every time the node is drawn again.
+    for (ProcessNodeData& node : asset.Nodes) {
+        node.Plots = {Hiding("", PlotPosition::AFTER_TASK, 0, 0.2f), Hiding("", PlotPosition::AFTER_TASK, 0, 0.3f)};
+    }
+    Random::Shared().Seed(7);
+    Run(asset);
+    std::vector<int> drawn{process->preMissionIndex};
+    for (int frame = 0, mission = 0; frame < 200 && !process->Ended(); ++frame) {
+        Step();
+        if (process->RandomMissonIndex() == mission) continue;
+        mission = process->RandomMissonIndex();
+        if (mission < asset.totalMissions) drawn.push_back(process->preMissionIndex);
+    }
+    EXPECT_TRUE(process->Ended());
+    EXPECT_EQ(3, process->RandomMissonIndex());
+    ASSERT_EQ(3u, drawn.size());
+    EXPECT_NE(drawn[0], drawn[1]);
+    EXPECT_NE(drawn[1], drawn[2]);
+    EXPECT_EQ(0, NewFaults());
+}
+
+}  // namespace
+}  // namespace mortwake

@@ -1,0 +1,280 @@
+#include "stage/process.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/describe.h"
+#include "engine/core/json.h"
+#include "stage/area_arrive_task.h"
+#include "stage/area_defend_task.h"
+#include "stage/check_monster_task.h"
+#include "stage/kill_monster_task.h"
+#include "stage/plot.h"
+#include "stage/process_node.h"
+#include "stage/survival_task.h"
+#include "stage_bench.h"
+
+namespace mortwake {
+namespace {
+
+using testing::MakeTask;
+using testing::StageBench;
+
+class ProcessBench : public StageBench {
+protected:
+    /// A script whose main task is `task`.
+    static ProcessAsset MainOnly(std::shared_ptr<TaskData> task) {
+        ProcessAsset asset;
+        asset.MainTask = std::move(task);
+        return asset;
+    }
+    Task& Main() const { return *process->MainTask; }
+};
+
+TEST_F(ProcessBench, TheRecordBecomesNamedObjectsWithPathsResolvedFromActiveObjects) {
+    TaskTrigger& gate = Area("Gate", {0, 0, 20});
+    world.CreateObject("Street").AddChild("Lamps").AddChild("Lamp");
+    world.CreateObject("Hidden").SetActive(false);
+    ProcessAsset asset;
+    asset.MainTask = MakeTask(TaskType::ARRIVE_AREA);
+    asset.MainTask->TargetArea = "Gate";
+    asset.MainTask->Position = {1, 2, 3};
+    asset.Npcs.resize(2);
+    asset.Nodes.resize(2);
+    for (ProcessNodeData& node : asset.Nodes) {
+        node.Scale = Vec3(1);
+        node.Task = MakeTask(TaskType::SURVIVAL_TASK);
+        node.Plots.resize(2);
+    }
+    asset.Plots.resize(1);
+    asset.Plots[0].TargetObjects = {"Street/Lamps/Lamp", "Hidden", "Nowhere/Lamp", ""};
+    asset.Plots[0].Position = PlotPosition::TRIGGER;
+    asset.Nodes[1].Task = MakeTask(static_cast<TaskType>(15));  // no such kind: an object without a task
+    Run(asset);
+
+    SceneObject& root = process->Owner();
+    EXPECT_NE(nullptr, root.Find("BirthPoint0"));
+    EXPECT_NE(nullptr, root.Find("BirthPoint1"));
+    ASSERT_NE(nullptr, root.Find("Nodes/Node_02/Plot_02"));
+    EXPECT_NE(nullptr, root.Find("Nodes/Node_01/Plot_01"));
+    EXPECT_NE(nullptr, root.Find("Plots/Plot_01"));
+    EXPECT_EQ(Process::ProcessLayer, root.Find("Nodes/Node_01")->Layer());
+    EXPECT_EQ(Process::ProcessLayer, root.Find("Plots/Plot_01")->Layer());
+    EXPECT_TRUE(process->ProcessNodes.at(0)->NodeTask);
+    EXPECT_FALSE(process->ProcessNodes.at(1)->NodeTask);
+
+    auto& arrive = dynamic_cast<AreaArriveTask&>(Main());
+    EXPECT_EQ(&gate, arrive.TargetArea.TryGet());
+    EXPECT_EQ(Vec3(1, 2, 3), arrive.Owner().Position());
+    EXPECT_EQ(Process::ProcessLayer, arrive.Owner().Layer());
+    const auto& targets = process->Plots.at(0)->TargetObjects;
+    ASSERT_EQ(4u, targets.size());  // what names nothing stays as an empty entry
+    EXPECT_EQ(world.Find("Street/Lamps/Lamp"), targets[0].TryGet());
+    EXPECT_FALSE(targets[1]);  // the first name must be an active object
+    EXPECT_FALSE(targets[2]);
+    EXPECT_FALSE(targets[3]);
+    EXPECT_EQ(0, NewFaults());
+}
+
+TEST_F(ProcessBench, ExportingWhatARecordBuiltGivesTheRecordBack) {
+    Area("Gate", {0, 0, 20});
+    world.CreateObject("Street").AddChild("Lamps").AddChild("Lamp");
+    const Quat upright(1, 0, 0, 0);
+    ProcessAsset asset;
+    asset.DelayTime = 2;
+    asset.normalSpeed = true;
+    asset.isCanRelive = false;
+    asset.totalMissions = 3;
+    asset.missionIndex = {"0_1", "1", "0"};
+    asset.Npcs = {{.ID = 4,
+                   .Type = NPCType::NPC_GIRL,
+                   .Level = 2,
+                   .Gun = "Gun_AK47",
+                   .BirthPosition = {1, 0, 2},
+                   .BirthDirection = upright,
+                   .DefaultAciton = NPCMoveAction::RUN,
+                   .createWhenActive = true},
+                  {.ID = 0, .Type = NPCType::NPC_MAN}};
+    asset.MainTask = MakeTask(TaskType::DEFEND_AREA);
+    asset.MainTask->Rotation = upright;
+    asset.MainTask->Position = {3, 0, 4};
+    asset.MainTask->TargetArea = "Gate";
+    asset.MainTask->ActionTime = 12;
+    asset.MainTask->LimitTime = 90;
+    asset.MainTask->Describe = "TASK_DEFEND";
+    asset.MainTask->NpcControlDatas = {{.ID = 4,
+                                        .IsActivateNpc = true,
+                                        .IsNpcConvoy = true,
+                                        .MoveAction = NPCMoveAction::RUN,
+                                        .HasArrivePoint = true,
+                                        .NpcArrivePosition = {5, 0, 5},
+                                        .ArriveAnimation = 3,
+                                        .NpcFaceObject = "Street/Lamps/Lamp",
+                                        .destroyNPC = true,
+                                        .destroyDelay = 1}};
+    ProcessNodeData node{.ActivateOnAwake = true,
+                         .Linear = true,
+                         .NodeID = 1,
+                         .NextID = 2,
+                         .Position = {0, 0, 30},
+                         .Rotation = upright,
+                         .Scale = {2, 1, 2}};
+    node.NodeTrigger = std::make_shared<ColliderConfig>(ColliderConfig{true, {0, 1, 0}, {4, 2, 4}});
+    node.Task = MakeTask(TaskType::KILL_NUMBER);
+    node.Task->Rotation = upright;
+    node.Task->TargetMonsters = {EnemyType::E_MAN1, EnemyType::E_DOG};
+    node.Task->TargetMonsterCount = 6;
+    ProcessPlotData plot{.PlotPosition = {0, 0, 1},
+                         .PlotRotation = upright,
+                         .PlotScale = {1, 2, 1},
+                         .TriggerSize = {3, 3, 3},
+                         .Delay = 1,
+                         .Duration = 4,
+                         .Position = PlotPosition::AFTER_TASK,
+                         .Type = GamePlotType::DISPLAY};
+    plot.InfluenceMission = true;
+    plot.TargetObjects = {"Street/Lamps/Lamp", ""};
+    node.Plots = {plot};
+    asset.Nodes = {node};
+    asset.Plots = {plot};
+    asset.Plots[0].Position = PlotPosition::TRIGGER;
+    asset.Plots[0].PlotPosition = {0, 0, 0};
+    Run(asset);
+
+    const std::unique_ptr<ProcessAsset> exported = process->ExportProcessConfig();
+    // The placeholder NPC keeps only its id and look; the rest of the record comes back as it went in.
+    asset.Npcs[1] = ProcessNpcData{.ID = 0, .Type = NPCType::NPC_MAN};
+    EXPECT_EQ(Describe::ToJson(asset).Dump(1), Describe::ToJson(*exported).Dump(1));
+    Step();
+    EXPECT_EQ(nullptr, Process::Instance());  // the hand-made process is gone
+}
+
+TEST_F(ProcessBench, AKillCountCompletesOnTheTenthTargetKillAndTheWinWaitsForTheSlowedDelay) {
+    auto kill = MakeTask(TaskType::KILL_NUMBER);
+    kill->TargetMonsters = {EnemyType::E_MAN1};
+    kill->TargetMonsterCount = 10;
+    ProcessAsset asset = MainOnly(kill);
+    asset.DelayTime = 1.5f;
+    Run(asset);
+    auto& task = dynamic_cast<KillMonsterTask&>(Main());
+    EXPECT_EQ(ProcessState::Enable, task.State);  // no nodes, no opening plots: it starts at once
+
+    for (int i = 0; i < 9; ++i) process->SetTaskEnemyKilled(EnemyType::E_MAN1, false);
+    process->SetTaskEnemyKilled(EnemyType::E_MAN2, false);  // not a target
+    EXPECT_EQ(9, task.monsterCount);
+
+    // The sniper's preview of the tenth kill answers yes and counts nothing real.
+    task.StartSimulate();
+    process->SetTaskEnemyKilled(EnemyType::E_MAN1, true);
+    EXPECT_TRUE(task.FinishSimulate());
+    EXPECT_EQ(9, task.monsterCount);
+    EXPECT_EQ(ProcessState::Enable, task.State);
+
+    process->SetTaskEnemyKilled(EnemyType::E_MAN1, false);
+    EXPECT_EQ(ProcessState::Completed, task.State);
+    EXPECT_FLOAT_EQ(Process::kClosingTimeScale, Time::Scale());
+    EXPECT_FALSE(process->Ended() && Time::Scale() == 1);
+    process->SetTaskEnemyKilled(EnemyType::E_MAN1, false);  // a leftover kill changes nothing
+    EXPECT_EQ(10, task.monsterCount);
+
+    StepFor(4.9f);  // 1.5 s of game time at 0.3 is 5 real seconds
+    EXPECT_FLOAT_EQ(Process::kClosingTimeScale, Time::Scale());
+    StepFor(0.2f);
+    EXPECT_FLOAT_EQ(1, Time::Scale());
+    EXPECT_TRUE(process->Ended());
+    EXPECT_EQ(0, NewFaults());
+}
+
+TEST_F(ProcessBench, AnArrivalCompletesWhenThePlayerWalksIntoTheArea) {
+    TaskTrigger& gate = Area("Gate", {0, 0, 20});
+    auto arrive = MakeTask(TaskType::ARRIVE_AREA);
+    arrive->TargetArea = "Gate";
+    Run(MainOnly(arrive));
+    EXPECT_EQ(ProcessState::Enable, gate.State);
+    ASSERT_EQ(1u, Main().CollectTargetPoints().size());
+    Walk({0, 0, 20});
+    EXPECT_EQ(ProcessState::Completed, Main().State);
+    EXPECT_EQ(ProcessState::Completed, gate.State);
+    EXPECT_TRUE(Main().CollectTargetPoints().empty());
+}
+
+TEST_F(ProcessBench, AHoldKeepsItsProgressWhenThePlayerStepsOut) {
+    Area("Roof", {0, 0, 20});
+    auto defend = MakeTask(TaskType::DEFEND_AREA);
+    defend->TargetArea = "Roof";
+    defend->ActionTime = 10;
+    Run(MainOnly(defend));
+    auto& task = dynamic_cast<AreaDefendTask&>(Main());
+    Walk({0, 0, 20});
+    StepFor(6);
+    Walk({0, 0, -50});
+    EXPECT_NEAR(6, task.timer, 0.2f);
+    EXPECT_FALSE(task.inAction);
+    StepFor(5);
+    EXPECT_NEAR(6, task.timer, 0.2f);  // nothing counts outside
+    Walk({0, 0, 20});
+    StepFor(3.5f);
+    EXPECT_EQ(ProcessState::Enable, task.State);
+    StepFor(1);
+    EXPECT_EQ(ProcessState::Completed, task.State);
+    EXPECT_EQ(0, NewFaults());
+}
+
+TEST_F(ProcessBench, TimedKindsEndByTheirClocks) {
+    struct Case {
+        const char* name;
+        TaskType type;
+        float actionTime;
+        float limitTime;
+        float seconds;  ///< When it ends.
+        ProcessState end;
+    };
+    const Case cases[] = {
+        {"survival", TaskType::SURVIVAL_TASK, 3, 0, 3, ProcessState::Completed},
+        {"survival ignores the limit", TaskType::SURVIVAL_TASK, 3, 1, 3, ProcessState::Completed},
+        {"an unreached area fails by the limit", TaskType::ARRIVE_AREA, 0, 2, 2, ProcessState::Failed},
+        {"enemy check holds out", TaskType::CHECK_MONSTER, 4, 1, 4, ProcessState::Completed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto task = MakeTask(c.type);
+        task->ActionTime = c.actionTime;
+        task->LimitTime = c.limitTime;
+        task->TargetMonsterCount = 2;
+        Run(MainOnly(task));
+        StepFor(c.seconds - 0.2f);
+        EXPECT_EQ(ProcessState::Enable, Main().State);
+        StepFor(0.4f);
+        EXPECT_EQ(c.end, Main().State);
+        Destroy(process->Owner());
+        Step();
+        Time::SetScale(1);
+    }
+    EXPECT_EQ(0, NewFaults());
+}
+
+TEST_F(ProcessBench, EnemiesGettingIntoTheCheckedAreaFailItOnceTheLimitIsReached) {
+    Area("Vault", {0, 0, 20});
+    auto check = MakeTask(TaskType::CHECK_MONSTER);
+    check->TargetArea = "Vault";
+    check->TargetMonsterCount = 2;
+    Run(MainOnly(check));
+    auto& task = dynamic_cast<CheckMonsterTask&>(Main());
+    testing::StageBenchEnemy& first = Enemy({0, 0, 20});
+    Step(2);
+    EXPECT_EQ(1, task.count);
+    EXPECT_EQ(1, first.recycled);
+    EXPECT_EQ(ProcessState::Enable, task.State);
+    testing::StageBenchEnemy& second = Enemy({1, 0, 20});
+    Step(2);
+    EXPECT_EQ(2, task.count);
+    EXPECT_EQ(1, second.recycled);
+    EXPECT_EQ(ProcessState::Failed, task.State);
+    EXPECT_TRUE(process->Ended());
+    EXPECT_EQ(0, NewFaults());
+}
+
+}  // namespace
+}  // namespace mortwake

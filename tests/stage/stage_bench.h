@@ -1,0 +1,100 @@
+#pragma once
+// A stage without a level: the message bus, a player that can walk into areas, enemy parts, task triggers and the
+// stage's process built from a record.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/global_message.h"
+#include "enemies/base_enemy.h"
+#include "engine/core/fault.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+#include "stage/process.h"
+#include "stage/task_trigger.h"
+
+namespace mortwake::testing {
+
+/// An enemy that only counts how it was removed.
+class StageBenchEnemy : public BaseEnemy {
+public:
+    int recycled = 0;
+    void DoRecycle() override { ++recycled; }
+};
+
+/// A task record of that kind at the origin.
+inline std::shared_ptr<TaskData> MakeTask(TaskType type) {
+    auto task = std::make_shared<TaskData>();
+    task->Type = type;
+    return task;
+}
+
+class StageBench : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::SetScale(1);
+        faults_ = fault::Count();
+        GlobalMessage::Instance();
+        player = &world.CreateObject("Player");
+        player->SetTag("Player");
+        player->SetLayer(8);
+        player->SetPosition({0, 0, -50});
+        player->AddComponent<RigidBody>().isKinematic = true;
+        player->AddComponent<SphereCollider>().radius = 0.4f;
+    }
+
+    /// A box area of `size` metres at `at`, as level objects place them.
+    TaskTrigger& Area(const std::string& name, const Vec3& at, const Vec3& size = Vec3(4)) {
+        SceneObject& object = world.CreateObject(name);
+        object.SetPosition(at);
+        object.AddComponent<BoxCollider>().size = size;
+        return object.AddComponent<TaskTrigger>();
+    }
+
+    /// An enemy with one hit part on the enemy layer at `at`.
+    StageBenchEnemy& Enemy(const Vec3& at) {
+        SceneObject& body = world.CreateObject("Enemy");
+        body.SetPosition(at);
+        auto& enemy = body.AddComponent<StageBenchEnemy>();
+        SceneObject& part = body.AddChild("Spine");
+        part.SetLayer(9);
+        part.AddComponent<RigidBody>().isKinematic = true;
+        part.AddComponent<SphereCollider>().radius = 0.3f;
+        return enemy;
+    }
+
+    /// Builds the process from `asset` and starts it, as the level builder and the battle's start do.
+    Process& Run(const ProcessAsset& asset) {
+        process = &world.CreateObject("Process").AddComponent<Process>();
+        process->Create(asset);
+        process->Activate();
+        return *process;
+    }
+
+    void Step(int frames = 1, float seconds = 0.05f) {
+        for (int i = 0; i < frames; ++i) world.Step(seconds);
+    }
+    /// Steps until `seconds` of real time have passed.
+    void StepFor(float seconds) { Step(static_cast<int>(seconds / 0.05f + 0.5f)); }
+    void Walk(const Vec3& to) {
+        player->SetPosition(to);
+        Step(2);
+    }
+    void Broadcast(GameMessageType type) { GlobalMessage::Instance()->SendGlobalMessage(type); }
+    int NewFaults() const { return fault::Count() - faults_; }
+
+    World world;
+    SceneObject* player = nullptr;
+    Process* process = nullptr;
+
+private:
+    int faults_ = 0;
+};
+
+}  // namespace mortwake::testing
