@@ -7,7 +7,9 @@
 #include "app/debug_darove.h"
 #include "app/game_audio_manager.h"
 #include "app/global_message.h"
+#include "app/ui_manager.h"
 #include "battle/game_scene.h"
+#include "battle_ui/i_task.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -22,6 +24,7 @@
 #include "stage/area_arrive_task.h"
 #include "stage/area_defend_task.h"
 #include "stage/check_monster_task.h"
+#include "stage/fighting_data_manager.h"
 #include "stage/kill_monster_task.h"
 #include "stage/plot.h"
 #include "stage/process_node.h"
@@ -550,7 +553,7 @@ void Process::OnNodeComplete(bool result, FailedType reason) {
     }
     if (won_ || BattleOver()) return;
     if (randomMission) {
-        // TODO: tell the battle page's task view OnProcessNodeComplete(randomMissionIndex).
+        if (ITask* view = GetTaskInterface()) view->OnProcessNodeComplete(randomMissionIndex);
         ++randomMissionIndex;
         if (randomMissionIndex >= totalMissions) {
             OnTaskComplete(true, FailedType::None);
@@ -771,8 +774,8 @@ SceneNPC* Process::CreateNpc(const ProcessNpc& npc) {
         Destroy(*object);
         return nullptr;
     }
-    // TODO: the stage's enemy level, once the battle's data offers it.
-    scene->Init(0, npc.DefaultAciton, npc.ID, npc.NpcGun);
+    FightingDataManager* battle = FightingDataManager::Instance();
+    scene->Init(battle ? battle->GetCurStageEnemyLevel() : 0, npc.DefaultAciton, npc.ID, npc.NpcGun);
     object->SetActive(!npc.IsCreateHide);
     currentNpcs.emplace_back(scene);
     return scene;

@@ -262,7 +262,7 @@ TEST_F(ProcessBench, EnemiesGettingIntoTheCheckedAreaFailItOnceTheLimitIsReached
     check->TargetMonsterCount = 2;
     Run(MainOnly(check));
     auto& task = dynamic_cast<CheckMonsterTask&>(Main());
-    testing::StageBenchEnemy& first = Enemy({0, 0, 20});
+    testing::StageBenchEnemy& first = Enemy({0, 0, 20}, 3);  // one intruder, however many parts it has
     Step(2);
     EXPECT_EQ(1, task.count);
     EXPECT_EQ(1, first.recycled);

@@ -10,6 +10,7 @@
 
 #include "app/global_message.h"
 #include "enemies/base_enemy.h"
+#include "enemies/enemy_collider.h"
 #include "engine/core/fault.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
@@ -21,11 +22,14 @@
 
 namespace mortwake::testing {
 
-/// An enemy that only counts how it was removed.
+/// An enemy that only counts how it was removed; recycled, it is out of play while its body and parts linger.
 class StageBenchEnemy : public BaseEnemy {
 public:
     int recycled = 0;
-    void DoRecycle() override { ++recycled; }
+    void DoRecycle() override {
+        ++recycled;
+        SetEnabled(false);
+    }
 };
 
 /// A task record of that kind at the origin.
@@ -57,15 +61,19 @@ protected:
         return object.AddComponent<TaskTrigger>();
     }
 
-    /// An enemy with one hit part on the enemy layer at `at`.
-    StageBenchEnemy& Enemy(const Vec3& at) {
+    /// An enemy with `parts` hit parts on the enemy layer at `at`.
+    StageBenchEnemy& Enemy(const Vec3& at, int parts = 1) {
         SceneObject& body = world.CreateObject("Enemy");
         body.SetPosition(at);
         auto& enemy = body.AddComponent<StageBenchEnemy>();
-        SceneObject& part = body.AddChild("Spine");
-        part.SetLayer(9);
-        part.AddComponent<RigidBody>().isKinematic = true;
-        part.AddComponent<SphereCollider>().radius = 0.3f;
+        body.AddComponent<RigidBody>().isKinematic = true;
+        for (int i = 0; i < parts; ++i) {
+            SceneObject& part = body.AddChild("Part" + std::to_string(i));
+            part.SetLayer(9);
+            part.SetLocalPosition({0, 0.5f * i, 0});
+            part.AddComponent<SphereCollider>().radius = 0.3f;
+            part.AddComponent<EnemyCollider>().Init(enemy);
+        }
         return enemy;
     }
 
