@@ -276,5 +276,66 @@ TEST_F(ProcessBench, EnemiesGettingIntoTheCheckedAreaFailItOnceTheLimitIsReached
     EXPECT_EQ(0, NewFaults());
 }
 
+TEST_F(ProcessBench, ATargetKillWaitsForEveryWatchedSpawnPointAndEndsOnce) {
+    testing::StageBenchSpawn& street = Spawn("StreetSpawn");
+    testing::StageBenchSpawn& alley = Spawn("AlleySpawn");
+    auto kill = MakeTask(TaskType::KILL_TARGET);
+    kill->MonterControllers = {"StreetSpawn", "AlleySpawn"};
+    kill->ControlKey = {true, false};
+    kill->Describe = "TASK_CLEAR";
+    Run(MainOnly(kill));
+    auto& task = dynamic_cast<KillMonsterTask&>(Main());
+    EXPECT_EQ(1, street.spawned);  // the task starts only the points its keys name
+    EXPECT_EQ(0, alley.spawned);
+    EXPECT_EQ("TASK_CLEAR", view->description);
+
+    // Each sniper shot is previewed first; the keys of the preview stay set, as the sniper stages need.
+    task.StartSimulate();
+    street.OnSimulateComplete();
+    EXPECT_FALSE(task.FinishSimulate());
+    street.OnAllEnemyDie();
+    EXPECT_EQ(ProcessState::Enable, task.State);
+    task.StartSimulate();
+    alley.OnSimulateComplete();
+    EXPECT_TRUE(task.FinishSimulate());
+    EXPECT_EQ(ProcessState::Enable, task.State);  // a preview changes nothing
+
+    alley.OnAllEnemyDie();
+    EXPECT_EQ(ProcessState::Completed, task.State);
+    EXPECT_EQ(1, view->switches);
+    street.OnAllEnemyDie();  // a point emptied again after the end
+    EXPECT_EQ(1, view->switches);
+    EXPECT_FLOAT_EQ(Process::kClosingTimeScale, Time::Scale());
+}
+
+TEST_F(ProcessBench, AKillCountShowsItsProgressAndAFailedCheckNeverWins) {
+    auto kill = MakeTask(TaskType::KILL_NUMBER);
+    kill->TargetMonsters = {EnemyType::E_DOG};
+    kill->TargetMonsterCount = 4;
+    kill->Describe = "TASK_KILL";
+    Run(MainOnly(kill));
+    EXPECT_EQ("4", view->format);
+    EXPECT_EQ(4, view->target);
+    process->SetTaskEnemyKilled(EnemyType::E_DOG, false);
+    EXPECT_EQ(1, view->current);
+    Destroy(process->Owner());
+    Step();
+
+    testing::StageBenchSpawn& gate = Spawn("GateSpawn");
+    Area("Vault", {0, 0, 20});
+    auto check = MakeTask(TaskType::CHECK_MONSTER);
+    check->TargetArea = "Vault";
+    check->TargetMonsterCount = 1;
+    check->MonterControllers = {"GateSpawn"};
+    Run(MainOnly(check));
+    EXPECT_EQ(0, gate.spawned);  // the enemy check leaves its points to the level
+    Enemy({0, 0, 20});
+    Step(2);
+    EXPECT_EQ(ProcessState::Failed, Main().State);
+    gate.OnAllEnemyDie();
+    EXPECT_EQ(ProcessState::Failed, Main().State);
+    EXPECT_EQ(0, view->switches);
+}
+
 }  // namespace
 }  // namespace mortwake

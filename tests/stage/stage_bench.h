@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "app/global_message.h"
+#include "battle_ui/i_task.h"
 #include "enemies/base_enemy.h"
 #include "enemies/enemy_collider.h"
+#include "enemies/spawn/enemy_spawn_base.h"
 #include "engine/core/fault.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
@@ -32,6 +34,53 @@ public:
     }
 };
 
+/// The battle page's task view as the tasks drive it: what it was last told, and how often tasks switched.
+class StageBenchView : public Component, public ITask {
+public:
+    std::string description, format;
+    int current = 0, target = 0;
+    bool countdownShown = false;
+    float countdown = 0;
+    bool sliderShown = false;
+    float slider = 0;
+    size_t targetPoints = 0;
+    int switches = 0;  ///< One per completed task.
+    std::vector<int> nodesCompleted;
+
+    void ShowTaskDescription(std::string_view key, std::string_view with) override {
+        description = key;
+        format = with;
+    }
+    void RefreshTaskInfo(TaskType, int now, int goal) override {
+        current = now;
+        target = goal;
+    }
+    void SetCountdown(bool show, float seconds) override {
+        countdownShown = show;
+        countdown = seconds;
+    }
+    void ShowCommandButton(bool, std::string_view, Action<>) override {}
+    void ShowTaskSlider(bool show, float value) override {
+        sliderShown = show;
+        slider = value;
+    }
+    void ShowOperationSlider(bool, float) override {}
+    void ShowPickUp(DropType, int) override {}
+    void RefreshTargetPoints(TaskType, const std::vector<Ref<SceneObject>>& points) override {
+        targetPoints = points.size();
+    }
+    void ShowNpcHp(SceneNPC*, bool, bool) override {}
+    void SwitchTaskEffect() override { ++switches; }
+    void OnProcessNodeComplete(int index) override { nodesCompleted.push_back(index); }
+};
+
+/// A spawn point that counts what tasks ask of it; tests empty it by hand.
+class StageBenchSpawn : public EnemySpawnBase {
+public:
+    int spawned = 0;
+    void DoSpawn() override { ++spawned; }
+};
+
 /// A task record of that kind at the origin.
 inline std::shared_ptr<TaskData> MakeTask(TaskType type) {
     auto task = std::make_shared<TaskData>();
@@ -51,6 +100,7 @@ protected:
         player->SetPosition({0, 0, -50});
         player->AddComponent<RigidBody>().isKinematic = true;
         player->AddComponent<SphereCollider>().radius = 0.4f;
+        view = &world.CreateObject("FightingPage").AddComponent<StageBenchView>();
     }
 
     /// A box area of `size` metres at `at`, as level objects place them.
@@ -77,13 +127,16 @@ protected:
         return enemy;
     }
 
-    /// Builds the process from `asset` and starts it, as the level builder and the battle's start do.
+    /// Builds the process from `asset` and starts it, as the level builder and the battle's start do; the battle
+    /// page then shows the current task on `view`.
     Process& Run(const ProcessAsset& asset) {
         process = &world.CreateObject("Process").AddComponent<Process>();
         process->Create(asset);
         process->Activate();
+        if (Task* task = process->GetCurrentTask()) task->InitView(view);
         return *process;
     }
+    StageBenchSpawn& Spawn(const std::string& name) { return world.CreateObject(name).AddComponent<StageBenchSpawn>(); }
 
     void Step(int frames = 1, float seconds = 0.05f) {
         for (int i = 0; i < frames; ++i) world.Step(seconds);
@@ -99,6 +152,7 @@ protected:
 
     World world;
     SceneObject* player = nullptr;
+    StageBenchView* view = nullptr;
     Process* process = nullptr;
 
 private:
