@@ -445,8 +445,10 @@ bool Process::BattleOver() const {
 }
 
 void Process::EndBattle(bool success, bool canRelive) {
-    (void)success;
-    (void)canRelive;
+    if (gameOver) {
+        gameOver(success, canRelive);
+        return;
+    }
     // TODO: UIManager::SetGameOver, once the battle page takes the battle's end.
 }
 

@@ -181,9 +181,10 @@ TEST_F(ProcessBench, AKillCountCompletesOnTheTenthTargetKillAndTheWinWaitsForThe
 
     StepFor(4.9f);  // 1.5 s of game time at 0.3 is 5 real seconds
     EXPECT_FLOAT_EQ(Process::kClosingTimeScale, Time::Scale());
+    EXPECT_TRUE(ends.empty());
     StepFor(0.2f);
     EXPECT_FLOAT_EQ(1, Time::Scale());
-    EXPECT_TRUE(process->Ended());
+    EXPECT_EQ((std::vector<std::pair<bool, bool>>{{true, true}}), ends);
     EXPECT_EQ(0, NewFaults());
 }
 
@@ -248,6 +249,9 @@ TEST_F(ProcessBench, TimedKindsEndByTheirClocks) {
         EXPECT_EQ(ProcessState::Enable, Main().State);
         StepFor(0.4f);
         EXPECT_EQ(c.end, Main().State);
+        ASSERT_EQ(1u, ends.size());
+        EXPECT_EQ(c.end == ProcessState::Completed, ends[0].first);
+        ends.clear();
         Destroy(process->Owner());
         Step();
         Time::SetScale(1);
@@ -272,7 +276,7 @@ TEST_F(ProcessBench, EnemiesGettingIntoTheCheckedAreaFailItOnceTheLimitIsReached
     EXPECT_EQ(2, task.count);
     EXPECT_EQ(1, second.recycled);
     EXPECT_EQ(ProcessState::Failed, task.State);
-    EXPECT_TRUE(process->Ended());
+    EXPECT_EQ((std::vector<std::pair<bool, bool>>{{false, false}}), ends);
     EXPECT_EQ(0, NewFaults());
 }
 
@@ -335,6 +339,63 @@ TEST_F(ProcessBench, AKillCountShowsItsProgressAndAFailedCheckNeverWins) {
     gate.OnAllEnemyDie();
     EXPECT_EQ(ProcessState::Failed, Main().State);
     EXPECT_EQ(0, view->switches);
+}
+
+TEST_F(ProcessBench, ADeathPausesTheTaskForTheReviveAndOtherLossesAreFinal) {
+    auto survive = MakeTask(TaskType::SURVIVAL_TASK);
+    survive->ActionTime = 10;
+    Run(MainOnly(survive));
+    StepFor(1);
+    Broadcast(GameMessageType::NpcDie);  // nobody is escorted
+    Broadcast(GameMessageType::PlayerDie);
+    EXPECT_EQ((std::vector<std::pair<bool, bool>>{{false, true}}), ends);
+    EXPECT_EQ(ProcessState::Pause, Main().State);
+    const float survived = Main().timer;
+    StepFor(2);
+    EXPECT_FLOAT_EQ(survived, Main().timer);  // the revive page's time counts for nothing
+
+    process->SetContinue(true);
+    EXPECT_EQ(ProcessState::Enable, Main().State);
+    Broadcast(GameMessageType::PlayerDie);  // a second death is a second question
+    EXPECT_EQ(2u, ends.size());
+    process->SetContinue(true);
+    Broadcast(GameMessageType::Container_Die);
+    EXPECT_EQ((std::pair<bool, bool>{false, false}), ends.back());
+    process->SetContinue(false);  // the player gives up: the task fails, and the loss was already final
+    EXPECT_EQ(ProcessState::Failed, Main().State);
+    EXPECT_EQ(3u, ends.size());
+    EXPECT_EQ(0, NewFaults());
+}
+
+TEST_F(ProcessBench, GivingUpFailsTheTaskAndAStageWithoutRevivesOffersNone) {
+    auto survive = MakeTask(TaskType::SURVIVAL_TASK);
+    survive->ActionTime = 10;
+    ProcessAsset asset = MainOnly(survive);
+    asset.isCanRelive = false;
+    Run(asset);
+    Broadcast(GameMessageType::PlayerDie);
+    EXPECT_EQ((std::pair<bool, bool>{false, false}), ends.back());
+    process->SetContinue(false);
+    EXPECT_EQ(ProcessState::Failed, Main().State);
+    EXPECT_EQ((std::pair<bool, bool>{false, false}), ends.back());
+}
+
+TEST_F(ProcessBench, AfterAWinNeitherDeathsNorLateTimersEndTheStageAgain) {
+    auto survive = MakeTask(TaskType::SURVIVAL_TASK);
+    survive->ActionTime = 1;
+    ProcessAsset asset = MainOnly(survive);
+    asset.DelayTime = 1;
+    asset.normalSpeed = true;
+    Run(asset);
+    StepFor(1.2f);
+    EXPECT_EQ(ProcessState::Completed, Main().State);
+    EXPECT_FLOAT_EQ(1, Time::Scale());  // normal speed while the delay runs
+    Broadcast(GameMessageType::PlayerDie);
+    process->OnTaskComplete(false, FailedType::MissionFailed);
+    process->OnTaskComplete(true, FailedType::None);
+    StepFor(1.2f);
+    EXPECT_EQ((std::vector<std::pair<bool, bool>>{{true, true}}), ends);
+    EXPECT_EQ(1, view->switches);
 }
 
 }  // namespace

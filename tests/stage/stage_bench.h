@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/global_message.h"
@@ -101,7 +102,9 @@ protected:
         player->AddComponent<RigidBody>().isKinematic = true;
         player->AddComponent<SphereCollider>().radius = 0.4f;
         view = &world.CreateObject("FightingPage").AddComponent<StageBenchView>();
+        Process::gameOver = [this](bool success, bool canRelive) { ends.push_back({success, canRelive}); };
     }
+    void TearDown() override { Process::gameOver = nullptr; }
 
     /// A box area of `size` metres at `at`, as level objects place them.
     TaskTrigger& Area(const std::string& name, const Vec3& at, const Vec3& size = Vec3(4)) {
@@ -153,6 +156,8 @@ protected:
     World world;
     SceneObject* player = nullptr;
     StageBenchView* view = nullptr;
+    /// What the process told the battle page, in order: success, and whether a revive is offered.
+    std::vector<std::pair<bool, bool>> ends;
     Process* process = nullptr;
 
 private:
