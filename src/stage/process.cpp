@@ -447,9 +447,9 @@ bool Process::BattleOver() const {
 void Process::EndBattle(bool success, bool canRelive) {
     if (gameOver) {
         gameOver(success, canRelive);
-        return;
+    } else if (UIManager* pages = UIManager::Instance()) {
+        pages->SetGameOver(success, canRelive);
     }
-    // TODO: UIManager::SetGameOver, once the battle page takes the battle's end.
 }
 
 void Process::SetContinue(bool isContinue) {
@@ -494,8 +494,10 @@ Task* Process::GetNodeTask() const {
 }
 
 ITask* Process::GetTaskInterface() {
-    // TODO: UIManager::GetFightingTask, once the battle page offers its task view.
-    return nullptr;
+    if (!taskInterface_) {
+        if (UIManager* pages = UIManager::Instance()) taskInterface_ = pages->GetFightingTask();
+    }
+    return taskInterface_.TryGet();
 }
 
 // ---- Nodes ----
