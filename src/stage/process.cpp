@@ -626,7 +626,7 @@ std::unique_ptr<ProcessAsset> Process::ExportProcessConfig() {
     for (const Ref<ProcessNode>& node : ProcessNodes) {
         if (node) asset->Nodes.push_back(RecordNode(*node));
     }
-    Destroy(Owner());
+    DestroyImmediate(Owner());
     return asset;
 }
 

@@ -147,8 +147,7 @@ TEST_F(ProcessBench, ExportingWhatARecordBuiltGivesTheRecordBack) {
     // The placeholder NPC keeps only its id and look; the rest of the record comes back as it went in.
     asset.Npcs[1] = ProcessNpcData{.ID = 0, .Type = NPCType::NPC_MAN};
     EXPECT_EQ(Describe::ToJson(asset).Dump(1), Describe::ToJson(*exported).Dump(1));
-    Step();
-    EXPECT_EQ(nullptr, Process::Instance());  // the hand-made process is gone
+    EXPECT_EQ(nullptr, Process::Instance());  // the hand-made process is gone at once
 }
 
 TEST_F(ProcessBench, AKillCountCompletesOnTheTenthTargetKillAndTheWinWaitsForTheSlowedDelay) {
