@@ -44,6 +44,8 @@ namespace {
 
 /// Seconds the start may take before the tour gives up on it.
 constexpr double kStartLimit = 20;
+/// The text key of stage 1-1's task.
+constexpr const char* kFirstTaskTitle = "TASK_CLEAR_STREET";
 /// Pixels a control may stick out of the screen before it counts as off it (rounding of the layout).
 constexpr float kScreenSlack = 1;
 
@@ -132,7 +134,8 @@ std::vector<PageTour::Stop> BattleStops() {
             page->weaponCapacity = 30;
             page->RefreshBulletNum(18, 120);
             if (layout == FightingPageType::NormalHandle) {
-                page->ShowTaskDescription("TASK_CLEAR_STREET", "");
+                // The first stage's task title, which comes with the stage's level record.
+                if (LanguageManager::CheckLanguage(kFirstTaskTitle)) page->ShowTaskDescription(kFirstTaskTitle, "");
                 page->RefreshTaskInfo(static_cast<TaskType>(4), 3, 10);
                 page->SetCountdown(true, 95);
                 page->ShowTaskSlider(true, 0.3f);
