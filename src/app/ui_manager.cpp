@@ -12,6 +12,7 @@
 #include "data/game_data_links.h"
 #include "data/items/consume_data.h"
 #include "data/stages/stage_data_system.h"
+#include "enemies/enemy_flag_effect.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/resources.h"
@@ -468,6 +469,13 @@ bool UIManager::PopAwardShow() {
     if (awardPopOpen_.empty()) return false;
     awardPopOpen_.pop_back();
     return true;
+}
+
+EnemyFlagEffect* UIManager::ShowEnemyFlag(SceneObject& anchor) {
+    UIPool* pool = uiPool.TryGet();
+    EnemyFlagEffect* flag = pool ? pool->SetUIPool<EnemyFlagEffect>(UIPoolRoot::FightingRoot, false) : nullptr;
+    if (flag) flag->Init(anchor);
+    return flag;
 }
 
 void UIManager::SetGameOver(bool isSuccess, bool isCanRelive) {

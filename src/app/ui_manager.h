@@ -16,6 +16,7 @@
 namespace mortwake {
 
 class Camera;
+class EnemyFlagEffect;
 class EventSystem;
 class IGameUI;
 class ITask;
@@ -153,8 +154,10 @@ public:
     void ShowAward(const std::vector<int>& ids, const std::vector<int>& counts, const std::vector<int>& qualities);
     /// The top bar's flight of `count` of a currency into its counter; nothing for 0 or without a shown bar.
     void ShowMoneyEffect(ConsumeType type, int count);
-    // TODO: ShowLackOfMoney, ShowWarnGunPage, ShowRecommendPop, ShowAdsRecommend, ShowBoxRewards, ShowStorePop,
-    // ShowDialogue and ShowEnemyFlag, once the pages and tables they hand their data to are in.
+    // TODO: ShowLackOfMoney, ShowWarnGunPage, ShowRecommendPop, ShowAdsRecommend, ShowBoxRewards, ShowStorePop and
+    // ShowDialogue, once the pages and tables they hand their data to are in.
+    /// A marker from the interface pool's fighting root that follows `anchor`, an armed enemy; nullptr without a pool.
+    EnemyFlagEffect* ShowEnemyFlag(SceneObject& anchor);
 
 protected:
     void OnWake() override;

@@ -199,14 +199,30 @@ std::vector<PageTour::Stop> BackdropStops() {
     };
 }
 
-/// The menu's pages, each reached as a player reaches it: the main page is up after the start, the map opens from
-/// its campaign button and goes back with Back, and an award lists what was given.
+/// Seconds the way back to the menu may take.
+constexpr double kMenuLimit = 20;
+
+/// A new player starts in the first stage; the tour leaves it for the menu as the loading page does after a
+/// battle, and waits until the main page is up over its backdrops.
+void EnterMenu(Driver& driver) {
+    auto inMenu = [] {
+        auto* main = Pages().GetPage<MainPage>(false);
+        return UIScenesControl::Instance() && main && main->IsShown();
+    };
+    if (!inMenu()) {
+        auto openMain = Action<>::Static([] { Pages().ShowPage("MainPage", false); });
+        if (LoadingPage* loading = Pages().ShowLoadingPage(openMain)) loading->BackToUI();
+    }
+    for (double waited = 0; !inMenu() && waited < kMenuLimit; waited += 0.5) driver.Wait(0.5);
+}
+
+/// The menu's pages, each reached as a player reaches it: the main page is up once back from the first stage, the
+/// map opens from its campaign button and goes back with Back, and an award lists what was given.
 std::vector<PageTour::Stop> MenuStops() {
     return {
         {"MainPage",
          [](Driver& driver) {
-             if (auto* main = Pages().GetPage<MainPage>(false)) main->Show();
-             Pages().ShowTopBar(true, true);
+             EnterMenu(driver);
              driver.Wait(1);
          },
          [](Driver&) {}},
@@ -304,8 +320,9 @@ bool PageTour::Run(Driver& driver, int language) {
         return false;
     }
     std::vector<Stop> stops = ShellStops();
-    for (Stop& stop : BackdropStops()) stops.push_back(std::move(stop));
+    // The menu's pages lead into the menu scene, whose backdrops come after them.
     for (Stop& stop : MenuStops()) stops.push_back(std::move(stop));
+    for (Stop& stop : BackdropStops()) stops.push_back(std::move(stop));
     for (Stop& stop : BattleStops()) stops.push_back(std::move(stop));
     for (Stop& stop : ResultStops()) stops.push_back(std::move(stop));
     for (const Stop& stop : stops) {
