@@ -12,6 +12,8 @@
 #include "app/wait_pop.h"
 #include "armoury/ui_gun_scene.h"
 #include "armoury/ui_scenes_control.h"
+#include "battle_ui/fighting_page.h"
+#include "battle_ui/hurt_enemy_warn.h"
 #include "data/weapon/weapon_data_system.h"
 #include "desktop/system_fonts.h"
 #include "desktop/widgets.h"
@@ -75,6 +77,39 @@ std::vector<PageTour::Stop> ShellStops() {
          },
          [](Driver& driver) { driver.Wait(2); }},
     };
+}
+
+/// The battle's heads-up page in its two firing layouts, with a task, a boss and the signs of a fight on it.
+std::vector<PageTour::Stop> BattleStops() {
+    auto open = [](FightingPageType layout) {
+        return [layout](Driver&) {
+            FightingPage* page =
+                Pages().ShowPage<FightingPage>(false, [](FightingPage& shown) { shown.GameStartShow(); });
+            page->ChangeModel(layout);
+            page->weaponCapacity = 30;
+            page->RefreshBulletNum(18, 120);
+            if (layout == FightingPageType::NormalHandle) {
+                page->ShowTaskDescription("TASK_CLEAR_STREET", "");
+                page->RefreshTaskInfo(static_cast<TaskType>(4), 3, 10);
+                page->SetCountdown(true, 95);
+                page->ShowTaskSlider(true, 0.3f);
+                page->ShowCommandButton(true, "OPEN", {});
+                page->SetTestBtn(true);
+            } else {
+                page->SetBossAndTask(true, 0);
+                page->SetBossHp(62, 100);
+                page->HandleMessage(GameMessageType::StartReload);
+                page->ShowOperationSlider(true, 0.6f);
+            }
+            if (HurtEnemyWarn* warn = page->enemyHurtWarn.TryGet()) warn->SetPos({-3, 0, 1});
+            page->ShowWarnEnemy({{4, 0, -3}, {-5, 0, -1}});
+        };
+    };
+    auto close = [](Driver&) {
+        if (auto* page = Pages().GetPage<FightingPage>(false)) page->Close();
+    };
+    return {{"FightingPage", open(FightingPageType::NormalHandle), close},
+            {"FightingPageAuto", open(FightingPageType::NormalAuto), close}};
 }
 
 /// The menu's 3D backdrops, each as the page that owns it asks for it.
@@ -225,6 +260,7 @@ bool PageTour::Run(Driver& driver, int language) {
     // The menu's pages lead into the menu scene, whose backdrops come after them.
     for (Stop& stop : MenuStops()) stops.push_back(std::move(stop));
     for (Stop& stop : BackdropStops()) stops.push_back(std::move(stop));
+    for (Stop& stop : BattleStops()) stops.push_back(std::move(stop));
     for (const Stop& stop : stops) {
         stop.open(driver);
         driver.Wait(0.6);  // past the fades that bring pages in

@@ -121,6 +121,8 @@ protected:
     /// What wave and endless points do to a new enemy after registering it: its start at the place, a fresh
     /// patrol, no hit callback of a former life, and the point's death callbacks.
     void InitPlacedEnemy(BaseEnemy& enemy, const std::shared_ptr<EnemySpawnInfo>& info, const WavePoint* place);
+    /// The point's death and simulated-death callbacks on the enemy.
+    void BindDeathCallbacks(BaseEnemy& enemy);
     /// The common part of the export: name, pose, switches, link and boxes.
     void CopyBaseColliders(BaseSpawnAsset& asset) const;
     /// Builds a box child of the point from its record, as a trigger volume on kTriggersLayer.
