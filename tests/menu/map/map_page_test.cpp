@@ -114,6 +114,25 @@ TEST_F(MapPageTest, ArrowsShowOnlyAtAChaptersEdgesTowardsChaptersReachedAndTheBa
     EXPECT_TRUE(shown(map.rightBtn));
 }
 
+TEST_F(MapPageTest, ShownAgainOverItselfItKeepsItsPlaceAndBackFromHiddenItOpensOnTheChosenStage) {
+    MapPage& map = OpenMap();
+    map.LeftBtnClick();
+    menu.Seconds(1.5f);
+    map.ChoiceStage(3);
+    const Vec3 camera = menu.Scene().cameraRoot->LocalPosition();
+    menu.pages->ShowPage<MapPage>();
+    menu.Seconds(0.5f);
+    EXPECT_EQ(camera, menu.Scene().cameraRoot->LocalPosition()) << "over itself, the map stays";
+    EXPECT_EQ(3, ChosenStage(map));
+
+    // To a weapon page and back: the map opens on the chapter of the stage chosen, not the passed one.
+    map.Hide();
+    menu.pages->ShowPage<MapPage>();
+    menu.Seconds(0.5f);
+    EXPECT_EQ(1, menu.Scene().curChapter);
+    EXPECT_EQ(3, ChosenStage(map));
+}
+
 TEST_F(MapPageTest, ThePanelShowsTheChosenStagesTargetsRewardsAndEnergyCost) {
     MapPage& map = OpenMap();
     StageInfo& info = Info(map);
