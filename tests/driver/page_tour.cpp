@@ -215,6 +215,8 @@ void EnterMenu(Driver& driver) {
         return UIScenesControl::Instance() && main && main->IsShown();
     };
     if (!inMenu()) {
+        // The battle's own ways out close its page before they leave.
+        if (GamePage* fight = Pages().GetPage("FightingPage", false)) fight->Close();
         auto openMain = Action<>::Static([] { Pages().ShowPage("MainPage", false); });
         if (LoadingPage* loading = Pages().ShowLoadingPage(openMain)) loading->BackToUI();
     }
