@@ -18,6 +18,8 @@
 #include "battle_ui/pause_pop.h"
 #include "battle_ui/relive_page.h"
 #include "battle_ui/settle_page.h"
+#include "data/player/player_data.h"
+#include "data/player/player_data_system.h"
 #include "data/stages/stage_data_system.h"
 #include "data/weapon/weapon_data_system.h"
 #include "desktop/system_fonts.h"
@@ -44,6 +46,8 @@ namespace {
 
 /// Seconds the start may take before the tour gives up on it.
 constexpr double kStartLimit = 20;
+/// The text key of stage 1-1's task.
+constexpr const char* kFirstTaskTitle = "TASK_CLEAR_STREET";
 /// Pixels a control may stick out of the screen before it counts as off it (rounding of the layout).
 constexpr float kScreenSlack = 1;
 
@@ -132,7 +136,8 @@ std::vector<PageTour::Stop> BattleStops() {
             page->weaponCapacity = 30;
             page->RefreshBulletNum(18, 120);
             if (layout == FightingPageType::NormalHandle) {
-                page->ShowTaskDescription("TASK_CLEAR_STREET", "");
+                // The first stage's task title, which comes with the stage's level record.
+                if (LanguageManager::CheckLanguage(kFirstTaskTitle)) page->ShowTaskDescription(kFirstTaskTitle, "");
                 page->RefreshTaskInfo(static_cast<TaskType>(4), 3, 10);
                 page->SetCountdown(true, 95);
                 page->ShowTaskSlider(true, 0.3f);
@@ -156,6 +161,10 @@ std::vector<PageTour::Stop> BattleStops() {
             {"FightingPageSniper", open(FightingPageType::Sniper), close}};
 }
 
+/// A story stage of chapter 3, and the progress the tour had before it went there.
+constexpr int kChapterThreeStage = 21;
+int savedProgress = 0;
+
 /// The menu's 3D backdrops, each as the page that owns it asks for it.
 std::vector<PageTour::Stop> BackdropStops() {
     auto backdrop = [](UIScenesType type) {
@@ -169,6 +178,18 @@ std::vector<PageTour::Stop> BackdropStops() {
     };
     return {
         {"Backdrop_Main", backdrop(UIScenesType::Main), none},
+        {"Backdrop_Main_Chapter3",
+         [backdrop](Driver& driver) {
+             // Later in the story the other roles wait beside the chosen one, and the girl with her dog is there.
+             PlayerData& player = PlayerDataSystem::Player();
+             savedProgress = player.passStageID;
+             player.passStageID = kChapterThreeStage;
+             backdrop(UIScenesType::Main)(driver);
+         },
+         [none](Driver& driver) {
+             PlayerDataSystem::Player().passStageID = savedProgress;
+             none(driver);
+         }},
         {"Backdrop_Role", backdrop(UIScenesType::Role), none},
         {"Backdrop_Gun",
          [](Driver& driver) {
@@ -194,6 +215,8 @@ void EnterMenu(Driver& driver) {
         return UIScenesControl::Instance() && main && main->IsShown();
     };
     if (!inMenu()) {
+        // The battle's own ways out close its page before they leave.
+        if (GamePage* fight = Pages().GetPage("FightingPage", false)) fight->Close();
         auto openMain = Action<>::Static([] { Pages().ShowPage("MainPage", false); });
         if (LoadingPage* loading = Pages().ShowLoadingPage(openMain)) loading->BackToUI();
     }
@@ -281,6 +304,9 @@ bool PageTour::Run(Driver& driver, int language) {
     SystemFonts::Use();
     if (Preferences* store = Preferences::Current()) store->SetInt(LanguageManager::kLanguageKey, language);
     UIStart::SetSwitches({.skipIntro = true});
+    // A player past the first stage starts in the menu, whose pages and backdrops the tour visits; a new one would
+    // go straight into the battle.
+    if (StageData* second = StageDataSystem::GetStoryData(1, 2)) PlayerDataSystem::Player().passStageID = second->id;
     if (!Scenes::Load(UIStart::kStartScene)) {
         errors_.push_back("no start scene");
         return false;
