@@ -149,6 +149,7 @@ private:
     void ReadCurves();
     bool UpdateLookPoint(float dt);
     void BendSpineAndHead(float dt);
+    void AimRightHand(float dt);
     void HoldLeftHand();
 
     Vec3 lastMove_{0};
