@@ -21,7 +21,7 @@ namespace {
 
 constexpr float kLookMaxDegrees = 90;
 constexpr float kHandTurnRate = 10;  ///< Per second.
-constexpr const char* kReloadStates[] = {"Reload", "SnipeReload"};
+constexpr const char* kCuttableStates[] = {"Reload", "SnipeReload", "ChangeGun"};
 constexpr const char* kHoldState = "Hold";
 
 /// An angle in degrees brought into [-180, 180].
@@ -172,13 +172,13 @@ void ActionController::BreakReload() {
     SetTrigger(PlayerAnimatorKey::OnBreak);
 }
 
-void ActionController::CancelReload() {
+void ActionController::CancelUpperAction() {
     Animator* body = GetAnimator();
     if (!body || static_cast<int>(body->Graph() ? body->Graph()->layers.size() : 0) <= UPPER_BODY) return;
     const AnimatorStateInfo playing = body->CurrentState(UPPER_BODY);
-    for (const char* reload : kReloadStates) {
-        // Cut short, the reload's end is never reported: whoever left the reload has moved on.
-        if (playing.name == reload && playing.normalizedTime < kCutReloadTime) {
+    for (const char* action : kCuttableStates) {
+        // Cut short, the action's end is never reported: whoever left it has moved the player on.
+        if (playing.name == action && playing.normalizedTime < kCutActionTime) {
             body->CrossFade(kHoldState, kMoveDamp, UPPER_BODY);
             return;
         }

@@ -847,7 +847,7 @@ void Player::OnExitReload() {
     }
     // A reload broken off between taking the clip out and putting one in would leave the gun without one.
     if (SceneObject* ammo = gun ? gun->gunAmmo.TryGet() : nullptr) ammo->SetActive(true);
-    if (ActionController* driver = actionController.TryGet()) driver->CancelReload();
+    if (ActionController* driver = actionController.TryGet()) driver->CancelUpperAction();
 }
 
 // ---- Gun changes ----
