@@ -230,6 +230,21 @@ TEST_F(PlayerStageTest, RollsOnEnduranceAndAfterARollTheCameraGlidesBack) {
     EXPECT_GT(player->curEndurance, player->costRoll - 1);  // it comes back by the second
 }
 
+TEST_F(PlayerStageTest, TheRunSwitchRunsOnEnduranceUntilItIsSpent) {
+    player->curEndurance = player->canAddSpeed;
+    player->DoOpenRun(true);
+    EXPECT_FALSE(player->OpenRun);  // not at 10 or below
+    player->curEndurance = 3;
+    player->OpenRun = true;  // as if switched on above 10
+    Frames(2);
+    EXPECT_EQ(StateKey::DOWN_RUN, player->lowerState);  // running without a thumb
+    Seconds(2);
+    EXPECT_FALSE(player->OpenRun);  // 2 a second: spent within the second and a half
+    Seconds(0.5f);
+    EXPECT_EQ(StateKey::DOWN_IDLE, player->lowerState);
+    EXPECT_GT(player->curEndurance, -0.1f);  // unclamped, a frame's worth at most below 0, then regained
+}
+
 TEST_F(PlayerStageTest, ARollDuringAReloadGivesTheBulletsFirst) {
     Gun().curCapacity = 1;
     player->DoReload();
