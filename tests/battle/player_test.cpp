@@ -245,6 +245,22 @@ TEST_F(PlayerStageTest, TheRunSwitchRunsOnEnduranceUntilItIsSpent) {
     EXPECT_GT(player->curEndurance, -0.1f);  // unclamped, a frame's worth at most below 0, then regained
 }
 
+TEST_F(PlayerStageTest, RunningStopsAimingAndTheAimProbeUntilTheRunEnds) {
+    player->SetShootBtnPressed(true);
+    Frames(3);
+    EXPECT_EQ(StateKey::SHOOT, player->upperState);
+    player->OpenRun = true;
+    Frames(2);
+    EXPECT_EQ(StateKey::DOWN_RUN, player->lowerState);
+    EXPECT_EQ(StateKey::IDLE, player->upperState);  // and the held button fires nothing while running
+    EXPECT_TRUE(player->raycaster->isStop);
+    player->OpenRun = false;
+    Frames(3);  // the legs stand, then aim, then fire
+    EXPECT_FALSE(player->raycaster->isStop);
+    EXPECT_EQ(StateKey::SHOOT, player->upperState);  // the button still held: aim, then fire
+    player->SetShootBtnPressed(false);
+}
+
 TEST_F(PlayerStageTest, ARollDuringAReloadGivesTheBulletsFirst) {
     Gun().curCapacity = 1;
     player->DoReload();
