@@ -16,6 +16,9 @@ class TopBar : public GamePage {
 public:
     static constexpr int kShareDiamonds = 100;  ///< The one-time reward for sharing.
     static constexpr int kAdvertDiamonds = 20;  ///< The reward for watching the bar's advert.
+    /// Icons that fly for a gain of up to the first count, up to the second, and beyond.
+    static constexpr int kFewIconsUpTo = 100, kSomeIconsUpTo = 500;
+    static constexpr int kFewIcons = 3, kSomeIcons = 6, kManyIcons = 20;
 
     Ref<Label> DiamondNum, CoinNum, EnergyNum;
     Ref<Button> FaceBookBtn, ADSBtn, OptionBtn, BackBtn;
@@ -32,9 +35,9 @@ public:
     /// The back button, labelled EXIT on the main page and BACK elsewhere.
     void ShowBack(bool isShow);
     void CheckHaveNewMail();
-    /// `count` of a currency flying into its counter.
-    // TODO: the flight itself (the money effect of the pool); until it is in, the counters redraw at once.
+    /// Icons of a gained currency (coins or diamonds) flying into its counter: more for more.
     void ShowMoneyEffect(ConsumeType type, int count);
+    static int FlyingIcons(int count);
 
     void OptionClick();
     void MailClick();
