@@ -115,8 +115,7 @@ void TopBar::FBBtnClick() {
 
 void TopBar::GetFBDiamond() {
     ConsumeDataSystem::AddData(ConsumeType::Diamond, kShareDiamonds);
-    if (UIManager* pages = UIManager::Instance())
-        pages->ShowAward(static_cast<int>(ConsumeType::Diamond), kShareDiamonds, 0);
+    if (UIManager* pages = UIManager::Instance()) pages->ShowAward(kDiamondId, kShareDiamonds, 0);
     SetShown(FaceBookBtn, false);
     Refresh();
 }
@@ -137,8 +136,7 @@ void TopBar::ADSClick() {
 void TopBar::ADSSuccess() {
     Play(UIEffect::Click);
     ConsumeDataSystem::AddData(ConsumeType::Diamond, kAdvertDiamonds);
-    if (UIManager* pages = UIManager::Instance())
-        pages->ShowAward(static_cast<int>(ConsumeType::Diamond), kAdvertDiamonds, 0);
+    if (UIManager* pages = UIManager::Instance()) pages->ShowAward(kDiamondId, kAdvertDiamonds, 0);
     Refresh();
 }
 

@@ -16,6 +16,7 @@ class TopBar : public GamePage {
 public:
     static constexpr int kShareDiamonds = 100;  ///< The one-time reward for sharing.
     static constexpr int kAdvertDiamonds = 20;  ///< The reward for watching the bar's advert.
+    static constexpr int kDiamondId = 11004;    ///< The item the two rewards show in the award pop-up.
     /// Icons that fly for a gain of up to the first count, up to the second, and beyond.
     static constexpr int kFewIconsUpTo = 100, kSomeIconsUpTo = 500;
     static constexpr int kFewIcons = 3, kSomeIcons = 6, kManyIcons = 20;
