@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "armoury/gun_show_camera.h"
+#include "armoury/player_girl_animation_ctrl.h"
 #include "armoury/ui_gun_model.h"
 #include "armoury/ui_gun_scene.h"
 #include "armoury/ui_main_scene.h"
@@ -10,6 +11,7 @@
 #include "data/player/player_data_system.h"
 #include "data/weapon/weapon_base_data.h"
 #include "data/weapon/weapon_data_system.h"
+#include "engine/anim/animator.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
@@ -182,6 +184,23 @@ TEST_F(ShowroomTest, NewGunsArePresentedOneAtATimeInTheOrderObtained) {
     closeUp.Close();
     EXPECT_TRUE(guns->showGunQueue.empty());
     EXPECT_FALSE(closeUp.Owner().ActiveSelf());
+}
+
+TEST_F(ShowroomTest, TheGirlRunsThroughHerShowPosesEachAsLongAsItsClip) {
+    PlayerData& player = PlayerDataSystem::Player();
+    player.passStageID = kChapterThreeStage;
+    scenes->SetScenes(UIScenesType::Main);
+    ASSERT_TRUE(roles->PlayerGirl->ActiveSelf());
+    auto* girl = roles->PlayerGirl->GetComponent<PlayerGirlAnimationCtrl>();
+    ASSERT_TRUE(girl && girl->animator);
+    const float clip = girl->needTime;
+    EXPECT_GT(clip, 1.0f);
+    std::vector<std::string> seen{std::string(girl->animator->CurrentStateName())};
+    for (int i = 0; i < 3; ++i) {
+        Step(static_cast<int>(clip / kFrame) + 2);
+        seen.emplace_back(girl->animator->CurrentStateName());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"show01", "show01", "show02", "show03"}));
 }
 
 }  // namespace
