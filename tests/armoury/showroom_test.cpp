@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/ui_manager.h"
 #include "armoury/gun_show_camera.h"
 #include "armoury/player_girl_animation_ctrl.h"
 #include "armoury/ui_gun_model.h"
@@ -112,6 +113,24 @@ TEST_F(ShowroomTest, TheRolePagesShowTheChosenRoleAloneAndADragTurnsIt) {
     Input::InjectTouch(0, Input::TouchAction::Move, {960, 300});
     world.Step(kFrame);
     EXPECT_GT(glm::degrees(glm::angle(front.Rotation() * glm::inverse(rest))), 1.0f);
+
+    // A drag that begins over a page does not turn the role, even once it leaves the page.
+    Input::BeginFrame();
+    Input::InjectTouch(0, Input::TouchAction::Up, {960, 300});
+    world.Step(kFrame);
+    Step(60);  // the last turn's inertia dies away
+    UIManager::Instance()->ShowMessagePop("WATCH_FAILED");
+    Step(2);
+    const Quat before = front.Rotation();
+    Input::BeginFrame();
+    Input::InjectTouch(0, Input::TouchAction::Down, {640, 360});
+    world.Step(kFrame);
+    for (int i = 1; i <= 5; ++i) {
+        Input::BeginFrame();
+        Input::InjectTouch(0, Input::TouchAction::Move, {640.0f + 60 * i, 360});
+        world.Step(kFrame);
+    }
+    EXPECT_LT(glm::degrees(glm::angle(front.Rotation() * glm::inverse(before))), 0.01f);
 
     // Any other backdrop hides the characters but keeps the showroom.
     scenes->SetScenes(UIScenesType::None);
