@@ -325,5 +325,31 @@ TEST_F(PendingAdvertTest, WhileTheReviveAdvertIsUndecidedNothingElseEndsTheOffer
     EXPECT_EQ(revived, 0);
 }
 
+TEST_F(PendingAdvertTest, WhileTheDoubleRewardIsUndecidedTheSettlementStays) {
+    FightingDataManager* battle = FightingDataManager::Instance();
+    battle->StageInit(*StageDataSystem::GetData(kFirstStage));
+    battle->SettleGame(true);
+    UIManager* pages = UIManager::Instance();
+    SettlePage* page = pages->ShowPage<SettlePage>();
+    Frames(90);  // the targets' reveal
+    ASSERT_TRUE(page->adsBtn->Owner().ActiveInHierarchy());
+    const int before = ConsumeDataSystem::GetCount(ConsumeType::Coin);
+    page->ADSClick();
+    Frame();
+    LocalAdvertCard* card = world.FindComponent<LocalAdvertCard>();
+    ASSERT_TRUE(card);
+    page->ConfirmClick();
+    page->OnBack();
+    EXPECT_TRUE(page->IsShown()) << "leaving now would pay after the page has gone";
+    EXPECT_FALSE(pages->GetPage<LoadingPage>());
+
+    card->Finish(true);
+    Frames(2);
+    EXPECT_TRUE(page->IsDoubled());
+    EXPECT_GT(ConsumeDataSystem::GetCount(ConsumeType::Coin), before);
+    page->ConfirmClick();
+    EXPECT_FALSE(page->IsShown());
+}
+
 }  // namespace
 }  // namespace mortwake
