@@ -85,6 +85,7 @@ DESCRIBE(FightingPage, GamePage,
 namespace {
 
 constexpr const char* kGetPropCounter = "TEACH_GETPROP_NUM";
+constexpr const char* kPropButtonName = "PropButton";
 constexpr const char* kMissionPathTemplate = "UI/UIPoolChild/MissionPath";
 constexpr int kGuidedStageMax = 5;       ///< Stages up to this id show the guiding path...
 constexpr int kGuidedProgressMax = 6;    ///< ...to players not past this stage.
@@ -785,6 +786,8 @@ void FightingPage::RefreshProps(bool isFresh) {
             SceneObject* made = Template::Instantiate(std::string(UIPool::kChildFolder) + "UIPropItem", parent);
             item = made ? made->GetComponent<UIPropItem>() : nullptr;
             if (!item) continue;
+            // Named by their place in the row, so keys can press the first, second and third.
+            made->SetName(kPropButtonName + std::to_string(propOrder.size()));
             item->Init(id, count);
             propItems[id] = item;
             propOrder.push_back(id);

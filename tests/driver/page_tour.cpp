@@ -46,6 +46,8 @@ namespace {
 
 /// Seconds the start may take before the tour gives up on it.
 constexpr double kStartLimit = 20;
+/// The text key of stage 1-1's task.
+constexpr const char* kFirstTaskTitle = "TASK_CLEAR_STREET";
 /// Pixels a control may stick out of the screen before it counts as off it (rounding of the layout).
 constexpr float kScreenSlack = 1;
 
@@ -123,7 +125,8 @@ std::vector<PageTour::Stop> ResultStops() {
     };
 }
 
-/// The battle's heads-up page in its two firing layouts, with a task, a boss and the signs of a fight on it.
+/// The battle's heads-up page in its two firing layouts and at the scope, with a task, a boss and the signs of a
+/// fight on it.
 std::vector<PageTour::Stop> BattleStops() {
     auto open = [](FightingPageType layout) {
         return [layout](Driver&) {
@@ -133,7 +136,8 @@ std::vector<PageTour::Stop> BattleStops() {
             page->weaponCapacity = 30;
             page->RefreshBulletNum(18, 120);
             if (layout == FightingPageType::NormalHandle) {
-                page->ShowTaskDescription("TASK_CLEAR_STREET", "");
+                // The first stage's task title, which comes with the stage's level record.
+                if (LanguageManager::CheckLanguage(kFirstTaskTitle)) page->ShowTaskDescription(kFirstTaskTitle, "");
                 page->RefreshTaskInfo(static_cast<TaskType>(4), 3, 10);
                 page->SetCountdown(true, 95);
                 page->ShowTaskSlider(true, 0.3f);
@@ -153,7 +157,8 @@ std::vector<PageTour::Stop> BattleStops() {
         if (auto* page = Pages().GetPage<FightingPage>(false)) page->Close();
     };
     return {{"FightingPage", open(FightingPageType::NormalHandle), close},
-            {"FightingPageAuto", open(FightingPageType::NormalAuto), close}};
+            {"FightingPageAuto", open(FightingPageType::NormalAuto), close},
+            {"FightingPageSniper", open(FightingPageType::Sniper), close}};
 }
 
 /// A story stage of chapter 3, and the progress the tour had before it went there.
@@ -210,6 +215,8 @@ void EnterMenu(Driver& driver) {
         return UIScenesControl::Instance() && main && main->IsShown();
     };
     if (!inMenu()) {
+        // The battle's own ways out close its page before they leave.
+        if (GamePage* fight = Pages().GetPage("FightingPage", false)) fight->Close();
         auto openMain = Action<>::Static([] { Pages().ShowPage("MainPage", false); });
         if (LoadingPage* loading = Pages().ShowLoadingPage(openMain)) loading->BackToUI();
     }
