@@ -8,12 +8,14 @@
 #include "battle_ui/fighting_page.h"
 #include "battle_ui/game_over_page.h"
 #include "battle_ui/pause_pop.h"
+#include "battle_ui/pause_target_child.h"
 #include "battle_ui/relive_page.h"
 #include "battle_ui/settle_page.h"
 #include "battle_ui/stage_info_reward_child.h"
 #include "data/items/consume_data_system.h"
 #include "data/stages/stage_data.h"
 #include "data/stages/stage_data_system.h"
+#include "data/stages/stage_target_data.h"
 #include "data/weapon/weapon_base_data.h"
 #include "data/weapon/weapon_data_system.h"
 #include "desktop/local_publisher.h"
@@ -244,6 +246,28 @@ TEST_F(ResultPagesTest, LeavingAnEndlessBattleFromThePauseEndsItThroughTheGameOv
     EXPECT_EQ(over->failedTxt->key, "GAME_Finished");
     EXPECT_FLOAT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(pages->GetPage<LoadingPage>());
+}
+
+TEST_F(ResultPagesTest, ThePauseStarsOnlyCountingTargetsThatAreAlreadyMet) {
+    struct Case {
+        StageTargetType type;
+        float goal;
+        float progress;
+        bool starred;
+    };
+    SceneObject& line = world.CreateObject("Line");
+    auto& child = line.AddComponent<PauseTargetChild>();
+    for (const Case& row :
+         {Case{StageTargetType::KillNum, 20, 20, true}, Case{StageTargetType::HeadShotNum, 5, 2, false},
+          Case{StageTargetType::DoubleKill, 1, 3, true},
+          Case{StageTargetType::LimtedTime, 180, 40, false},  // judged only at the end
+          Case{StageTargetType::HitPercent, 0.5f, 0.9f, false}}) {
+        StageTargetData target;
+        target.targetType = row.type;
+        target.targetNum = row.goal;
+        target.curnum = row.progress;
+        EXPECT_EQ(child.Init(target), row.starred) << static_cast<int>(row.type);
+    }
 }
 
 TEST_F(ResultPagesTest, ThePauseHoldsTheBattleAndItsButtonsDoWhatTheySay) {
