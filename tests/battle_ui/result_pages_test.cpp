@@ -5,6 +5,7 @@
 #include "app/ui_text.h"
 #include "battle/game_scene.h"
 #include "battle/player.h"
+#include "battle_ui/earn_money_effect.h"
 #include "battle_ui/fighting_page.h"
 #include "battle_ui/game_over_page.h"
 #include "battle_ui/pause_pop.h"
@@ -217,7 +218,9 @@ TEST_F(ResultPagesTest, TheGiftGunIsGivenOnceAndOnlyThePropCellsTurnIntoCoins) {
     battle->SettleGame(true);
     SettlePage* page = pages->ShowPage<SettlePage>();
     ASSERT_EQ(page->dropItems.size(), 2u);  // the prop, then the gun
-    Step(3.5f);
+    Step(2.2f);
+    EXPECT_EQ(world.FindComponents<EarnMoneyEffect>().size(), 1u) << "one coin flies for the one prop cell";
+    Step(1.3f);
     EXPECT_FALSE(page->dropItems.at(0)->Owner().ActiveSelf()) << "the prop flew off as coins";
     EXPECT_TRUE(page->dropItems.at(1)->Owner().ActiveSelf()) << "the gift gun's cell stays";
     EXPECT_EQ(page->addCoinNum, stage->chapterID * SettlePage::kCoinsPerPropPerChapter);
