@@ -18,6 +18,9 @@
 #include "battle/player_state.h"
 #include "battle/weapon_base.h"
 #include "battle_stage.h"
+#include "data/weapon/weapon_base_data.h"
+#include "data/weapon/weapon_data_system.h"
+#include "enemies/base_enemy.h"
 #include "engine/anim/animator.h"
 #include "engine/core/describe.h"
 #include "engine/physics/box_collider.h"
@@ -37,7 +40,16 @@ public:
     std::vector<GameMessageType> heard;
 };
 
+/// An enemy that only records the blows it takes.
+class PlayerTestEnemy : public BaseEnemy {
+public:
+    void DoLogic(float) override {}
+    void OnHit(const DamageInfo& info) override { hits.push_back(info); }
+    std::vector<DamageInfo> hits;
+};
+
 DESCRIBE(PlayerTestMessageLog, Component);
+DESCRIBE(PlayerTestEnemy, BaseEnemy);
 
 namespace {
 
@@ -370,6 +382,35 @@ TEST_F(PlayerStageTest, UsesItsSkillAndPropsThroughTheirAnimations) {
     EXPECT_TRUE(Gun().Visible());
     EXPECT_EQ(0, player->propIds.at(28001));
     EXPECT_EQ(0, stage.NewFaults());
+}
+
+TEST_F(PlayerStageTest, TheSkillBlastHitsTheEnemiesAroundByTheBetterGunsLevel) {
+    auto enemyAt = [&](const char* name, Vec3 offset) -> PlayerTestEnemy& {
+        SceneObject& body = stage.world.CreateObject(name);
+        body.SetPosition(player->Owner().Position() + offset);
+        auto& enemy = body.AddComponent<PlayerTestEnemy>();
+        stage.scene->OnEnemyCreated(enemy);
+        return enemy;
+    };
+    PlayerTestEnemy& near = enemyAt("Near", {0, 0, 3});
+    PlayerTestEnemy& far = enemyAt("Far", {0, 0, player->skillRadius + 2});
+    ASSERT_TRUE(player->DoSkill());
+    ASSERT_TRUE(Until(StateKey::IDLE));
+    ASSERT_EQ(1u, near.hits.size());  // the skill clip's hit frame
+    EXPECT_TRUE(far.hits.empty());
+    int level = -1;
+    for (int slot : {0, 1}) {
+        const WeaponBaseData* row = WeaponDataSystem::GetData(player->equipWeapon[slot]->Name());
+        ASSERT_TRUE(row);
+        level = std::max(level, row->CurTLevel());
+    }
+    EXPECT_NEAR(250 * std::pow(1.6f, static_cast<float>(level - 1)), near.hits[0].damage, 0.01f);
+
+    player->equipWeapon[0].Reset();
+    player->equipWeapon[1].Reset();
+    player->OnPlayerSkillHurt();  // with no gun at all: 250 x 1.6 to the -2
+    ASSERT_EQ(2u, near.hits.size());
+    EXPECT_NEAR(97.66f, near.hits[1].damage, 0.01f);
 }
 
 TEST_F(PlayerStageTest, GivesDropsByKind) {
