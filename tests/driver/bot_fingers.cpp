@@ -101,7 +101,7 @@ bool BotFingers::Fire(bool hold, SceneObject* button) {
     if (fire_.down) return true;
     if (turnLandsIn_ > 0 || !turn_.down) return false;
     std::string error;
-    auto at = Widgets::TapPoint(driver_.GetWorld(), button->Path(), &error);
+    auto at = Widgets::TapPointOf(driver_.GetWorld(), *button, &error);
     if (!at) return false;
     Press(fire_, *at);
     return true;

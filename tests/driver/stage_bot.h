@@ -68,6 +68,11 @@ public:
 
 private:
     bool Reach(int stageId, std::string& problem);
+    /// Whether the player carries a gun of the kind the stage table asks for, if it asks for one.
+    bool CarriesWantedGun(int stageId, std::string& problem) const;
+    bool TapStageButton(int stageId, std::string& problem);
+    /// Whether the map's stage panel is open on that stage.
+    bool StageInfoShows(int stageId) const;
     bool WaitForBattle(std::string& problem);
     void PlayBattle(StageResult& result);
     void Think(GameScene& scene);
