@@ -8,6 +8,7 @@
 #include "app/game_page.h"
 #include "battle/game_scene.h"
 #include "battle/player.h"
+#include "data/stages/stage_data_system.h"
 #include "driver/bot_fingers.h"
 #include "driver/driver.h"
 #include "enemies/base_enemy.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/placement.h"
 #include "engine/ui/ui_image.h"
+#include "stage/fighting_data_manager.h"
 
 namespace mortwake {
 namespace {
@@ -68,6 +70,7 @@ protected:
         scene->gameMode = GameMode::PlayerMode;
         scene->SetPlayingState(GamePlayingState::Playing);
         battle = &world.CreateObject("Battle").AddComponent<BotBattle>();
+        FightingDataManager::Instance()->curStageData = StageDataSystem::GetData(1);  // the battle's stage
         // The settlement and the revive page, hidden until the made-up battle shows one.
         for (const char* name : {"SettlePage", "RelivePage", "MainPage"}) {
             SceneObject& page = world.CreateObject(name);
