@@ -297,7 +297,7 @@ void DesktopHands::Move(World& world) {
     if (!scene || scene->GetGameMode() != GameMode::PlayerMode) wish = Vec2(0);
     if (wish == Vec2(0)) {
         Lift(joystick_);
-        thumbWaits_ = false;
+        thumbWaits_ = joystick_.rests = false;
         return;
     }
     if (std::exchange(joystick_.rests, false)) return;  // lifted this frame; it lands in the next
