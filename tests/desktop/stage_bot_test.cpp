@@ -196,6 +196,7 @@ TEST_F(StageBotTest, FingersLandOnFreePointsAndTheTurningFingerLandsAgainBeforeT
     EXPECT_GE(Input::GetTouch(1).position.x, 640);
 
     EXPECT_TRUE(fingers.Fire(true, &fire));
+    fingers.Keep(nullptr);  // a frame has passed since the thumb landed: it may push
     fingers.Push({0, 1});
     driver.Step();
     ASSERT_EQ(3, Input::TouchCount());

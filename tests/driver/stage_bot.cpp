@@ -16,9 +16,11 @@
 #include "data/weapon/weapon_data_system.h"
 #include "driver/driver.h"
 #include "enemies/base_enemy.h"
+#include "enemies/spawn/enemy_spawn_base.h"
 #include "engine/core/enum_info.h"
 #include "engine/core/fault.h"
 #include "engine/core/types.h"
+#include "engine/physics/box_collider.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -215,17 +217,21 @@ bool StageBot::StageInfoShows(int stageId) const {
 }
 
 bool StageBot::TapStageButton(int stageId, std::string& problem) {
-    // The map opens on the furthest chapter; the chapter bar's point of the stage's own chapter goes there.
     StageData* stage = StageDataSystem::GetData(stageId);
-    std::string chapterPoint = "P" + std::to_string(stage ? stage->chapterID : 1);
-    if (!TapWhenShown(kMapPage, chapterPoint, kTapSeconds, problem)) return false;
+    const std::string chapterPoint = "P" + std::to_string(stage ? stage->chapterID : 1);
     const double until = Time::RealNow() + kTapSeconds;
     std::string error = "the map shows no button for it";
     while (Time::RealNow() < until) {
         // As a player would, it taps again while the panel shows another stage (the map may still be moving).
         if (StageInfoShows(stageId)) return true;
+        bool tapped = false;
         for (StageChild* button : driver_.GetWorld().FindComponents<StageChild>()) {
-            if (button->stageData && button->stageData->id == stageId) driver_.Tap(button->Owner(), &error);
+            if (button->stageData && button->stageData->id == stageId)
+                tapped = tapped || driver_.Tap(button->Owner(), &error);
+        }
+        // Another chapter is on the map: the chapter bar's point of the stage's own chapter goes there.
+        if (!tapped) {
+            if (SceneObject* point = WidgetOn(kMapPage, chapterPoint)) driver_.Tap(*point, &error);
         }
         Frame();
     }
@@ -356,6 +362,7 @@ void StageBot::Think(GameScene& scene) {
         fingers_.Fire(false, nullptr);
         return;
     }
+    fingers_.Keep(hero->inputController.TryGet());
     if (!fingers_.Landed()) {
         fingers_.Land();
         return;
@@ -366,10 +373,14 @@ void StageBot::Think(GameScene& scene) {
         return;
     }
     fingers_.Fire(false, nullptr);
-    // With nobody to shoot, it walks to what the battle page marks as the task's target.
+    // With nobody to shoot, it walks to what the battle page marks as the task's target, or else on up the
+    // street to where more enemies wait to be woken.
     std::optional<Vec3> goal = TaskGoal();
     Vec3 from = hero->Owner().Position();
-    if (!goal || glm::length((*goal - from) * Vec3(1, 0, 1)) < kArrivedMetres) {
+    if (goal && glm::length((*goal - from) * Vec3(1, 0, 1)) < kArrivedMetres) goal.reset();
+    // A spawn point's box is walked right through: it goes off once it has woken its point.
+    if (!goal) goal = UnwokenSpawn(scene);
+    if (!goal) {
         fingers_.Push(Vec2(0));
         return;
     }
@@ -380,11 +391,29 @@ void StageBot::Think(GameScene& scene) {
 std::optional<Vec3> StageBot::TaskGoal() const {
     Process* process = Process::Instance();
     Task* task = process ? process->GetCurrentTask() : nullptr;
-    if (!task) return std::nullopt;
+    // A kill task marks no place: its enemies come from the spawn points.
+    if (!task || task->Type == TaskType::KILL_TARGET || task->Type == TaskType::KILL_NUMBER) return std::nullopt;
     for (const Ref<SceneObject>& point : task->CollectTargetPoints()) {
         if (SceneObject* at = point.TryGet(); at && at->ActiveInHierarchy()) return at->Position();
     }
     return std::nullopt;
+}
+
+std::optional<Vec3> StageBot::UnwokenSpawn(GameScene& scene) const {
+    Player* hero = scene.player.TryGet();
+    if (!hero) return std::nullopt;
+    const Vec3 from = hero->Owner().Position();
+    std::optional<Vec3> nearest;
+    for (EnemySpawnBase* spawn : driver_.GetWorld().FindComponents<EnemySpawnBase>()) {
+        if (spawn->allSpawned) continue;
+        // The boxes a player walks into to start a point: they stay on until they have done so.
+        for (BoxCollider* box : {spawn->spawnCollider.TryGet(), spawn->triggerCollider.TryGet()}) {
+            if (!box || !box->Enabled() || !box->Owner().ActiveInHierarchy()) continue;
+            Vec3 at = box->Owner().TransformPoint(box->center);
+            if (!nearest || glm::length(at - from) < glm::length(*nearest - from)) nearest = at;
+        }
+    }
+    return nearest;
 }
 
 Vec2 StageBot::TurnToward(GameScene& scene, const Vec3& point) {

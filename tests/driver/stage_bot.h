@@ -81,6 +81,8 @@ private:
     Vec2 TurnToward(GameScene& scene, const Vec3& point);
     /// Where the battle page marks the current task's target, if anywhere.
     std::optional<Vec3> TaskGoal() const;
+    /// The nearest box across the street that would wake a spawn point, if any is left.
+    std::optional<Vec3> UnwokenSpawn(GameScene& scene) const;
     BaseEnemy* NearestEnemy(GameScene& scene) const;
     void CountKills(GameScene& scene);
     bool Settle(StageResult& result);
