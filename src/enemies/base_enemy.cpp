@@ -456,6 +456,7 @@ void BaseEnemy::DoWait(float dt) {
 
 void BaseEnemy::DoAttack(float dt) {
     attackDuration -= dt;
+    if (canMove) Owner().SetPosition(Owner().Position() + KeepApart(dt));
     if (enableAttackRotation) RotateToTarget(dt);
 }
 
@@ -627,12 +628,36 @@ void BaseEnemy::DoMove(float dt, bool isEscape) {
     }
     const Vec3 dir = nextPathPoint - here;
     if (!TestIdle) Look(dir, kTurnRate * dt, false);
-    if (glm::dot(dir, dir) > math::kEpsilon) Owner().SetPosition(here + math::Normalize(dir) * curSpeed * dt);
+    Vec3 step = glm::dot(dir, dir) > math::kEpsilon ? math::Normalize(dir) * curSpeed * dt : Vec3(0);
+    Owner().SetPosition(here + step + KeepApart(dt));
     if (CanAttack()) {
         SetState(ATTACK_STATE);
     } else if (onLink) {
         SetState(agent->CurrentLink().area == kEnemyJumpArea ? JUMP_STATE : CLIMB_STATE);
     }
+}
+
+Vec3 BaseEnemy::KeepApart(float dt) {
+    // A crowd spreads round its target instead of walking into one body: each enemy closer than kPersonalSpace
+    // pushes this one away, the nearer the harder.
+    constexpr float kPersonalSpace = 0.7f;  ///< Metres between two enemies' centres.
+    constexpr float kPushSpeed = 1.2f;      ///< Metres a second at the closest.
+    GameScene* scene = GameScene::Self();
+    if (!scene) return Vec3(0);
+    const Vec3 here = Owner().Position();
+    Vec3 push(0);
+    std::vector<BaseEnemy*> near;
+    scene->SeekEnemiesInRadius(here, kPersonalSpace, near);
+    for (BaseEnemy* other : near) {
+        if (other == this || other->IsDead()) continue;
+        Vec3 away = here - other->Owner().Position();
+        away.y = 0;
+        const float gap = glm::length(away);
+        // Two on one spot part by their names' order, so that they do not push each other the same way.
+        if (gap < math::kEpsilon) away = Vec3(enemyName_ < other->Name() ? 1 : -1, 0, 0);
+        push += math::Normalize(away) * (1 - gap / kPersonalSpace);
+    }
+    return push * kPushSpeed * dt;
 }
 
 void BaseEnemy::DoFindPath() {

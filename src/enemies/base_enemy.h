@@ -357,6 +357,8 @@ private:
     Routine DisableNavNextFrame();
     void ApplyRecycleRule();
     void Look(const Vec3& direction, float factor, bool flat);
+    /// This frame's move away from enemies that stand too close.
+    Vec3 KeepApart(float dt);
 
     std::string enemyName_;
     Action<BaseEnemy&, bool> onDieCallback_;

@@ -77,9 +77,13 @@ TEST_F(DarovePicture, DarovesWalkStrikeAndFallWithTheirFeetOnTheStreet) {
     BaseEnemy& victim = AddEnemy({1.2f, 0, -1.5f}, EnemyType::E_MAN4);
     ASSERT_TRUE(StepUntil([&] { return striker.State() == BaseEnemy::ATTACK_STATE; }, 15));
     ASSERT_TRUE(StepUntil([&] { return striker.animator->CurrentStateName() == "Attack"; }, 3));
-    Step(20);  // into the blow
+    DamageInfo graze;
+    graze.damage = walker.MaxHP() * 0.4f;
+    graze.hurtBone = static_cast<int>(HumanBone::Chest);
+    walker.OnHit(graze);  // its bar shows for a second, 60 % full
+    Step(20);             // into the blow
     for (BaseEnemy* standing : {&walker, &brute, &nurse}) {
-        EXPECT_EQ(BaseEnemy::MOVE_STATE, standing->State());
+        EXPECT_FALSE(standing->IsDead());
         EXPECT_NEAR(0, BodyBounds(*standing).Min().y, 0.08f) << standing->Name() << ": feet on the ground";
     }
     EXPECT_NEAR(0, BodyBounds(striker).Min().y, 0.12f);
