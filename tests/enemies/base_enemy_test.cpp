@@ -77,6 +77,26 @@ TEST_F(BaseEnemyTest, ADaroveChasesItsTargetAndStrikesItWithItsDamage) {
     ASSERT_TRUE(StepUntil([&] { return target.blows.size() >= 2; }, enemy.attackInterval + 3));
 }
 
+TEST_F(BaseEnemyTest, EveryCommonKindChasesStrikesAndFalls) {
+    for (EnemyType kind : {EnemyType::E_MAN1, EnemyType::E_MAN2, EnemyType::E_MAN3, EnemyType::E_MAN4,
+                           EnemyType::E_MAN5, EnemyType::E_WOMAN1, EnemyType::E_WOMAN3, EnemyType::E_DOG}) {
+        EnemyTestTarget& target = AddTarget({0, 0, 5});
+        BaseEnemy& enemy = AddEnemy({0, 0, 0}, kind);
+        EXPECT_TRUE(enemy.combinedRenderer) << KindName(kind);
+        EXPECT_TRUE(StepUntil([&] { return !target.blows.empty(); }, 15)) << KindName(kind) << " never struck";
+        SceneObject* head = enemy.GetHurtObj(static_cast<int>(HumanBone::Head));
+        ASSERT_TRUE(head) << KindName(kind);
+        DamageInfo shot;
+        shot.damage = 1e6f;
+        shot.hurtBone = static_cast<int>(HumanBone::Head);
+        head->GetComponent<EnemyCollider>()->OnHit(shot);
+        EXPECT_TRUE(enemy.IsDead()) << KindName(kind);
+        EXPECT_TRUE(StepUntil([&] { return !enemy.Owner().ActiveSelf(); }, 3)) << KindName(kind) << " never dissolved";
+        scene->RegistEnemyTarget(target, false);
+        target.Owner().SetActive(false);
+    }
+}
+
 TEST_F(BaseEnemyTest, HitsThroughBodyPartsCostDefendedHitPointsAndAHeadKillReportsOnce) {
     AddTarget({0, 0, 30});
     BaseEnemy& enemy = AddEnemy({0, 0, 0});

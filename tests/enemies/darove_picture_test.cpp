@@ -75,6 +75,7 @@ TEST_F(DarovePicture, DarovesWalkStrikeAndFallWithTheirFeetOnTheStreet) {
     BaseEnemy& brute = AddEnemy({0.8f, 0, -7}, EnemyType::E_MAN3);
     BaseEnemy& nurse = AddEnemy({-2.5f, 0, -9}, EnemyType::E_WOMAN3);
     BaseEnemy& victim = AddEnemy({1.2f, 0, -1.5f}, EnemyType::E_MAN4);
+    BaseEnemy& dog = AddEnemy({2.5f, 0, -6}, EnemyType::E_DOG);
     ASSERT_TRUE(StepUntil([&] { return striker.State() == BaseEnemy::ATTACK_STATE; }, 15));
     ASSERT_TRUE(StepUntil([&] { return striker.animator->CurrentStateName() == "Attack"; }, 3));
     DamageInfo graze;
@@ -82,7 +83,7 @@ TEST_F(DarovePicture, DarovesWalkStrikeAndFallWithTheirFeetOnTheStreet) {
     graze.hurtBone = static_cast<int>(HumanBone::Chest);
     walker.OnHit(graze);  // its bar shows for a second, 60 % full
     Step(20);             // into the blow
-    for (BaseEnemy* standing : {&walker, &brute, &nurse}) {
+    for (BaseEnemy* standing : {&walker, &brute, &nurse, &dog}) {
         EXPECT_FALSE(standing->IsDead());
         EXPECT_NEAR(0, BodyBounds(*standing).Min().y, 0.08f) << standing->Name() << ": feet on the ground";
     }
