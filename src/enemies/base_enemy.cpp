@@ -322,6 +322,25 @@ void BaseEnemy::DoLogic(float dt) {
         if (state == DEAD_STATE) return;
     }
     if (state) state->NextState(*this, dt);
+    WatchActionEnd(dt);
+}
+
+void BaseEnemy::WatchActionEnd(float dt) {
+    // States that only an animation's end lets go of are let go by this guard should that end never be reported
+    // (a graph without the state's listener, an animation cut short), so that no enemy stands frozen.
+    constexpr float kLongestAction = 6;  ///< Seconds; every one-shot clip is far shorter.
+    actionElapsed_ += dt;
+    if (actionElapsed_ < kLongestAction || !state) return;
+    const StateKey key = state->key;
+    const bool waitsForClip = state == APPEAR_STATE || state == WAKEUP_STATE || state == CLIMB_STATE ||
+                              state == JUMP_STATE || state == HURT_STATE || state == GOTHIT_STATE;
+    if (waitsForClip) {
+        log::Warning("{}: the animation of state {} never ended", Path(), static_cast<int>(key));
+        actionElapsed_ = 0;
+        OnActionEnd(key);
+    } else if (state == ATTACK_STATE && isAttacking && attackDuration < -kLongestAction) {
+        isAttacking = false;
+    }
 }
 
 void BaseEnemy::ApplyRecycleRule() {
@@ -369,12 +388,14 @@ void BaseEnemy::SetState(EnemyState* next) {
     if (state) state->DoExit(*this);
     preState = state;
     state = next;
+    actionElapsed_ = 0;
     state->DoEnter(*this);
     stateDuration = 0;
 }
 
 void BaseEnemy::InitState(EnemyState* first) {
     state = first;
+    actionElapsed_ = 0;
     state->DoEnter(*this);
     stateDuration = 0;
 }
@@ -833,6 +854,7 @@ bool BaseEnemy::CanGetHurt() {
 
 void BaseEnemy::OnHurt() {
     hurtTime = Now();
+    actionElapsed_ = 0;
     Animator* body = animator.TryGet();
     if (body) body->SetTrigger("OnHurt");
     if (hasLastDamage) {

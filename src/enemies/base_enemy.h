@@ -357,6 +357,7 @@ private:
     Routine DisableNavNextFrame();
     void ApplyRecycleRule();
     void Look(const Vec3& direction, float factor, bool flat);
+    void WatchActionEnd(float dt);
     /// This frame's move away from enemies that stand too close.
     Vec3 KeepApart(float dt);
 
@@ -367,6 +368,7 @@ private:
     float templateAttackRadius_ = 1;
     float initTime_ = 0;  ///< Game seconds when this life began; unseen time counts from it.
     bool deathReported_ = true;
+    float actionElapsed_ = 0;   ///< Game seconds since the state (or the last flinch) began.
     float jumpHipsHeight_ = 0;  ///< Metres from the feet to the hips when the jump began.
     Ref<NavLink> linkLink_;     ///< The link being crossed, closed to others meanwhile.
     Ref<Material> hpMat_;

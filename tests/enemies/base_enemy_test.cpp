@@ -302,6 +302,15 @@ TEST_F(BaseEnemyTest, AnArmedDaroveStrikesWithItsWeaponAndDropsItAtDeath) {
     EXPECT_EQ(EnemyWeapon::kDeadBodyLayer, held.Layer());
 }
 
+TEST_F(BaseEnemyTest, AStateThatWaitsForAnAnimationNobodyReportsLetsGoInTheEnd) {
+    AddTarget({0, 0, 8});
+    BaseEnemy& enemy = AddEnemy({0, 0, 0}, EnemyType::E_MAN1, BaseEnemy::APPEAR_STATE);
+    enemy.animator->SetEnabled(false);  // its listener will never speak
+    Step(90);
+    EXPECT_EQ(BaseEnemy::APPEAR_STATE, enemy.State());  // an entrance takes its time
+    ASSERT_TRUE(StepUntil([&] { return enemy.State() == BaseEnemy::MOVE_STATE; }, 6));
+}
+
 TEST_F(BaseEnemyTest, UnseenTimeCountsFromTheStartOfEachLife) {
     AddTarget({0, 0, 30});
     Step(90);  // two seconds of battle before the enemy comes
