@@ -381,5 +381,22 @@ TEST_F(EnemyLinkTest, ADaroveJumpsTheGapOnAJumpLinkAndChasesOnOnTheFarSide) {
     ASSERT_TRUE(StepUntil([&] { return !target.blows.empty(); }, 20));
 }
 
+TEST_F(EnemyLinkTest, ADaroveClimbsOntoALedgeOnAClimbLinkAndTheLinkIsItsAloneMeanwhile) {
+    SceneObject& far = *level->Find("Far");
+    far.SetPosition({0, 0.5f, 4});  // a ledge a metre up
+    ASSERT_TRUE(level->GetComponent<NavSurface>()->Bake());
+    NavLink& link = AddLink({0, 0, -5.6f}, {0, 1, -0.4f}, 3);
+    Step(1);
+    EnemyTestTarget& target = AddTarget({0, 1, 4});
+    BaseEnemy& enemy = AddEnemy({0, 0, -10});
+    ASSERT_TRUE(StepUntil([&] { return enemy.State() == BaseEnemy::CLIMB_STATE; }, 25));
+    EXPECT_EQ(0, enemy.animator->GetInt("ActionID"));  // area 3 plays climb variant 0
+    EXPECT_FALSE(link.activated);
+    ASSERT_TRUE(StepUntil([&] { return enemy.State() != BaseEnemy::CLIMB_STATE; }, 4));
+    EXPECT_TRUE(link.activated);
+    EXPECT_NEAR(1, enemy.Owner().Position().y, 0.15f);
+    ASSERT_TRUE(StepUntil([&] { return !target.blows.empty(); }, 20));
+}
+
 }  // namespace
 }  // namespace mortwake::testing
