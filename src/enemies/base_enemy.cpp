@@ -927,8 +927,8 @@ void BaseEnemy::SetAimedByPlayer(bool aimed) {
     if (EnemyRagdoll* body = ragdoll.TryGet()) body->ChangeShaderAimed(aimed);
 }
 
-void BaseEnemy::DisplayHurtInfo(const Vec3&, int, bool) {
-    // TODO: the floating damage number, once the battle root shows them (ShowDmg2Screen).
+void BaseEnemy::DisplayHurtInfo(const Vec3& position, int shown, bool critical) {
+    if (GameScene* scene = GameScene::Self()) scene->ShowDmg2Screen(shown, position, critical);
 }
 
 SceneObject* BaseEnemy::GetHurtObj(int bone) const {
