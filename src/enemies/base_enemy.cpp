@@ -288,8 +288,11 @@ void BaseEnemy::SetRecycleParam(EnemyRecycleMode mode, float param) {
     recycleParam = param;
 }
 
+const std::string& BaseEnemy::Name() const {
+    return Owner().Name();
+}
+
 void BaseEnemy::SetName(const std::string& name) {
-    enemyName_ = name;
     Owner().SetName(name);
 }
 
@@ -675,7 +678,7 @@ Vec3 BaseEnemy::KeepApart(float dt) {
         away.y = 0;
         const float gap = glm::length(away);
         // Two on one spot part by their names' order, so that they do not push each other the same way.
-        if (gap < math::kEpsilon) away = Vec3(enemyName_ < other->Name() ? 1 : -1, 0, 0);
+        if (gap < math::kEpsilon) away = Vec3(Name() < other->Name() ? 1 : -1, 0, 0);
         push += math::Normalize(away) * (1 - gap / kPersonalSpace);
     }
     return push * kPushSpeed * dt;

@@ -173,7 +173,8 @@ public:
     void SetPatrolInfo(std::shared_ptr<EnemyPatrolInfo> info);
     void SetInvadeTarget(IEnemyHitAble* invade);
     void SetRecycleParam(EnemyRecycleMode mode, float param);
-    const std::string& Name() const { return enemyName_; }
+    /// The enemy's name is its object's, however that was given ("E_" and the battle's count).
+    const std::string& Name() const;
     void SetName(const std::string& name);
     void SetDeadCallback(Action<BaseEnemy&, bool> callback) { onDieCallback_ = std::move(callback); }
     void SetSimulateDead(Action<BaseEnemy&> callback) { onSimulateDie_ = std::move(callback); }
@@ -361,7 +362,6 @@ private:
     /// This frame's move away from enemies that stand too close.
     Vec3 KeepApart(float dt);
 
-    std::string enemyName_;
     Action<BaseEnemy&, bool> onDieCallback_;
     Action<BaseEnemy&> onSimulateDie_;
     Action<> onHitCallback_;

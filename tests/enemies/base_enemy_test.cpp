@@ -107,6 +107,8 @@ TEST_F(BaseEnemyTest, HitsThroughBodyPartsCostDefendedHitPointsAndAHeadKillRepor
     EnemyCollider* head = PartOn(enemy, HumanBone::Head);
     ASSERT_TRUE(spine && head);
     EXPECT_EQ(enemy.Name(), head->GetName());
+    EXPECT_EQ(enemy.Owner().Name(), head->GetName());  // every part of one enemy shares one name
+    EXPECT_FALSE(head->GetName().empty());
     EXPECT_EQ(EnemyType::E_MAN1, head->GetEnemyType());
 
     struct Case {
