@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "enemies/enemy_collider.h"
+#include "enemies/enemy_ragdoll.h"
 #include "enemy_stage.h"
 #include "engine/anim/animator.h"
 #include "engine/core/json.h"
@@ -107,6 +108,8 @@ TEST_F(DarovePicture, DarovesWalkStrikeAndFallWithTheirFeetOnTheStreet) {
     EXPECT_LT(lying.Max().y, 1.1f) << "a killed darove slumps down";
     EXPECT_GT(lying.Min().y, -0.1f) << "and not through the street";
     Shoot("darove_fallen");
+    ASSERT_TRUE(StepUntil([&] { return victim.ragdoll->percent > 0.45f; }, 3));
+    Shoot("darove_dissolving");
 }
 
 }  // namespace
