@@ -129,6 +129,31 @@ def _bar_mark(size, color):
     return image.resize((w, h), Image.LANCZOS)
 
 
+def _vignette(size, color):
+    """A frame of colour that is strongest at the edges and clear over the middle, for flashes over the screen."""
+    grid = (np.arange(size) + 0.5) / size * 2 - 1
+    x, y = np.meshgrid(grid, grid)
+    edge = np.clip((np.maximum(np.abs(x), np.abs(y)) ** 2 * 0.6 + (x * x + y * y) * 0.25 - 0.35) / 0.65, 0, 1)
+    r, g, b, _ = _rgb(color)
+    pixels = np.zeros((size, size, 4), np.uint8)
+    pixels[..., 0], pixels[..., 1], pixels[..., 2] = r, g, b
+    pixels[..., 3] = (edge ** 1.5 * 255).astype(np.uint8)
+    return Image.fromarray(pixels, "RGBA")
+
+
+def _wedge(size, color):
+    """An arrowhead pointing up with a dark rim, for the markers that point from the centre towards a danger."""
+    w, h = size
+    image = Image.new("RGBA", (w * SCALE, h * SCALE), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(image)
+    tip, left, right, notch = (w * SCALE / 2, 0), (0, h * SCALE - 1), (w * SCALE - 1, h * SCALE - 1), (w * SCALE / 2, h * SCALE * 0.62)
+    draw.polygon([tip, right, notch, left], fill=_rgb("#101418", 0.55))
+    inset = 3 * SCALE
+    draw.polygon([(tip[0], inset * 1.6), (right[0] - inset, right[1] - inset), (notch[0], notch[1] - inset * 0.6),
+                  (left[0] + inset, left[1] - inset)], fill=_rgb(color))
+    return image.resize((w, h), Image.LANCZOS)
+
+
 def _corner(corner, color, size=16, width=3):
     """One corner of the hit marker: an L whose bend is at corner 0 top-left, 1 top-right, 2 bottom-right or
     3 bottom-left."""
@@ -171,6 +196,9 @@ def sprites() -> dict:
         "Stick_Knob": (_circle(96, "#ffffff", 0.45, "#ffffff", 0.8, 3), (0, 0, 0, 0)),
         "Action_Fire": (_circle(160, DANGER, 0.75, "#ffffff", 0.6, 4), (0, 0, 0, 0)),
         "Action_Round": (_circle(112, SLATE, 0.7, AMBER, 0.9, 4), (0, 0, 0, 0)),
+        "Action_Primary": (_circle(160, AMBER, 0.92, "#fff1d6", 0.8, 4), (0, 0, 0, 0)),
+        "Hurt_Vignette": (_vignette(256, "#ffffff"), (0, 0, 0, 0)),
+        "Hit_Arrow": (_wedge((64, 48), DANGER), (0, 0, 0, 0)),
         "Divider": (_panel((32, 4), 1, SLATE_EDGE), (4, 0, 4, 0)),
         # The battle reticle: arms across and along, the centre dot, in white and in the on-target red.
         "Reticle_ArmH": (_bar_mark((14, 4), "#ffffff"), (0, 0, 0, 0)),

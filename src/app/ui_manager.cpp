@@ -8,9 +8,11 @@
 #include "app/ui_pool.h"
 #include "app/ui_tip.h"
 #include "app/wait_pop.h"
+#include "battle_ui/fighting_page.h"
 #include "data/game_data_links.h"
 #include "data/items/consume_data.h"
 #include "data/stages/stage_data_system.h"
+#include "enemies/enemy_flag_effect.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/resources.h"
@@ -467,6 +469,25 @@ bool UIManager::PopAwardShow() {
     if (awardPopOpen_.empty()) return false;
     awardPopOpen_.pop_back();
     return true;
+}
+
+EnemyFlagEffect* UIManager::ShowEnemyFlag(SceneObject& anchor) {
+    UIPool* pool = uiPool.TryGet();
+    EnemyFlagEffect* flag = pool ? pool->SetUIPool<EnemyFlagEffect>(UIPoolRoot::FightingRoot, false) : nullptr;
+    if (flag) flag->Init(anchor);
+    return flag;
+}
+
+void UIManager::SetGameOver(bool isSuccess, bool isCanRelive) {
+    if (FightingPage* page = GetPage<FightingPage>()) page->SetGameOver(isSuccess, isCanRelive);
+}
+
+ITask* UIManager::GetFightingTask() {
+    return GetPage<FightingPage>();
+}
+
+IGameUI* UIManager::GetFightUI() {
+    return GetPage<FightingPage>();
 }
 
 }  // namespace mortwake

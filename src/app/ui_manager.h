@@ -16,7 +16,10 @@
 namespace mortwake {
 
 class Camera;
+class EnemyFlagEffect;
 class EventSystem;
+class IGameUI;
+class ITask;
 class LoadingPage;
 enum class ConsumeType;
 class TopBar;
@@ -134,6 +137,13 @@ public:
     void JumpPage(GoToPageType pageType);
     /// Removes a pending award opening; false when none waits.
     bool PopAwardShow();
+    /// Ends the battle on the fighting page, when it exists.
+    void SetGameOver(bool isSuccess, bool isCanRelive);
+    /// The fighting page's task views, or nullptr when the page was never made.
+    ITask* GetFightingTask();
+    /// The heads-up page of the battle being played, or nullptr.
+    // TODO: the versus page's in versus battles.
+    IGameUI* GetFightUI();
     /// Shows the loading page, which runs `openPage` once a move back to the menu has ended.
     LoadingPage* ShowLoadingPage(Action<> openPage);
     /// The award pop-up over everything, for items already given: reward texts ("id_count"), one item, or
@@ -144,9 +154,10 @@ public:
     void ShowAward(const std::vector<int>& ids, const std::vector<int>& counts, const std::vector<int>& qualities);
     /// The top bar's flight of `count` of a currency into its counter; nothing for 0 or without a shown bar.
     void ShowMoneyEffect(ConsumeType type, int count);
-    // TODO: ShowLackOfMoney, ShowWarnGunPage, ShowRecommendPop,
-    // ShowAdsRecommend, ShowBoxRewards, ShowStorePop, ShowDialogue, ShowEnemyFlag, GetFightingTask, SetGameOver and
-    // GetFightUI, once the pages and tables they hand their data to are in.
+    // TODO: ShowLackOfMoney, ShowWarnGunPage, ShowRecommendPop, ShowAdsRecommend, ShowBoxRewards, ShowStorePop and
+    // ShowDialogue, once the pages and tables they hand their data to are in.
+    /// A marker from the interface pool's fighting root that follows `anchor`, an armed enemy; nullptr without a pool.
+    EnemyFlagEffect* ShowEnemyFlag(SceneObject& anchor);
 
 protected:
     void OnWake() override;

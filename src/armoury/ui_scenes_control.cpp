@@ -3,11 +3,12 @@
 #include "armoury/ui_gun_scene.h"
 #include "armoury/ui_main_scene.h"
 #include "engine/core/describe.h"
+#include "menu/map/ui_map_scene.h"
 
 namespace mortwake {
 
 DESCRIBE_ENUM(UIScenesType, None, Main, Role, Gun, Map, Box, GoldBox);
-DESCRIBE(UIScenesControl, Component, FIELDS(mainScenes, gunScene));
+DESCRIBE(UIScenesControl, Component, FIELDS(mainScenes, gunScene, mapScenes));
 
 void UIScenesControl::OnWake() {
     instance_ = this;
@@ -21,7 +22,7 @@ void UIScenesControl::OnDestroy() {
 void UIScenesControl::SetScenes(UIScenesType type) {
     sceneType = type;
     if (UIGunScene* guns = gunScene.TryGet()) guns->Show(type == UIScenesType::Gun);
-    // TODO: the chapter map shows itself for Map once its backdrop is in.
+    if (UIMapScene* map = mapScenes.TryGet()) map->Show(type == UIScenesType::Map);
     if (UIMainScene* roles = mainScenes.TryGet()) roles->Show(type);
 }
 

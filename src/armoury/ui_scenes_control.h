@@ -7,6 +7,7 @@ namespace mortwake {
 
 class UIGunScene;
 class UIMainScene;
+class UIMapScene;
 
 /// Which backdrop of the menu scene the page on show wants.
 enum class UIScenesType { None = 0, Main = 1, Role = 2, Gun = 3, Map = 4, Box = 5, GoldBox = 6 };
@@ -21,8 +22,8 @@ public:
     UIScenesType sceneType = UIScenesType::None;
     Ref<UIMainScene> mainScenes;
     Ref<UIGunScene> gunScene;
-    // TODO: the chapter map, box-opening and gold-box backdrops (mapScenes, boxScenes, goldBoxScene), once their
-    // pages are in.
+    Ref<UIMapScene> mapScenes;
+    // TODO: the box-opening and gold-box backdrops (boxScenes, goldBoxScene), once their pages are in.
 
     void SetScenes(UIScenesType type);
 

@@ -5,6 +5,7 @@
 #include "app/async_pool.h"
 #include "app/game_audio_manager.h"
 #include "app/global_message.h"
+#include "app/ui_manager.h"
 #include "battle/base_camera_script.h"
 #include "battle/damage_info.h"
 #include "battle/fire_line.h"
@@ -13,6 +14,7 @@
 #include "battle/player_cannon.h"
 #include "battle/player_spawn_point.h"
 #include "battle/time_speed_ctrl.h"
+#include "battle_ui/fighting_page.h"
 #include "data/player/player_data_system.h"
 #include "data/stages/stage_data.h"
 #include "enemies/base_enemy.h"
@@ -153,7 +155,10 @@ Routine GameScene::SetUp() {
         camera->Init(&spawn->GetCameraPoint(-1), gameMode);
     else
         log::Error("{}: the camera rig has no camera script", Path());
-    // TODO: the fighting page, shown with GameStartShow and handed to the player.
+    if (UIManager* pages = UIManager::Instance()) {
+        fightingPage = pages->ShowPage<FightingPage>(false, [](FightingPage& page) { page.GameStartShow(); });
+    }
+    player->SetUI(fightingPage.TryGet());
     WeaponType forcedType = WeaponType::None;
     FightingDataManager* battle = FightingDataManager::Instance();
     std::string first = battle ? battle->GetForceWeapon(forcedType) : std::string();
@@ -522,6 +527,12 @@ void GameScene::OnDestroy() {
     targetList.clear();
     enemyList.clear();
     allEnemySpawn.clear();
+}
+
+void GameScene::ShowDmg2Screen(int dmg, const Vec3& position, bool critical) {
+    UIManager* pages = UIManager::Instance();
+    IGameUI* hud = pages ? pages->GetFightUI() : nullptr;
+    if (hud) hud->ShowDamageNum(dmg, position, critical);
 }
 
 }  // namespace mortwake

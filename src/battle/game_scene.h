@@ -17,6 +17,7 @@ namespace mortwake {
 class AsyncPool;
 class BaseCameraScript;
 class BaseEnemy;
+class FightingPage;
 class FireLine;
 struct PlayerDot;
 class IEnemyHitAble;
@@ -50,6 +51,7 @@ public:
     int levelID = 0;
     Ref<Player> player;
     Ref<BaseCameraScript> mainCamera;
+    Ref<FightingPage> fightingPage;  ///< The heads-up page, shown when the player is set up.
     Ref<PlayerSpawnPoint> playerSpawnPoint;
     std::array<Ref<AsyncPool>, kEnemyKinds> enemyPool;
     std::vector<Ref<IEnemySpawn>> allEnemySpawn;  ///< Triggered spawn points, in trigger order.
@@ -139,7 +141,8 @@ public:
     SceneObject* GetLimbs(int part);
     SceneObject* GetBossAttackCars(int kind);
     SceneObject* GetBossAttackCarsParent(int kind);
-    // TODO: ShowDmg2Screen, once the fighting page shows damage numbers.
+    /// A damage number on the battle's heads-up page, when it is open.
+    void ShowDmg2Screen(int dmg, const Vec3& position, bool critical);
 
     void DoGlobalSlow(const Curve& curve);
     void DoGlobalSlow();

@@ -16,6 +16,7 @@
 #include "battle/player_bag_hold.h"
 #include "battle/player_cannon.h"
 #include "battle/player_change_gun.h"
+#include "battle/player_climb.h"
 #include "battle/player_climb_state.h"
 #include "battle/player_dead_state.h"
 #include "battle/player_down_idle.h"
@@ -26,6 +27,7 @@
 #include "battle/player_path_move.h"
 #include "battle/player_pick_up.h"
 #include "battle/player_prop_state.h"
+#include "battle/player_ray_caster.h"
 #include "battle/player_reload_state.h"
 #include "battle/player_roll.h"
 #include "battle/player_shoot_state.h"
@@ -49,6 +51,7 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/navigation.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/template.h"
@@ -64,11 +67,11 @@ DESCRIBE_ENUM(DropType, NONE, GOLD, DNA, BULLET, BLOOD, NORMAL_BAG, SPECIAL_BAG,
               INCENDIARY_BOMB, VACCINES, BANDAGE, ADRENALINE, MINE, ANIMAL_TRAP, UVA, FIRECRACKERS, NUM);
 DESCRIBE(Player, Component,
          FIELDS(playerType, aimLastDuration, guardRadius, walkSpeed, walkBackSpeed, walkLeftSpeed, runSpeed, bodyType,
-                evntReceiver, throwPoint, equipPoints, animator, nav, skillRadius, skillTimeCurve, knife, skillAudio,
-                skillEffect, aimPoint, PropAudio, PropEffect, downSpeed, deadAudio, hurtAudio, targetHeadLookWeight,
-                ResetEnemyShoot, MaxEndurance, coverSpeed, costSpeed, canAddSpeed, costRoll, RollStart, RollStop,
-                rollLeft, rollSpeedDown, propID, inputController, actionController, playerBagHold, curWeapon,
-                canReload),
+                evntReceiver, throwPoint, equipPoints, animator, nav, raycaster, skillRadius, skillTimeCurve, knife,
+                skillAudio, skillEffect, aimPoint, PropAudio, PropEffect, downSpeed, deadAudio, hurtAudio,
+                targetHeadLookWeight, ResetEnemyShoot, MaxEndurance, coverSpeed, costSpeed, canAddSpeed, costRoll,
+                RollStart, RollStop, rollLeft, rollSpeedDown, propID, inputController, actionController, playerBagHold,
+                curWeapon, canReload),
          METHODS(OnPlayerShoot, ChangeGunEvnt, TakeDownClip, DropClip, TakeOutClip, SetUpClip, DoWeaponReloadOnce,
                  OnPlayerSkillHurt, OnSpecialSkillKeyFrame, SetWeaponVisible, PlayGunAnimation, PlayGunAudio, DoOpenRun,
                  DoPropDraw, DoSkill, DoRoll, DoReload, DoClimb, DoChangeGun, TestChangeGun));
@@ -92,6 +95,10 @@ constexpr float kBloodHeal = 10;
 constexpr float kBulletDropBase = 0.5f;
 constexpr int kFirstProp = 28001;
 constexpr int kLastProp = 28010;
+constexpr const char* kClimbUpTag = "ClimbUp";
+constexpr const char* kClimbDownTag = "ClimbDown";
+constexpr float kMatchStart = 0.1f;  ///< The share of a climb clip over which a target is matched.
+constexpr float kMatchEnd = 0.9f;
 
 void Send(GameMessageType type) {
     if (GlobalMessage* bus = GlobalMessage::Instance()) bus->SendGlobalMessage(type);
@@ -159,6 +166,7 @@ void Player::OnWake() {
     if (!nav) nav = Owner().GetComponent<NavAgent>();
     if (!actionController) actionController = Owner().GetComponent<ActionController>();
     if (!inputController) inputController = Owner().GetComponent<InputController>();
+    if (!raycaster) raycaster = Owner().GetComponent<PlayerRayCaster>();
 }
 
 void Player::SetUI(FightingPage*) {
@@ -366,7 +374,7 @@ void Player::OnFrame() {
     AdvanceTimers(dt);
     if (!state_) return;
     UpdateEndurance(dt);
-    // TODO: the aim probe (raycaster.DoRaycast) once it exists; until then nothing is ever aimed at.
+    if (PlayerRayCaster* probe = raycaster.TryGet()) probe->DoRaycast(dt);
     state_->NextState(*this, dt, inputInfo);
     if (inputInfo.IsRunning() || OpenRun) {
         targetSpeed = 2;
@@ -431,7 +439,8 @@ void Player::OnRootMotion(const Vec3& delta, const Quat& turn) {
     const float dt = Time::Delta();
     NavAgent* agent = nav.TryGet();
     auto moveBy = [&](const Vec3& displacement) {
-        if (agent && agent->Enabled()) {
+        // Off any navigation surface (a bare test street) the body moves as it is told.
+        if (agent && agent->Enabled() && (agent->OnMesh() || agent->Warp(Owner().Position()))) {
             agent->Move(displacement);
         } else {
             Owner().SetPosition(Owner().Position() + displacement);
@@ -652,8 +661,8 @@ void Player::ClearShootState() {
     if (WeaponBase* gun = curWeapon.TryGet()) gun->ClearShootState();
 }
 
-void Player::StopRaycast(bool) {
-    // TODO: the aim probe's DoStop, once the probe exists.
+void Player::StopRaycast(bool stop) {
+    if (PlayerRayCaster* probe = raycaster.TryGet()) probe->DoStop(stop);
 }
 
 void Player::ZoomIn(float dt) {
@@ -1002,11 +1011,8 @@ void Player::DoPathMove(Vec3& direction, float dt) {
 void Player::RepositionOnPath(SnipeModePath& path, PlayerSpawnPoint& spawn) {
     SetVisiable(!path.cannonMode);
     SceneObject& start = spawn.GetStartPoint(-1);
-    if (NavAgent* agent = nav.TryGet(); agent && agent->Enabled()) {
-        agent->Warp(start.Position());
-    } else {
-        Owner().SetPosition(start.Position());
-    }
+    NavAgent* agent = nav.TryGet();
+    if (!agent || !agent->Enabled() || !agent->Warp(start.Position())) Owner().SetPosition(start.Position());
     Owner().SetRotation(start.Rotation());
     // TODO: boarding and leaving the path's container, once containers exist.
     if (path.snipeMode) {
@@ -1127,6 +1133,8 @@ void Player::OnSpecialSkillKeyFrame() {
 
 void Player::DoExitPropState() {
     if (SceneObject* effect = PropEffect.TryGet()) effect->SetActive(false);
+    // A throw cut short (by a roll) reports no end, and the gun it hid would stay hidden.
+    if (WeaponBase* gun = curWeapon.TryGet()) gun->SetVisible(true);
 }
 
 void Player::DoPickUp(std::function<void()> onPickUp) {
@@ -1175,13 +1183,23 @@ void Player::DoClimb() {
                                  &ROLL_STATE(), &SKILL_STATE(), &DEAD_STATE()}) {
         if (state_ == refused) return;
     }
-    // TODO: the climb object and the aim probe's climb check (Climb_CLOSE), once climbable places exist.
     if (!climbObject) return;
+    if (PlayerRayCaster* probe = raycaster.TryGet()) probe->SetCanCheckClimbAble(false);
     SetState(CLIMB_STATE());
 }
 
 void Player::PreprocessClimbData() {
-    // TODO: copy the climb object's points, once climbable places exist.
+    if (PlayerClimb* climb = climbObject.TryGet()) {
+        startPoint = climb->startPoint;
+        stepPoints = climb->stepPoints;
+        endPoints = climb->endPoints;
+        downPoints = climb->downPoints;
+        slideEnd = climb->slideEnd;
+        downEnd = climb->downEnd;
+        climbRotationEuler = climb->Owner().EulerAngles();
+        SceneObject* target = isClimbUp ? (endPoints.empty() ? nullptr : endPoints.back().TryGet()) : downEnd.TryGet();
+        if (NavAgent* agent = nav.TryGet(); agent && target) agent->SetDestination(target->Position());
+    }
     stepIndex = 0;
     curClimbStep = ClimbStep::ClimbOn;
     canClimb = false;
@@ -1195,8 +1213,39 @@ Routine Player::SetCanClimbAtEnd() {
     canClimb = true;
 }
 
-void Player::CaculateClimb(float) {
-    // TODO: target matching along the climb object's points, once climbable places exist.
+void Player::CaculateClimb(float dt) {
+    Animator* body = animator.TryGet();
+    if (!canClimb || !body || body->IsInTransition(ActionController::BASE_LAYER)) return;
+    auto at = [](const std::vector<Ref<SceneObject>>& points, int i) -> SceneObject* {
+        return i >= 0 && i < static_cast<int>(points.size()) ? points[i].TryGet() : nullptr;
+    };
+    SceneObject* target = nullptr;
+    if (isClimbUp) {
+        switch (curClimbStep) {
+            case ClimbStep::ClimbOn: target = startPoint.TryGet(); break;
+            case ClimbStep::Climbing: target = at(stepPoints, stepIndex); break;
+            case ClimbStep::ClimbOver:
+                stepIndex = std::min(stepIndex, static_cast<int>(endPoints.size()) - 1);
+                target = at(endPoints, stepIndex);
+                break;
+        }
+    } else if (curClimbStep == ClimbStep::ClimbOn) {
+        target = at(downPoints, stepIndex);
+    } else if (curClimbStep == ClimbStep::ClimbOver) {
+        target = downEnd.TryGet();
+    } else {
+        // Sliding down along the body's own up until the slide's end height.
+        Owner().SetPosition(Owner().Position() - Owner().Up() * downSpeed * dt);
+        SceneObject* end = slideEnd.TryGet();
+        if (end && Owner().Position().y < end->Position().y) {
+            Owner().SetPosition(end->Position());
+            if (ActionController* driver = actionController.TryGet()) driver->SetTrigger(PlayerAnimatorKey::OnBreak);
+            curClimbStep = ClimbStep::ClimbOver;
+        }
+        return;
+    }
+    if (target && !body->IsMatchingTarget())
+        body->MatchTarget(target->Position(), body->GetRig().HumanBoneIndex(HumanBone::Hips), kMatchStart, kMatchEnd);
 }
 
 void Player::ChangeStep() {
@@ -1232,10 +1281,22 @@ void Player::ExitClimb() {
     SetWeaponVisible(1);
 }
 
-void Player::OnClimbTrigger(PlayerClimb*, bool up, bool enter) {
+void Player::OnTriggerEnter(Collider& other) {
     if (state_ == &CLIMB_STATE()) return;
-    // TODO: keep the climb object and start the aim probe's climb check, once climbable places exist.
-    if (enter) isClimbUp = up;
+    const std::string& tag = other.Owner().Tag();
+    if (tag != kClimbUpTag && tag != kClimbDownTag) return;
+    SceneObject* holder = other.Owner().Parent();
+    PlayerClimb* climb = holder ? holder->GetComponent<PlayerClimb>() : nullptr;
+    if (!climb) return;
+    if (PlayerRayCaster* probe = raycaster.TryGet()) probe->SetCanCheckClimbAble(true);
+    isClimbUp = tag == kClimbUpTag;
+    climbObject = climb;
+}
+
+void Player::OnTriggerExit(Collider& other) {
+    const std::string& tag = other.Owner().Tag();
+    if (tag != kClimbUpTag && tag != kClimbDownTag) return;
+    if (PlayerRayCaster* probe = raycaster.TryGet()) probe->SetCanCheckClimbAble(false);
 }
 
 void Player::DoRoll() {

@@ -23,6 +23,7 @@
 #include "engine/core/curve.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/physics/trigger_listener.h"
 #include "engine/scene/component.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/routine.h"
@@ -85,7 +86,11 @@ struct Defence {
 /// model. It runs an upper (arms and body) and a lower (legs) state over shared state objects, holds three gun
 /// slots (first, second, sniper), the role's fighting values, an endurance gauge, its damage over time and the
 /// battle props it carries.
-class Player : public Component, public IEnemyHitAble, public IActionLisener, public IWeaponOwner {
+class Player : public Component,
+               public IEnemyHitAble,
+               public IActionLisener,
+               public IWeaponOwner,
+               public TriggerListener {
 public:
     static constexpr int kSlots = 3;
     static constexpr int kSniperSlot = 2;
@@ -360,8 +365,6 @@ public:
     void CaculateClimb(float dt);
     void DoRoll();
     void OnActionEnd(StateKey key) override;
-    /// The climb trigger of a climbable place: entering starts the climb check, leaving stops it.
-    void OnClimbTrigger(PlayerClimb* climb, bool up, bool enter);
 
     // Damage, death and revive.
     float GetDisturbRadius() const override { return guardRadius; }
@@ -388,6 +391,9 @@ private:
     void OnWake() override;
     void OnFrame() override;
     void OnDestroy() override;
+    /// A climbable place's trigger: entering it starts the climb check (the HUD's climb button), leaving stops it.
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
 
     void LoadRoleData();
     WeaponBase* LoadWeapon(const std::string& name);

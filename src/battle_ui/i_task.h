@@ -11,7 +11,7 @@ namespace mortwake {
 
 class SceneNPC;
 class SceneObject;
-/// The kinds of stage task; declared with the stage's tasks (stage/task.h), and the index of the task icons.
+/// The kinds of stage task, declared with the stage's process record; also the index of the task icons.
 enum class TaskType;
 
 /// What the stage process, its tasks and the task props on the ground draw on the battle's heads-up page: the

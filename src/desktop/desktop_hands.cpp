@@ -75,6 +75,15 @@ private:
     std::vector<std::string>& errors_;
 };
 
+/// The shown children of `object`, in order.
+std::vector<SceneObject*> ShownChildren(const SceneObject& object) {
+    std::vector<SceneObject*> shown;
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        if (object.Child(i)->ActiveInHierarchy()) shown.push_back(object.Child(i));
+    }
+    return shown;
+}
+
 float DegreesFrom(float along, float across) {
     return std::atan(std::abs(across) / std::abs(along)) * math::kRadToDeg;
 }
@@ -275,9 +284,22 @@ void DesktopHands::Move(World& world) {
     Drag(joystick_, joystickCentre_ + push * radius);
 }
 
+SceneObject* DesktopHands::Find(SceneObject& page, const std::string& widget) {
+    if (widget.empty()) return nullptr;
+    // "Row#2" is the third shown child of Row, for widgets the page makes as it goes.
+    size_t hash = widget.rfind('#');
+    if (hash != std::string::npos) {
+        SceneObject* row = Find(page, widget.substr(0, hash));
+        if (!row) return nullptr;
+        std::vector<SceneObject*> shown = ShownChildren(*row);
+        size_t index = std::strtoul(widget.c_str() + hash + 1, nullptr, 10);
+        return index < shown.size() ? shown[index] : nullptr;
+    }
+    return widget.find('/') != std::string::npos ? page.Find(widget) : page.FindDeep(widget);
+}
+
 std::optional<Vec2> DesktopHands::PointOf(SceneObject& page, World& world, const std::string& widget) {
-    if (widget.empty()) return std::nullopt;
-    SceneObject* object = widget.find('/') != std::string::npos ? page.Find(widget) : page.FindDeep(widget);
+    SceneObject* object = Find(page, widget);
     if (!object || !object->ActiveInHierarchy()) return std::nullopt;
     std::string ignored;
     return Widgets::TapPoint(world, object->Path(), &ignored);
@@ -309,8 +331,8 @@ void DesktopHands::Zoom(SceneObject& page, World& world, float realSeconds) {
         return;
     }
     // The press lands on the handle, where the value already is; the drag then moves it along the track.
-    SceneObject* object = config_.zoomSlider.empty() ? nullptr : page.FindDeep(config_.zoomSlider);
-    Slider* slider = object ? object->GetComponent<Slider>() : nullptr;
+    SceneObject* object = Find(page, config_.zoomSlider);
+    Slider* slider = object && object->ActiveInHierarchy() ? object->GetComponentInChildren<Slider>() : nullptr;
     Placement* handle = slider ? slider->handle.TryGet() : nullptr;
     if (!handle || !handle->Owner().ActiveInHierarchy()) return;
     std::string ignored;

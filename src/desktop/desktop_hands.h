@@ -83,6 +83,8 @@ private:
     void Fire(SceneObject& page, World& world);
     void Zoom(SceneObject& page, World& world, float realSeconds);
     void Buttons(SceneObject& page, World& world);
+    /// The page's widget named by `widget`: a name at any depth, a path with "/", or "Row#N", the Nth shown child.
+    static SceneObject* Find(SceneObject& page, const std::string& widget);
     /// The point where a finger presses the page's widget, when it is shown and nothing covers it.
     static std::optional<Vec2> PointOf(SceneObject& page, World& world, const std::string& widget);
     /// The part of the deferred turn to send this frame, fed so that the game's axis locks drop none of it.

@@ -41,6 +41,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
 #include "stage/fighting_data_manager.h"
 #include "stage/process.h"
 
@@ -1028,8 +1029,43 @@ void BaseEnemy::OnDissolveComplete() {
     Owner().SetActive(false);
 }
 
+void BaseEnemy::CreateLimbs(int zone) {
+    constexpr int kZones = 6;
+    // Per zone (head, upper left, upper right, pelvis, lower left, lower right): the body part hidden, and the
+    // kind of loose limb thrown.
+    constexpr int kMeshOfZone[kZones] = {3, 1, 1, 3, 4, 4};
+    constexpr int kLimbOfZone[kZones] = {0, 1, 1, 0, 2, 2};
+    constexpr float kLimbLift = 1;
+    EnemyMeshCombine* combiner = meshCombiner.TryGet();
+    GameScene* scene = GameScene::Self();
+    if (zone < 0 || zone >= kZones || !combiner || !scene) return;
+    const int hidden = kMeshOfZone[zone];
+    if (hidden >= static_cast<int>(combiner->allMeshes.size())) return;
+    SceneObject* limb = scene->GetLimbs(kLimbOfZone[zone]);
+    if (!afterMesh) afterMesh = combinedRenderer;
+    if (Renderer* whole = afterMesh.TryGet()) whole->SetEnabled(false);
+    if (SkinnedMeshRenderer* cut = combiner->Recombine(hidden)) {
+        combinedRenderer = cut;
+        auto& listener = cut->Owner().AddComponent<EnemyVisibleListener>();
+        listener.Watch(*cut);
+        visibleListener = &listener;
+    }
+    SkinnedMeshRenderer* part = combiner->allMeshes.at(hidden).TryGet();
+    if (!limb || !part) return;
+    limb->SetPose(part->Owner().Position(), part->Owner().Rotation());
+    limb->SetActive(true);
+    if (auto* body = limb->GetComponent<RigidBody>()) body->AddImpulse(Vec3(0, kLimbLift, 0));
+}
+
 void BaseEnemy::ReSume() {
-    // TODO: cut-off limbs (CreateLimbs) restore the body here; nothing cuts them yet.
+    Renderer* whole = afterMesh.TryGet();
+    if (!whole) return;
+    Renderer* cut = combinedRenderer.TryGet();
+    whole->SetEnabled(true);
+    combinedRenderer = whole;
+    if (auto* listener = whole->Owner().GetComponent<EnemyVisibleListener>()) visibleListener = listener;
+    if (cut && cut != whole) GetWorld().Destroy(cut->Owner());
+    afterMesh = nullptr;
 }
 
 void BaseEnemy::OnSimulateComplete() {

@@ -122,6 +122,7 @@ public:
     Ref<EnemyRagdoll> ragdoll;
     Ref<EnemyVisibleListener> visibleListener;
     Ref<Renderer> combinedRenderer;
+    Ref<Renderer> afterMesh;  ///< The whole body's renderer while a cut one stands in for it.
     DamageInfo lastDamage;
     bool hasLastDamage = false;
     float hurtFreezeTime = 0;
@@ -307,7 +308,10 @@ public:
     void EnableDotEffect(PlayerDot& dot, bool enable);
     virtual void OnDead(bool isRecycle);
     virtual void OnDissolveComplete();
+    /// Puts back a body that lost a limb.
     void ReSume();
+    /// Cuts off the limb of a body zone (EnemyBodyHitZone: 0 head .. 5 right leg) and throws it loose.
+    void CreateLimbs(int zone);
     void DisplayHurtInfo(const Vec3& position, int shown, bool critical);
     void OnSimulateComplete() override;
     bool IsDead() const;

@@ -114,6 +114,7 @@ TEST_F(PlayerTemplate, EachRoleHasItsAnimatorHitVolumesEquipPointsAndAgent) {
 
         std::vector<std::string> hit;
         for (Collider* collider : body->GetComponentsInChildren<Collider>(true)) {
+            if (&collider->Owner() == body) continue;  // the box that meets the street's trigger volumes
             EXPECT_TRUE(collider->isTrigger);
             EXPECT_EQ(collider->Owner().Layer(), 9);
             hit.push_back(collider->Owner().Name());

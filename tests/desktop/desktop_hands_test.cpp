@@ -33,6 +33,14 @@ protected:
         Widget("ReloadButton", {100, 100}, {500, 0}).AddComponent<Button>().onClick.Add(Action<>::Static([this] {
             ++reloads;
         }));
+        SceneObject& props = Widget("Props", {300, 100}, {0, -300});
+        for (int i = 0; i < 3; ++i) {
+            SceneObject& prop = props.AddChild("Prop" + std::to_string(i));
+            prop.AddComponent<Placement>().Pin({0, 0.5f}, {90, 90}, {50.0f + 100 * i, 0});
+            prop.AddComponent<UiImage>();
+            prop.AddComponent<Button>().onClick.Add(Action<>::Static([this, i] { usedProps.push_back(i); }));
+            prop.SetActive(i != 0);  // the first is used up
+        }
         SceneObject& track = Widget("ZoomSlider", {400, 40}, {0, 300});
         SceneObject& handle = track.AddChild("Handle");
         handle.AddComponent<Placement>().Pin({0, 0.5f}, {40, 40});
@@ -45,7 +53,7 @@ protected:
         config.battlePage = "HandsTestBattle";
         config.fire = "FireButton";
         config.zoomSlider = "ZoomSlider";
-        config.buttons = {{Key::R, "ReloadButton"}};
+        config.buttons = {{Key::R, "ReloadButton"}, {Key::Alpha1, "Props#0"}, {Key::Alpha3, "Props#2"}};
         hands = std::make_unique<DesktopHands>(config, nullptr);
 
         // A controller of its own reads the touches, as the player's does.
@@ -82,6 +90,7 @@ protected:
     SceneObject* page = nullptr;
     Slider* zoom = nullptr;
     int reloads = 0;
+    std::vector<int> usedProps;
     std::unique_ptr<DesktopHands> hands;
     TPSInputController* controller = nullptr;
     InputInfo record;
@@ -154,6 +163,13 @@ TEST_F(DesktopHandsTest, KeysPressTheirButtonsAndTheWheelDragsTheZoom) {
     Frame([] { KeyUp(Key::R); });
     Frame();
     EXPECT_EQ(1, reloads);
+    // A row's buttons go by the shown ones: the first key presses the second prop, and the third has no button.
+    for (Key key : {Key::Alpha1, Key::Alpha3}) {
+        Frame([key] { KeyDown(key); });
+        Frame([key] { KeyUp(key); });
+    }
+    Frame();
+    EXPECT_EQ(std::vector{1}, usedProps);
 
     const float before = zoom->Value();
     Frame([] { Input::InjectScroll(1); });  // the finger lands on the handle: the value stays within half of it

@@ -14,6 +14,7 @@
 #include "engine/platform/input.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/placement.h"
@@ -68,12 +69,22 @@ protected:
         scene->SetPlayingState(GamePlayingState::Playing);
         battle = &world.CreateObject("Battle").AddComponent<BotBattle>();
         // The settlement and the revive page, hidden until the made-up battle shows one.
-        for (const char* name : {"SettlePage", "RelivePage"}) {
+        for (const char* name : {"SettlePage", "RelivePage", "MainPage"}) {
             SceneObject& page = world.CreateObject(name);
+            page.AddComponent<Placement>();
+            page.AddComponent<Canvas>();
             page.AddComponent<GamePage>();
             page.SetActive(false);
             pages[name] = &page;
         }
+        // The settlement's way back to the menu.
+        SceneObject& proceed = pages.at("SettlePage")->AddChild("Continue");
+        proceed.AddComponent<Placement>().Pin({0.5f, 0}, {200, 80}, {0, 90});
+        proceed.AddComponent<UiImage>();
+        proceed.AddComponent<Button>().onClick.Add(Action<>::Static([this] {
+            pages.at("SettlePage")->SetActive(false);
+            pages.at("MainPage")->SetActive(true);
+        }));
     }
     void TearDown() override { Input::Reset(); }
 
@@ -119,6 +130,7 @@ TEST_F(StageBotTest, AWonBattleCountsItsKillsAndItsTime) {
     StageBot bot(driver, {});
     StageResult result = bot.Play(1);
     EXPECT_TRUE(result.won) << result.problem;
+    EXPECT_TRUE(pages.at("MainPage")->ActiveSelf());  // tapped its way back to the menu
     EXPECT_EQ(1, result.kills);
     EXPECT_EQ(0, result.faults);
     EXPECT_NEAR(90 * driver.StepSeconds(), result.gameSeconds, 3 * driver.StepSeconds());

@@ -12,6 +12,8 @@
 #include "app/wait_pop.h"
 #include "armoury/ui_gun_scene.h"
 #include "armoury/ui_scenes_control.h"
+#include "battle_ui/fighting_page.h"
+#include "battle_ui/hurt_enemy_warn.h"
 #include "data/weapon/weapon_data_system.h"
 #include "desktop/system_fonts.h"
 #include "desktop/widgets.h"
@@ -77,6 +79,39 @@ std::vector<PageTour::Stop> ShellStops() {
     };
 }
 
+/// The battle's heads-up page in its two firing layouts, with a task, a boss and the signs of a fight on it.
+std::vector<PageTour::Stop> BattleStops() {
+    auto open = [](FightingPageType layout) {
+        return [layout](Driver&) {
+            FightingPage* page =
+                Pages().ShowPage<FightingPage>(false, [](FightingPage& shown) { shown.GameStartShow(); });
+            page->ChangeModel(layout);
+            page->weaponCapacity = 30;
+            page->RefreshBulletNum(18, 120);
+            if (layout == FightingPageType::NormalHandle) {
+                page->ShowTaskDescription("TASK_CLEAR_STREET", "");
+                page->RefreshTaskInfo(static_cast<TaskType>(4), 3, 10);
+                page->SetCountdown(true, 95);
+                page->ShowTaskSlider(true, 0.3f);
+                page->ShowCommandButton(true, "OPEN", {});
+                page->SetTestBtn(true);
+            } else {
+                page->SetBossAndTask(true, 0);
+                page->SetBossHp(62, 100);
+                page->HandleMessage(GameMessageType::StartReload);
+                page->ShowOperationSlider(true, 0.6f);
+            }
+            if (HurtEnemyWarn* warn = page->enemyHurtWarn.TryGet()) warn->SetPos({-3, 0, 1});
+            page->ShowWarnEnemy({{4, 0, -3}, {-5, 0, -1}});
+        };
+    };
+    auto close = [](Driver&) {
+        if (auto* page = Pages().GetPage<FightingPage>(false)) page->Close();
+    };
+    return {{"FightingPage", open(FightingPageType::NormalHandle), close},
+            {"FightingPageAuto", open(FightingPageType::NormalAuto), close}};
+}
+
 /// The menu's 3D backdrops, each as the page that owns it asks for it.
 std::vector<PageTour::Stop> BackdropStops() {
     auto backdrop = [](UIScenesType type) {
@@ -104,14 +139,30 @@ std::vector<PageTour::Stop> BackdropStops() {
     };
 }
 
-/// The menu's pages, each reached as a player reaches it: the main page is up after the start, the map opens from
-/// its campaign button and goes back with Back, and an award lists what was given.
+/// Seconds the way back to the menu may take.
+constexpr double kMenuLimit = 20;
+
+/// A new player starts in the first stage; the tour leaves it for the menu as the loading page does after a
+/// battle, and waits until the main page is up over its backdrops.
+void EnterMenu(Driver& driver) {
+    auto inMenu = [] {
+        auto* main = Pages().GetPage<MainPage>(false);
+        return UIScenesControl::Instance() && main && main->IsShown();
+    };
+    if (!inMenu()) {
+        auto openMain = Action<>::Static([] { Pages().ShowPage("MainPage", false); });
+        if (LoadingPage* loading = Pages().ShowLoadingPage(openMain)) loading->BackToUI();
+    }
+    for (double waited = 0; !inMenu() && waited < kMenuLimit; waited += 0.5) driver.Wait(0.5);
+}
+
+/// The menu's pages, each reached as a player reaches it: the main page is up once back from the first stage, the
+/// map opens from its campaign button and goes back with Back, and an award lists what was given.
 std::vector<PageTour::Stop> MenuStops() {
     return {
         {"MainPage",
          [](Driver& driver) {
-             if (auto* main = Pages().GetPage<MainPage>(false)) main->Show();
-             Pages().ShowTopBar(true, true);
+             EnterMenu(driver);
              driver.Wait(1);
          },
          [](Driver&) {}},
@@ -206,8 +257,10 @@ bool PageTour::Run(Driver& driver, int language) {
         return false;
     }
     std::vector<Stop> stops = ShellStops();
-    for (Stop& stop : BackdropStops()) stops.push_back(std::move(stop));
+    // The menu's pages lead into the menu scene, whose backdrops come after them.
     for (Stop& stop : MenuStops()) stops.push_back(std::move(stop));
+    for (Stop& stop : BackdropStops()) stops.push_back(std::move(stop));
+    for (Stop& stop : BattleStops()) stops.push_back(std::move(stop));
     for (const Stop& stop : stops) {
         stop.open(driver);
         driver.Wait(0.6);  // past the fades that bring pages in

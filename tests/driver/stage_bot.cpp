@@ -12,10 +12,14 @@
 #include "data/stages/stage_data_system.h"
 #include "driver/driver.h"
 #include "enemies/base_enemy.h"
+#include "engine/core/enum_info.h"
 #include "engine/core/fault.h"
+#include "engine/core/types.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "stage/process.h"
+#include "stage/task.h"
 
 namespace mortwake {
 
@@ -27,6 +31,7 @@ constexpr const char* kFireButton = "FireButton";
 constexpr const char* kRelivePage = "RelivePage";
 constexpr const char* kSettlePage = "SettlePage";
 constexpr const char* kMainPage = "MainPage";
+constexpr const char* kSettleButtons[] = {"Continue", "Close"};
 
 constexpr double kReachSeconds = 60;   ///< Of game time from the menu (or the start) into a battle.
 constexpr double kSettleSeconds = 60;  ///< Of game time from the battle's end back to the menu.
@@ -36,6 +41,16 @@ constexpr float kCloseMetres = 3;        ///< Nearer than this, it backs off.
 constexpr float kApproachShare = 0.75f;  ///< Of the gun's range, beyond which it walks closer.
 constexpr float kWalk = 0.8f;            ///< Joystick push, ring radii.
 constexpr Vec3 kChestHeight{0, 1.2f, 0};
+constexpr float kArrivedMetres = 1.5f;
+constexpr float kWalkOnDegrees = 20;  ///< Walks only once it faces its goal this closely.
+constexpr float kDragShare = 0.8f;    ///< Of the drag that would close the aim's error at once.
+
+template <typename E>
+std::string NameOf(E value) {
+    const EnumInfo* info = Types::EnumOf<E>();
+    const std::string* name = info ? info->NameOf(static_cast<int64_t>(value)) : nullptr;
+    return name ? *name : std::to_string(static_cast<int64_t>(value));
+}
 
 }  // namespace
 
@@ -207,13 +222,29 @@ bool StageBot::Settle(StageResult& result) {
         }
         if (ShownPage(kSettlePage)) {
             result.won = true;
-            // TODO: tap the settlement's way back to the menu, once the settlement page lands.
-            return true;
+            break;
         }
         Frame();
     }
-    result.problem = "neither the settlement nor the revive page showed after the battle";
-    return false;
+    if (!result.won) {
+        result.problem = "neither the settlement nor the revive page showed after the battle";
+        return false;
+    }
+    // The settlement shows its buttons once it has counted the rewards; either leads back to the menu.
+    while (Time::RealNow() < until && !ShownPage(kMainPage)) {
+        for (const char* button : kSettleButtons) {
+            if (SceneObject* found = WidgetOn(kSettlePage, button)) {
+                std::string error;
+                if (driver_.Tap(found->Path(), &error)) break;
+            }
+        }
+        Frame();
+    }
+    if (!ShownPage(kMainPage)) {
+        result.problem = "the settlement did not lead back to the main page";
+        return false;
+    }
+    return true;
 }
 
 void StageBot::CountKills(GameScene& scene) {
@@ -261,19 +292,35 @@ void StageBot::Think(GameScene& scene) {
         return;
     }
     BaseEnemy* target = NearestEnemy(scene);
-    if (!target) {
-        // TODO: walk to the stage task's area once the stage flow tells where it is.
-        fingers_.Push(Vec2(0));
-        fingers_.Fire(false, nullptr);
+    if (target) {
+        Aim(scene, *target);
         return;
     }
-    Aim(scene, *target);
+    fingers_.Fire(false, nullptr);
+    // With nobody to shoot, it walks to what the battle page marks as the task's target.
+    std::optional<Vec3> goal = TaskGoal();
+    Vec3 from = hero->Owner().Position();
+    if (!goal || glm::length((*goal - from) * Vec3(1, 0, 1)) < kArrivedMetres) {
+        fingers_.Push(Vec2(0));
+        return;
+    }
+    Vec2 error = TurnToward(scene, *goal + kChestHeight);
+    fingers_.Push(Vec2(0, std::abs(error.x) < kWalkOnDegrees ? kWalk : 0));
 }
 
-void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
-    Player& hero = *scene.player;
+std::optional<Vec3> StageBot::TaskGoal() const {
+    Process* process = Process::Instance();
+    Task* task = process ? process->GetCurrentTask() : nullptr;
+    if (!task) return std::nullopt;
+    for (const Ref<SceneObject>& point : task->CollectTargetPoints()) {
+        if (SceneObject* at = point.TryGet(); at && at->ActiveInHierarchy()) return at->Position();
+    }
+    return std::nullopt;
+}
+
+Vec2 StageBot::TurnToward(GameScene& scene, const Vec3& point) {
     BaseCameraScript* rig = scene.mainCamera.TryGet();
-    if (!rig) return;
+    if (!rig) return Vec2(0);
     // Learn how far the last drag turned the view, so the next lands without overshooting.
     Vec2 angles{rig->angelH, rig->angelV};
     for (int axis = 0; axis < 2; ++axis) {
@@ -284,13 +331,11 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
             if (rate > 0.005f) degreesPerPixel_[axis] = math::Lerp(degreesPerPixel_[axis], rate, 0.5f);
         }
     }
-    SceneObject* bone = target.aimBone.TryGet();
-    Vec3 aimAt = bone ? bone->Position() : target.Owner().Position() + kChestHeight;
-    Vec3 dir = math::Normalize(aimAt - rig->Anchor());
+    Vec3 dir = math::Normalize(point - rig->Anchor());
     float wantH = std::atan2(dir.x, dir.z) * math::kRadToDeg - rig->Owner().EulerAngles().y;
     float wantV = std::asin(std::clamp(dir.y, -1.0f, 1.0f)) * math::kRadToDeg;
     Vec2 error{math::DeltaAngle(rig->angelH, wantH), wantV - rig->angelV};
-    Vec2 pixels = error / degreesPerPixel_ * 0.8f;
+    Vec2 pixels = error / degreesPerPixel_ * kDragShare;
     // One axis a frame: a drag along an axis is never cut by the controls' axis locks.
     Vec2 drag = std::abs(pixels.x) >= std::abs(pixels.y) ? Vec2(pixels.x, 0) : Vec2(0, pixels.y);
     drag = glm::clamp(drag, Vec2(-kMaxDragPixels), Vec2(kMaxDragPixels));
@@ -298,7 +343,13 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     fingers_.Turn(drag);
     lastDrag_ = drag;
     lastAngles_ = angles;
+    return error;
+}
 
+void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
+    Player& hero = *scene.player;
+    SceneObject* bone = target.aimBone.TryGet();
+    Vec2 error = TurnToward(scene, bone ? bone->Position() : target.Owner().Position() + kChestHeight);
     WeaponBase* gun = hero.CurWeapon();
     float range = gun ? gun->shootDistances : 0;
     float distance = glm::length(target.Owner().Position() - hero.Owner().Position());
@@ -315,6 +366,10 @@ std::string StageBot::Picture(GameScene* scene) const {
     if (Player* hero = scene->player.TryGet()) {
         Vec3 at = glm::round(hero->Owner().Position());
         picture += fmt::format(" player at {},{},{}", at.x, at.y, at.z);
+    }
+    Process* process = Process::Instance();
+    if (Task* task = process ? process->GetCurrentTask() : nullptr) {
+        picture += fmt::format(" task {} {}", NameOf(task->Type), NameOf(task->State));
     }
     return picture;
 }

@@ -2,6 +2,7 @@
 // The stage bot: plays story stages from the menu to the settlement, touching the screen only.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,10 @@ private:
     void PlayBattle(StageResult& result);
     void Think(GameScene& scene);
     void Aim(GameScene& scene, BaseEnemy& target);
+    /// Drags the view toward the point; answers the error left, degrees of yaw and pitch.
+    Vec2 TurnToward(GameScene& scene, const Vec3& point);
+    /// Where the battle page marks the current task's target, if anywhere.
+    std::optional<Vec3> TaskGoal() const;
     BaseEnemy* NearestEnemy(GameScene& scene) const;
     void CountKills(GameScene& scene);
     bool Settle(StageResult& result);

@@ -132,6 +132,10 @@ struct NavMesh::Impl {
         std::vector<unsigned int> ids;
 
         void process(dtNavMeshCreateParams* params, unsigned char* polyAreas, unsigned short* polyFlags) override {
+            // The storeys' heights are the tops of the voxels over a surface, one cell above it; lowered by that
+            // cell, the mesh lies on the surface and what stands on it has its feet on the ground.
+            params->bmin[1] -= params->ch;
+            params->bmax[1] -= params->ch;
             for (int i = 0; i < params->polyCount; ++i) {
                 int area = polyAreas[i] == kRecastWalkable ? 0 : std::clamp(polyAreas[i] - 1, 0, kNavAreaCount - 1);
                 polyAreas[i] = static_cast<unsigned char>(area);

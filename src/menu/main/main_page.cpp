@@ -5,6 +5,7 @@
 #include "app/game_audio_manager.h"
 #include "app/ui_manager.h"
 #include "app/ui_text.h"
+#include "armoury/ui_scenes_control.h"
 #include "data/data_encryption_manager.h"
 #include "data/data_manager.h"
 #include "data/items/consume_data.h"
@@ -13,6 +14,7 @@
 #include "data/stages/stage_data.h"
 #include "data/stages/stage_data_system.h"
 #include "data/store/recommand_gift_config_system.h"
+#include "data/store/store_data.h"
 #include "data/store/store_data_system.h"
 #include "data/task/achievement_data_system.h"
 #include "data/task/daily_award_system.h"
@@ -29,7 +31,9 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "menu/main/main_recommand_gift.h"
+#include "menu/store/user_score.h"
 #include "sdk/manager/sdk_manager.h"
+#include "stage/fighting_data_manager.h"
 
 namespace mortwake {
 
@@ -102,7 +106,7 @@ void MainPage::Init() {
     SetKey(storeTxt, "MainPage_Store");
     SetKey(talentBtnTxt, "TALENT");
     SetKey(adsBtnTxt, "MAINADS");
-    // TODO: the backdrop controller shows the main scenery (SetScenes Main), once it is in.
+    if (UIScenesControl* backdrops = UIScenesControl::Instance()) backdrops->SetScenes(UIScenesType::Main);
     SetShown(recoverBtn, false);
 }
 
@@ -114,7 +118,7 @@ void MainPage::Show() {
         AudioSource* music = audio->MusicSource.TryGet();
         if (!music || music->clip != audio->UIBgm) audio->PlayMusic(audio->UIBgm);
     }
-    // TODO: the backdrop controller shows the main scenery (SetScenes Main), once it is in.
+    if (UIScenesControl* backdrops = UIScenesControl::Instance()) backdrops->SetScenes(UIScenesType::Main);
     GamePage::Show();
     // TODO: the tutorial's steps on this page (the sign-in award, the gold box), and no push under its mask,
     // once the tutorial manager is in.
@@ -223,8 +227,14 @@ void MainPage::RedTipRefresh() {
 }
 
 void MainPage::PushADAndStore() {
-    // TODO: after a lost battle (the battle data's back-to-menu flag), offer the rating's pack for a lost stage
-    // through the recommended-gift pop-up, once both are in.
+    FightingDataManager* battle = FightingDataManager::Instance();
+    if (!battle || battle->gameSuccess() || !battle->gameBackToMain()) return;
+    battle->ResetBackToMain();
+    DataManager* hub = DataManager::Instance();
+    StoreData* offer = hub ? hub->userScore().GetMissionFailedStore() : nullptr;
+    if (!offer || !offer->CheckIsCanBuy()) return;
+    // TODO: push the offer through the recommended-gift pop-up (ShowRecommendPop), once it is in; until then
+    // nothing shows, so nothing counts as pushed.
 }
 
 void MainPage::RecommendGiftShow() {

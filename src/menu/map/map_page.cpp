@@ -2,6 +2,7 @@
 
 #include "app/ui_manager.h"
 #include "app/ui_text.h"
+#include "armoury/ui_scenes_control.h"
 #include "data/activity/periodic_activities_data_system.h"
 #include "data/data_manager.h"
 #include "data/player/player_data_system.h"
@@ -53,9 +54,8 @@ void SetShown(const Ref<UIText>& label, bool shown) {
 }  // namespace
 
 UIMapScene* MapPage::MapScene() {
-    // TODO: the backdrop controller's map scene (UIScenesControl::mapScenes), once it holds one.
-    UIManager* pages = UIManager::Instance();
-    return pages ? pages->GetWorld().FindComponent<UIMapScene>(true) : nullptr;
+    UIScenesControl* backdrops = UIScenesControl::Instance();
+    return backdrops ? backdrops->mapScenes.TryGet() : nullptr;
 }
 
 void MapPage::Init() {
@@ -86,9 +86,8 @@ void MapPage::Show() {
     DataManager* hub = DataManager::Instance();
     SetShown(testBtn, hub && hub->isTest);
     BlackShow();
-    // TODO: the backdrop controller shows the map (SetScenes Map), once it holds it.
-    UIMapScene* backdrops = MapScene();
-    if (backdrops) backdrops->Show(true);
+    UIScenesControl* backdrops = UIScenesControl::Instance();
+    if (backdrops) backdrops->SetScenes(UIScenesType::Map);
     UIManager* pages = UIManager::Instance();
     if (pages && pages->StackTop() == this) {
         // Shown again over itself: only the black panel goes.
@@ -98,6 +97,7 @@ void MapPage::Show() {
         return;
     }
     if (backdrops) {
+        backdrops->SetScenes(UIScenesType::Map);
         if (UIMapScene* scene = MapScene())
             scene->Init({this, &MapPage::SetChapterStart}, {this, &MapPage::SetChapterHalf},
                         {this, &MapPage::SetChapterEnd}, {this, &MapPage::ShowLRBtn},

@@ -1,5 +1,6 @@
 #include "menu/map/stage_info.h"
 
+#include <map>
 #include <optional>
 
 #include "app/common_item.h"
@@ -32,6 +33,7 @@
 #include "menu/map/stage_info_gun_child.h"
 #include "menu/map/stage_info_target_child.h"
 #include "stage/fighting_data_manager.h"
+#include "stage/level_info_asset.h"
 #include "stage/loading_page.h"
 #include "stage/scene_prefabs.h"
 
@@ -78,15 +80,21 @@ WeaponBaseData* AsWeapon(ItemBaseData* item) {
 }  // namespace
 
 std::string StageInfo::ForcedWeapon(const StageData& stage) {
+    // Level records are large and never change while the game runs: each is read once for its forced gun.
+    static std::map<int, std::string> forced;
+    if (auto known = forced.find(stage.levelID); known != forced.end()) return known->second;
     const std::string path = ScenePrefabs::LEVEL_INFO_PATH + std::to_string(stage.levelID);
     auto file = Resources::Locate(path, {ScenePrefabs::kLevelExtension});
     std::optional<std::string> bytes = file ? Files::Read(*file) : std::nullopt;
     std::optional<Json> json = bytes ? Json::Parse(*bytes) : std::nullopt;
-    if (!json) return {};
-    LevelInfoAsset level;
-    ReadContext context(file->string());
-    CodecOf<LevelInfoAsset>::Read(*json, level, context);
-    return level.playerSpawnPoint.forceWeapon1;
+    std::string weapon;
+    if (json) {
+        LevelInfoAsset level;
+        ReadContext context(file->string());
+        CodecOf<LevelInfoAsset>::Read(*json, level, context);
+        weapon = level.playerSpawnPoint.forceWeapon1;
+    }
+    return forced.emplace(stage.levelID, weapon).first->second;
 }
 
 void StageInfo::OnWake() {
@@ -325,6 +333,8 @@ void StageInfo::CheckNormalTarget(StageBtnState state) {
 void StageInfo::BeginGameBtn() {
     UIManager* pages = UIManager::Instance();
     if (!stageData || !pages || !pages->isClickBtn || starting_) return;
+    // A refused stage never starts, whoever asks.
+    if (Button* start = beginBtn.TryGet(); start && !start->Interactable()) return;
     GameAudioManager* audio = GameAudioManager::Instance();
     if (!EnergySystem::UseEnergyPoint(stageData->consumeEnergy)) {
         if (audio) audio->PlaySound(UIEffect::Cancel);

@@ -56,7 +56,7 @@ TEST_F(NavYard, PathGoesRoundTheWall) {
 TEST_F(NavYard, NearestPointHonoursDistanceAndAreas) {
     NavHit hit;
     ASSERT_TRUE(mesh.FindNearest({2, 2, -5}, 3, kAllNavAreas, hit));
-    EXPECT_NEAR(0, hit.position.y, 0.2f);
+    EXPECT_NEAR(0, hit.position.y, 0.03f);  // on the floor, not a cell above it
     EXPECT_EQ(0, hit.area);
     EXPECT_FALSE(mesh.FindNearest({2, 2, -5}, 1, kAllNavAreas, hit));
     EXPECT_FALSE(mesh.FindNearest({2, 0, -5}, 3, 1u << 9, hit));

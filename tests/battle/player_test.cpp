@@ -1,0 +1,396 @@
+// The battle's player in a stage of the real engine: made by the battle root from its template, moved by touches,
+// its actions played through its animator graph, hit, burnt, killed and revived.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/global_message.h"
+#include "battle/action_controller.h"
+#include "battle/action_listener.h"
+#include "battle/input_controller.h"
+#include "battle/player.h"
+#include "battle/player_dot.h"
+#include "battle/player_state.h"
+#include "battle/weapon_base.h"
+#include "battle_stage.h"
+#include "engine/anim/animator.h"
+#include "engine/core/describe.h"
+#include "engine/platform/application.h"
+#include "engine/platform/input.h"
+
+namespace mortwake {
+
+/// Hears every message of the bus.
+class PlayerTestMessageLog : public Component, public IMessageHandler {
+public:
+    void HandleMessage(GameMessageType type) override { heard.push_back(type); }
+    int Count(GameMessageType type) const { return static_cast<int>(std::count(heard.begin(), heard.end(), type)); }
+    std::vector<GameMessageType> heard;
+};
+
+DESCRIBE(PlayerTestMessageLog, Component);
+
+namespace {
+
+using testing::BattleStage;
+using testing::MakePath;
+
+constexpr float kFrame = 1.0f / 30;
+constexpr Vec2 kScreen{1280, 720};
+constexpr Vec2 kThumb{200, 200};  ///< Where the joystick thumb comes down, on the left half.
+
+LevelInfoAsset OneStation() {
+    LevelInfoAsset level;
+    level.playerSpawnPoint.paths = {MakePath(0, {0, 0, 0}, {0, 0, 0.1f})};
+    level.playerSpawnPoint.paths[0]->recoverControl = 0.3f;
+    level.playerSpawnPoint.forceWeapon1 = "Gun_AK47";
+    level.playerSpawnPoint.forceWeapon2 = "Gun_AUG";
+    return level;
+}
+
+class PlayerStageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Input::Reset();
+        Application::SetScreenSize(Vec2i(kScreen));
+        stage.Start();
+        ASSERT_TRUE(stage.scene->player);
+        player = stage.scene->player.TryGet();
+        log = &stage.world.CreateObject("Log").AddComponent<PlayerTestMessageLog>();
+        GlobalMessage::Instance()->RegisterMessageHandler(*log);
+        Frames(20);  // the path's control hold ends and the walking mode begins
+        ASSERT_EQ(StateKey::IDLE, player->upperState);
+        ASSERT_EQ(GameMode::PlayerMode, stage.scene->GetGameMode());
+        player->SetPlayerControlMode(PlayerControlMode::MANUAL);  // fire by the button, not by the aim probe
+    }
+    void TearDown() override { Input::Reset(); }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            Input::BeginFrame();
+            stage.world.Step(kFrame);
+        }
+    }
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
+    /// Steps until the upper state is `key`, at most `seconds`; whether it got there.
+    bool Until(StateKey key, float seconds = 4) {
+        for (float t = 0; t < seconds; t += kFrame) {
+            if (player->upperState == key) return true;
+            Frames(1);
+        }
+        return player->upperState == key;
+    }
+    /// A frame in which the joystick's thumb comes down, moves or lifts.
+    void Thumb(Input::TouchAction action, Vec2 offset = Vec2(0)) {
+        Input::BeginFrame();
+        Input::InjectTouch(1, action, kThumb + offset);
+        stage.world.Step(kFrame);
+    }
+    WeaponBase& Gun() const { return *player->CurWeapon(); }
+    void Hit(float damage, PlayerHurtType type = PlayerHurtType::Normal) {
+        player->OnHit(damage, type, player->Owner().Position() + Vec3(0, 0, 3), HurtEffect::NONE);
+    }
+
+    BattleStage stage{OneStation()};
+    Player* player = nullptr;
+    PlayerTestMessageLog* log = nullptr;
+};
+
+TEST_F(PlayerStageTest, StartsStandingWithTheFirstGunInHandAndTheSecondOnItsBack) {
+    EXPECT_EQ(StateKey::DOWN_IDLE, player->lowerState);
+    EXPECT_GT(player->maxHP, 0);
+    EXPECT_EQ(player->maxHP, player->hp);
+    EXPECT_FLOAT_EQ(player->MaxEndurance, player->curEndurance);
+    EXPECT_TRUE(player->canReload);
+    EXPECT_EQ(ControlMode::TWO_SIDE, player->GetControlMode());
+    ASSERT_TRUE(player->CurWeapon());
+    EXPECT_EQ("Gun_AK47", Gun().Name());
+    EXPECT_EQ("Grip", Gun().Owner().Parent()->Name());
+    ASSERT_TRUE(player->equipWeapon[1]);
+    EXPECT_TRUE(player->equipWeapon[1]->Visible());  // walking mode shows the carried guns
+    // With the first gun in hand the others hang at holster position 1.
+    EXPECT_EQ("Holster1", player->equipWeapon[1]->Owner().Parent()->Name());
+    EXPECT_EQ(0, stage.NewFaults());
+}
+
+TEST_F(PlayerStageTest, TellsEachListenerOfItsGraphTheKeyItReports) {
+    Animator* animator = player->animator.TryGet();
+    ASSERT_TRUE(animator);
+    std::vector<StateKey> keys;
+    for (const auto& behaviour : animator->Behaviours()) {
+        auto* listener = dynamic_cast<ActionListener*>(behaviour.get());
+        ASSERT_TRUE(listener);
+        EXPECT_EQ(player, dynamic_cast<Player*>(listener->Listener()));
+        keys.push_back(listener->key);
+    }
+    for (StateKey key : {StateKey::RELOAD, StateKey::CHANGEGUN, StateKey::HURT, StateKey::REBIRTH, StateKey::ROLL,
+                         StateKey::SPECIAL, StateKey::PICKUP, StateKey::Prop, StateKey::SKILL}) {
+        EXPECT_NE(keys.end(), std::find(keys.begin(), keys.end(), key)) << static_cast<int>(key);
+    }
+}
+
+TEST_F(PlayerStageTest, WalksByTheJoystickAndRunsWithTheThumbPushedPastItsRing) {
+    const Vec3 start = player->Owner().Position();
+    const float radius = player->inputController->ThumbRadius();
+    Thumb(Input::TouchAction::Down);
+    Thumb(Input::TouchAction::Move, {0, radius * 0.5f});
+    Seconds(1);
+    EXPECT_EQ(StateKey::DOWN_WALK, player->lowerState);
+    const float walked = glm::length(player->Owner().Position() - start);
+    EXPECT_GT(walked, 0.5f * player->walkSpeed * 0.5f);
+    EXPECT_LT(walked, player->walkSpeed * 1.2f);
+
+    Thumb(Input::TouchAction::Move, {0, radius * 1.5f});
+    const Vec3 before = player->Owner().Position();
+    Seconds(1);
+    EXPECT_EQ(StateKey::DOWN_RUN, player->lowerState);
+    EXPECT_GT(glm::length(player->Owner().Position() - before), walked * 1.3f);
+
+    Thumb(Input::TouchAction::Up);
+    Seconds(0.5f);
+    EXPECT_EQ(StateKey::DOWN_IDLE, player->lowerState);
+    EXPECT_EQ(0, stage.NewFaults());
+}
+
+TEST_F(PlayerStageTest, FiresWhileTheButtonIsHeldAndStandsAgainAfterTheAimHold) {
+    const int clip = Gun().curCapacity;
+    player->SetShootBtnPressed(true);
+    Frames(2);
+    EXPECT_EQ(StateKey::SHOOT, player->upperState);
+    Seconds(1);
+    EXPECT_LT(Gun().curCapacity, clip);  // the shooting clip's firing frame fires the gun
+    player->SetShootBtnPressed(false);
+    Frames(1);
+    EXPECT_EQ(StateKey::AIM, player->upperState);
+    Seconds(player->aimLastDuration + 0.2f);
+    EXPECT_EQ(StateKey::IDLE, player->upperState);
+}
+
+TEST_F(PlayerStageTest, ReloadsThroughItsAnimationAndTellsTheInterface) {
+    Gun().curCapacity = 3;
+    const int reserve = Gun().magazine;
+    player->DoReload();
+    EXPECT_EQ(StateKey::RELOAD, player->upperState);
+    EXPECT_EQ(1, log->Count(GameMessageType::StartReload));
+    EXPECT_FALSE(player->canReload);
+    player->DoReload();  // one at a time
+    EXPECT_EQ(1, log->Count(GameMessageType::StartReload));
+    Seconds(0.5f);
+    EXPECT_EQ(3, Gun().curCapacity);  // the bullets come only as the animation ends
+    EXPECT_TRUE(player->weaponClip);  // the magazine is in the left hand
+    ASSERT_TRUE(Until(StateKey::IDLE));
+    EXPECT_EQ(Gun().maxCapacity, Gun().curCapacity);
+    EXPECT_EQ(reserve - (Gun().maxCapacity - 3), Gun().magazine);
+    EXPECT_TRUE(player->canReload);
+    EXPECT_FALSE(player->weaponClip);
+    EXPECT_TRUE(Gun().gunAmmo->ActiveSelf());
+    EXPECT_LE(1, log->Count(GameMessageType::EndReload));
+
+    player->DoReload();  // a full clip is not reloaded
+    EXPECT_EQ(StateKey::IDLE, player->upperState);
+}
+
+TEST_F(PlayerStageTest, ChangesGunAtTheSwapFrameAndHangsTheOtherOnItsBack) {
+    WeaponBase* first = player->CurWeapon();
+    WeaponBase* second = player->equipWeapon[1].TryGet();
+    EXPECT_EQ(WeaponUseState::Available, player->DoChangeGun());
+    EXPECT_EQ(StateKey::CHANGEGUN, player->upperState);
+    EXPECT_EQ(WeaponUseState::NONE, player->DoChangeGun());
+    ASSERT_TRUE(Until(StateKey::IDLE));
+    EXPECT_EQ(second, player->CurWeapon());
+    EXPECT_EQ(1, player->curWeaponIndex);
+    EXPECT_EQ("Grip", second->Owner().Parent()->Name());
+    EXPECT_EQ("Holster0", first->Owner().Parent()->Name());
+    EXPECT_TRUE(first->Visible());
+
+    player->equipWeapon[0].Reset();
+    EXPECT_EQ(WeaponUseState::NOT_EXSIT, player->DoChangeGun());
+}
+
+TEST_F(PlayerStageTest, RollsOnEnduranceAndAfterARollTheCameraGlidesBack) {
+    const Vec3 start = player->Owner().Position();
+    player->DoRoll();
+    EXPECT_EQ(StateKey::ROLL, player->upperState);
+    EXPECT_FLOAT_EQ(player->MaxEndurance - player->costRoll, player->curEndurance);
+    player->curEndurance = player->costRoll - 1;
+    player->DoRoll();  // below the cost of a roll
+    EXPECT_FLOAT_EQ(player->costRoll - 1, player->curEndurance);
+    ASSERT_TRUE(Until(StateKey::IDLE));
+    EXPECT_GT(glm::length(player->Owner().Position() - start), 1);  // a roll without input goes forward
+    EXPECT_GT(player->Owner().Position().z, start.z);
+    EXPECT_GT(player->curEndurance, player->costRoll - 1);  // it comes back by the second
+}
+
+TEST_F(PlayerStageTest, ARollDuringAReloadGivesTheBulletsFirst) {
+    Gun().curCapacity = 1;
+    player->DoReload();
+    Seconds(0.3f);
+    player->DoRoll();
+    EXPECT_EQ(StateKey::ROLL, player->upperState);
+    EXPECT_EQ(Gun().maxCapacity, Gun().curCapacity);
+    EXPECT_TRUE(player->canReload);
+    ASSERT_TRUE(Until(StateKey::IDLE));
+    Seconds(2);  // the cut reload reports nothing later that could cut anything short
+    EXPECT_EQ(StateKey::IDLE, player->upperState);
+}
+
+TEST_F(PlayerStageTest, HitsCostHealthThroughDefenceAndAreIgnoredForAMomentAfter) {
+    const float hp = player->hp;
+    player->playerDefence = Defence{10, 0.5f};
+    Hit(30);
+    EXPECT_FLOAT_EQ(hp - 10, player->hp);  // (30 - 10) x 0.5
+    Hit(30);
+    EXPECT_FLOAT_EQ(hp - 10, player->hp);  // within 0.3 s
+    Seconds(0.4f);
+    Hit(5);
+    EXPECT_FLOAT_EQ(hp - 11, player->hp);           // below the flat defence still 1
+    EXPECT_EQ(StateKey::IDLE, player->upperState);  // a normal blow interrupts nothing
+
+    Seconds(0.4f);
+    Hit(1, PlayerHurtType::HitDown);
+    EXPECT_EQ(StateKey::HURT, player->upperState);
+    ASSERT_TRUE(Until(StateKey::IDLE));
+}
+
+TEST_F(PlayerStageTest, BurnsByTicksAndANewFlameOnlyRenewsTheOld) {
+    player->playerDefence = Defence{};
+    const float hp = player->hp;
+    player->OnGetDot(std::make_shared<PlayerDot>(4, 0.5f, 1.2f, DotType::BURNING, false));
+    player->OnGetDot(std::make_shared<PlayerDot>(40, 0.1f, 2.2f, DotType::BURNING, false));
+    ASSERT_EQ(1u, player->dotList.size());
+    EXPECT_FLOAT_EQ(2.2f, player->dotList[0]->duration);
+    Seconds(3);
+    EXPECT_TRUE(player->dotList.empty());
+    EXPECT_FLOAT_EQ(hp - 4 * 5, player->hp);  // ticks at 0, 0.5, 1, 1.5, 2 s, each 4
+
+    player->OnGetDot(std::make_shared<PlayerDot>(0, 0.5f, 1, DotType::SLOW, false));
+    EXPECT_FLOAT_EQ(0.5f, player->speedRatio);
+    player->isCanDebuff = false;  // a medicine: no new effect takes hold
+    player->OnGetDot(std::make_shared<PlayerDot>(4, 0.5f, 1, DotType::BURNING, false));
+    EXPECT_EQ(1u, player->dotList.size());
+    Seconds(2);
+    EXPECT_EQ(1u, player->dotList.size());  // held still
+    player->isCanDebuff = true;
+    Seconds(1.5f);
+    EXPECT_TRUE(player->dotList.empty());
+    EXPECT_FLOAT_EQ(1, player->speedRatio);
+}
+
+TEST_F(PlayerStageTest, DiesRefusesEveryActionAndGetsUpRefilledOnTheRevive) {
+    player->OnGetDot(std::make_shared<PlayerDot>(0, 0.5f, 100, DotType::SLOW, false));
+    Gun().curCapacity = 0;
+    Gun().magazine = 0;
+    Hit(1e6f);
+    EXPECT_EQ(StateKey::DEAD, player->upperState);
+    EXPECT_TRUE(player->IsDead());
+    EXPECT_EQ(1, log->Count(GameMessageType::PlayerDie));
+    EXPECT_TRUE(player->dotList.empty());
+    EXPECT_FLOAT_EQ(1, player->speedRatio);  // the slow ends with the death
+
+    Seconds(0.5f);
+    for (const std::function<void()>& press : std::vector<std::function<void()>>{
+             [&] { player->DoRoll(); }, [&] { player->DoReload(); }, [&] { player->DoChangeGun(); },
+             [&] { player->DoClimb(); }, [&] { player->DoSkill(); }, [&] { player->SetShootBtnPressed(true); }}) {
+        press();
+        Seconds(0.5f);
+        EXPECT_EQ(StateKey::DEAD, player->upperState);
+    }
+    player->SetShootBtnPressed(false);
+
+    player->DoRebirth();
+    EXPECT_EQ(player->maxHP, player->hp);
+    ASSERT_TRUE(Until(StateKey::IDLE));
+    EXPECT_EQ(Gun().maxCapacity, Gun().curCapacity);
+    EXPECT_GT(Gun().magazine, 0);
+    const float hp = player->hp;
+    Hit(10);
+    EXPECT_EQ(hp, player->hp);  // five seconds of grace
+}
+
+TEST_F(PlayerStageTest, UsesItsSkillAndPropsThroughTheirAnimations) {
+    EXPECT_TRUE(player->DoSkill());
+    EXPECT_EQ(StateKey::SKILL, player->upperState);
+    EXPECT_FALSE(player->DoSkill());
+    ASSERT_TRUE(Until(StateKey::IDLE));
+
+    EXPECT_FALSE(player->DoProp(28001));  // none carried
+    EXPECT_EQ(1, player->AddDrop(DropType::ANTITANK_GRENADE, 1));
+    EXPECT_TRUE(player->DoProp(28001));
+    EXPECT_EQ(StateKey::Prop, player->upperState);
+    EXPECT_FALSE(Gun().Visible());
+    Hit(1, PlayerHurtType::HitBack);
+    EXPECT_EQ(StateKey::Prop, player->upperState);  // a blow does not interrupt a throw
+    ASSERT_TRUE(Until(StateKey::IDLE));
+    EXPECT_TRUE(Gun().Visible());
+    EXPECT_EQ(0, player->propIds.at(28001));
+    EXPECT_EQ(0, stage.NewFaults());
+}
+
+TEST_F(PlayerStageTest, GivesDropsByKind) {
+    player->hp = 50;
+    EXPECT_EQ(10, player->AddDrop(DropType::BLOOD, 1));
+    EXPECT_FLOAT_EQ(60, player->hp);
+    EXPECT_EQ(7, player->AddDrop(DropType::GOLD, 7));
+    Gun().curCapacity = 5;
+    EXPECT_GT(player->AddDrop(DropType::BULLET, 1), 0);
+    EXPECT_EQ(StateKey::IDLE, player->upperState);  // bullets for a gun that had some start no reload
+    EXPECT_THROW(player->AddDrop(DropType::NORMAL_BAG, 1), std::invalid_argument);
+}
+
+TEST_F(PlayerStageTest, AnswersPathQuestionsOneAFrameInTheOrderAsked) {
+    std::vector<int> answered;
+    const Vec3 spot = player->Owner().Position() + Vec3(0, 0, 3);
+    player->CheckPath(spot, [&](bool) { answered.push_back(1); });
+    player->CheckPath(spot, [&](bool) { answered.push_back(2); });  // a second drop at the same spot
+    Frames(1);
+    EXPECT_EQ(std::vector<int>{1}, answered);
+    Frames(1);
+    EXPECT_EQ((std::vector<int>{1, 2}), answered);
+}
+
+/// One press a player can make, by name so that a failing sequence reads.
+struct Press {
+    const char* name;
+    std::function<void(Player&)> act;
+};
+
+TEST_F(PlayerStageTest, NoOrderOfPressesLeavesThePlayerStuck) {
+    const std::vector<Press> presses = {
+        {"fire", [](Player& p) { p.SetShootBtnPressed(true); }},
+        {"release", [](Player& p) { p.SetShootBtnPressed(false); }},
+        {"reload", [](Player& p) { p.CurWeapon()->curCapacity = 1, p.DoReload(); }},
+        {"change", [](Player& p) { p.DoChangeGun(); }},
+        {"roll", [](Player& p) { p.curEndurance = p.MaxEndurance, p.DoRoll(); }},
+        {"skill", [](Player& p) { p.DoSkill(); }},
+        {"prop", [](Player& p) { p.AddDrop(DropType::INCENDIARY_BOMB, 1), p.DoProp(28003); }},
+        {"blow",
+         [](Player& p) { p.invincibleTime = 0, p.OnHit(1, PlayerHurtType::HitBack, Vec3(0), HurtEffect::NONE); }},
+    };
+    const std::vector<std::vector<int>> sequences = {
+        {2, 4}, {2, 3}, {3, 2},    {3, 4},       {4, 2},          {4, 3},
+        {5, 4}, {6, 7}, {7, 4},    {0, 2, 4, 1}, {0, 3, 1, 6},    {2, 7, 3},
+        {5, 2}, {6, 4}, {4, 7, 2}, {3, 5, 7},    {0, 4, 2, 3, 1}, {2, 3, 4, 5, 6, 7}};
+    for (const std::vector<int>& sequence : sequences) {
+        std::string name;
+        for (int i : sequence) {
+            name += std::string(presses.at(i).name) + " ";
+            presses.at(i).act(*player);
+            Seconds(0.2f);
+        }
+        player->SetShootBtnPressed(false);
+        Seconds(6);  // every action ends and the aim hold runs out
+        EXPECT_EQ(StateKey::IDLE, player->upperState) << name;
+        EXPECT_TRUE(player->canReload) << name;
+        EXPECT_FLOAT_EQ(0, player->actionController->targetLayerWeight[ActionController::FULL_BODY]) << name;
+        ASSERT_TRUE(player->CurWeapon()) << name;
+        EXPECT_TRUE(player->CurWeapon()->Visible()) << name;
+        player->hp = player->maxHP;
+    }
+    EXPECT_EQ(0, stage.NewFaults());
+}
+
+}  // namespace
+}  // namespace mortwake

@@ -1,0 +1,108 @@
+// Draws daroves from their real templates in the Outskirts street, walking, striking and fallen, to PNGs for
+// looking at (MORTWAKE_PICTURES names the folder), and checks that their feet stand on the ground and that a
+// killed one lies on it.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "enemies/enemy_collider.h"
+#include "enemy_stage.h"
+#include "engine/anim/animator.h"
+#include "engine/core/json.h"
+#include "engine/platform/application.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/light.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
+
+namespace mortwake::testing {
+namespace {
+
+constexpr Vec2i kPicture{1280, 720};
+
+/// The street, its light and a camera at head height looking down the road.
+class DarovePicture : public EnemyStage {
+protected:
+    void SetUp() override {
+        std::string error;
+        window = Window::Open({.title = "daroves", .size = kPicture, .offscreen = true}, &error);
+        ASSERT_TRUE(window) << error;
+        Application::SetScreenSize(kPicture);
+        EnemyStage::SetUp();
+        world.Get<RenderSystem>().SetScreenSize(kPicture);
+        Environment& mood = world.CreateObject("Environment").AddComponent<Environment>();
+        mood.ambient = Color::Hex(0x6a7088);
+        mood.fog = {.enabled = true, .color = Color::Hex(0x9aa3ad), .start = 15, .end = 90};
+        mood.sky = {.top = Color::Hex(0x56708f), .horizon = Color::Hex(0xc9c2b0), .bottom = Color::Hex(0x9aa3ad)};
+        SceneObject& sun = world.CreateObject("Sun");
+        sun.SetEulerAngles({35, -40, 0});
+        sun.AddComponent<Light>().intensity = 1.2f;
+        std::vector<std::string> errors;
+        ASSERT_TRUE(Template::InstantiateJson(*Json::Parse(R"({"extends": "Models/Places/Outskirts/Street"})"),
+                                              "Street.json", nullptr, &errors));
+        SceneObject& eye = world.CreateObject("Eye");
+        eye.SetPosition({6.5f, 1.7f, 0});
+        eye.SetEulerAngles({8, 270, 0});
+        camera = &eye.AddComponent<Camera>();
+        camera->fieldOfView = 50;
+    }
+
+    void Shoot(const std::string& name) {
+        RenderSystem& system = world.Get<RenderSystem>();
+        ASSERT_TRUE(system.DrawFrame());
+        const char* folder = std::getenv("MORTWAKE_PICTURES");
+        std::string path = (folder ? std::string(folder) + "/" : ::testing::TempDir()) + name + ".png";
+        ASSERT_TRUE(system.ReadFrame().WritePng(path));
+        std::printf("%s: %s\n", name.c_str(), path.c_str());
+    }
+
+    static Bounds BodyBounds(BaseEnemy& enemy) { return enemy.combinedRenderer->WorldBounds(); }
+
+    std::unique_ptr<Window> window;
+    Camera* camera = nullptr;
+};
+
+TEST_F(DarovePicture, DarovesWalkStrikeAndFallWithTheirFeetOnTheStreet) {
+    EnemyTestTarget& target = AddTarget({0, 0, 4.5f});
+    target.hp = 1e6f;
+    BaseEnemy& striker = AddEnemy({0, 0, 2.5f}, EnemyType::E_MAN1);
+    BaseEnemy& walker = AddEnemy({-1.2f, 0, -4}, EnemyType::E_WOMAN1);
+    BaseEnemy& brute = AddEnemy({0.8f, 0, -7}, EnemyType::E_MAN3);
+    BaseEnemy& nurse = AddEnemy({-2.5f, 0, -9}, EnemyType::E_WOMAN3);
+    BaseEnemy& victim = AddEnemy({1.2f, 0, -1.5f}, EnemyType::E_MAN4);
+    ASSERT_TRUE(StepUntil([&] { return striker.State() == BaseEnemy::ATTACK_STATE; }, 15));
+    ASSERT_TRUE(StepUntil([&] { return striker.animator->CurrentStateName() == "Attack"; }, 3));
+    Step(20);  // into the blow
+    for (BaseEnemy* standing : {&walker, &brute, &nurse}) {
+        EXPECT_EQ(BaseEnemy::MOVE_STATE, standing->State());
+        EXPECT_NEAR(0, BodyBounds(*standing).Min().y, 0.08f) << standing->Name() << ": feet on the ground";
+    }
+    EXPECT_NEAR(0, BodyBounds(striker).Min().y, 0.12f);
+    Shoot("daroves_walk_and_strike");
+
+    SceneObject* chest = victim.GetHurtObj(static_cast<int>(HumanBone::Spine));
+    ASSERT_TRUE(chest);
+    DamageInfo shot;
+    shot.damage = 1e6f;
+    shot.hurtBone = static_cast<int>(HumanBone::Spine);
+    shot.hurtOrigion = camera->Owner().Position();
+    shot.hurtPos = chest->Position();
+    shot.hurtObj = chest;
+    shot.hitForce = 4;
+    chest->GetComponent<EnemyCollider>()->OnHit(shot);
+    Step(20);
+    Shoot("darove_falling");
+    Step(25);
+    const Bounds lying = BodyBounds(victim);
+    EXPECT_LT(lying.Max().y, 1.1f) << "a killed darove slumps down";
+    EXPECT_GT(lying.Min().y, -0.1f) << "and not through the street";
+    Shoot("darove_fallen");
+}
+
+}  // namespace
+}  // namespace mortwake::testing

@@ -1,0 +1,91 @@
+#include "menu/main/main_page.h"
+
+#include <gtest/gtest.h>
+
+#include "app/ui_text.h"
+#include "data/data_manager.h"
+#include "data/items/consume_data_system.h"
+#include "data/store/store_data.h"
+#include "data/store/store_data_system.h"
+#include "menu/menu_world.h"
+
+namespace mortwake::testing {
+namespace {
+
+/// What the main page shows for a player whose next story stage is `nextStage`.
+struct Progress {
+    int nextStage;
+    const char* chapter;
+    bool tasks, achievements, gated;
+};
+
+void ExpectProgressShown(const Progress& test) {
+    MenuWorld menu(test.nextStage);
+    MainPage* main = menu.pages->ShowPage<MainPage>();
+    ASSERT_NE(nullptr, main);
+    EXPECT_EQ(test.chapter, main->chapterTxt->key);
+    EXPECT_EQ("Stage_" + std::to_string(test.nextStage), main->stageTxt->key);
+    EXPECT_EQ(test.tasks, main->taskBtn->ActiveSelf()) << "daily tasks after stage 5";
+    EXPECT_EQ(test.achievements, main->achieveBtn->ActiveSelf()) << "achievements after stage 7";
+    EXPECT_EQ(test.gated, main->lock_talent->ActiveSelf()) << "talents and gear after chapter 1";
+    EXPECT_EQ(test.gated, main->lock_equip->ActiveSelf());
+    EXPECT_EQ(!test.gated, main->bossChallengeBtn->ActiveSelf()) << "the boss challenge after chapter 1";
+}
+
+TEST(MainPageTest, AtTheStartOfTheStoryOnlyTheFirstAreasAreOpen) {
+    ExpectProgressShown({3, "Chapter_Num1", false, false, true});
+}
+
+TEST(MainPageTest, DailyTasksOpenAfterStageFive) {
+    ExpectProgressShown({7, "Chapter_Num1", true, false, true});
+}
+
+TEST(MainPageTest, InChapterTwoEveryAreaIsOpen) {
+    ExpectProgressShown({13, "Chapter_Num2", true, true, false});
+}
+
+TEST(MainPageTest, ButtonsToPagesNotInYetLeaveTheMainPageUp) {
+    MenuWorld menu(13);
+    MainPage* main = menu.pages->ShowPage<MainPage>();
+    ASSERT_NE(nullptr, main);
+    for (auto open : {&MainPage::OpenWeapon, &MainPage::OpenDog, &MainPage::ShopClick, &MainPage::OpenTask,
+                      &MainPage::BossChallengeClick}) {
+        (main->*open)();
+        menu.Seconds(1.5f);
+        EXPECT_TRUE(main->IsShown());
+    }
+    main->MapBtnClick();
+    menu.Seconds(1.5f);
+    EXPECT_FALSE(main->IsShown()) << "the map is in: the main page fades to it";
+}
+
+TEST(MainPageTest, TheVipBoxIsPaidOnceACalendarDay) {
+    MenuWorld menu(13);
+    MainPage* main = menu.pages->ShowPage<MainPage>();
+    ASSERT_NE(nullptr, main);
+    main->GetDailyVIPReward();
+    EXPECT_EQ(0, ConsumeDataSystem::GetCount(static_cast<ConsumeType>(MainPage::kSilverBox))) << "not a VIP";
+    StoreDataSystem::GetVip()->saveData.buyCount = 1;
+    const int before = ConsumeDataSystem::GetCount(static_cast<ConsumeType>(MainPage::kSilverBox));
+    main->GetDailyVIPReward();
+    main->GetDailyVIPReward();
+    EXPECT_EQ(before + 1, ConsumeDataSystem::GetCount(static_cast<ConsumeType>(MainPage::kSilverBox)));
+    Clock::Advance(24 * 3600);
+    main->GetDailyVIPReward();
+    EXPECT_EQ(before + 2, ConsumeDataSystem::GetCount(static_cast<ConsumeType>(MainPage::kSilverBox)));
+}
+
+TEST(MainPageTest, TheNewDayControlRunsOnlyInTestMode) {
+    MenuWorld menu(13);
+    MainPage* main = menu.pages->ShowPage<MainPage>();
+    DataManager& hub = *DataManager::Instance();
+    hub.SetTodayPopVideoPageTime(2);
+    main->ResetNextDayInfo();
+    EXPECT_EQ(2, hub.TodayPopVideoPageTime());
+    hub.isTest = true;
+    main->ResetNextDayInfo();
+    EXPECT_EQ(0, hub.TodayPopVideoPageTime());
+}
+
+}  // namespace
+}  // namespace mortwake::testing
