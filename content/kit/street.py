@@ -190,7 +190,8 @@ def write_street(path, street: Street, name: str) -> int:
 #     waves Front task at 32         # a wave point started by the task, its places 32 m along
 #       3 E_MAN1 delay 1 every 1.5 break
 #     waves Street box 22 at 50 then Behind 4   # started by a box across the road; 4 s after its last enemy it
-#       4 E_MAN1,E_MAN2 every 1                 # starts the point Behind
+#       4 E_MAN1,E_MAN2 every 1                 # starts the point Behind ("cleared Behind 4": 4 s after its
+#                                               # last enemy died)
 #
 # A wave line is a count, the kinds (equally likely), and its delay, the seconds between enemies, and whether the
 # next wave waits until the point has no living enemy.
@@ -204,7 +205,7 @@ UNUSED_BOX_DEPTH = -20.0  # a spawn box that nothing enters: the point waits for
 STATE_MOVE = 6  # the state keys as the game stores them
 JUMP_AREA = 7
 JUMP_REACH = 3.0  # metres from the middle of a jump link to either end
-LINK_ALL_SPAWN, LINK_SPAWN = 2, 1
+LINK_ALL_SPAWN, LINK_ALL_DIE, LINK_SPAWN = 2, 3, 1
 TASK_KILL_TARGET = 3
 
 
@@ -214,7 +215,7 @@ class WavePointDesign:
     at: float
     by_task: bool = False
     box: float | None = None
-    then: tuple | None = None  # (name, seconds)
+    then: tuple | None = None  # (link condition, name, seconds)
     waves: list = field(default_factory=list)
 
 
@@ -265,8 +266,9 @@ def parse_level(text: str) -> LevelDesign:
                     point.box = float(words.pop(0))
                 elif key == "at":
                     point.at = float(words.pop(0))
-                elif key == "then":
-                    point.then = (words.pop(0), float(words.pop(0)))
+                elif key in ("then", "cleared"):
+                    condition = LINK_ALL_SPAWN if key == "then" else LINK_ALL_DIE
+                    point.then = (condition, words.pop(0), float(words.pop(0)))
                 else:
                     raise ValueError(f"unknown word {key!r} in a wave point")
             design.points.append(point)
@@ -314,8 +316,9 @@ def _wave_point(point: WavePointDesign, start: float) -> dict:
         spawn_box = _box((0.0, UNUSED_BOX_DEPTH, point.at), (1.0, 1.0, 1.0))
     link = {"linked": False}
     if point.then:
-        link = {"linked": True, "linkedSpawnName": point.then[0], "linkCondition": LINK_ALL_SPAWN,
-                "linkEvnt": LINK_SPAWN, "delay": point.then[1]}
+        condition, name, delay = point.then
+        link = {"linked": True, "linkedSpawnName": name, "linkCondition": condition, "linkEvnt": LINK_SPAWN,
+                "delay": delay}
     return {"name": point.name, "rootTrans": _trans((0.0, 0.0, point.at)), "createSpawnCollider": True,
             "linkInfo": link, "spawnCollider": spawn_box, "spawnPoints": places, "spawnInfo": waves}
 

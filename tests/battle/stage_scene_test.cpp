@@ -78,7 +78,8 @@ TEST(StageScene, StageOneOneBuildsTheStreetItsWavePointsAndCoverThenStartsOnPath
     ASSERT_NE(nullptr, front);
     ASSERT_NE(nullptr, street);
     EXPECT_EQ(2u, front->spawnInfo.size());
-    EXPECT_TRUE(street->spawnCollider->Owner().ActiveSelf());  // waits for the player half-way up the street
+    EXPECT_EQ(street, front->spawnLink->linkedSpawn.TryGet());  // cleared, the front sends the street's in turn
+    EXPECT_TRUE(street->spawnCollider->Owner().ActiveSelf());   // waits for the player half-way up the street
     EXPECT_FALSE(street->inSpawn);
     player.Owner().SetPosition(Vec3(0, 0, 22));  // the player reaches its box
     for (int i = 0; i < 4; ++i) bench.world.Step(0.05f);
