@@ -323,8 +323,29 @@ def _wave_point(point: WavePointDesign, start: float) -> dict:
             "linkInfo": link, "spawnCollider": spawn_box, "spawnPoints": places, "spawnInfo": waves}
 
 
+def check_level(design: LevelDesign) -> None:
+    """The rules a level must keep that the game cannot mend in play: spawn points found by unique names, links
+    and the task naming points that exist, and no point or wave without enemies."""
+    names = [point.name for point in design.points]
+    if len(set(names)) != len(names):
+        raise ValueError(f"wave points share a name: {names}")
+    for point in design.points:
+        if not point.waves:
+            raise ValueError(f"wave point {point.name} has no wave")
+        if any(wave["num"] <= 0 or not wave["kinds"] for wave in point.waves):
+            raise ValueError(f"wave point {point.name} has a wave that never ends or sends nobody")
+        if point.then and point.then[1] not in names:
+            raise ValueError(f"wave point {point.name} starts {point.then[1]}, which is no wave point")
+    starters = {p.name for p in design.points if p.by_task or p.box is not None}
+    starters |= {p.then[1] for p in design.points if p.then}
+    for point in design.points:
+        if point.name not in starters:
+            raise ValueError(f"nothing starts wave point {point.name}, so the kill task would wait for ever")
+
+
 def level_record(design: LevelDesign, theme: kit.Theme) -> dict:
     """The level record as the game reads it (SceneData/Level/<id>.level)."""
+    check_level(design)
     spawn = {"defineFog": True, "fogColor": theme.fog, "fogStart": 25.0, "fogEnd": float(theme.fog_far),
              "root": _trans((0.0, 0.0, design.start)),
              "paths": [{"index": 0, "startPoint": _trans((0.0, 0.5, design.start)),
