@@ -66,9 +66,10 @@ TEST_P(RolePicture, StandsWalksAndAimsInTheOutskirts) {
         World world;
         world.Get<RenderSystem>().SetScreenSize(kPicture);
         fault::Reset();
-        StageData& stage = *StageDataSystem::GetData(1);
-        FightingDataManager::Instance()->StageInit(stage);
-        ASSERT_TRUE(Scenes::Load(stage.scenesStr));
+        StageData* stage = StageDataSystem::GetData(1);  // 1-1, in the Outskirts
+        ASSERT_TRUE(stage);
+        FightingDataManager::Instance()->StageInit(*stage);
+        ASSERT_TRUE(Scenes::Load(stage->scenesStr));
         GameScene* scene = GameScene::Self();
         ASSERT_TRUE(scene);
         for (int i = 0; i < 200 && scene->GameState() != GamePlayingState::Playing; ++i) Frames(world, 1);

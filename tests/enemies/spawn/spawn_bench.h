@@ -8,6 +8,7 @@
 
 #include "app/async_pool.h"
 #include "battle/game_scene.h"
+#include "data/stages/enemy_data_system.h"
 #include "enemies/base_enemy.h"
 #include "enemies/spawn/enemy_spawn_base.h"
 #include "engine/physics/box_collider.h"
@@ -30,6 +31,9 @@ public:
     }
     void DoWakeUp() override { ++wakes; }
     void DoLogic(float) override {}
+    // The bench has neither the enemy table nor the data hub's tables.
+    EnemySingleData ReadData(EnemyType, int) override { return {.hp = 100, .damage = 5}; }
+    void ReportKill(const DamageInfo&, EnemyCategory) override {}
 
     EnemyState* startState = nullptr;
     int startAction = -1;
