@@ -50,7 +50,7 @@ public:
     void OnGetDotArea(bool) override {}
     SceneObject* GetAimPoint() override { return &Owner(); }
 
-    /// The last special action ordered, 0 for idle; the destination of the last walk.
+    /// The last special action ordered, 0 for idle; whether it follows the player.
     int SpecialAction() const { return specialAction_; }
     bool Following() const { return following_; }
 
