@@ -20,10 +20,12 @@
 #include "battle_ui/boss_weakness_point.h"
 #include "battle_ui/fighting_control_layout.h"
 #include "battle_ui/fighting_npc_hp_panel.h"
+#include "battle_ui/game_over_page.h"
 #include "battle_ui/gatiling_guide.h"
 #include "battle_ui/hud_math.h"
 #include "battle_ui/hurt_enemy_warn.h"
 #include "battle_ui/mission_path.h"
+#include "battle_ui/relive_page.h"
 #include "battle_ui/sniper_mode_control.h"
 #include "battle_ui/stage_target_panel.h"
 #include "battle_ui/swtich_task_effect_child.h"
@@ -83,6 +85,7 @@ DESCRIBE(FightingPage, GamePage,
 namespace {
 
 constexpr const char* kGetPropCounter = "TEACH_GETPROP_NUM";
+constexpr const char* kPropButtonName = "PropButton";
 constexpr const char* kMissionPathTemplate = "UI/UIPoolChild/MissionPath";
 constexpr int kGuidedStageMax = 5;       ///< Stages up to this id show the guiding path...
 constexpr int kGuidedProgressMax = 6;    ///< ...to players not past this stage.
@@ -607,17 +610,21 @@ void FightingPage::ShowGameOver(bool success) {
     Close();
     ChangeGameState(GamePlayingState::GameOver);
     if (UIManager* pages = UIManager::Instance()) {
-        // TODO: hand the result to the game-over page (GameOverPage::SetSuccess) once it is in.
-        pages->ShowPage("GameOverPage", false);
+        pages->ShowPage<GameOverPage>(false, [success](GameOverPage& page) { page.SetSuccess(success); });
     }
-    (void)success;
 }
 
 void FightingPage::OfferRevive() {
     ChangeGameState(GamePlayingState::Paused);
     if (UIManager* pages = UIManager::Instance()) {
-        // TODO: hand the revive page its callbacks (Relive, then the process continues; FailToEnd) once it is in.
-        pages->ShowPage("RelivePage", false);
+        pages->ShowPage<RelivePage>(false, [this](RelivePage& page) {
+            page.SetCallBack({this,
+                              [this] {
+                                  Relive();
+                                  if (Process* process = Process::Instance()) process->SetContinue(true);
+                              }},
+                             {this, &FightingPage::FailToEnd});
+        });
     }
     if (UIPool* pool = Pool()) pool->HideUIPool(UIPoolRoot::FightingRoot);
 }
@@ -779,6 +786,8 @@ void FightingPage::RefreshProps(bool isFresh) {
             SceneObject* made = Template::Instantiate(std::string(UIPool::kChildFolder) + "UIPropItem", parent);
             item = made ? made->GetComponent<UIPropItem>() : nullptr;
             if (!item) continue;
+            // Named by their place in the row, so keys can press the first, second and third.
+            made->SetName(kPropButtonName + std::to_string(propOrder.size()));
             item->Init(id, count);
             propItems[id] = item;
             propOrder.push_back(id);

@@ -1,5 +1,7 @@
 #include "battle_ui/sniper_mode_control.h"
 
+#include "battle/game_scene.h"
+#include "battle/player.h"
 #include "engine/core/describe.h"
 #include "engine/ui/slider.h"
 
@@ -20,8 +22,21 @@ void SniperModeControl::SetSniper(WeaponBaseData* gun) {
     gun_ = gun;
 }
 
+void SniperModeControl::OnWake() {
+    if (Slider* slider = zoomSlider.TryGet()) slider->onValueChanged.AddOnce({this, &SniperModeControl::OnZoom});
+}
+
+void SniperModeControl::OnZoom(float value) {
+    const Slider* slider = zoomSlider.TryGet();
+    float steps = slider ? slider->MaxValue() : 0;
+    if (zoomAction_) zoomAction_(steps > 0 ? value / steps : 0);
+    // The character would fill the scope's view.
+    if (visibleAction_) visibleAction_(value < 1);
+}
+
 void SniperModeControl::OnFire() {
-    // TODO: the scope's shot through the player.
+    GameScene* scene = GameScene::Self();
+    if (Player* player = scene ? scene->player.TryGet() : nullptr) player->OnSnipeModeFire();
 }
 
 void SniperModeControl::SniperReset() {

@@ -12,7 +12,8 @@ class Slider;
 class WeaponBaseData;
 
 /// The sniper scope on the fighting page: the zoom slider, the scope's shot and opening and closing the mirror.
-// TODO: the scope's zoom steps, mirror animation, shot and guide; here is what the fighting page and the player call.
+// TODO: the zoom steps by the gun, the mirror's animation and the sniper guide; here is the slider, the shot and
+// what the fighting page and the player call.
 class SniperModeControl : public Component {
 public:
     Ref<Slider> zoomSlider;
@@ -33,7 +34,12 @@ public:
     /// The zoom slider's value; 1 or more while the scope is open.
     float ZoomValue() const;
 
+protected:
+    void OnWake() override;
+
 private:
+    void OnZoom(float value);
+
     std::function<void(bool)> visibleAction_;
     std::function<void(float)> zoomAction_;
     WeaponBaseData* gun_ = nullptr;

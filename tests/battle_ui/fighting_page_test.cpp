@@ -373,6 +373,8 @@ TEST_F(FightingPageTest, PropButtonsFollowThePropsCarried) {
     player->propIds = {{28003, 1}, {28001, 1}};
     page->RefreshProps(false);
     ASSERT_TRUE(button(28001));
+    EXPECT_EQ(button(28003)->Owner().Name(), "PropButton0");
+    EXPECT_EQ(button(28001)->Owner().Name(), "PropButton1");
     player->propIds[28001] = 0;
     page->RefreshProps(true);
     EXPECT_FALSE(button(28001)->Owner().ActiveSelf());

@@ -13,7 +13,14 @@
 #include "armoury/ui_gun_scene.h"
 #include "armoury/ui_scenes_control.h"
 #include "battle_ui/fighting_page.h"
+#include "battle_ui/game_over_page.h"
 #include "battle_ui/hurt_enemy_warn.h"
+#include "battle_ui/pause_pop.h"
+#include "battle_ui/relive_page.h"
+#include "battle_ui/settle_page.h"
+#include "data/player/player_data.h"
+#include "data/player/player_data_system.h"
+#include "data/stages/stage_data_system.h"
 #include "data/weapon/weapon_data_system.h"
 #include "desktop/system_fonts.h"
 #include "desktop/widgets.h"
@@ -31,6 +38,7 @@
 #include "menu/main/main_page.h"
 #include "menu/map/map_page.h"
 #include "menu/rewards/award_pop.h"
+#include "stage/fighting_data_manager.h"
 #include "stage/loading_page.h"
 
 namespace mortwake {
@@ -38,6 +46,8 @@ namespace {
 
 /// Seconds the start may take before the tour gives up on it.
 constexpr double kStartLimit = 20;
+/// The text key of stage 1-1's task.
+constexpr const char* kFirstTaskTitle = "TASK_CLEAR_STREET";
 /// Pixels a control may stick out of the screen before it counts as off it (rounding of the layout).
 constexpr float kScreenSlack = 1;
 
@@ -79,7 +89,44 @@ std::vector<PageTour::Stop> ShellStops() {
     };
 }
 
-/// The battle's heads-up page in its two firing layouts, with a task, a boss and the signs of a fight on it.
+/// The pages at the end of a battle and the pause, over the first stage as a battle would leave it.
+std::vector<PageTour::Stop> ResultStops() {
+    auto firstStage = [] {
+        FightingDataManager* battle = FightingDataManager::Instance();
+        if (StageData* stage = StageDataSystem::GetData(1); battle && stage) battle->StageInit(*stage);
+    };
+    auto gameOver = [firstStage](bool won) {
+        return [firstStage, won](Driver&) {
+            firstStage();
+            Pages().ShowPage<GameOverPage>(false, [won](GameOverPage& page) { page.SetSuccess(won); });
+        };
+    };
+    auto close = [](const char* name) {
+        return [name](Driver&) {
+            if (GamePage* page = Pages().GetPage(name, false)) page->Close();
+        };
+    };
+    return {
+        {"RelivePage", [](Driver&) { Pages().ShowPage<RelivePage>(); }, close("RelivePage")},
+        {"GameOverPage_Lost", gameOver(false), close("GameOverPage")},
+        {"GameOverPage_Won", gameOver(true), close("GameOverPage")},
+        {"SettlePage",
+         [](Driver& driver) {
+             Pages().ShowPage<SettlePage>();
+             driver.Wait(1.5);  // past the targets' reveal
+         },
+         close("SettlePage")},
+        {"PausePop",
+         [firstStage](Driver&) {
+             firstStage();
+             Pages().ShowPage<PausePop>();
+         },
+         close("PausePop")},
+    };
+}
+
+/// The battle's heads-up page in its two firing layouts and at the scope, with a task, a boss and the signs of a
+/// fight on it.
 std::vector<PageTour::Stop> BattleStops() {
     auto open = [](FightingPageType layout) {
         return [layout](Driver&) {
@@ -89,7 +136,8 @@ std::vector<PageTour::Stop> BattleStops() {
             page->weaponCapacity = 30;
             page->RefreshBulletNum(18, 120);
             if (layout == FightingPageType::NormalHandle) {
-                page->ShowTaskDescription("TASK_CLEAR_STREET", "");
+                // The first stage's task title, which comes with the stage's level record.
+                if (LanguageManager::CheckLanguage(kFirstTaskTitle)) page->ShowTaskDescription(kFirstTaskTitle, "");
                 page->RefreshTaskInfo(static_cast<TaskType>(4), 3, 10);
                 page->SetCountdown(true, 95);
                 page->ShowTaskSlider(true, 0.3f);
@@ -109,8 +157,13 @@ std::vector<PageTour::Stop> BattleStops() {
         if (auto* page = Pages().GetPage<FightingPage>(false)) page->Close();
     };
     return {{"FightingPage", open(FightingPageType::NormalHandle), close},
-            {"FightingPageAuto", open(FightingPageType::NormalAuto), close}};
+            {"FightingPageAuto", open(FightingPageType::NormalAuto), close},
+            {"FightingPageSniper", open(FightingPageType::Sniper), close}};
 }
+
+/// A story stage of chapter 3, and the progress the tour had before it went there.
+constexpr int kChapterThreeStage = 21;
+int savedProgress = 0;
 
 /// The menu's 3D backdrops, each as the page that owns it asks for it.
 std::vector<PageTour::Stop> BackdropStops() {
@@ -125,6 +178,18 @@ std::vector<PageTour::Stop> BackdropStops() {
     };
     return {
         {"Backdrop_Main", backdrop(UIScenesType::Main), none},
+        {"Backdrop_Main_Chapter3",
+         [backdrop](Driver& driver) {
+             // Later in the story the other roles wait beside the chosen one, and the girl with her dog is there.
+             PlayerData& player = PlayerDataSystem::Player();
+             savedProgress = player.passStageID;
+             player.passStageID = kChapterThreeStage;
+             backdrop(UIScenesType::Main)(driver);
+         },
+         [none](Driver& driver) {
+             PlayerDataSystem::Player().passStageID = savedProgress;
+             none(driver);
+         }},
         {"Backdrop_Role", backdrop(UIScenesType::Role), none},
         {"Backdrop_Gun",
          [](Driver& driver) {
@@ -150,6 +215,8 @@ void EnterMenu(Driver& driver) {
         return UIScenesControl::Instance() && main && main->IsShown();
     };
     if (!inMenu()) {
+        // The battle's own ways out close its page before they leave.
+        if (GamePage* fight = Pages().GetPage("FightingPage", false)) fight->Close();
         auto openMain = Action<>::Static([] { Pages().ShowPage("MainPage", false); });
         if (LoadingPage* loading = Pages().ShowLoadingPage(openMain)) loading->BackToUI();
     }
@@ -237,6 +304,9 @@ bool PageTour::Run(Driver& driver, int language) {
     SystemFonts::Use();
     if (Preferences* store = Preferences::Current()) store->SetInt(LanguageManager::kLanguageKey, language);
     UIStart::SetSwitches({.skipIntro = true});
+    // A player past the first stage starts in the menu, whose pages and backdrops the tour visits; a new one would
+    // go straight into the battle.
+    if (StageData* second = StageDataSystem::GetStoryData(1, 2)) PlayerDataSystem::Player().passStageID = second->id;
     if (!Scenes::Load(UIStart::kStartScene)) {
         errors_.push_back("no start scene");
         return false;
@@ -261,6 +331,7 @@ bool PageTour::Run(Driver& driver, int language) {
     for (Stop& stop : MenuStops()) stops.push_back(std::move(stop));
     for (Stop& stop : BackdropStops()) stops.push_back(std::move(stop));
     for (Stop& stop : BattleStops()) stops.push_back(std::move(stop));
+    for (Stop& stop : ResultStops()) stops.push_back(std::move(stop));
     for (const Stop& stop : stops) {
         stop.open(driver);
         driver.Wait(0.6);  // past the fades that bring pages in
