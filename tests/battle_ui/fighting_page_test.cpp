@@ -11,10 +11,12 @@
 #include "battle/assault_rifle.h"
 #include "battle/player_cannon.h"
 #include "battle_ui/hurt_enemy_warn.h"
+#include "battle_ui/stage_target_panel.h"
 #include "battle_ui/ui_drop_item.h"
 #include "battle_ui/ui_prop_item.h"
 #include "battle_ui/weapon_change_button.h"
 #include "data/player/globall_data.h"
+#include "data/stages/stage_target_data.h"
 #include "desktop/widgets.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene_object.h"
@@ -194,7 +196,7 @@ TEST_F(FightingPageTest, TaskViewsShowWhatTheTaskSays) {
     task->ShowTaskDescription("CHANGE_GUN", "");
     EXPECT_FALSE(Shown("Task/Title"));
     EXPECT_TRUE(Shown("Banner"));
-    Step(static_cast<int>(2.5f / kFrame));
+    Step(static_cast<int>(3 / kFrame));
     EXPECT_FALSE(Shown("Banner"));
     EXPECT_TRUE(Shown("Task/Title"));
     EXPECT_EQ(Child("Task/Title").GetComponent<UIText>()->Text(), "Switch gun");
@@ -203,11 +205,13 @@ TEST_F(FightingPageTest, TaskViewsShowWhatTheTaskSays) {
     task->RefreshTaskInfo(Kind(FightingTaskKind::KILL_NUMBER), 2, 5);
     task->SwitchTaskEffect();
     EXPECT_FALSE(Shown("Task/Counter"));
-    Step(static_cast<int>(1 / kFrame));
+    EXPECT_TRUE(Shown("Task/SwitchEffect"));
+    Step(static_cast<int>(2 / kFrame));
+    EXPECT_FALSE(Shown("Task/SwitchEffect"));
     EXPECT_TRUE(Shown("Task/Counter"));
     task->RefreshTaskInfo(Kind(FightingTaskKind::KILL_NUMBER), 0, 0);
     task->SwitchTaskEffect();
-    Step(static_cast<int>(1 / kFrame));
+    Step(static_cast<int>(2 / kFrame));
     EXPECT_FALSE(Shown("Task/Counter"));
 }
 
@@ -400,6 +404,28 @@ TEST_F(FightingPageTest, ScreenEffectsLastUntilStoppedOrTheHudResets) {
     EXPECT_TRUE(Shown("Effects/MucusReduceSpeed"));
     page->ResetUI();
     EXPECT_FALSE(Shown("Effects/MucusReduceSpeed"));
+}
+
+TEST_F(FightingPageTest, TargetRowsLightTheirStarOnceMet) {
+    StageTargetPanel* panel = page->stageTargetPanel.TryGet();
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->list.size(), 3u);
+    FightingTargetChild& row = *panel->list[0];
+    StageTargetData kills;
+    kills.targetType = StageTargetType::KillNum;
+    kills.targetNum = 30;
+    kills.curnum = 12;
+    kills.describe = "StageTarget_7_Des";
+    row.Owner().SetActive(true);
+    row.Init(&kills);
+    Label* value = row.valueTxt.TryGet();
+    EXPECT_EQ(value->text, "(12/30)");
+    EXPECT_EQ(value->color, row.unfinishColor);
+    kills.curnum = 30;
+    page->RefreshHp();  // every redraw of the health also redraws the targets
+    EXPECT_EQ(value->text, "(30/30)");
+    EXPECT_EQ(value->color, row.finishColor);
+    EXPECT_EQ(row.starImg->color, row.finishColor);
 }
 
 TEST(FightingWeaponChangeButton, DrawsTheClipCountLargerThanTheClipSize) {

@@ -128,6 +128,8 @@ std::vector<PageTour::Stop> ResultStops() {
 std::vector<PageTour::Stop> BattleStops() {
     auto open = [](FightingPageType layout) {
         return [layout](Driver&) {
+            // A battle's page stands alone over the street; the menu's pages are hidden meanwhile.
+            if (GamePage* main = Pages().GetPage("MainPage", false)) main->Hide();
             FightingPage* page =
                 Pages().ShowPage<FightingPage>(false, [](FightingPage& shown) { shown.GameStartShow(); });
             page->ChangeModel(layout);
