@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "../battle/battle_fixture.h"
+#include "app/language_manager.h"
 #include "app/ui_manager.h"
 #include "app/ui_pool.h"
 #include "app/ui_text.h"
@@ -15,6 +16,7 @@
 #include "battle_ui/ui_drop_item.h"
 #include "battle_ui/ui_prop_item.h"
 #include "battle_ui/weapon_change_button.h"
+#include "data/items/item_base_data_manage.h"
 #include "data/player/globall_data.h"
 #include "data/stages/stage_target_data.h"
 #include "desktop/widgets.h"
@@ -290,6 +292,13 @@ TEST_F(FightingPageTest, DropsShowOneASecondInTheOrderPickedUp) {
     EXPECT_EQ(ShownDrops(), 0);
     EXPECT_FALSE(page->isDropUp);
     EXPECT_TRUE(page->dropList.empty());
+
+    // A bag reads as the item's name and its count, with nothing between.
+    page->ShowDropItem(DropType::NORMAL_BAG, 2, 11003);
+    Step();
+    std::vector<UISpDropItem*> bags = world.FindComponents<UISpDropItem>();
+    ASSERT_EQ(bags.size(), 1u);
+    EXPECT_EQ(bags[0]->dropNum->text, LanguageManager::Translate(ItemBaseDataManage::GetName(11003)) + "X2");
 }
 
 TEST_F(FightingPageTest, TheEndOfAStageSettlesOnce) {
