@@ -180,8 +180,31 @@ def knife() -> Prop:
     return Prop({"Knife": PropNode(merge(*parts))})
 
 
+def hand_weapon(kind: str) -> Prop:
+    """What a darove picks up off the street to swing: held by the grip at the origin, the striking end along +z."""
+    rust, wood, steel, tape = "#6a4a34", "#7a5a3a", "#8c9096", "#2a2622"
+    if kind == "Pipe":
+        parts = [tube((0, 0, -0.08), (0, 0, 0.62), 0.022, color=rust, sides=7),
+                 tube((0, 0, 0.6), (0, 0, 0.7), 0.034, color="#5a3e2c", sides=7)]
+    elif kind == "Plank":
+        parts = [box(0.03, 0.035, 0.2, tape).moved(0, 0, 0.02), box(0.09, 0.025, 0.55, wood).moved(0, 0, 0.38),
+                 box(0.012, 0.05, 0.012, steel).moved(0.03, 0.02, 0.55)]
+    elif kind == "Bat":
+        # Swept up y, then laid along +z.
+        parts = [loft([(-0.08, 0.022, 0.022), (0.2, 0.024, 0.024), (0.5, 0.038, 0.038), (0.72, 0.042, 0.042)],
+                      color="#9a7a4e", sides=8).transformed(place(rx=90))]
+    elif kind == "Cleaver":
+        parts = [box(0.026, 0.03, 0.13, tape, bevel=0.006), box(0.008, 0.11, 0.2, steel).moved(0, -0.03, 0.2)]
+    else:  # Crowbar
+        parts = [tube((0, 0, -0.05), (0, 0, 0.6), 0.014, color="#8a2a22", sides=6),
+                 tube((0, 0, 0.6), (0, 0.06, 0.68), 0.014, color="#8a2a22", sides=6)]
+    return Prop({kind: PropNode(merge(*parts))})
+
+
+HAND_WEAPONS = ("Pipe", "Plank", "Bat", "Cleaver", "Crowbar")
+
 PROPS = {"AmmoBox": ammo_box, "Medkit": medkit, "Coin": coin, "Gem": gem, "Grenade": grenade_pickup,
          "Armour": armour_pickup, "Chest_Wood": lambda: chest("Wood"), "Chest_Metal": lambda: chest("Metal"),
          "Chest_Gold": lambda: chest("Gold"), "Truck": truck, "Helicopter": helicopter, "Cannon": cannon,
-         "Knife": knife}
+         "Knife": knife, **{name: (lambda name=name: hand_weapon(name)) for name in HAND_WEAPONS}}
 PICKUPS = ("AmmoBox", "Medkit", "Coin", "Gem", "Grenade", "Armour")

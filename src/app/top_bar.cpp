@@ -112,7 +112,7 @@ void TopBar::FBBtnClick() {
 
 void TopBar::GetFBDiamond() {
     ConsumeDataSystem::AddData(ConsumeType::Diamond, kShareDiamonds);
-    // TODO: show the award pop-up for the diamonds once it is in.
+    if (UIManager* pages = UIManager::Instance()) pages->ShowAward(kDiamondId, kShareDiamonds, 0);
     SetShown(FaceBookBtn, false);
     Refresh();
 }
@@ -133,7 +133,7 @@ void TopBar::ADSClick() {
 void TopBar::ADSSuccess() {
     Play(UIEffect::Click);
     ConsumeDataSystem::AddData(ConsumeType::Diamond, kAdvertDiamonds);
-    // TODO: show the award pop-up for the diamonds once it is in.
+    if (UIManager* pages = UIManager::Instance()) pages->ShowAward(kDiamondId, kAdvertDiamonds, 0);
     Refresh();
 }
 

@@ -16,6 +16,7 @@ class TopBar : public GamePage {
 public:
     static constexpr int kShareDiamonds = 100;  ///< The one-time reward for sharing.
     static constexpr int kAdvertDiamonds = 20;  ///< The reward for watching the bar's advert.
+    static constexpr int kDiamondId = 11004;    ///< The item the two rewards show in the award pop-up.
 
     Ref<Label> DiamondNum, CoinNum, EnergyNum;
     Ref<Button> FaceBookBtn, ADSBtn, OptionBtn, BackBtn;

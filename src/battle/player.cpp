@@ -6,6 +6,7 @@
 
 #include "app/game_audio_manager.h"
 #include "app/global_message.h"
+#include "armoury/player_skin_binder.h"
 #include "battle/action_controller.h"
 #include "battle/action_listener.h"
 #include "battle/base_camera_script.h"
@@ -67,11 +68,11 @@ DESCRIBE_ENUM(DropType, NONE, GOLD, DNA, BULLET, BLOOD, NORMAL_BAG, SPECIAL_BAG,
               INCENDIARY_BOMB, VACCINES, BANDAGE, ADRENALINE, MINE, ANIMAL_TRAP, UVA, FIRECRACKERS, NUM);
 DESCRIBE(Player, Component,
          FIELDS(playerType, aimLastDuration, guardRadius, walkSpeed, walkBackSpeed, walkLeftSpeed, runSpeed, bodyType,
-                evntReceiver, throwPoint, equipPoints, animator, nav, raycaster, skillRadius, skillTimeCurve, knife,
-                skillAudio, skillEffect, aimPoint, PropAudio, PropEffect, downSpeed, deadAudio, hurtAudio,
-                targetHeadLookWeight, ResetEnemyShoot, MaxEndurance, coverSpeed, costSpeed, canAddSpeed, costRoll,
-                RollStart, RollStop, rollLeft, rollSpeedDown, propID, inputController, actionController, playerBagHold,
-                curWeapon, canReload),
+                evntReceiver, throwPoint, equipPoints, animator, nav, raycaster, skinBinder, skillRadius,
+                skillTimeCurve, knife, skillAudio, skillEffect, aimPoint, PropAudio, PropEffect, downSpeed, deadAudio,
+                hurtAudio, targetHeadLookWeight, ResetEnemyShoot, MaxEndurance, coverSpeed, costSpeed, canAddSpeed,
+                costRoll, RollStart, RollStop, rollLeft, rollSpeedDown, propID, inputController, actionController,
+                playerBagHold, curWeapon, canReload),
          METHODS(OnPlayerShoot, ChangeGunEvnt, TakeDownClip, DropClip, TakeOutClip, SetUpClip, DoWeaponReloadOnce,
                  OnPlayerSkillHurt, OnSpecialSkillKeyFrame, SetWeaponVisible, PlayGunAnimation, PlayGunAudio, DoOpenRun,
                  DoPropDraw, DoSkill, DoRoll, DoReload, DoClimb, DoChangeGun, TestChangeGun));
@@ -167,6 +168,7 @@ void Player::OnWake() {
     if (!actionController) actionController = Owner().GetComponent<ActionController>();
     if (!inputController) inputController = Owner().GetComponent<InputController>();
     if (!raycaster) raycaster = Owner().GetComponent<PlayerRayCaster>();
+    if (!skinBinder) skinBinder = Owner().GetComponent<PlayerSkinBinder>();
 }
 
 void Player::SetUI(FightingPage*) {
@@ -208,8 +210,8 @@ void Player::Init(const std::string& gunName, const std::string& gunName2, Weapo
     }
     SetState(IDLE_STATE());
     SetDownState(DOWN_IDLE());
-    // TODO: the outfit through the skin binder, which then places the carried guns; until it exists the
-    // template's own back piece holds them.
+    // The outfit's back piece, once bound, places the carried guns; without one the template's own holds them.
+    if (PlayerSkinBinder* binder = skinBinder.TryGet()) binder->DoBindSkin();
     if (!playerBagHold) playerBagHold = Owner().GetComponentInChildren<PlayerBagHold>(true);
     SetWeaponParent();
 
@@ -576,9 +578,12 @@ ControlMode Player::GetControlMode() const {
 
 void Player::SetVisiable(bool visible) {
     visible_ = visible;
-    // TODO: the outfit through the skin binder; until then the body's own meshes, guns aside.
-    for (Renderer* renderer : Owner().GetComponentsInChildren<Renderer>(true)) {
-        if (!renderer->Owner().GetComponentInParent<WeaponBase>()) renderer->SetEnabled(visible);
+    if (PlayerSkinBinder* binder = skinBinder.TryGet()) {
+        binder->SetVisible(visible);
+    } else {
+        for (Renderer* renderer : Owner().GetComponentsInChildren<Renderer>(true)) {
+            if (!renderer->Owner().GetComponentInParent<WeaponBase>()) renderer->SetEnabled(visible);
+        }
     }
     if (PlayerBagHold* bag = playerBagHold.TryGet()) bag->Owner().SetActive(visible);
     WeaponBase* gun = curWeapon.TryGet();
@@ -1198,6 +1203,7 @@ void Player::PreprocessClimbData() {
         downEnd = climb->downEnd;
         climbRotationEuler = climb->Owner().EulerAngles();
         SceneObject* target = isClimbUp ? (endPoints.empty() ? nullptr : endPoints.back().TryGet()) : downEnd.TryGet();
+        climbTarget_ = target;
         if (NavAgent* agent = nav.TryGet(); agent && target) agent->SetDestination(target->Position());
     }
     stepIndex = 0;
@@ -1277,7 +1283,14 @@ void Player::ChangeStep() {
 }
 
 void Player::ExitClimb() {
-    if (NavAgent* agent = nav.TryGet(); agent && agent->OnLink()) agent->CompleteLink();
+    // The clip lifts the body in its pose only; the climb ends with the body on the far side.
+    if (NavAgent* agent = nav.TryGet(); agent && agent->OnLink()) {
+        agent->CompleteLink();
+    } else if (SceneObject* target = climbTarget_.TryGet()) {
+        NavAgent* walker = nav.TryGet();
+        if (!walker || !walker->Enabled() || !walker->Warp(target->Position())) Owner().SetPosition(target->Position());
+    }
+    climbTarget_.Reset();
     SetWeaponVisible(1);
 }
 

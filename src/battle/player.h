@@ -438,6 +438,7 @@ private:
     Ref<PlayerCannon> cannon_;
     ControlMode touchMode_ = ControlMode::NONE;
     std::deque<PathQuery> pathQueries_;
+    Ref<SceneObject> climbTarget_;  ///< Where the climb leaves the body: the top, or the foot going down.
     mutable WeaponDmgAddition addition_;
 };
 

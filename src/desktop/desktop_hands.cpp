@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/game_page.h"
 #include "battle/game_scene.h"
 #include "battle/input_controller.h"
+#include "battle/player.h"
 #include "desktop/widgets.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -154,25 +156,28 @@ void DesktopHands::Frame(World& world, float realSeconds) {
     bool wanted = WantsCapture(world, page);
     if (wanted != captured_) SetCaptured(wanted);
     if (!captured_) return;
+    KeepFingersTaken();
     Turn();
     Move(world);
+    // Without the battle page (a plot may hide it) there is nothing to press.
+    if (!page) return;
     Fire(*page, world);
     Zoom(*page, world, realSeconds);
     Buttons(*page, world);
 }
 
-SceneObject* DesktopHands::BattlePage(World& world) const {
-    SceneObject* battle = nullptr;
+bool DesktopHands::PointerNeeded(World& world, SceneObject*& battlePage) const {
+    battlePage = nullptr;
     for (GamePage* page : world.FindComponents<GamePage>()) {
         const std::string& name = page->Owner().Name();
         if (name == config_.battlePage) {
-            battle = &page->Owner();
+            battlePage = &page->Owner();
         } else if (std::find(config_.pagesWithoutPointer.begin(), config_.pagesWithoutPointer.end(), name) ==
                    config_.pagesWithoutPointer.end()) {
-            return nullptr;  // a page or pop-up over the battle needs the pointer
+            return true;  // a page or pop-up over the battle
         }
     }
-    return battle;
+    return false;
 }
 
 bool DesktopHands::WantsCapture(World& world, SceneObject*& page) const {
@@ -181,8 +186,7 @@ bool DesktopHands::WantsCapture(World& world, SceneObject*& page) const {
     if (!scene || scene->PlayingState() != GamePlayingState::Playing) return false;
     GameMode mode = scene->GetGameMode();
     if (mode != GameMode::PlayerMode && mode != GameMode::SnipeMode && mode != GameMode::CannonMode) return false;
-    page = BattlePage(world);
-    return page != nullptr;
+    return !PointerNeeded(world, page);
 }
 
 void DesktopHands::SetCaptured(bool captured) {
@@ -193,8 +197,7 @@ void DesktopHands::SetCaptured(bool captured) {
     if (captured) {
         // The turning finger stays down, off the screen to the right, where it crosses no widget; it comes first,
         // so the game always reads it.
-        Vec2 screen = Application::ScreenSize();
-        Press(turn_, {screen.x * 3, -screen.y * 2});
+        Press(turn_, OffScreenRight());
         turnCarry_ = Vec2(0);
     }
 }
@@ -211,6 +214,11 @@ void DesktopHands::Release() {
     }
 }
 
+Vec2 DesktopHands::OffScreenRight() {
+    Vec2 screen = Application::ScreenSize();
+    return {screen.x * 3, -screen.y * 2};
+}
+
 bool DesktopHands::AnyHeld(const std::vector<Key>& keys) const {
     return std::any_of(keys.begin(), keys.end(), [](Key key) { return Input::KeyHeld(key); });
 }
@@ -218,6 +226,7 @@ bool DesktopHands::AnyHeld(const std::vector<Key>& keys) const {
 void DesktopHands::Press(Finger& finger, Vec2 at) {
     if (finger.down) return;
     finger.down = true;
+    finger.frames = 0;
     finger.at = at;
     Input::InjectTouch(finger.id, Input::TouchAction::Down, at);
 }
@@ -247,8 +256,35 @@ Vec2 DesktopHands::NextTurnStep() {
     return step;
 }
 
+void DesktopHands::KeepFingersTaken() {
+    for (Finger* finger : {&turn_, &joystick_}) finger->frames += finger->down ? 1 : 0;
+    GameScene* scene = GameScene::Self();
+    Player* player = scene ? scene->player.TryGet() : nullptr;
+    InputController* input = player ? player->inputController.TryGet() : nullptr;
+    if (!input || input->CtrlMode() == ControlMode::NONE) return;
+    // A finger that landed while the game read no touches (a plot held the controls) is not the game's, and a
+    // finger never becomes the game's by moving: it lifts, and lands again next frame.
+    if (turn_.down && turn_.frames > 1 && input->moveTouchFingerId != turn_.id) {
+        Lift(turn_);
+        turn_.rests = true;
+        if (fire_.down) {
+            Lift(fire_);  // it must come after the turning finger again
+            fireWaits_ = true;
+        }
+    }
+    if (joystick_.down && joystick_.frames > 1 && input->CtrlMode() == ControlMode::TWO_SIDE &&
+        input->thumbTouchFingerId != joystick_.id) {
+        Lift(joystick_);
+        joystick_.rests = true;
+    }
+}
+
 void DesktopHands::Turn() {
     turnCarry_ += Vec2(Input::Axis("Mouse X"), Input::Axis("Mouse Y")) * config_.mouseScale;
+    if (!turn_.down) {
+        if (!std::exchange(turn_.rests, false)) Press(turn_, OffScreenRight());
+        return;
+    }
     Vec2 step = NextTurnStep();
     if (step != Vec2(0)) Drag(turn_, turn_.at + step);
 }
@@ -256,11 +292,15 @@ void DesktopHands::Turn() {
 void DesktopHands::Move(World& world) {
     auto held = [](Key key) { return Input::KeyHeld(key) ? 1.0f : 0.0f; };
     Vec2 wish{held(config_.right) - held(config_.left), held(config_.forward) - held(config_.back)};
+    // Through a scope or at a cannon the whole screen turns: a thumb there would only fight the mouse.
+    GameScene* scene = GameScene::Self();
+    if (!scene || scene->GetGameMode() != GameMode::PlayerMode) wish = Vec2(0);
     if (wish == Vec2(0)) {
         Lift(joystick_);
         thumbWaits_ = false;
         return;
     }
+    if (std::exchange(joystick_.rests, false)) return;  // lifted this frame; it lands in the next
     if (!joystick_.down) {
         Vec2 screen = Application::ScreenSize();
         joystickCentre_ = screen * config_.joystick;
@@ -311,7 +351,7 @@ void DesktopHands::Fire(SceneObject& page, World& world) {
         fireWaits_ = false;
         return;
     }
-    if (fire_.down || thumbWaits_) return;
+    if (fire_.down || thumbWaits_ || !turn_.down) return;
     if (fireWaits_ || Input::MouseButtonDown(MouseButton::Left)) {
         fireWaits_ = false;
         if (auto at = PointOf(page, world, config_.fire)) Press(fire_, *at);

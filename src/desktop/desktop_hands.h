@@ -17,7 +17,7 @@ class World;
 
 /// Plays a battle with keys and mouse by touching the screen as a thumb would: a joystick thumb for the move keys,
 /// a turning finger for the held mouse, and fingers on the HUD's own fire button, zoom slider and buttons. The game
-/// sees only touches. While a battle is played with its page alone on the screen the mouse is held; whenever
+/// sees only touches. While a battle is played with no other page on the screen the mouse is held; whenever
 /// another page needs the pointer, or a free-pointer key is held, the mouse is a finger again as everywhere else.
 class DesktopHands {
 public:
@@ -73,12 +73,18 @@ private:
         int id = 0;
         bool down = false;
         Vec2 at{0};
+        int frames = 0;      ///< Frames it has been down.
+        bool rests = false;  ///< Lifted to land again: not in the frame it lifted, so that it begins anew.
     };
 
-    SceneObject* BattlePage(World& world) const;
+    /// Whether a shown page other than the battle's needs the pointer; finds the battle page on the way.
+    bool PointerNeeded(World& world, SceneObject*& battlePage) const;
     bool WantsCapture(World& world, SceneObject*& page) const;
     void SetCaptured(bool captured);
+    void KeepFingersTaken();
     void Turn();
+    /// Where the turning finger rests: off the screen to the right, where it crosses no widget.
+    static Vec2 OffScreenRight();
     void Move(World& world);
     void Fire(SceneObject& page, World& world);
     void Zoom(SceneObject& page, World& world, float realSeconds);

@@ -11,7 +11,6 @@
 #include "battle/player.h"
 #include "data/data_manager.h"
 #include "data/stages/enemy_data_system.h"
-#include "data/stages/stage_data.h"
 #include "enemies/enemy_attack_trigger.h"
 #include "enemies/enemy_collider.h"
 #include "enemies/enemy_mesh_combine.h"
@@ -229,7 +228,7 @@ void BaseEnemy::Init(EnemyType type, EnemyState* first, int actionID, const Enem
     waitAndAppearActionID = actionID;
     SetTimeScaleRatio(1);
     enemyLevel = info.level == -1 ? StageEnemyLevel() : info.level;
-    InitData(EnemyDataSystem::GetData(eType, enemyLevel));
+    InitData(ReadData(eType, enemyLevel));
     if (info.hasWeapon) {
         const std::string path =
             "Prefabs/EnemyWeapon/EnemyWeapon_" + std::to_string(Random::Shared().Range(0, kWeaponKinds));
@@ -995,9 +994,7 @@ void BaseEnemy::OnDead(bool isRecycle) {
             body->AddForce(last.hurtObj.TryGet(), math::Normalize(last.hurtPos - last.hurtOrigion), last.hitForce);
         const EnemyCategory category = GetEnemyCategory(eType);
         // TODO: the drops (PropManager::ShowDropItems with GetStagePropTargetType(category)) once the drop pool lands.
-        if (DataManager* hub = DataManager::Instance()) {
-            hub->EnemyDeadBack(last.hurtBone == static_cast<int>(HumanBone::Head), last.weapon, category);
-        }
+        ReportKill(last, category);
         // TODO: the head-shot mark (HeadShotEffect from the fighting page's pool) once the page has it.
         PlayAudio(StateKey::DIE);
     }
@@ -1016,6 +1013,16 @@ void BaseEnemy::DoRecycle() {
     dotList.clear();
     Owner().SetActive(false);
     ReportDeath(true);
+}
+
+EnemySingleData BaseEnemy::ReadData(EnemyType type, int level) {
+    return EnemyDataSystem::GetData(type, level);
+}
+
+void BaseEnemy::ReportKill(const DamageInfo& last, EnemyCategory category) {
+    if (DataManager* hub = DataManager::Instance()) {
+        hub->EnemyDeadBack(last.hurtBone == static_cast<int>(HumanBone::Head), last.weapon, category);
+    }
 }
 
 void BaseEnemy::ReportDeath(bool isRecycle) {

@@ -344,8 +344,12 @@ protected:
     void OnWake() override;
     void OnFrame() override;
 
-    /// The death report, once per life.
+    /// The death report to the spawn point, once per life.
     void ReportDeath(bool isRecycle);
+    /// The kind's values at `level` from the enemy table.
+    virtual EnemySingleData ReadData(EnemyType type, int level);
+    /// A real kill told to the data hub: statistics, achievements, daily tasks.
+    virtual void ReportKill(const DamageInfo& last, EnemyCategory category);
     void ReleaseStunEffect();
     void DropWeaponAndForget();
 

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "enemies/base_enemy.h"
+#include "enemies/enemy_collider.h"
+#include "enemies/spawn/enemy_spawn_base.h"
 #include "engine/core/describe.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/time.h"
@@ -12,7 +14,8 @@
 namespace mortwake {
 
 DESCRIBE(CheckMonsterTask, Task,
-         FIELDS(TargetArea, ControlKey, DefendTime, LimitNumber, count, CompleteKey, simulateCompleteKey));
+         FIELDS(TargetArea, ControlKey, MonterControllers, DefendTime, LimitNumber, count, CompleteKey,
+                simulateCompleteKey));
 
 namespace {
 
@@ -85,8 +88,9 @@ void CheckMonsterTask::onMonsterArrive(Collider* other) {
     SceneObject& object = other->Owner();
     if (object.Layer() != kEnemyLayer) return;
     // An enemy has a hit collider per bone: once it is dead or recycled, its other parts no longer count.
-    BaseEnemy* enemy = object.GetComponentInParent<BaseEnemy>();
-    if (enemy && !enemy->IsActiveAndEnabled()) return;
+    EnemyCollider* part = object.GetComponent<EnemyCollider>();
+    BaseEnemy* enemy = part ? part->Enemy() : nullptr;
+    if (part && (!enemy || enemy->IsDead() || !enemy->IsActiveAndEnabled())) return;
     ++count;
     RefreshTaskInfo(count, LimitNumber);
     if (count >= LimitNumber) OnFailed(FailedType::MissionFailed);

@@ -6,6 +6,7 @@
 #include "battle/constant.h"
 #include "battle/drop_type.h"
 #include "battle/game_scene.h"
+#include "battle/player.h"
 #include "battle/weapon_use_state.h"
 #include "data/data_change.h"
 #include "data/items/consume_data.h"
@@ -207,11 +208,15 @@ int FightingDataManager::DropTypeToItemID(DropType dropType) {
 }
 
 int FightingDataManager::ParseDropItemCount(int id, int count) const {
-    // TODO: the player's drop bonuses (Player::AddDrop), once the player has them.
-    if (id == kDnaId) return count * kDnaPerPickUp;
+    // The player's drop bonuses grow the amount; without a player in the battle there are none.
+    GameScene* scene = GameScene::Self();
+    Player* player = scene ? scene->player.TryGet() : nullptr;
+    auto withBonus = [player](DropType type, int amount) { return player ? player->AddDrop(type, amount) : amount; };
+    if (id == kDnaId) return count * withBonus(DropType::DNA, kDnaPerPickUp);
     if (id == kCoinId) {
         const int stage = curStageData->IsStory() ? curStageData->id : PlayerDataSystem::Player().passStageID;
-        return count * (static_cast<int>(static_cast<float>(stage) * kCoinsPerStage) + kCoinsBase);
+        const int coins = static_cast<int>(static_cast<float>(stage) * kCoinsPerStage) + kCoinsBase;
+        return count * withBonus(DropType::GOLD, coins);
     }
     return count;
 }

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <string>
 
+#include "enemies/spawn/enemy_spawn_base.h"
 #include "engine/core/describe.h"
 #include "stage/spawn_watch.h"
 
 namespace mortwake {
 
 DESCRIBE(KillMonsterTask, Task,
-         FIELDS(ControlKey, TargetMonsters, TargetMonsterCount, monsterCount, simulateMonsterCount, CompleteKey,
-                simulateCompleteKey));
+         FIELDS(ControlKey, MonterControllers, TargetMonsters, TargetMonsterCount, monsterCount, simulateMonsterCount,
+                CompleteKey, simulateCompleteKey));
 
 void KillMonsterTask::Init(Callback callback) {
     Task::Init(std::move(callback));

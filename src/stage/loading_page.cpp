@@ -5,6 +5,7 @@
 #include "app/language_manager.h"
 #include "app/ui_manager.h"
 #include "app/ui_text.h"
+#include "armoury/ui_scenes_control.h"
 #include "engine/core/describe.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -38,8 +39,7 @@ constexpr float kReleaseMenuSeconds = 0.1f;
 constexpr float kMenuPagesSeconds = 0.8f;
 
 bool MenuBackdropReady() {
-    // TODO: wait for the menu's 3D backdrop controller (UIScenesControl) once it lands.
-    return true;
+    return UIScenesControl::Instance() != nullptr;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/global_message.h"
 #include "battle/camera_shaker.h"
 #include "battle/game_scene.h"
+#include "enemies/spawn/enemy_spawn_base.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -22,11 +23,16 @@ DESCRIBE(Plot, Component,
          FIELDS(PlotType, Position, Delay, Duration, TargetAnimator, AnimatorName, IsMainCamera, IsMonsterPause,
                 NeedBlackScreen, TargetAudioSource, TargetAudioClip, IsLoop, TargetParticle, isShowTarget,
                 isTargetEnable, isStartCarrier, DialogueTag, DialogueTime, MonsterColliderMode, PlayerMoveIndex,
-                ShakeArgs, TargetObjects, SwitchAbleObjects, InfluenceMission, State, trigger, timer, bgMusic));
+                ShakeArgs, TargetObjects, SwitchAbleObjects, MonsterCollider, InfluenceMission, State, trigger, timer,
+                bgMusic));
 
 namespace {
 
 constexpr int kPlayerLayer = 8;
+// What a MONSTER_TRIGGER plot does to its spawn points.
+constexpr int kSpawnSpawns = 0;
+constexpr int kTriggerSpawns = 1;
+constexpr int kActivateSpawns = 2;
 
 }  // namespace
 
@@ -150,9 +156,20 @@ void Plot::OnActivate() {
                 if (GameAudioManager* audio = GameAudioManager::Instance()) audio->PlayMusic(bgMusic);
             }
             break;
+        case GamePlotType::MONSTER_TRIGGER:
+            for (const Ref<EnemySpawnBase>& point : MonsterCollider) {
+                if (!point) continue;
+                if (MonsterColliderMode == kTriggerSpawns) {
+                    point->DoTrigger();
+                } else if (MonsterColliderMode == kActivateSpawns) {
+                    point->DoActive();
+                } else {
+                    point->DoSpawn();
+                }
+            }
+            break;
         default:
-            // TODO: MONSTER_TRIGGER, DIALOGUE, BLACK_MASK and CG, once the spawn points, dialogue box and black
-            // panel take their orders.
+            // TODO: DIALOGUE, BLACK_MASK and CG, once the dialogue box and the black panel take their orders.
             break;
     }
 }
@@ -166,6 +183,13 @@ void Plot::OnComplete() {
             if (IsMainCamera) FreezeBattle(false);
             break;
         case GamePlotType::PLAYER_MOVE: FreezeBattle(false); break;
+        case GamePlotType::MONSTER_TRIGGER:
+            if (MonsterColliderMode == kSpawnSpawns) {
+                for (const Ref<EnemySpawnBase>& point : MonsterCollider) {
+                    if (point) point->DoStop();
+                }
+            }
+            break;
         case GamePlotType::SOUND:
             if (TargetAudioClip) {
                 if (AudioSource* source = TargetAudioSource.TryGet()) {

@@ -7,7 +7,9 @@
 #include "app/debug_darove.h"
 #include "app/game_audio_manager.h"
 #include "app/global_message.h"
+#include "app/ui_manager.h"
 #include "battle/game_scene.h"
+#include "battle_ui/i_task.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -22,6 +24,7 @@
 #include "stage/area_arrive_task.h"
 #include "stage/area_defend_task.h"
 #include "stage/check_monster_task.h"
+#include "stage/fighting_data_manager.h"
 #include "stage/kill_monster_task.h"
 #include "stage/plot.h"
 #include "stage/process_node.h"
@@ -442,9 +445,11 @@ bool Process::BattleOver() const {
 }
 
 void Process::EndBattle(bool success, bool canRelive) {
-    (void)success;
-    (void)canRelive;
-    // TODO: UIManager::SetGameOver, once the battle page takes the battle's end.
+    if (gameOver) {
+        gameOver(success, canRelive);
+    } else if (UIManager* pages = UIManager::Instance()) {
+        pages->SetGameOver(success, canRelive);
+    }
 }
 
 void Process::SetContinue(bool isContinue) {
@@ -489,8 +494,10 @@ Task* Process::GetNodeTask() const {
 }
 
 ITask* Process::GetTaskInterface() {
-    // TODO: UIManager::GetFightingTask, once the battle page offers its task view.
-    return nullptr;
+    if (!taskInterface_) {
+        if (UIManager* pages = UIManager::Instance()) taskInterface_ = pages->GetFightingTask();
+    }
+    return taskInterface_.TryGet();
 }
 
 // ---- Nodes ----
@@ -550,7 +557,7 @@ void Process::OnNodeComplete(bool result, FailedType reason) {
     }
     if (won_ || BattleOver()) return;
     if (randomMission) {
-        // TODO: tell the battle page's task view OnProcessNodeComplete(randomMissionIndex).
+        if (ITask* view = GetTaskInterface()) view->OnProcessNodeComplete(randomMissionIndex);
         ++randomMissionIndex;
         if (randomMissionIndex >= totalMissions) {
             OnTaskComplete(true, FailedType::None);
@@ -619,7 +626,7 @@ std::unique_ptr<ProcessAsset> Process::ExportProcessConfig() {
     for (const Ref<ProcessNode>& node : ProcessNodes) {
         if (node) asset->Nodes.push_back(RecordNode(*node));
     }
-    Destroy(Owner());
+    DestroyImmediate(Owner());
     return asset;
 }
 
@@ -771,8 +778,8 @@ SceneNPC* Process::CreateNpc(const ProcessNpc& npc) {
         Destroy(*object);
         return nullptr;
     }
-    // TODO: the stage's enemy level, once the battle's data offers it.
-    scene->Init(0, npc.DefaultAciton, npc.ID, npc.NpcGun);
+    FightingDataManager* battle = FightingDataManager::Instance();
+    scene->Init(battle ? battle->GetCurStageEnemyLevel() : 0, npc.DefaultAciton, npc.ID, npc.NpcGun);
     object->SetActive(!npc.IsCreateHide);
     currentNpcs.emplace_back(scene);
     return scene;

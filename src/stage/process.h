@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,6 +58,10 @@ public:
     std::vector<std::string> missionIndex;
     int randomMissionIndex = 0;
     int preMissionIndex = -1;
+
+    /// How the process ends the battle (success, revive offered): the battle page's end when empty. A test may
+    /// stand in for it.
+    static inline std::function<void(bool, bool)> gameOver;
 
     /// The scene's process, or nullptr.
     static Process* Instance();

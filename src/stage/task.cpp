@@ -5,6 +5,7 @@
 #include "app/debug_darove.h"
 #include "app/global_message.h"
 #include "battle/game_scene.h"
+#include "battle_ui/i_task.h"
 #include "engine/core/describe.h"
 #include "engine/scene/time.h"
 #include "stage/process.h"
@@ -40,7 +41,7 @@ void Task::Init(Callback callback) {
     initState = ProcessState::Freezing;
     completeCallback = std::move(callback);
     missionTime = LimitTime;
-    // TODO: keep Process::GetTaskInterface(), once the battle page offers its task view.
+    if (Process* process = Process::Instance()) taskInterface_ = process->GetTaskInterface();
 }
 
 void Task::OnActivate() {
@@ -50,8 +51,8 @@ void Task::OnActivate() {
     ActivateNpcs();
 }
 
-void Task::InitView(ITask*) {
-    // TODO: keep the view.
+void Task::InitView(ITask* view) {
+    taskInterface_ = view;
 }
 
 void Task::OnFailed(FailedType reason) {
@@ -82,7 +83,7 @@ void Task::OnComplete() {
     SetCountdown(false, 0);
     RefreshTargetPoints(nullptr);
     RefreshTaskInfo(0, 0);
-    // TODO: SwitchTaskEffect once the battle page offers its task view.
+    if (ITask* view = View()) view->SwitchTaskEffect();
     completeCallback(true, FailedType::None);
 }
 
@@ -199,12 +200,28 @@ void Task::Register(bool on) {
     }
 }
 
-// TODO: the calls to the battle page's task view, once it offers one.
-void Task::SetCountdown(bool, float) const {}
-void Task::RefreshTargetPoints(const std::vector<Ref<SceneObject>>*) const {}
-void Task::RefreshTaskInfo(int, int) const {}
-void Task::ShowTaskDescription(const std::string&) const {}
-void Task::ShowTaskSlider(bool, float) const {}
-void Task::ShowNpcHp(SceneNPC&, bool, bool) const {}
+void Task::SetCountdown(bool show, float seconds) const {
+    if (ITask* view = View()) view->SetCountdown(show, seconds);
+}
+
+void Task::RefreshTargetPoints(const std::vector<Ref<SceneObject>>* points) const {
+    if (ITask* view = View()) view->RefreshTargetPoints(Type, points ? *points : std::vector<Ref<SceneObject>>{});
+}
+
+void Task::RefreshTaskInfo(int current, int target) const {
+    if (ITask* view = View()) view->RefreshTaskInfo(Type, current, target);
+}
+
+void Task::ShowTaskDescription(const std::string& format) const {
+    if (ITask* view = View()) view->ShowTaskDescription(Describe, format);
+}
+
+void Task::ShowTaskSlider(bool show, float value) const {
+    if (ITask* view = View()) view->ShowTaskSlider(show, value);
+}
+
+void Task::ShowNpcHp(SceneNPC& npc, bool showHp, bool isConvoy) const {
+    if (ITask* view = View()) view->ShowNpcHp(&npc, showHp, isConvoy);
+}
 
 }  // namespace mortwake

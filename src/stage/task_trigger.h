@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/i_player_hit_able.h"
+#include "enemies/i_mission_detect_able.h"
 #include "engine/core/action.h"
 #include "engine/physics/trigger_listener.h"
 #include "engine/scene/component.h"
@@ -22,7 +23,7 @@ enum class TaskTriggerType { COLLIDER = 0, HITABLE = 1 };
 
 /// The level part through which a task watches an area or a target: it reports contacts (areas) or hits
 /// (targets) to the callbacks its task gave it, and shows a marker effect while it is active.
-class TaskTrigger : public Component, public TriggerListener, public IPlayerHitAble {
+class TaskTrigger : public Component, public TriggerListener, public IPlayerHitAble, public IMissionDetectAble {
 public:
     /// A contact; a hit on a target passes none.
     using ContactCallback = Action<Collider*>;
@@ -66,7 +67,7 @@ public:
     void SetAimedByPlayer(bool) override {}
     SceneObject* CombinedObject() override { return &Owner(); }
     /// The decisive-shot check found that this shot would destroy it.
-    void OnSimulateComplete();
+    void OnSimulateComplete() override;
 
 private:
     void OnTriggerEnter(Collider& other) override;

@@ -13,6 +13,8 @@
 #include "battle/weapon_base.h"
 #include "data/player/player_data.h"
 #include "data/player/player_data_system.h"
+#include "data/stages/stage_data.h"
+#include "data/stages/stage_data_system.h"
 #include "engine/anim/animator.h"
 #include "engine/core/fault.h"
 #include "engine/platform/application.h"
@@ -23,6 +25,7 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "stage/fighting_data_manager.h"
 #include "support/temp_folder.h"
 
 namespace mortwake {
@@ -63,7 +66,10 @@ TEST_P(RolePicture, StandsWalksAndAimsInTheOutskirts) {
         World world;
         world.Get<RenderSystem>().SetScreenSize(kPicture);
         fault::Reset();
-        ASSERT_TRUE(Scenes::Load("Stage_Outskirts"));
+        StageData* stage = StageDataSystem::GetData(1);  // 1-1, in the Outskirts
+        ASSERT_TRUE(stage);
+        FightingDataManager::Instance()->StageInit(*stage);
+        ASSERT_TRUE(Scenes::Load(stage->scenesStr));
         GameScene* scene = GameScene::Self();
         ASSERT_TRUE(scene);
         for (int i = 0; i < 200 && scene->GameState() != GamePlayingState::Playing; ++i) Frames(world, 1);

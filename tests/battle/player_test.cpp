@@ -12,12 +12,15 @@
 #include "battle/action_listener.h"
 #include "battle/input_controller.h"
 #include "battle/player.h"
+#include "battle/player_climb.h"
 #include "battle/player_dot.h"
+#include "battle/player_ray_caster.h"
 #include "battle/player_state.h"
 #include "battle/weapon_base.h"
 #include "battle_stage.h"
 #include "engine/anim/animator.h"
 #include "engine/core/describe.h"
+#include "engine/physics/box_collider.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
 
@@ -47,7 +50,7 @@ LevelInfoAsset OneStation() {
     level.playerSpawnPoint.paths = {MakePath(0, {0, 0, 0}, {0, 0, 0.1f})};
     level.playerSpawnPoint.paths[0]->recoverControl = 0.3f;
     level.playerSpawnPoint.forceWeapon1 = "Gun_AK47";
-    level.playerSpawnPoint.forceWeapon2 = "Gun_AUG";
+    level.playerSpawnPoint.forceWeapon2 = "Gun_Viper";
     return level;
 }
 
@@ -349,6 +352,40 @@ TEST_F(PlayerStageTest, AnswersPathQuestionsOneAFrameInTheOrderAsked) {
     EXPECT_EQ(std::vector<int>{1}, answered);
     Frames(1);
     EXPECT_EQ((std::vector<int>{1, 2}), answered);
+}
+
+TEST_F(PlayerStageTest, ClimbsAWallFromItsTriggerLockedUntilTheClimbEnds) {
+    const Vec3 at = player->Owner().Position() + Vec3(0, 0, 4);
+    SceneObject& wall = stage.world.CreateObject("Wall");
+    wall.SetPosition(at);
+    auto& climb = wall.AddComponent<PlayerClimb>();
+    SceneObject& up = wall.AddChild("Up");
+    up.SetTag("ClimbUp");
+    auto& volume = up.AddComponent<BoxCollider>();
+    volume.isTrigger = true;
+    volume.size = Vec3(2);
+    climb.allColliders.push_back(&volume);
+    SceneObject& top = wall.AddChild("Top");
+    top.SetLocalPosition({0, 1, 0.7f});
+    climb.endPoints = {&top};
+
+    player->DoClimb();  // not at a climbable place
+    EXPECT_EQ(StateKey::IDLE, player->upperState);
+    player->Owner().SetPosition(at);
+    Frames(3);
+    EXPECT_TRUE(player->raycaster->CanCheckClimbAble());  // the HUD's climb button shows
+    const float ground = player->Owner().Position().y;
+    player->DoClimb();
+    EXPECT_EQ(StateKey::CLIMB, player->upperState);
+    EXPECT_FALSE(player->CurWeapon()->Visible());
+    player->DoRoll();
+    player->invincibleTime = 0;
+    Hit(5, PlayerHurtType::HitDown);
+    EXPECT_EQ(StateKey::CLIMB, player->upperState);  // locked
+    ASSERT_TRUE(Until(StateKey::IDLE));
+    EXPECT_NEAR(ground + 1, player->Owner().Position().y, 0.01f);  // on the top of the wall
+    EXPECT_TRUE(player->CurWeapon()->Visible());
+    EXPECT_EQ(0, stage.NewFaults());
 }
 
 /// One press a player can make, by name so that a failing sequence reads.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/common_item.h"
 #include "app/ui_manager.h"
 #include "app/ui_text.h"
 #include "battle/game_scene.h"
@@ -13,6 +14,8 @@
 #include "data/items/consume_data_system.h"
 #include "data/stages/stage_data.h"
 #include "data/stages/stage_data_system.h"
+#include "data/weapon/weapon_base_data.h"
+#include "data/weapon/weapon_data_system.h"
 #include "desktop/local_publisher.h"
 #include "engine/platform/application.h"
 #include "engine/platform/bridge.h"
@@ -203,6 +206,44 @@ TEST_F(ResultPagesTest, ALostStageShowsOnlyWhatWasPaidAndOffersNoAdvert) {
     const int before = Coins();
     page->ConfirmClick();
     EXPECT_EQ(Coins(), before);
+}
+
+TEST_F(ResultPagesTest, TheGiftGunIsGivenOnceAndOnlyThePropCellsTurnIntoCoins) {
+    stage = StageDataSystem::GetData(SettlePage::kGiftStage);
+    battle->StageInit(*stage);
+    player->propIds = {{28001, 1}};
+    battle->SettleGame(true);
+    SettlePage* page = pages->ShowPage<SettlePage>();
+    ASSERT_EQ(page->dropItems.size(), 2u);  // the prop, then the gun
+    Step(3.5f);
+    EXPECT_FALSE(page->dropItems.at(0)->Owner().ActiveSelf()) << "the prop flew off as coins";
+    EXPECT_TRUE(page->dropItems.at(1)->Owner().ActiveSelf()) << "the gift gun's cell stays";
+    EXPECT_EQ(page->addCoinNum, stage->chapterID * SettlePage::kCoinsPerPropPerChapter);
+    page->ConfirmClick();
+    WeaponBaseData* gift = WeaponDataSystem::GetData(SettlePage::kGiftGun);
+    ASSERT_TRUE(gift);
+    EXPECT_TRUE(gift->IsUnlock());
+
+    // Won again, the stage shows no gun.
+    player->propIds.clear();
+    battle->StageInit(*stage);
+    battle->SettleGame(true);
+    pages->ShowPage<SettlePage>();
+    EXPECT_TRUE(page->dropItems.empty());
+}
+
+TEST_F(ResultPagesTest, LeavingAnEndlessBattleFromThePauseEndsItThroughTheGameOverPage) {
+    stage->stagePlayType = StagePlayType::UNLIMITED_HUNTING;
+    battle->StageInit(*stage);
+    FightingPage* fight = pages->ShowPage<FightingPage>(false, [](FightingPage& page) { page.GameStartShow(); });
+    fight->PauseGame();
+    PausePop* pause = pages->ShowPage<PausePop>();
+    pause->ExitClick();
+    GameOverPage* over = pages->GetPage<GameOverPage>();
+    ASSERT_TRUE(over && over->IsShown());
+    EXPECT_EQ(over->failedTxt->key, "GAME_Finished");
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(pages->GetPage<LoadingPage>());
 }
 
 TEST_F(ResultPagesTest, ThePauseHoldsTheBattleAndItsButtonsDoWhatTheySay) {

@@ -56,8 +56,8 @@ protected:
         config.buttons = {{Key::R, "ReloadButton"}, {Key::Alpha1, "Props#0"}, {Key::Alpha3, "Props#2"}};
         hands = std::make_unique<DesktopHands>(config, nullptr);
 
-        // A controller of its own reads the touches, as the player's does.
-        controller = &world.CreateObject("HandsTestInput").AddComponent<TPSInputController>();
+        // The player's controller reads the touches after each frame, as the player's upper state does.
+        controller = static_cast<TPSInputController*>(input);
         controller->ChangeControlMode(ControlMode::TWO_SIDE);
         Frame();  // the page is laid out
     }
@@ -140,6 +140,18 @@ TEST_F(DesktopHandsTest, TheHeldMouseTurnsTheViewOnBothAxesWhateverItsAngle) {
         EXPECT_NEAR(wanted.x, turned.x, 0.5f);
         EXPECT_NEAR(wanted.y, turned.y, 0.5f);
     }
+}
+
+TEST_F(DesktopHandsTest, FingersThatLandedWhileTheGameReadNoTouchesLandAgain) {
+    // As in a plot that holds the controls: the game skips the frame in which the fingers land.
+    hands->Release();
+    controller->ChangeControlMode(ControlMode::NONE);
+    Frames(3, [] { KeyDown(Key::W); });
+    controller->ChangeControlMode(ControlMode::TWO_SIDE);
+    Frames(6, [] { Input::InjectMouseMotion({10, 0}); });
+    EXPECT_NEAR(1, record.moveDirection.z, 1e-4f);
+    EXPECT_NEAR(10 * controller->cameraRotationXRatio, controller->CameraRotation().x, 1e-4f);
+    Frame([] { KeyUp(Key::W); });
 }
 
 TEST_F(DesktopHandsTest, TheLeftButtonHoldsTheFireButtonAndWalkingKeepsBothGoing) {

@@ -18,6 +18,8 @@
 #include "battle_ui/pause_pop.h"
 #include "battle_ui/relive_page.h"
 #include "battle_ui/settle_page.h"
+#include "data/player/player_data.h"
+#include "data/player/player_data_system.h"
 #include "data/stages/stage_data_system.h"
 #include "data/weapon/weapon_data_system.h"
 #include "desktop/system_fonts.h"
@@ -161,6 +163,10 @@ std::vector<PageTour::Stop> BattleStops() {
             {"FightingPageSniper", open(FightingPageType::Sniper), close}};
 }
 
+/// A story stage of chapter 3, and the progress the tour had before it went there.
+constexpr int kChapterThreeStage = 21;
+int savedProgress = 0;
+
 /// The menu's 3D backdrops, each as the page that owns it asks for it.
 std::vector<PageTour::Stop> BackdropStops() {
     auto backdrop = [](UIScenesType type) {
@@ -174,6 +180,18 @@ std::vector<PageTour::Stop> BackdropStops() {
     };
     return {
         {"Backdrop_Main", backdrop(UIScenesType::Main), none},
+        {"Backdrop_Main_Chapter3",
+         [backdrop](Driver& driver) {
+             // Later in the story the other roles wait beside the chosen one, and the girl with her dog is there.
+             PlayerData& player = PlayerDataSystem::Player();
+             savedProgress = player.passStageID;
+             player.passStageID = kChapterThreeStage;
+             backdrop(UIScenesType::Main)(driver);
+         },
+         [none](Driver& driver) {
+             PlayerDataSystem::Player().passStageID = savedProgress;
+             none(driver);
+         }},
         {"Backdrop_Role", backdrop(UIScenesType::Role), none},
         {"Backdrop_Gun",
          [](Driver& driver) {
@@ -199,6 +217,8 @@ void EnterMenu(Driver& driver) {
         return UIScenesControl::Instance() && main && main->IsShown();
     };
     if (!inMenu()) {
+        // The battle's own ways out close its page before they leave.
+        if (GamePage* fight = Pages().GetPage("FightingPage", false)) fight->Close();
         auto openMain = Action<>::Static([] { Pages().ShowPage("MainPage", false); });
         if (LoadingPage* loading = Pages().ShowLoadingPage(openMain)) loading->BackToUI();
     }
@@ -286,6 +306,9 @@ bool PageTour::Run(Driver& driver, int language) {
     SystemFonts::Use();
     if (Preferences* store = Preferences::Current()) store->SetInt(LanguageManager::kLanguageKey, language);
     UIStart::SetSwitches({.skipIntro = true});
+    // A player past the first stage starts in the menu, whose pages and backdrops the tour visits; a new one would
+    // go straight into the battle.
+    if (StageData* second = StageDataSystem::GetStoryData(1, 2)) PlayerDataSystem::Player().passStageID = second->id;
     if (!Scenes::Load(UIStart::kStartScene)) {
         errors_.push_back("no start scene");
         return false;

@@ -2,6 +2,8 @@
 #include <cmath>
 #include <limits>
 
+#include "data/stages/enemy_data_system.h"
+#include "data/stages/stage_data.h"
 #include "enemies/enemy_attack_trigger.h"
 #include "enemies/enemy_collider.h"
 #include "enemies/enemy_ragdoll.h"
@@ -16,6 +18,7 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
+#include "stage/fighting_data_manager.h"
 
 namespace mortwake::testing {
 namespace {
@@ -243,6 +246,40 @@ TEST_F(BaseEnemyTest, ADeadBodyFallsDissolvesAndComesBackFromThePoolAsANewEnemy)
     enemy.OnDead(true);
     EXPECT_EQ(2u, deaths.size());
     EXPECT_TRUE(deaths[1].isRecycle);
+}
+
+TEST_F(BaseEnemyTest, ASpawnEntryOfLevelMinusOneTakesTheStagesEnemyLevel) {
+    AddTarget({0, 0, 30});
+    StageData stage;
+    stage.enemyLevel = 3;
+    StageData* before = FightingDataManager::Instance()->curStageData;
+    FightingDataManager::Instance()->curStageData = &stage;
+    for (const auto& [given, used] : {std::pair{-1, 3}, {0, 0}, {5, 5}}) {
+        BaseEnemy& enemy = AddEnemy({0, 0, 0});
+        EnemySpawnInfo info;
+        info.level = given;
+        enemy.Init(EnemyType::E_MAN1, BaseEnemy::MOVE_STATE, 0, info);
+        EXPECT_EQ(used, enemy.enemyLevel) << given;
+        EXPECT_FLOAT_EQ(EnemyDataSystem::GetData(EnemyType::E_MAN1, used).hp, enemy.MaxHP());
+        enemy.DoRecycle();
+    }
+    FightingDataManager::Instance()->curStageData = before;
+}
+
+TEST_F(BaseEnemyTest, AnArmedDaroveStrikesWithItsWeaponAndDropsItAtDeath) {
+    EnemyTestTarget& target = AddTarget({0, 0, 5});
+    EnemySpawnInfo info;
+    info.hasWeapon = true;
+    BaseEnemy& enemy = AddEnemy({0, 0, 0}, EnemyType::E_MAN1, BaseEnemy::MOVE_STATE, info);
+    ASSERT_TRUE(enemy.weapon);
+    SceneObject& held = enemy.weapon->Owner();
+    EXPECT_TRUE(held.IsChildOf(*enemy.weaponPoint));
+    EXPECT_GT(enemy.attackRadius, 1.2f);
+    ASSERT_TRUE(StepUntil([&] { return !target.blows.empty(); }, 15));
+    EXPECT_FLOAT_EQ(enemy.damage, target.blows.front().damage);
+    enemy.OnDead(false);
+    EXPECT_FALSE(held.IsChildOf(enemy.Owner()));
+    EXPECT_EQ(EnemyWeapon::kDeadBodyLayer, held.Layer());
 }
 
 TEST_F(BaseEnemyTest, UnseenTimeCountsFromTheStartOfEachLife) {

@@ -154,5 +154,52 @@ TEST_F(ProcessNodeBench, RandomMissionsNeverRepeatANodeInARowAndEndAfterTheirCou
     EXPECT_EQ(0, NewFaults());
 }
 
+TEST_F(ProcessNodeBench, ADeathThatTheNodeAndTheMainTaskBothHearIsAskedOnce) {
+    ProcessAsset asset = WithMain();
+    asset.Nodes = {TimedNode({0, 0, 30}, 5)};
+    Run(asset);
+    Walk({0, 0, 30});
+    ASSERT_EQ(ProcessNodeState::Active, Node(0).State);
+    Broadcast(GameMessageType::PlayerDie);
+    EXPECT_EQ((std::vector<std::pair<bool, bool>>{{false, true}}), ends);
+    process->SetContinue(true);
+    EXPECT_EQ(ProcessState::Enable, Node(0).NodeTask->State);  // the node's task runs on
+    EXPECT_EQ(ProcessState::Pause, Main().State);              // the main task still waits for the node
+    StepFor(5.2f);
+    EXPECT_EQ(ProcessState::Enable, Main().State);
+    EXPECT_EQ(0, NewFaults());
+}
+
+TEST_F(ProcessNodeBench, ADeathDuringPlotsThatNoTaskHearsIsStillALossAndAReviveResumesNothingFinished) {
+    Lamp("Opening");
+    ProcessAsset asset = WithMain();
+    asset.Plots = {Hiding("Opening", PlotPosition::BEFORE_TASK, 0, 5)};
+    asset.Nodes = {TimedNode({0, 0, 30})};
+    asset.Nodes[0].Plots = {Hiding("", PlotPosition::AFTER_TASK, 0, 3)};
+    Run(asset);
+    StepFor(1);
+    Broadcast(GameMessageType::PlayerDie);  // the opening plot runs; no task has started
+    EXPECT_EQ((std::vector<std::pair<bool, bool>>{{false, true}}), ends);
+    process->SetContinue(true);
+    EXPECT_EQ(ProcessState::Freezing, Main().State);
+    StepFor(4.2f);
+    EXPECT_EQ(ProcessState::Enable, Main().State);
+
+    // A death while the node's closing plot runs: its task is complete and must stay so through the revive.
+    Walk({0, 0, 30});
+    StepFor(1.2f);
+    Task& nodeTask = *Node(0).NodeTask;
+    ASSERT_EQ(ProcessState::Completed, nodeTask.State);
+    ASSERT_EQ(ProcessNodeState::Active, Node(0).State);
+    Broadcast(GameMessageType::PlayerDie);
+    EXPECT_EQ(2u, ends.size());
+    process->SetContinue(true);
+    EXPECT_EQ(ProcessState::Completed, nodeTask.State);
+    StepFor(3);
+    EXPECT_EQ(ProcessNodeState::Completed, Node(0).State);
+    EXPECT_EQ(ProcessState::Enable, Main().State);
+    EXPECT_EQ(0, NewFaults());
+}
+
 }  // namespace
 }  // namespace mortwake

@@ -147,8 +147,7 @@ TEST_F(ProcessBench, ExportingWhatARecordBuiltGivesTheRecordBack) {
     // The placeholder NPC keeps only its id and look; the rest of the record comes back as it went in.
     asset.Npcs[1] = ProcessNpcData{.ID = 0, .Type = NPCType::NPC_MAN};
     EXPECT_EQ(Describe::ToJson(asset).Dump(1), Describe::ToJson(*exported).Dump(1));
-    Step();
-    EXPECT_EQ(nullptr, Process::Instance());  // the hand-made process is gone
+    EXPECT_EQ(nullptr, Process::Instance());  // the hand-made process is gone at once
 }
 
 TEST_F(ProcessBench, AKillCountCompletesOnTheTenthTargetKillAndTheWinWaitsForTheSlowedDelay) {
@@ -181,9 +180,10 @@ TEST_F(ProcessBench, AKillCountCompletesOnTheTenthTargetKillAndTheWinWaitsForThe
 
     StepFor(4.9f);  // 1.5 s of game time at 0.3 is 5 real seconds
     EXPECT_FLOAT_EQ(Process::kClosingTimeScale, Time::Scale());
+    EXPECT_TRUE(ends.empty());
     StepFor(0.2f);
     EXPECT_FLOAT_EQ(1, Time::Scale());
-    EXPECT_TRUE(process->Ended());
+    EXPECT_EQ((std::vector<std::pair<bool, bool>>{{true, true}}), ends);
     EXPECT_EQ(0, NewFaults());
 }
 
@@ -248,6 +248,9 @@ TEST_F(ProcessBench, TimedKindsEndByTheirClocks) {
         EXPECT_EQ(ProcessState::Enable, Main().State);
         StepFor(0.4f);
         EXPECT_EQ(c.end, Main().State);
+        ASSERT_EQ(1u, ends.size());
+        EXPECT_EQ(c.end == ProcessState::Completed, ends[0].first);
+        ends.clear();
         Destroy(process->Owner());
         Step();
         Time::SetScale(1);
@@ -262,7 +265,7 @@ TEST_F(ProcessBench, EnemiesGettingIntoTheCheckedAreaFailItOnceTheLimitIsReached
     check->TargetMonsterCount = 2;
     Run(MainOnly(check));
     auto& task = dynamic_cast<CheckMonsterTask&>(Main());
-    testing::StageBenchEnemy& first = Enemy({0, 0, 20});
+    testing::StageBenchEnemy& first = Enemy({0, 0, 20}, 3);  // one intruder, however many parts it has
     Step(2);
     EXPECT_EQ(1, task.count);
     EXPECT_EQ(1, first.recycled);
@@ -272,8 +275,126 @@ TEST_F(ProcessBench, EnemiesGettingIntoTheCheckedAreaFailItOnceTheLimitIsReached
     EXPECT_EQ(2, task.count);
     EXPECT_EQ(1, second.recycled);
     EXPECT_EQ(ProcessState::Failed, task.State);
-    EXPECT_TRUE(process->Ended());
+    EXPECT_EQ((std::vector<std::pair<bool, bool>>{{false, false}}), ends);
     EXPECT_EQ(0, NewFaults());
+}
+
+TEST_F(ProcessBench, ATargetKillWaitsForEveryWatchedSpawnPointAndEndsOnce) {
+    testing::StageBenchSpawn& street = Spawn("StreetSpawn");
+    testing::StageBenchSpawn& alley = Spawn("AlleySpawn");
+    auto kill = MakeTask(TaskType::KILL_TARGET);
+    kill->MonterControllers = {"StreetSpawn", "AlleySpawn"};
+    kill->ControlKey = {true, false};
+    kill->Describe = "TASK_CLEAR";
+    Run(MainOnly(kill));
+    auto& task = dynamic_cast<KillMonsterTask&>(Main());
+    EXPECT_EQ(1, street.spawned);  // the task starts only the points its keys name
+    EXPECT_EQ(0, alley.spawned);
+    EXPECT_EQ("TASK_CLEAR", view->description);
+
+    // Each sniper shot is previewed first; the keys of the preview stay set, as the sniper stages need.
+    task.StartSimulate();
+    street.OnSimulateComplete();
+    EXPECT_FALSE(task.FinishSimulate());
+    street.OnAllEnemyDie();
+    EXPECT_EQ(ProcessState::Enable, task.State);
+    task.StartSimulate();
+    alley.OnSimulateComplete();
+    EXPECT_TRUE(task.FinishSimulate());
+    EXPECT_EQ(ProcessState::Enable, task.State);  // a preview changes nothing
+
+    alley.OnAllEnemyDie();
+    EXPECT_EQ(ProcessState::Completed, task.State);
+    EXPECT_EQ(1, view->switches);
+    street.OnAllEnemyDie();  // a point emptied again after the end
+    EXPECT_EQ(1, view->switches);
+    EXPECT_FLOAT_EQ(Process::kClosingTimeScale, Time::Scale());
+}
+
+TEST_F(ProcessBench, AKillCountShowsItsProgressAndAFailedCheckNeverWins) {
+    auto kill = MakeTask(TaskType::KILL_NUMBER);
+    kill->TargetMonsters = {EnemyType::E_DOG};
+    kill->TargetMonsterCount = 4;
+    kill->Describe = "TASK_KILL";
+    Run(MainOnly(kill));
+    EXPECT_EQ("4", view->format);
+    EXPECT_EQ(4, view->target);
+    process->SetTaskEnemyKilled(EnemyType::E_DOG, false);
+    EXPECT_EQ(1, view->current);
+    Destroy(process->Owner());
+    Step();
+
+    testing::StageBenchSpawn& gate = Spawn("GateSpawn");
+    Area("Vault", {0, 0, 20});
+    auto check = MakeTask(TaskType::CHECK_MONSTER);
+    check->TargetArea = "Vault";
+    check->TargetMonsterCount = 1;
+    check->MonterControllers = {"GateSpawn"};
+    Run(MainOnly(check));
+    EXPECT_EQ(0, gate.spawned);  // the enemy check leaves its points to the level
+    Enemy({0, 0, 20});
+    Step(2);
+    EXPECT_EQ(ProcessState::Failed, Main().State);
+    gate.OnAllEnemyDie();
+    EXPECT_EQ(ProcessState::Failed, Main().State);
+    EXPECT_EQ(0, view->switches);
+}
+
+TEST_F(ProcessBench, ADeathPausesTheTaskForTheReviveAndOtherLossesAreFinal) {
+    auto survive = MakeTask(TaskType::SURVIVAL_TASK);
+    survive->ActionTime = 10;
+    Run(MainOnly(survive));
+    StepFor(1);
+    Broadcast(GameMessageType::NpcDie);  // nobody is escorted
+    Broadcast(GameMessageType::PlayerDie);
+    EXPECT_EQ((std::vector<std::pair<bool, bool>>{{false, true}}), ends);
+    EXPECT_EQ(ProcessState::Pause, Main().State);
+    const float survived = Main().timer;
+    StepFor(2);
+    EXPECT_FLOAT_EQ(survived, Main().timer);  // the revive page's time counts for nothing
+
+    process->SetContinue(true);
+    EXPECT_EQ(ProcessState::Enable, Main().State);
+    Broadcast(GameMessageType::PlayerDie);  // a second death is a second question
+    EXPECT_EQ(2u, ends.size());
+    process->SetContinue(true);
+    Broadcast(GameMessageType::Container_Die);
+    EXPECT_EQ((std::pair<bool, bool>{false, false}), ends.back());
+    process->SetContinue(false);  // the player gives up: the task fails, and the loss was already final
+    EXPECT_EQ(ProcessState::Failed, Main().State);
+    EXPECT_EQ(3u, ends.size());
+    EXPECT_EQ(0, NewFaults());
+}
+
+TEST_F(ProcessBench, GivingUpFailsTheTaskAndAStageWithoutRevivesOffersNone) {
+    auto survive = MakeTask(TaskType::SURVIVAL_TASK);
+    survive->ActionTime = 10;
+    ProcessAsset asset = MainOnly(survive);
+    asset.isCanRelive = false;
+    Run(asset);
+    Broadcast(GameMessageType::PlayerDie);
+    EXPECT_EQ((std::pair<bool, bool>{false, false}), ends.back());
+    process->SetContinue(false);
+    EXPECT_EQ(ProcessState::Failed, Main().State);
+    EXPECT_EQ((std::pair<bool, bool>{false, false}), ends.back());
+}
+
+TEST_F(ProcessBench, AfterAWinNeitherDeathsNorLateTimersEndTheStageAgain) {
+    auto survive = MakeTask(TaskType::SURVIVAL_TASK);
+    survive->ActionTime = 1;
+    ProcessAsset asset = MainOnly(survive);
+    asset.DelayTime = 1;
+    asset.normalSpeed = true;
+    Run(asset);
+    StepFor(1.2f);
+    EXPECT_EQ(ProcessState::Completed, Main().State);
+    EXPECT_FLOAT_EQ(1, Time::Scale());  // normal speed while the delay runs
+    Broadcast(GameMessageType::PlayerDie);
+    process->OnTaskComplete(false, FailedType::MissionFailed);
+    process->OnTaskComplete(true, FailedType::None);
+    StepFor(1.2f);
+    EXPECT_EQ((std::vector<std::pair<bool, bool>>{{true, true}}), ends);
+    EXPECT_EQ(1, view->switches);
 }
 
 }  // namespace

@@ -6,10 +6,14 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/global_message.h"
+#include "battle_ui/i_task.h"
 #include "enemies/base_enemy.h"
+#include "enemies/enemy_collider.h"
+#include "enemies/spawn/enemy_spawn_base.h"
 #include "engine/core/fault.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
@@ -21,11 +25,61 @@
 
 namespace mortwake::testing {
 
-/// An enemy that only counts how it was removed.
+/// An enemy that only counts how it was removed; recycled, it is out of play while its body and parts linger.
 class StageBenchEnemy : public BaseEnemy {
 public:
     int recycled = 0;
-    void DoRecycle() override { ++recycled; }
+    void DoRecycle() override {
+        ++recycled;
+        SetEnabled(false);
+    }
+};
+
+/// The battle page's task view as the tasks drive it: what it was last told, and how often tasks switched.
+class StageBenchView : public Component, public ITask {
+public:
+    std::string description, format;
+    int current = 0, target = 0;
+    bool countdownShown = false;
+    float countdown = 0;
+    bool sliderShown = false;
+    float slider = 0;
+    size_t targetPoints = 0;
+    int switches = 0;  ///< One per completed task.
+    std::vector<int> nodesCompleted;
+
+    void ShowTaskDescription(std::string_view key, std::string_view with) override {
+        description = key;
+        format = with;
+    }
+    void RefreshTaskInfo(TaskType, int now, int goal) override {
+        current = now;
+        target = goal;
+    }
+    void SetCountdown(bool show, float seconds) override {
+        countdownShown = show;
+        countdown = seconds;
+    }
+    void ShowCommandButton(bool, std::string_view, Action<>) override {}
+    void ShowTaskSlider(bool show, float value) override {
+        sliderShown = show;
+        slider = value;
+    }
+    void ShowOperationSlider(bool, float) override {}
+    void ShowPickUp(DropType, int) override {}
+    void RefreshTargetPoints(TaskType, const std::vector<Ref<SceneObject>>& points) override {
+        targetPoints = points.size();
+    }
+    void ShowNpcHp(SceneNPC*, bool, bool) override {}
+    void SwitchTaskEffect() override { ++switches; }
+    void OnProcessNodeComplete(int index) override { nodesCompleted.push_back(index); }
+};
+
+/// A spawn point that counts what tasks ask of it; tests empty it by hand.
+class StageBenchSpawn : public EnemySpawnBase {
+public:
+    int spawned = 0;
+    void DoSpawn() override { ++spawned; }
 };
 
 /// A task record of that kind at the origin.
@@ -47,7 +101,10 @@ protected:
         player->SetPosition({0, 0, -50});
         player->AddComponent<RigidBody>().isKinematic = true;
         player->AddComponent<SphereCollider>().radius = 0.4f;
+        view = &world.CreateObject("FightingPage").AddComponent<StageBenchView>();
+        Process::gameOver = [this](bool success, bool canRelive) { ends.push_back({success, canRelive}); };
     }
+    void TearDown() override { Process::gameOver = nullptr; }
 
     /// A box area of `size` metres at `at`, as level objects place them.
     TaskTrigger& Area(const std::string& name, const Vec3& at, const Vec3& size = Vec3(4)) {
@@ -57,25 +114,32 @@ protected:
         return object.AddComponent<TaskTrigger>();
     }
 
-    /// An enemy with one hit part on the enemy layer at `at`.
-    StageBenchEnemy& Enemy(const Vec3& at) {
+    /// An enemy with `parts` hit parts on the enemy layer at `at`.
+    StageBenchEnemy& Enemy(const Vec3& at, int parts = 1) {
         SceneObject& body = world.CreateObject("Enemy");
         body.SetPosition(at);
         auto& enemy = body.AddComponent<StageBenchEnemy>();
-        SceneObject& part = body.AddChild("Spine");
-        part.SetLayer(9);
-        part.AddComponent<RigidBody>().isKinematic = true;
-        part.AddComponent<SphereCollider>().radius = 0.3f;
+        body.AddComponent<RigidBody>().isKinematic = true;
+        for (int i = 0; i < parts; ++i) {
+            SceneObject& part = body.AddChild("Part" + std::to_string(i));
+            part.SetLayer(9);
+            part.SetLocalPosition({0, 0.5f * i, 0});
+            part.AddComponent<SphereCollider>().radius = 0.3f;
+            part.AddComponent<EnemyCollider>().Init(enemy);
+        }
         return enemy;
     }
 
-    /// Builds the process from `asset` and starts it, as the level builder and the battle's start do.
+    /// Builds the process from `asset` and starts it, as the level builder and the battle's start do; the battle
+    /// page then shows the current task on `view`.
     Process& Run(const ProcessAsset& asset) {
         process = &world.CreateObject("Process").AddComponent<Process>();
         process->Create(asset);
         process->Activate();
+        if (Task* task = process->GetCurrentTask()) task->InitView(view);
         return *process;
     }
+    StageBenchSpawn& Spawn(const std::string& name) { return world.CreateObject(name).AddComponent<StageBenchSpawn>(); }
 
     void Step(int frames = 1, float seconds = 0.05f) {
         for (int i = 0; i < frames; ++i) world.Step(seconds);
@@ -91,6 +155,9 @@ protected:
 
     World world;
     SceneObject* player = nullptr;
+    StageBenchView* view = nullptr;
+    /// What the process told the battle page, in order: success, and whether a revive is offered.
+    std::vector<std::pair<bool, bool>> ends;
     Process* process = nullptr;
 
 private:

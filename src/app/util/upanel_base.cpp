@@ -5,6 +5,7 @@
 #include "app/util/ulanguage_item.h"
 #include "app/util/ulanguage_manager.h"
 #include "app/util/upanel_manager.h"
+#include "app/util/uparticle_real_time.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 
@@ -23,8 +24,9 @@ void UVisualPanel::SetSpecialBackFunction(Action<> function) {
 
 void UPanelCore::OnWake() {
     panelName = Owner().Name();
-    // TODO: run the panel's particle systems on real time when needPraticleIgnoreTimeScale is set, once particle
-    // systems can follow real time.
+    if (needPraticleIgnoreTimeScale && !Owner().GetComponent<UParticleRealTime>()) {
+        Owner().AddComponent<UParticleRealTime>();
+    }
     _Awake();
 }
 

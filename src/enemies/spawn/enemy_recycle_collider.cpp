@@ -1,6 +1,7 @@
 #include "enemies/spawn/enemy_recycle_collider.h"
 
 #include "enemies/base_enemy.h"
+#include "enemies/enemy_collider.h"
 #include "engine/core/describe.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
@@ -11,8 +12,9 @@ DESCRIBE(EnemyRecycleCollider, Component);
 
 void EnemyRecycleCollider::OnTriggerEnter(Collider& other) {
     if (other.Owner().Layer() != kEnemyLayer) return;
-    // A dead enemy's OnDead returns at once, so a body part entering after the death does nothing.
-    if (BaseEnemy* enemy = other.Owner().GetComponentInParent<BaseEnemy>()) enemy->OnDead(true);
+    const EnemyCollider* part = other.Owner().GetComponent<EnemyCollider>();
+    BaseEnemy* enemy = part ? part->Enemy() : nullptr;
+    if (enemy && enemy->State() != BaseEnemy::DEAD_STATE) enemy->OnDead(true);
 }
 
 }  // namespace mortwake

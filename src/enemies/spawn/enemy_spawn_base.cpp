@@ -92,12 +92,14 @@ BoxCollider& EnemySpawnBase::CreateBox(const std::string& name, BoxColliderInfo&
 }
 
 EnemyState* EnemySpawnBase::GetEnemyStateByKey(StateKey key) {
-    if (key == StateKey::IDLE) return BaseEnemy::IDLE_STATE;
-    if (key == StateKey::APPEAR) return BaseEnemy::APPEAR_STATE;
-    if (key == kPatrolKey) return BaseEnemy::PATROL_STATE;
-    if (key == kWaitKey) return BaseEnemy::WAIT_STATE;
-    if (key == kShowKey) return BaseEnemy::SHOW_STATE;
-    return BaseEnemy::MOVE_STATE;
+    switch (key) {
+        case StateKey::IDLE: return BaseEnemy::IDLE_STATE;
+        case StateKey::APPEAR: return BaseEnemy::APPEAR_STATE;
+        case StateKey::PATROL: return BaseEnemy::PATROL_STATE;
+        case StateKey::WAIT: return BaseEnemy::WAIT_STATE;
+        case StateKey::SHOW: return BaseEnemy::SHOW_STATE;
+        default: return BaseEnemy::MOVE_STATE;
+    }
 }
 
 void EnemySpawnBase::Init() {

@@ -22,11 +22,6 @@ class BoxCollider;
 class EnemyInvadeTarget;
 class EnemyState;
 
-// TODO: StateKey's PATROL, WAIT and SHOW, once the shared state keys land.
-inline constexpr StateKey kPatrolKey = static_cast<StateKey>(7);
-inline constexpr StateKey kWaitKey = static_cast<StateKey>(9);
-inline constexpr StateKey kShowKey = static_cast<StateKey>(18);
-
 /// What every enemy spawn point shares: the four boxes that start, trigger, arm and recycle it, pooled creation of
 /// its enemies, the list of its living enemies and its snapshot for the decisive shot, the all-dead callbacks and
 /// the delayed link to another point. The kinds decide when and which enemies to make.
@@ -121,8 +116,6 @@ protected:
     /// What wave and endless points do to a new enemy after registering it: its start at the place, a fresh
     /// patrol, no hit callback of a former life, and the point's death callbacks.
     void InitPlacedEnemy(BaseEnemy& enemy, const std::shared_ptr<EnemySpawnInfo>& info, const WavePoint* place);
-    /// The point's death and simulated-death callbacks on the enemy.
-    void BindDeathCallbacks(BaseEnemy& enemy);
     /// The common part of the export: name, pose, switches, link and boxes.
     void CopyBaseColliders(BaseSpawnAsset& asset) const;
     /// Builds a box child of the point from its record, as a trigger volume on kTriggersLayer.

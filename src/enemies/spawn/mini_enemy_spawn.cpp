@@ -46,7 +46,7 @@ void MiniEnemySpawn::OnEnemyCreated(BaseEnemy& enemy, std::shared_ptr<EnemySpawn
                                     std::shared_ptr<WavePoint>) {
     auto entry = std::static_pointer_cast<MiniSpawnInfo>(info);
     // A SHOW enemy made once the point is already triggered would be held for ever: it joins at once instead.
-    const bool held = entry->stateKey == kShowKey && !triggered;
+    const bool held = entry->stateKey == StateKey::SHOW && !triggered;
     if (held)
         showEnemy.emplace_back(&enemy);
     else
@@ -57,7 +57,7 @@ void MiniEnemySpawn::OnEnemyCreated(BaseEnemy& enemy, std::shared_ptr<EnemySpawn
     enemy.SetDeadCallback({self, &EnemySpawnBase::OnEnemyDie});
     enemy.SetSimulateDead({self, &EnemySpawnBase::OnSimulateEnemyDie});
     enemy.SetHitCallBack(invade ? Action<>(self, &EnemySpawnBase::DoTrigger) : Action<>());
-    if (entry->stateKey == kShowKey && triggered) enemy.DoWakeUp();
+    if (entry->stateKey == StateKey::SHOW && triggered) enemy.DoWakeUp();
     spawnIndex += 1;
     if (spawnIndex < static_cast<int>(spawnInfos.size())) {
         CreateEnemy();

@@ -15,7 +15,8 @@ DESCRIBE_ENUM(ParticleShape, Point, Sphere, Cone);
 DESCRIBE_ENUM(ParticleBlend, Additive, Alpha);
 DESCRIBE(ParticleSystem, Renderer,
          FIELDS(duration, looping, playOnAwake, startLifetime, startSpeed, startSize, endSize, startColor, endColor,
-                gravity, drag, rate, bursts, shape, radius, angle, maxParticles, worldSpace, blend, texture, seed),
+                gravity, drag, rate, bursts, shape, radius, angle, maxParticles, worldSpace, blend, texture, seed,
+                unscaledTime),
          METHODS(Play, Pause, Stop, Clear, Emit));
 namespace {
 constexpr float kGravity = 9.81f;
@@ -151,7 +152,7 @@ void ParticleSystem::Simulate(float seconds) {
 }
 
 void ParticleSystem::Prepare() {
-    Simulate(Time::Delta());
+    Simulate(unscaledTime ? Time::UnscaledDelta() : Time::Delta());
 }
 
 Bounds ParticleSystem::WorldBounds() const {

@@ -55,6 +55,8 @@ public:
     ParticleBlend blend = ParticleBlend::Additive;
     std::shared_ptr<Texture> texture;  ///< A soft dot when none.
     uint32_t seed = 1;
+    /// Runs on real time, so that a paused game (time scale 0) still shows the effect moving.
+    bool unscaledTime = false;
 
     /// Starts (or resumes) emitting, by default in every particle system below this one too.
     void Play(bool withChildren = true);

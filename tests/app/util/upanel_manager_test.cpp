@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/util/upanel_base.h"
+#include "app/util/uparticle_real_time.h"
 #include "engine/platform/files.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/canvas.h"
 #include "support/temp_folder.h"
 
@@ -31,8 +33,10 @@ protected:
     void SetUp() override {
         folder.Write("Resources/UIPrefabs/DeskPanel.json",
                      R"({"DeskPanel": {}, "children": {"Inner": {"Canvas": {"sortOrder": 5}}}})");
-        folder.Write("Resources/UIPrefabs/ShelfPanel.json", R"({"ShelfPanel": {}})");
         folder.Write("Resources/UIPrefabs/NotePanel.json", R"({"NotePanel": {"panelType": "Popup"}})");
+        folder.Write("Resources/UIPrefabs/ShelfPanel.json",
+                     R"({"ShelfPanel": {"needPraticleIgnoreTimeScale": true},
+                         "children": {"Sparkle": {"ParticleSystem": {}}}})");
         Files::SetResourceBase(folder.Path());
         world.CreateObject("_NormalRoot");
         world.CreateObject("_PopupRoot");
@@ -46,6 +50,15 @@ protected:
     World world;
     UPanelManager* manager = nullptr;
 };
+
+TEST_F(UPanelTest, APanelThatIgnoresTheTimeScaleRunsItsParticlesOnRealTime) {
+    manager->OpenPanel("ShelfPanel");
+    manager->OpenPanel("DeskPanel");
+    SceneObject* sparkle = manager->PanelObject("ShelfPanel")->Find("Sparkle");
+    ASSERT_NE(nullptr, sparkle);
+    EXPECT_TRUE(sparkle->GetComponent<ParticleSystem>()->unscaledTime);
+    EXPECT_EQ(nullptr, manager->PanelObject("DeskPanel")->GetComponent<UParticleRealTime>());
+}
 
 TEST_F(UPanelTest, BackOverAPopupLeavesTheNormalPanelAsItIs) {
     manager->OpenPanel("DeskPanel");

@@ -155,7 +155,7 @@ TEST(WaveSpawn, ACountOfZeroNeverRunsOut) {
 TEST(WaveSpawn, TheNewEnemyStartsInItsPlacesStateWithAFreshPatrol) {
     SpawnBench bench;
     WaveSpawnAsset asset = WaveRecord("Waves", {{1}});
-    asset.spawnPoints[0]->pointState = kPatrolKey;
+    asset.spawnPoints[0]->pointState = StateKey::PATROL;
     asset.spawnPoints[0]->pointActionID = 2;
     auto& point = static_cast<WaveEnemySpawn&>(WaveEnemySpawn::CreateFromAsset(asset));
     point.DoSpawn();
@@ -196,7 +196,7 @@ MiniSpawnAsset MiniRecord(const std::vector<StateKey>& states) {
 
 TEST(MiniSpawn, MakesItsListInOrderAndHoldsShowEnemiesUntilTriggered) {
     SpawnBench bench;
-    MiniSpawnAsset asset = MiniRecord({StateKey::IDLE, kShowKey, kWaitKey});
+    MiniSpawnAsset asset = MiniRecord({StateKey::IDLE, StateKey::SHOW, StateKey::WAIT});
     auto& point = static_cast<MiniEnemySpawn&>(MiniEnemySpawn::CreateFromAsset(asset));
     point.DoSpawn();
     point.DoSpawn();  // a second start while the chain runs is ignored
@@ -219,7 +219,7 @@ TEST(MiniSpawn, MakesItsListInOrderAndHoldsShowEnemiesUntilTriggered) {
 
 TEST(MiniSpawn, ReportsAllDeadWheneverItsListEmptiesAndAShowEnemyMadeAfterTheTriggerJoinsAtOnce) {
     SpawnBench bench;
-    MiniSpawnAsset asset = MiniRecord({StateKey::IDLE, kShowKey});
+    MiniSpawnAsset asset = MiniRecord({StateKey::IDLE, StateKey::SHOW});
     asset.resetAfterAllSpawn = true;
     auto& point = static_cast<MiniEnemySpawn&>(MiniEnemySpawn::CreateFromAsset(asset));
     int allDead = 0;

@@ -1,16 +1,19 @@
 #pragma once
 // A battle root without a stage, whose enemy pools make the test darove below, and a walker to enter boxes with.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/async_pool.h"
 #include "battle/game_scene.h"
+#include "data/stages/enemy_data_system.h"
 #include "enemies/base_enemy.h"
 #include "enemies/spawn/enemy_spawn_base.h"
 #include "engine/physics/box_collider.h"
 #include "engine/platform/files.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "support/temp_folder.h"
@@ -28,6 +31,9 @@ public:
     }
     void DoWakeUp() override { ++wakes; }
     void DoLogic(float) override {}
+    // The bench has neither the enemy table nor the data hub's tables.
+    EnemySingleData ReadData(EnemyType, int) override { return {.hp = 100, .damage = 5}; }
+    void ReportKill(const DamageInfo&, EnemyCategory) override {}
 
     EnemyState* startState = nullptr;
     int startAction = -1;
@@ -43,7 +49,15 @@ public:
     static constexpr float kStep = 0.05f;
 
     SpawnBench() {
+        // The tables come along: an enemy reads its row when it is set up, and a kill feeds the data hub.
+        std::vector<std::pair<std::string, std::string>> tables;
+        if (auto any = Resources::Locate("DataConfig/XML/EnemyData", {".xml"})) {
+            for (const auto& entry : std::filesystem::directory_iterator(any->parent_path())) {
+                if (auto text = Files::Read(entry.path())) tables.emplace_back(entry.path().filename().string(), *text);
+            }
+        }
         Files::SetResourceBase(folder.Path());
+        for (const auto& [name, text] : tables) folder.Write("Resources/DataConfig/XML/" + name, text);
         for (const char* kind : {"E_MAN1", "E_MAN2", "E_WOMAN1"})
             folder.Write(std::string("Resources/Prefabs/Daroves/") + kind + ".json", R"({"SpawnTestDarove": {}})");
         scene = &world.CreateObject("GameScene").AddComponent<GameScene>();

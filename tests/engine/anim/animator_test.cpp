@@ -41,9 +41,17 @@ public:
     void OnExit(AnimatorPlayer&, const AnimatorStateInfo&) override { ++exits; }
 };
 
+/// A behaviour whose fields the graph sets.
+class Tally : public StateBehaviour {
+public:
+    int step = 1;
+    bool loud = false;
+};
+
 }  // namespace
 
 DESCRIBE(Striker, Component, METHODS(Hit, Step));
+DESCRIBE(Tally, StateBehaviour, FIELDS(step, loud));
 DESCRIBE(Lens, Component, FIELDS(fieldOfView, offset, tint));
 DESCRIBE(Counter, StateBehaviour);
 
@@ -132,6 +140,21 @@ TEST_F(AnimatorTest, PosesBonesAndFieldsAndCallsEventMethodsByNameOncePerLoop) {
     EXPECT_NEAR(0.6f, hips.LocalPosition().z, 1e-4f);
     EXPECT_NEAR(13, lens.offset.x, 1e-4f);  // the graph's curve for the walk, 0.3 of the way
     EXPECT_EQ(0, fault::Count());
+}
+
+TEST_F(AnimatorTest, AGraphSetsTheFieldsOfTheBehavioursItNames) {
+    Animator& animator = soldier.AddComponent<Animator>();
+    animator.SetGraph(ReadGraph(R"({"model": "Models/Test",
+        "layers": [{"name": "BaseLayer", "states": {
+            "Swing": {"behaviours": [{"type": "Tally", "step": 4, "loud": true}, "Tally"]},
+            "Walk": {"behaviours": [{"type": "Tally", "stride": 2}]}}}]})"));
+    std::vector<Tally*> made;
+    for (const auto& behaviour : animator.Behaviours()) made.push_back(dynamic_cast<Tally*>(behaviour.get()));
+    ASSERT_EQ(3u, made.size());
+    EXPECT_EQ(4, made[0]->step);
+    EXPECT_TRUE(made[0]->loud);
+    EXPECT_EQ(1, made[1]->step);  // named alone: its defaults
+    EXPECT_EQ(1, made[2]->step);  // an unknown field is logged and the rest kept
 }
 
 TEST_F(AnimatorTest, RootMotionMovesTheObjectUnlessCodeTakesIt) {

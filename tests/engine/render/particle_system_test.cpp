@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 
 namespace mortwake {
@@ -36,6 +37,21 @@ TEST_F(ParticleSystemTest, BurstsAndRateEmitAndAOneShotEndsAfterItsDuration) {
     flash.Simulate(2);
     EXPECT_EQ(flash.ParticleCount(), 0);
     EXPECT_FALSE(flash.IsBusy());
+}
+
+TEST_F(ParticleSystemTest, OnlyASystemOnRealTimeMovesWhileTheGameIsPaused) {
+    ParticleSystem& scaled = Make("Sparks");
+    ParticleSystem& real = Make("Glow");
+    real.unscaledTime = true;
+    for (ParticleSystem* system : {&scaled, &real}) {
+        system->rate = 10;
+        system->Play();
+    }
+    Time::SetScale(0);
+    for (int frame = 0; frame < 10; ++frame) world_.Step(0.1f);
+    Time::SetScale(1);
+    EXPECT_EQ(0, scaled.ParticleCount());
+    EXPECT_NEAR(10, real.ParticleCount(), 1);  // a second of real time at ten a second
 }
 
 TEST_F(ParticleSystemTest, PlayPauseAndStopReachChildren) {

@@ -15,6 +15,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_image.h"
 #include "menu/map/stage_child.h"
 #include "menu/map/stage_info.h"
 #include "menu/map/stage_info_gun_child.h"
@@ -81,6 +82,55 @@ TEST_F(MapPageTest, OpensOnThePassedChapterWithTheStageToPlayChosenAndOnlyReache
     const Vec2 button = canvas->RootCanvas().CanvasToScreen(Vec2(local.x, local.y));
     EXPECT_NEAR(anchor.x, button.x, 1);
     EXPECT_NEAR(anchor.y, button.y, 1);
+}
+
+TEST_F(MapPageTest, ArrowsShowOnlyAtAChaptersEdgesTowardsChaptersReachedAndTheBarOnlyPastChapterOne) {
+    MapPage& map = OpenMap();
+    UIMapScene& scene = menu.Scene();
+    auto shown = [](const Ref<SceneObject>& arrow) { return arrow->ActiveSelf(); };
+    scene.MoveSomeDistance(Vec2(scene.right - CameraOffset(scene), 0));
+    menu.Frames(2);
+    EXPECT_FALSE(shown(map.rightBtn)) << "chapter 3 is not reached";
+    EXPECT_FALSE(shown(map.leftBtn));
+    scene.MoveSomeDistance(Vec2(scene.left - CameraOffset(scene), 0));
+    menu.Frames(2);
+    EXPECT_TRUE(shown(map.leftBtn));
+    scene.MoveSomeDistance(Vec2(-CameraOffset(scene), 0));
+    menu.Frames(2);
+    EXPECT_FALSE(shown(map.leftBtn)) << "the middle of a chapter";
+
+    // Two chapters reached: two points, the one on screen drawn apart.
+    ASSERT_EQ(7u, map.mapBarPoint.size());
+    for (size_t i = 0; i < map.mapBarPoint.size(); ++i)
+        EXPECT_EQ(i < 2, map.mapBarPoint.at(i)->Owner().ActiveSelf()) << i;
+    EXPECT_EQ(map.mapBarImg.at(1), map.mapBarPoint.at(1)->sprite);
+    EXPECT_EQ(map.mapBarImg.at(0), map.mapBarPoint.at(0)->sprite);
+
+    // Back in chapter 1 at its right edge, the arrow leads on to chapter 2.
+    map.LeftBtnClick();
+    menu.Seconds(1.5f);
+    scene.MoveSomeDistance(Vec2(scene.right - CameraOffset(scene), 0));
+    menu.Frames(2);
+    EXPECT_TRUE(shown(map.rightBtn));
+}
+
+TEST_F(MapPageTest, ShownAgainOverItselfItKeepsItsPlaceAndBackFromHiddenItOpensOnTheChosenStage) {
+    MapPage& map = OpenMap();
+    map.LeftBtnClick();
+    menu.Seconds(1.5f);
+    map.ChoiceStage(3);
+    const Vec3 camera = menu.Scene().cameraRoot->LocalPosition();
+    menu.pages->ShowPage<MapPage>();
+    menu.Seconds(0.5f);
+    EXPECT_EQ(camera, menu.Scene().cameraRoot->LocalPosition()) << "over itself, the map stays";
+    EXPECT_EQ(3, ChosenStage(map));
+
+    // To a weapon page and back: the map opens on the chapter of the stage chosen, not the passed one.
+    map.Hide();
+    menu.pages->ShowPage<MapPage>();
+    menu.Seconds(0.5f);
+    EXPECT_EQ(1, menu.Scene().curChapter);
+    EXPECT_EQ(3, ChosenStage(map));
 }
 
 TEST_F(MapPageTest, ThePanelShowsTheChosenStagesTargetsRewardsAndEnergyCost) {

@@ -1,0 +1,46 @@
+"""The stage pictures of the chapter map's stage panel: each chapter's street at dusk, seen from above a crossing
+and along the road, drawn by the kit's rasteriser as a wide banner."""
+
+from pathlib import Path
+
+import numpy as np
+
+from kit.job import Job, output
+from kit.raster import Camera, render
+from kit.skeleton import quat_euler, quat_matrix
+from kit.street import compose
+
+STREETS = Path(__file__).resolve().parent.parent / "places" / "streets"
+THEMES = ("Outskirts", "Harbour", "Industrial", "Hospital", "Farmland", "Winter", "Quarantine")
+SIZE = (420, 140)
+# Above the pavement at the near end, looking down the road past the first blocks.
+EYE = (-2.0, 9.0, -3.0)
+TARGET = (1.5, 0.5, 22.0)
+FOV = 40
+
+
+def street_triangles(theme_name: str):
+    street = compose((STREETS / f"{theme_name}.txt").read_text(encoding="utf-8"))
+    tris, cols = [], []
+    for placement in street.placements:
+        block = street.blocks[placement.block]
+        matrix = np.eye(4)
+        matrix[:3, :3] = quat_matrix(quat_euler(y=placement.yaw))
+        matrix[:3, 3] = placement.position
+        mesh = block.mesh.transformed(matrix)
+        tris.append(mesh.positions)
+        cols.append(np.column_stack([mesh.colors[:, :3], mesh.glows]))
+    return street.theme, np.concatenate(tris), np.concatenate(cols)
+
+
+def make_stage_picture(out: Path, theme_name: str) -> None:
+    theme, tris, cols = street_triangles(theme_name)
+    camera = Camera(EYE, TARGET, fov=FOV, width=SIZE[0], height=SIZE[1])
+    picture = render(tris, cols, camera, sky=theme.sky, ground=theme.ground, fog=(theme.fog, theme.fog_far),
+                     key=theme.key, fill=theme.fill, supersample=2)
+    picture.save(output(out, f"Sprites/Stages/{theme_name}.png"))
+
+
+def jobs():
+    for name in THEMES:
+        yield Job(f"stage picture {name}", make_stage_picture, (name,), inputs=(STREETS / f"{name}.txt",))

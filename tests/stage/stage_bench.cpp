@@ -1,0 +1,11 @@
+#include "stage_bench.h"
+
+#include "engine/core/describe.h"
+
+namespace mortwake::testing {
+
+DESCRIBE(StageBenchEnemy, BaseEnemy);
+DESCRIBE(StageBenchView, Component);
+DESCRIBE(StageBenchSpawn, EnemySpawnBase);
+
+}  // namespace mortwake::testing
