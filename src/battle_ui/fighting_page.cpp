@@ -813,7 +813,7 @@ void FightingPage::ShowTaskDescription(std::string_view description, std::string
     std::string text = title->Text();
     if (text.empty()) return;
     if (TaskTitleShowEffect* banner = nameShowEffect.TryGet()) {
-        banner->Show(text, {this, [this] { SetActive(taskNameTxt, true); }});
+        banner->Show(description, format, {this, [this] { SetActive(taskNameTxt, true); }});
     } else {
         title->Owner().SetActive(true);
     }

@@ -10,10 +10,10 @@ namespace mortwake {
 
 DESCRIBE(TaskTitleShowEffect, Component, FIELDS(keyName));
 
-void TaskTitleShowEffect::Show(std::string_view name, Action<> callback) {
+void TaskTitleShowEffect::Show(std::string_view name, std::string_view format, Action<> callback) {
     SceneObject& title = Owner();
     title.SetActive(true);
-    if (UIText* label = keyName.TryGet()) label->SetText(name);
+    if (UIText* label = keyName.TryGet()) label->SetFormat(name, format);
     Tween::KillTweensOf(title);
     title.SetLocalScale({0, 0, 1});
     Sequence& play = Tween::MakeSequence();

@@ -21,7 +21,9 @@ public:
     Ref<UIText> keyName;
 
     /// `name` is a text key, or a text shown as it is.
-    void Show(std::string_view name, Action<> callback);
+    void Show(std::string_view name, Action<> callback) { Show(name, {}, std::move(callback)); }
+    /// The title of key `name` with `format` for its "{0}", so that it follows a change of language.
+    void Show(std::string_view name, std::string_view format, Action<> callback);
 };
 
 }  // namespace mortwake
