@@ -11,7 +11,9 @@
 #include "app/ui_text.h"
 #include "battle/assault_rifle.h"
 #include "battle/player_cannon.h"
+#include "battle_ui/game_over_page.h"
 #include "battle_ui/hurt_enemy_warn.h"
+#include "battle_ui/relive_page.h"
 #include "battle_ui/stage_target_panel.h"
 #include "battle_ui/ui_drop_item.h"
 #include "battle_ui/ui_prop_item.h"
@@ -26,6 +28,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/placement.h"
 #include "engine/ui/ui_image.h"
+#include "stage/fighting_data_manager.h"
 
 namespace mortwake::testing {
 namespace {
@@ -302,12 +305,28 @@ TEST_F(FightingPageTest, DropsShowOneASecondInTheOrderPickedUp) {
 }
 
 TEST_F(FightingPageTest, TheEndOfAStageSettlesOnce) {
-    // A loss with a revive left pauses the battle for the offer.
+    // A loss with a revive left pauses the battle for the offer; taking it plays on.
     page->SetGameOver(false, true);
     EXPECT_EQ(scene->gameState, GamePlayingState::Paused);
     EXPECT_TRUE(page->fightActive);
-    page->Relive();
+    RelivePage* offer = pages->GetPage<RelivePage>();
+    ASSERT_TRUE(offer);
+    EXPECT_TRUE(offer->IsShown());
+    offer->Relive();
     EXPECT_EQ(scene->gameState, GamePlayingState::Playing);
+    EXPECT_EQ(FightingDataManager::Instance()->reliveCount, 1);
+    EXPECT_FALSE(page->Ended());
+
+    // Giving up at the next death ends the stage as lost.
+    page->SetGameOver(false, true);
+    ASSERT_TRUE(offer->IsShown());
+    offer->Dead();
+    EXPECT_TRUE(page->Ended());
+    GameOverPage* over = pages->GetPage<GameOverPage>();
+    ASSERT_TRUE(over);
+    EXPECT_TRUE(over->IsShown());
+    over->Close();
+    Open();
 
     page->SetGameOver(true, false);
     EXPECT_EQ(page->curPageType, FightingPageType::Over);
