@@ -16,6 +16,7 @@
 #include "battle_ui/relive_page.h"
 #include "battle_ui/stage_target_panel.h"
 #include "battle_ui/ui_drop_item.h"
+#include "battle_ui/ui_hurt_effect.h"
 #include "battle_ui/ui_prop_item.h"
 #include "battle_ui/weapon_change_button.h"
 #include "data/items/item_base_data_manage.h"
@@ -242,7 +243,8 @@ TEST_F(FightingPageTest, HitsPointCornerMarkersAtTheAttacker) {
     Vec2 at = shown[0]->Owner().GetComponent<Placement>()->offset;
     EXPECT_NEAR(at.x, HurtEnemyWarnTip::kRadius, 0.01f);
     EXPECT_NEAR(at.y, 0, 0.01f);
-    EXPECT_GT(Child("HurtOverlay").GetComponent<UiImage>()->color.a, 0.5f);
+    Step();
+    EXPECT_GE(Child("HurtOverlay/Bg").GetComponent<UiImage>()->color.a, UIHurtEffect::kRiseAlpha);
 
     // Four hits at once need a fourth marker; all fade away within the second.
     for (int i = 0; i < 3; ++i) page->ShowHurtEnemy(Vec3(0, 0, -2));
