@@ -254,6 +254,27 @@ TEST_F(FightingPageTest, HitsPointCornerMarkersAtTheAttacker) {
     EXPECT_TRUE(shownTips().empty());
 }
 
+TEST_F(FightingPageTest, EachHitTakesAFreeSplashUntilAllAreUsed) {
+    UIHurtEffect* hurt = Child("HurtOverlay").GetComponent<UIHurtEffect>();
+    ASSERT_EQ(hurt->bloodImg.size(), 4u);
+    auto shown = [&] {
+        int count = 0;
+        for (const auto& splash : hurt->bloodImg) count += splash->Owner().ActiveSelf();
+        return count;
+    };
+    for (int hit = 1; hit <= 4; ++hit) {
+        hurt->SetHurt();
+        EXPECT_EQ(shown(), hit);
+    }
+    hurt->SetHurt();  // none free: one in use starts again
+    hurt->SetHurt();
+    EXPECT_EQ(shown(), 4);
+    Step(static_cast<int>(2 / kFrame));
+    EXPECT_EQ(shown(), 0);
+    hurt->SetHurt();
+    EXPECT_EQ(shown(), 1) << "the splashes came back to the free list";
+}
+
 TEST_F(FightingPageTest, WarningArrowsPointAtEnemiesOutOfView) {
     struct Case {
         Vec3 enemy;
