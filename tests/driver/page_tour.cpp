@@ -146,8 +146,9 @@ std::vector<PageTour::Stop> BattleStops() {
                 page->ShowCommandButton(true, "OPEN", {});
                 page->SetTestBtn(true);
             } else {
-                page->SetBossAndTask(true, 0);
+                page->SetBossAndTask(true, 3);
                 page->SetBossHp(62, 100);
+                page->SetBossEnergyHp(1, 40, 100);
                 page->HandleMessage(GameMessageType::StartReload);
                 page->ShowOperationSlider(true, 0.6f);
             }
