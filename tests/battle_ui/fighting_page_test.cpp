@@ -12,6 +12,7 @@
 #include "battle/assault_rifle.h"
 #include "battle/player_cannon.h"
 #include "battle_ui/game_over_page.h"
+#include "battle_ui/head_shot_effect.h"
 #include "battle_ui/hurt_enemy_warn.h"
 #include "battle_ui/relive_page.h"
 #include "battle_ui/stage_target_panel.h"
@@ -273,6 +274,20 @@ TEST_F(FightingPageTest, EachHitTakesAFreeSplashUntilAllAreUsed) {
     EXPECT_EQ(shown(), 0);
     hurt->SetHurt();
     EXPECT_EQ(shown(), 1) << "the splashes came back to the free list";
+}
+
+TEST_F(FightingPageTest, AHeadShotMarkStaysOnTheHeadForItsTime) {
+    HeadShotEffect* mark = pages->uiPool->SetUIPool<HeadShotEffect>(UIPoolRoot::FightingRoot, false);
+    ASSERT_TRUE(mark);
+    Vec3 head = player->Owner().Position() + Vec3(0, 1.7f, 8);
+    mark->Init(head);
+    EXPECT_TRUE(mark->Owner().ActiveInHierarchy());
+    Vec2 shown = mark->Owner().GetComponent<Placement>()->offset;
+    Step(static_cast<int>(1 / kFrame));
+    EXPECT_TRUE(mark->Owner().ActiveSelf());
+    EXPECT_EQ(mark->Owner().GetComponent<Placement>()->offset, shown) << "the camera stood still";
+    Step(static_cast<int>(1 / kFrame));
+    EXPECT_FALSE(mark->Owner().ActiveSelf());
 }
 
 TEST_F(FightingPageTest, WarningArrowsPointAtEnemiesOutOfView) {
