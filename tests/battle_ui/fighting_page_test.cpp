@@ -320,6 +320,19 @@ TEST_F(FightingPageTest, WarningArrowsPointAtEnemiesOutOfView) {
     for (const auto& arrow : page->warningTips) EXPECT_FALSE(arrow->ActiveSelf());
 }
 
+TEST_F(FightingPageTest, PickUpsGoToTheBattlesRewardsOrNowhere) {
+    page->ShowPickUp(DropType::GOLD, 99999);  // no such item
+    EXPECT_TRUE(page->dropList.empty());
+    FightingDataManager* battle = FightingDataManager::Instance();
+    ASSERT_TRUE(battle);
+    int before = battle->dropCoinNum;
+    page->ShowPickUp(DropType::GOLD, FightingDataManager::kCoinId);
+    ASSERT_EQ(page->dropList.size(), 1u);
+    EXPECT_EQ(page->dropList.front().itemID, FightingDataManager::kCoinId);
+    EXPECT_GT(page->dropList.front().num, 0);
+    EXPECT_EQ(page->dropList.front().num, battle->dropCoinNum - before);
+}
+
 TEST_F(FightingPageTest, DropsShowOneASecondInTheOrderPickedUp) {
     for (int i = 0; i < 3; ++i) page->ShowDropItem(DropType::GOLD, 5, 11003);
     EXPECT_EQ(ShownDrops(), 0);
