@@ -40,6 +40,7 @@ constexpr const char* kFireButton = "FireButton";
 constexpr const char* kRelivePage = "RelivePage";
 constexpr const char* kSettlePage = "SettlePage";
 constexpr const char* kMainPage = "MainPage";
+constexpr const char* kAdvertSkip = "LocalAdvertCard/Skip";
 constexpr const char* kSettleButtons[] = {"Continue", "Close"};
 constexpr const char* kCampaignButton = "Campaign";
 constexpr const char* kMapPage = "MapPage";
@@ -125,6 +126,11 @@ StageResult StageBot::Play(int stageId) {
 }
 
 void StageBot::Frame() {
+    // An advert card covers every page; a player skips it as soon as it offers the way out.
+    if (SceneObject* skip = driver_.GetWorld().Find(kAdvertSkip); skip && skip->ActiveInHierarchy()) {
+        std::string error;
+        if (driver_.Tap(*skip, &error)) return;
+    }
     if (options_.shotSeconds > 0 && Time::RealNow() >= nextShot_) {
         nextShot_ = Time::RealNow() + options_.shotSeconds;
         std::string error;
