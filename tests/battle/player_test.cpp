@@ -12,10 +12,12 @@
 #include "battle/action_listener.h"
 #include "battle/input_controller.h"
 #include "battle/player.h"
+#include "battle/player_bag_hold.h"
 #include "battle/player_climb.h"
 #include "battle/player_dot.h"
 #include "battle/player_ray_caster.h"
 #include "battle/player_state.h"
+#include "battle/weapon_bag_hold.h"
 #include "battle/weapon_base.h"
 #include "battle_stage.h"
 #include "data/weapon/weapon_base_data.h"
@@ -545,6 +547,22 @@ TEST_F(ShowroomPlayerTest, EquippingAGunPutsItInTheSlotOfTheOneItReplaces) {
     EXPECT_FALSE(made->Visible());
     player.SetWeaponVisible(1);
     EXPECT_TRUE(made->Visible());
+}
+
+TEST_F(ShowroomPlayerTest, AGunWithNowhereToHangIsHiddenUntilTakenInHand) {
+    Player& player = Make();
+    player.Init("Gun_AK47", "Gun_Viper", WeaponType::None);
+    ASSERT_TRUE(player.playerBagHold);
+    for (const Ref<WeaponBagHold>& hold : player.playerBagHold->list) hold->Name.clear();
+    WeaponBase* second = player.equipWeapon[1].TryGet();
+    ASSERT_TRUE(second);
+    second->SetVisible(true);
+    player.SetWeaponParent();
+    EXPECT_FALSE(second->Visible());
+    player.ChangeGunEvnt();  // the swap frame
+    EXPECT_EQ(second, player.CurWeapon());
+    EXPECT_TRUE(second->Visible());
+    EXPECT_EQ("Grip", second->Owner().Parent()->Name());
 }
 
 /// One press a player can make, by name so that a failing sequence reads.
