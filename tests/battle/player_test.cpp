@@ -565,6 +565,24 @@ TEST_F(ShowroomPlayerTest, AGunWithNowhereToHangIsHiddenUntilTakenInHand) {
     EXPECT_EQ("Grip", second->Owner().Parent()->Name());
 }
 
+TEST_F(ShowroomPlayerTest, ASniperStationTakesTheCarriedSniperRifleAndKeepsTheGunWithoutOne) {
+    Player& player = Make();
+    player.Init("Gun_AWM", "Gun_AK47", WeaponType::None);
+    player.ChangeGunImmediatlyToSniper();  // already in hand
+    EXPECT_EQ(0, player.curWeaponIndex);
+    player.ChangeGunEvnt();
+    ASSERT_EQ(1, player.curWeaponIndex);
+    player.ChangeGunImmediatlyToSniper();
+    EXPECT_EQ(0, player.curWeaponIndex);
+    EXPECT_EQ(WeaponType::Sniper, player.CurWeapon()->GetWeaponType());
+
+    Player& rifleman = Make();
+    rifleman.Init("Gun_AK47", "", WeaponType::None);
+    rifleman.ChangeGunImmediatlyToSniper();  // nothing to change to: the rifle stays
+    ASSERT_TRUE(rifleman.CurWeapon());
+    EXPECT_EQ("Gun_AK47", rifleman.CurWeapon()->Name());
+}
+
 /// One press a player can make, by name so that a failing sequence reads.
 struct Press {
     const char* name;
