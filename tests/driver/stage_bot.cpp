@@ -46,8 +46,8 @@ constexpr const char* kMapPage = "MapPage";
 constexpr const char* kStartButton = "Start";
 constexpr double kTapSeconds = 20;  ///< Of the run, for a page's button to show.
 
-constexpr double kReachSeconds = 60;   ///< Of game time from the menu (or the start) into a battle.
-constexpr double kSettleSeconds = 60;  ///< Of game time from the battle's end back to the menu.
+constexpr double kReachSeconds = 60;   ///< Of the run, from the menu (or the start) into a battle.
+constexpr double kSettleSeconds = 60;  ///< Of the run, from the battle's end back to the menu.
 constexpr float kMaxDragPixels = 60;
 constexpr float kAimedDegrees = 2.5f;    ///< Close enough to fire without the probe's say.
 constexpr float kCloseMetres = 3;        ///< Nearer than this, it backs off.

@@ -50,9 +50,9 @@ private:
 class StageBot {
 public:
     struct Options {
-        double stallSeconds = 40;   ///< Of game time without change.
-        double limitSeconds = 900;  ///< Of game time for one stage.
-        double shotSeconds = 0;     ///< Game seconds between pictures; 0 takes none.
+        double stallSeconds = 40;   ///< Of the run without change (real seconds, which a pause does not stop).
+        double limitSeconds = 900;  ///< Of the run for one battle.
+        double shotSeconds = 0;     ///< Seconds of the run between pictures; 0 takes none.
     };
 
     StageBot(Driver& driver, Options options);
