@@ -1,8 +1,11 @@
 #include "app/top_bar.h"
 
 #include "app/game_audio_manager.h"
+#include "app/image_manager.h"
 #include "app/ui_manager.h"
+#include "app/ui_pool.h"
 #include "app/ui_text.h"
+#include "battle_ui/earn_money_effect.h"
 #include "data/items/consume_data_system.h"
 #include "data/items/energy_system.h"
 #include "engine/scene/scene_object.h"
@@ -151,8 +154,24 @@ void TopBar::OpenStore() {
     pages->ShowPage("StorePage", false);
 }
 
-void TopBar::ShowMoneyEffect(ConsumeType, int) {
-    Refresh();
+void TopBar::ShowMoneyEffect(ConsumeType type, int count) {
+    if (count == 0 || (type != ConsumeType::Coin && type != ConsumeType::Diamond)) return;
+    SceneObject* target = (type == ConsumeType::Coin ? coinPos : diamondPos).TryGet();
+    ImageManager* images = ImageManager::Instance();
+    UIManager* pages = UIManager::Instance();
+    UIPool* pool = pages ? pages->uiPool.TryGet() : nullptr;
+    if (!target || !images || !pool) return;
+    auto sprite = images->GetSprite(type);
+    for (int i = 0; i < FlyingIcons(count); ++i) {
+        if (EarnMoneyEffect* icon = pool->SetUIPool<EarnMoneyEffect>(UIPoolRoot::NormalRoot, false, Vec3(0)))
+            icon->Init(target, sprite);
+    }
+}
+
+int TopBar::FlyingIcons(int count) {
+    if (count <= kFewIconsUpTo) return kFewIcons;
+    if (count <= kSomeIconsUpTo) return kSomeIcons;
+    return kManyIcons;
 }
 
 }  // namespace mortwake

@@ -17,6 +17,9 @@ public:
     static constexpr int kShareDiamonds = 100;  ///< The one-time reward for sharing.
     static constexpr int kAdvertDiamonds = 20;  ///< The reward for watching the bar's advert.
     static constexpr int kDiamondId = 11004;    ///< The item the two rewards show in the award pop-up.
+    /// Icons that fly for a gain of up to the first count, up to the second, and beyond.
+    static constexpr int kFewIconsUpTo = 100, kSomeIconsUpTo = 500;
+    static constexpr int kFewIcons = 3, kSomeIcons = 6, kManyIcons = 20;
 
     Ref<Label> DiamondNum, CoinNum, EnergyNum;
     Ref<Button> FaceBookBtn, ADSBtn, OptionBtn, BackBtn;
@@ -33,9 +36,9 @@ public:
     /// The back button, labelled EXIT on the main page and BACK elsewhere.
     void ShowBack(bool isShow);
     void CheckHaveNewMail();
-    /// `count` of a currency flying into its counter.
-    // TODO: the flight itself (the money effect of the pool); until it is in, the counters redraw at once.
+    /// Icons of a gained currency (coins or diamonds) flying into its counter: more for more.
     void ShowMoneyEffect(ConsumeType type, int count);
+    static int FlyingIcons(int count);
 
     void OptionClick();
     void MailClick();

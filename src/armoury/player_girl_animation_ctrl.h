@@ -21,7 +21,8 @@ public:
     float needTime = kDefaultClipSeconds;
 
     void PlayShowAni();
-    /// Seconds of that clip in the animator's graph, or 0 when it has none.
+    /// Seconds of that clip in the animator's graph (or of the clip its show state of that name plays), or 0 when it
+    /// has none.
     float GetAniClipLength(const std::string& name) const;
 
 protected:

@@ -130,10 +130,8 @@ void PausePop::ExitClick() {
     UIManager* pages = UIManager::Instance();
     FightingDataManager* battle = FightingDataManager::Instance();
     if (IsEndless(battle ? battle->curStageData : nullptr)) {
-        if (fight) {
-            fight->ContinueGame();
-            fight->SetGameOver(false, false);
-        }
+        if (fight) fight->ContinueGame();
+        if (pages) pages->SetGameOver(false, false);
         return;
     }
     if (fight) {

@@ -10,6 +10,7 @@
 #include "app/ui_text.h"
 #include "battle/game_scene.h"
 #include "battle/player.h"
+#include "battle_ui/earn_money_effect.h"
 #include "battle_ui/settle_target_child.h"
 #include "battle_ui/stage_info_reward_child.h"
 #include "data/items/consume_data_system.h"
@@ -27,6 +28,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_image.h"
 #include "sdk/manager/sdk_manager.h"
 #include "sdk/publisher/krv_sdk.h"
 #include "stage/fighting_data_manager.h"
@@ -257,14 +259,17 @@ void SettlePage::InitPropsAndGift(const StageData* stage, bool won) {
 
 Routine SettlePage::ShowPropEffect(float wait) {
     co_await Seconds(wait);
-    if (UIManager* pages = UIManager::Instance()) {
-        if (UIPool* pool = pages->uiPool.TryGet()) pool->GameOverDestory();
-    }
+    UIManager* pages = UIManager::Instance();
+    UIPool* pool = pages ? pages->uiPool.TryGet() : nullptr;
+    if (pool) pool->GameOverDestory();
     for (int i = 0; i < propCellCount_; ++i) {
         const size_t index = static_cast<size_t>(firstPropCell_ + i);
         CommonItem* cell = index < dropItems.size() ? dropItems.at(index).TryGet() : nullptr;
         if (!cell) continue;
-        // TODO: the flying coin of each cell (EarnMoneyEffect towards propTarget), once the battle's effects are in.
+        if (EarnMoneyEffect* coin = pool ? pool->SetSinglePool<EarnMoneyEffect>(UIPoolRoot::NormalRoot) : nullptr) {
+            UiImage* icon = cell->icon.TryGet();
+            coin->Init(propTarget.TryGet(), icon ? icon->sprite : nullptr);
+        }
         cell->Owner().SetActive(false);
     }
     co_await Seconds(kCoinRedrawDelay);

@@ -162,5 +162,23 @@ TEST_F(SkinBinderTest, ABentPartListsItsBonesOncePerSubMeshWithTheRootForAMissin
     EXPECT_EQ(bent->mesh->boneIndices.at(corner).x, 3);
 }
 
+TEST_F(SkinBinderTest, ARigidPartHangsACopyOnTheHeadBone) {
+    SceneObject& source = world.CreateObject("Goggles");
+    source.AddChild("Lens");
+    auto& skin = source.AddComponent<PlayerSkin>();
+    skin.bindSkinnedMesh = false;
+    skin.placeHolder = PlayerSkinPlaceHolder::Eye;
+    binder->BuildPlayer(skin, "Goggles");
+    SceneObject* built = Part("Goggles");
+    ASSERT_TRUE(built);
+    SceneObject* head = binder->headBone.TryGet();
+    EXPECT_EQ(built->Parent(), head);
+    EXPECT_LT(glm::length(built->Position() - head->Position()), 1e-4f);
+    EXPECT_EQ(built->Layer(), PlayerSkinBinder::kPartLayer);
+    ASSERT_TRUE(built->Find("Lens"));
+    EXPECT_NE(built->Find("Lens")->Layer(), PlayerSkinBinder::kPartLayer) << "only the part's own object moves layer";
+    EXPECT_TRUE(source.ActiveSelf()) << "the template is copied, not taken";
+}
+
 }  // namespace
 }  // namespace mortwake

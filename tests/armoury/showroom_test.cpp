@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/ui_manager.h"
 #include "armoury/gun_show_camera.h"
+#include "armoury/player_girl_animation_ctrl.h"
 #include "armoury/ui_gun_model.h"
 #include "armoury/ui_gun_scene.h"
 #include "armoury/ui_main_scene.h"
@@ -10,6 +12,7 @@
 #include "data/player/player_data_system.h"
 #include "data/weapon/weapon_base_data.h"
 #include "data/weapon/weapon_data_system.h"
+#include "engine/anim/animator.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
@@ -111,6 +114,24 @@ TEST_F(ShowroomTest, TheRolePagesShowTheChosenRoleAloneAndADragTurnsIt) {
     world.Step(kFrame);
     EXPECT_GT(glm::degrees(glm::angle(front.Rotation() * glm::inverse(rest))), 1.0f);
 
+    // A drag that begins over a page does not turn the role, even once it leaves the page.
+    Input::BeginFrame();
+    Input::InjectTouch(0, Input::TouchAction::Up, {960, 300});
+    world.Step(kFrame);
+    Step(60);  // the last turn's inertia dies away
+    UIManager::Instance()->ShowMessagePop("WATCH_FAILED");
+    Step(2);
+    const Quat before = front.Rotation();
+    Input::BeginFrame();
+    Input::InjectTouch(0, Input::TouchAction::Down, {640, 360});
+    world.Step(kFrame);
+    for (int i = 1; i <= 5; ++i) {
+        Input::BeginFrame();
+        Input::InjectTouch(0, Input::TouchAction::Move, {640.0f + 60 * i, 360});
+        world.Step(kFrame);
+    }
+    EXPECT_LT(glm::degrees(glm::angle(front.Rotation() * glm::inverse(before))), 0.01f);
+
     // Any other backdrop hides the characters but keeps the showroom.
     scenes->SetScenes(UIScenesType::None);
     EXPECT_TRUE(roles->Owner().ActiveSelf());
@@ -182,6 +203,23 @@ TEST_F(ShowroomTest, NewGunsArePresentedOneAtATimeInTheOrderObtained) {
     closeUp.Close();
     EXPECT_TRUE(guns->showGunQueue.empty());
     EXPECT_FALSE(closeUp.Owner().ActiveSelf());
+}
+
+TEST_F(ShowroomTest, TheGirlRunsThroughHerShowPosesEachAsLongAsItsClip) {
+    PlayerData& player = PlayerDataSystem::Player();
+    player.passStageID = kChapterThreeStage;
+    scenes->SetScenes(UIScenesType::Main);
+    ASSERT_TRUE(roles->PlayerGirl->ActiveSelf());
+    auto* girl = roles->PlayerGirl->GetComponent<PlayerGirlAnimationCtrl>();
+    ASSERT_TRUE(girl && girl->animator);
+    const float clip = girl->needTime;
+    EXPECT_GT(clip, 1.0f);
+    std::vector<std::string> seen{std::string(girl->animator->CurrentStateName())};
+    for (int i = 0; i < 3; ++i) {
+        Step(static_cast<int>(clip / kFrame) + 2);
+        seen.emplace_back(girl->animator->CurrentStateName());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"show01", "show01", "show02", "show03"}));
 }
 
 }  // namespace

@@ -5,15 +5,18 @@
 #include "app/ui_text.h"
 #include "battle/game_scene.h"
 #include "battle/player.h"
+#include "battle_ui/earn_money_effect.h"
 #include "battle_ui/fighting_page.h"
 #include "battle_ui/game_over_page.h"
 #include "battle_ui/pause_pop.h"
+#include "battle_ui/pause_target_child.h"
 #include "battle_ui/relive_page.h"
 #include "battle_ui/settle_page.h"
 #include "battle_ui/stage_info_reward_child.h"
 #include "data/items/consume_data_system.h"
 #include "data/stages/stage_data.h"
 #include "data/stages/stage_data_system.h"
+#include "data/stages/stage_target_data.h"
 #include "data/weapon/weapon_base_data.h"
 #include "data/weapon/weapon_data_system.h"
 #include "desktop/local_publisher.h"
@@ -215,7 +218,9 @@ TEST_F(ResultPagesTest, TheGiftGunIsGivenOnceAndOnlyThePropCellsTurnIntoCoins) {
     battle->SettleGame(true);
     SettlePage* page = pages->ShowPage<SettlePage>();
     ASSERT_EQ(page->dropItems.size(), 2u);  // the prop, then the gun
-    Step(3.5f);
+    Step(2.2f);
+    EXPECT_EQ(world.FindComponents<EarnMoneyEffect>().size(), 1u) << "one coin flies for the one prop cell";
+    Step(1.3f);
     EXPECT_FALSE(page->dropItems.at(0)->Owner().ActiveSelf()) << "the prop flew off as coins";
     EXPECT_TRUE(page->dropItems.at(1)->Owner().ActiveSelf()) << "the gift gun's cell stays";
     EXPECT_EQ(page->addCoinNum, stage->chapterID * SettlePage::kCoinsPerPropPerChapter);
@@ -244,6 +249,28 @@ TEST_F(ResultPagesTest, LeavingAnEndlessBattleFromThePauseEndsItThroughTheGameOv
     EXPECT_EQ(over->failedTxt->key, "GAME_Finished");
     EXPECT_FLOAT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(pages->GetPage<LoadingPage>());
+}
+
+TEST_F(ResultPagesTest, ThePauseStarsOnlyCountingTargetsThatAreAlreadyMet) {
+    struct Case {
+        StageTargetType type;
+        float goal;
+        float progress;
+        bool starred;
+    };
+    SceneObject& line = world.CreateObject("Line");
+    auto& child = line.AddComponent<PauseTargetChild>();
+    for (const Case& row :
+         {Case{StageTargetType::KillNum, 20, 20, true}, Case{StageTargetType::HeadShotNum, 5, 2, false},
+          Case{StageTargetType::DoubleKill, 1, 3, true},
+          Case{StageTargetType::LimtedTime, 180, 40, false},  // judged only at the end
+          Case{StageTargetType::HitPercent, 0.5f, 0.9f, false}}) {
+        StageTargetData target;
+        target.targetType = row.type;
+        target.targetNum = row.goal;
+        target.curnum = row.progress;
+        EXPECT_EQ(child.Init(target), row.starred) << static_cast<int>(row.type);
+    }
 }
 
 TEST_F(ResultPagesTest, ThePauseHoldsTheBattleAndItsButtonsDoWhatTheySay) {
@@ -323,6 +350,32 @@ TEST_F(PendingAdvertTest, WhileTheReviveAdvertIsUndecidedNothingElseEndsTheOffer
     page->OnBack();
     EXPECT_EQ(gaveUp, 1);
     EXPECT_EQ(revived, 0);
+}
+
+TEST_F(PendingAdvertTest, WhileTheDoubleRewardIsUndecidedTheSettlementStays) {
+    FightingDataManager* battle = FightingDataManager::Instance();
+    battle->StageInit(*StageDataSystem::GetData(kFirstStage));
+    battle->SettleGame(true);
+    UIManager* pages = UIManager::Instance();
+    SettlePage* page = pages->ShowPage<SettlePage>();
+    Frames(90);  // the targets' reveal
+    ASSERT_TRUE(page->adsBtn->Owner().ActiveInHierarchy());
+    const int before = ConsumeDataSystem::GetCount(ConsumeType::Coin);
+    page->ADSClick();
+    Frame();
+    LocalAdvertCard* card = world.FindComponent<LocalAdvertCard>();
+    ASSERT_TRUE(card);
+    page->ConfirmClick();
+    page->OnBack();
+    EXPECT_TRUE(page->IsShown()) << "leaving now would pay after the page has gone";
+    EXPECT_FALSE(pages->GetPage<LoadingPage>());
+
+    card->Finish(true);
+    Frames(2);
+    EXPECT_TRUE(page->IsDoubled());
+    EXPECT_GT(ConsumeDataSystem::GetCount(ConsumeType::Coin), before);
+    page->ConfirmClick();
+    EXPECT_FALSE(page->IsShown());
 }
 
 }  // namespace

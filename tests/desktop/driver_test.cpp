@@ -190,6 +190,8 @@ TEST(Script, EveryLineIsCheckedBeforeAnyRuns) {
              Case{"touch 1 down 1 y\n", "s.txt:1: bad position 1 y"},
              Case{"key Esc down\n", "s.txt:1: no key is named \"Esc\""},
              Case{"clock 60\n", "s.txt:1: clock wants +SECONDS, not \"60\""},
+             Case{"tap \"(singleton) UIManager/Canvas/MainRoot/MainPage/Start\"\n", ""},
+             Case{"tap (singleton) UIManager/Canvas\n", "s.txt:1: \"tap\" takes 1 word(s) after it, not 2"},
          }) {
         Script script;
         std::string error;

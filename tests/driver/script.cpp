@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <iomanip>
 #include <sstream>
 
 #include "driver/driver.h"
@@ -52,7 +53,8 @@ bool Script::Parse(std::string_view text, std::string_view fileName, std::string
     for (int number = 1; std::getline(lines, line); ++number) {
         std::istringstream words(line);
         Step step{number, {}};
-        for (std::string word; words >> word;) step.words.push_back(word);
+        // A word in double quotes may hold spaces, as the path of a page under "(singleton) UIManager" does.
+        for (std::string word; words >> std::quoted(word);) step.words.push_back(word);
         if (step.words.empty() || step.words[0].starts_with('#')) continue;
         if (std::string why = Check(step); !why.empty()) {
             *error = fmt::format("{}:{}: {}", fileName_, number, why);

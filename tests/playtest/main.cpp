@@ -95,7 +95,8 @@ int main(int argc, char** argv) {
             ->check(CLI::IsMember({"local", "editor", "none"}));
     };
     std::string scriptFile;
-    CLI::App* script = app.add_subcommand("script", "Runs a script, one step a line");
+    CLI::App* script =
+        app.add_subcommand("script", "Runs a script, one step a line; a word in double quotes may hold spaces");
     script->add_option("FILE", scriptFile, "The script")->required();
     addGameFlags(script);
     CLI::App* content = app.add_subcommand("content", "Loads and checks every resource");

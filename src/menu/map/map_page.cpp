@@ -153,6 +153,8 @@ void MapPage::Hide() {
 void MapPage::Close() {
     // TODO: close the special-stage panel first, once it is in.
     GamePage::Close();
+    // Closed for a battle: the page comes back as a fresh one would, working its choice out anew.
+    isNeedRechoice = true;
 }
 
 void MapPage::Refresh() {

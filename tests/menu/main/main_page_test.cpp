@@ -5,8 +5,10 @@
 #include "app/ui_text.h"
 #include "data/data_manager.h"
 #include "data/items/consume_data_system.h"
+#include "data/store/recommand_gift_config_system.h"
 #include "data/store/store_data.h"
 #include "data/store/store_data_system.h"
+#include "menu/main/main_recommand_gift.h"
 #include "menu/menu_world.h"
 
 namespace mortwake::testing {
@@ -30,6 +32,10 @@ void ExpectProgressShown(const Progress& test) {
     EXPECT_EQ(test.gated, main->lock_talent->ActiveSelf()) << "talents and gear after chapter 1";
     EXPECT_EQ(test.gated, main->lock_equip->ActiveSelf());
     EXPECT_EQ(!test.gated, main->bossChallengeBtn->ActiveSelf()) << "the boss challenge after chapter 1";
+    int offered = 0, shown = 0;
+    for (const auto& row : RecommandGiftConfigSystem::RecommendGiftConfigs()) offered += row->CheckIsActive() ? 1 : 0;
+    for (const auto& tile : main->gifts) shown += tile->Owner().ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(offered, shown) << "a tile for every pack recommended at this point of the story";
 }
 
 TEST(MainPageTest, AtTheStartOfTheStoryOnlyTheFirstAreasAreOpen) {

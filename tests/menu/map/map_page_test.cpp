@@ -292,6 +292,7 @@ TEST_F(MapPageTest, StartingSpendsTheEnergyOnceAndBackCannotCancelThePaidStart) 
     EXPECT_TRUE(map.IsShown()) << "Back waits while the paid start fades to black";
     menu.Seconds(2);
     EXPECT_FALSE(map.IsShown()) << "the map closes once the screen is black";
+    EXPECT_TRUE(map.isNeedRechoice) << "after the battle it opens on the passed chapter again";
     EXPECT_TRUE(menu.pages->isCanBack);
     EXPECT_EQ(13, StageDataSystem::historyID);
     EXPECT_EQ(&stage, FightingDataManager::Instance()->curStageData) << "the battle is set up for the stage";

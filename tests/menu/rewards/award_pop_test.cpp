@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/common_item.h"
+#include "app/top_bar.h"
+#include "battle_ui/earn_money_effect.h"
 #include "data/game_data_links.h"
 #include "menu/menu_world.h"
 
@@ -66,6 +68,25 @@ TEST_F(AwardPopTest, AwardsInQuickSuccessionOpenApartAndBackClosesTheTopmostFirs
     EXPECT_EQ(10, shown[0]->diamondNum) << "the later one, drawn on top";
     menu.PressEscape();
     EXPECT_TRUE(ShownAwards(*menu.pages).empty());
+}
+
+TEST_F(AwardPopTest, ClosingFliesTheCurrenciesIntoTheShownTopBar) {
+    auto flying = [this] {
+        int count = 0;
+        for (EarnMoneyEffect* icon : menu.world.FindComponents<EarnMoneyEffect>(true))
+            count += icon->Owner().ActiveSelf() ? 1 : 0;
+        return count;
+    };
+    menu.pages->ShowAward({11004, 11003}, {50, 1000});
+    ShownAwards(*menu.pages).at(0)->Close();
+    EXPECT_EQ(0, flying()) << "without a top bar on screen nothing flies";
+
+    menu.pages->ShowTopBar(true, true);
+    menu.pages->ShowAward({11004, 11003, 11005}, {50, 1000, 9});
+    ShownAwards(*menu.pages).at(0)->Close();
+    EXPECT_EQ(TopBar::kFewIcons + TopBar::kManyIcons, flying()) << "3 for 50 diamonds, 20 for 1000 coins, none for DNA";
+    menu.Seconds(2);
+    EXPECT_EQ(0, flying()) << "every icon has arrived and gone back to the pool";
 }
 
 TEST_F(AwardPopTest, TheGameDataReachesTheAwardThroughItsLink) {
