@@ -93,8 +93,9 @@ private:
     SceneObject* WidgetOn(const std::string& page, const std::string& widget) const;
     /// Taps the widget once it shows, waiting up to `seconds`.
     bool TapWhenShown(const std::string& page, const std::string& widget, double seconds, std::string& problem);
-    /// One frame, or a picture when one is due.
+    /// One frame, or a picture when one is due; an advert on the screen is skipped first, as a player would.
     void Frame();
+    void SkipAdvert();
 
     Driver& driver_;
     Options options_;
