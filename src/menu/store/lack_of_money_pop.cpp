@@ -41,6 +41,12 @@ std::string ItemName(int id) {
     return item ? LanguageManager::Translate(item->name) : std::string();
 }
 
+/// A count and an item name; Chinese runs them together, English parts them with a space.
+std::string Amount(int count, int id) {
+    const char* gap = LanguageManager::curLanguageType() == LanguageType::English ? " " : "";
+    return std::to_string(count) + gap + ItemName(id);
+}
+
 }  // namespace
 
 int LackOfMoneyPop::AdsAmount(ConsumeType type) {
@@ -104,14 +110,13 @@ void LackOfMoneyPop::Show() {
     if (SceneObject* panel = content.TryGet()) panel->SetActive(true);
     if (SceneObject* panel = adsContentTran.TryGet()) panel->SetActive(false);
     SetLabel(adsBtnTxt, LanguageManager::Translate("Watch_AD"));
-    std::string sentence =
-        LanguageManager::Translate("YOU_Lack") + std::to_string(lacknum) + ItemName(static_cast<int>(lacktype));
+    std::string sentence = LanguageManager::Translate("YOU_Lack") + Amount(lacknum, static_cast<int>(lacktype));
     if (storeData) {
         SetLabel(buyText, LanguageManager::Translate("BUY") + "  " + storeData->mPriceNum());
         sentence += "\n" + LanguageManager::Translate("Will_Buy") + LanguageManager::Translate(storeData->name);
         if (!storeData->rewardID.empty() && !storeData->rewardCount.empty()) {
             sentence += "(" + LanguageManager::Translate("INCLUDE") + ":" +
-                        std::to_string(storeData->rewardCount.front()) + ItemName(storeData->rewardID.front()) + ")";
+                        Amount(storeData->rewardCount.front(), storeData->rewardID.front()) + ")";
         }
     }
     SetLabel(tip, sentence);
