@@ -441,6 +441,10 @@ void UIManager::JumpPage(GoToPageType pageType) {
 }
 
 void UIManager::ShowLackOfMoney(ConsumeType type, float num, Action<bool> buyBack, Action<> refresh) {
+    if (type == ConsumeType::Money) {
+        ShowTip("BUY_FAILED");
+        return;
+    }
     if (type == ConsumeType::ReliveCoin) {
         ShowPage<LackOfMoneyPop>(true, [&](LackOfMoneyPop& pop) {
             pop.SetBuyType(type, static_cast<int>(num), std::move(buyBack), std::move(refresh));
@@ -451,20 +455,21 @@ void UIManager::ShowLackOfMoney(ConsumeType type, float num, Action<bool> buyBac
     if (type != ConsumeType::Coin && type != ConsumeType::Diamond) return;
     SDKManager* sdk = SDKManager::Instance();
     if (!sdk) return;
-    DataManager* hub = DataManager::Instance();
-    if (hub && sdk->GetSeverString("RecommendPay", "0") != "0" &&
-        hub->userScore().GetLackPushStore(static_cast<int>(type))) {
-        // TODO: show that offer through the recommended-gift pop-up and stop, once it is in; until then the advert
-        // tip below stands in for it.
-    }
     constexpr int kCoinAds = -10;
     constexpr int kDiamondAds = -11;
-    if (sdk->GetADSNum(type == ConsumeType::Coin ? kCoinAds : kDiamondAds) <= 0) {
+    const int playsLeft = sdk->GetADSNum(type == ConsumeType::Coin ? kCoinAds : kDiamondAds);
+    // A shortage the rating answers with a store offer goes no further.
+    DataManager* hub = DataManager::Instance();
+    if (hub && sdk->GetSeverString("RecommendPay", "0") != "0") {
+        UserScore& score = hub->userScore();
+        if (score.GetNomalStore(score.GetPushConfig(static_cast<int>(type), UserScoreType::MoneyLack))) return;
+    }
+    if (playsLeft <= 0) {
         log::Error("免费福利次数不足");
         return;
     }
     // TODO: AdsTipPop.ShowAdTip(type) once the advert tip pop-up is in; a page not yet in shows nothing.
-    if (HasPage("AdsTipPop")) ShowPage("AdsTipPop", true);
+    if (HasPage("AdsTipPop")) ShowPage("AdsTipPop", false);
 }
 
 void UIManager::ShowAward(const std::vector<std::string>& itemstring) {

@@ -155,7 +155,8 @@ public:
     /// The top bar's flight of `count` of a currency into its counter; nothing for 0 or without a shown bar.
     void ShowMoneyEffect(ConsumeType type, int count);
     /// The shortage path: the lack-of-money pop-up for revive coins; for any other currency a tip, then for coins
-    /// and diamonds the advert tip while today's videos last. `num` is the amount wanted, cut to a whole number.
+    /// and diamonds the advert tip while today's videos last and the rating offers no pack. `num` is the amount
+    /// wanted, cut to a whole number.
     void ShowLackOfMoney(ConsumeType type, float num, Action<bool> buyBack = {}, Action<> refresh = {});
     // TODO: ShowWarnGunPage, ShowRecommendPop, ShowAdsRecommend, ShowBoxRewards, ShowStorePop and
     // ShowDialogue, once the pages and tables they hand their data to are in.

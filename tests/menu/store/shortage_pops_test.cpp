@@ -3,6 +3,7 @@
 #include "app/common_item.h"
 #include "app/message_pop.h"
 #include "app/ui_text.h"
+#include "battle_ui/relive_page.h"
 #include "data/items/consume_data_system.h"
 #include "data/items/energy_system.h"
 #include "data/store/store_data.h"
@@ -190,6 +191,20 @@ TEST_F(LackOfMoneyPopTest, AReviveShortageOffersItsPackAndNoVideoAndPaysThePackO
     EXPECT_EQ(1, ShownSystemPops<AwardPop>(*menu.pages));
 }
 
+TEST_F(LackOfMoneyPopTest, TheRevivePageShortOfCoinsOffersThePackAndRedrawsItsCountOnceBought) {
+    Hold(ConsumeType::ReliveCoin, 0);
+    Hold(ConsumeType::Diamond, 30);
+    RelivePage* revive = menu.pages->ShowPage<RelivePage>();
+    ASSERT_TRUE(revive);
+    revive->ExchangeClick();
+    LackOfMoneyPop* pop = Shown();
+    ASSERT_TRUE(pop);
+    EXPECT_EQ(1, pop->lacknum);
+    pop->BuyClick();
+    EXPECT_EQ(1, Count(ConsumeType::ReliveCoin));
+    EXPECT_EQ(std::to_string(revive->reliveNum) + "/1", revive->reliveCoinNumTxt->text);
+}
+
 TEST_F(LackOfMoneyPopTest, AReviveShortageClosesAtTheFirstClose) {
     Hold(ConsumeType::ReliveCoin, 0);
     menu.pages->ShowLackOfMoney(ConsumeType::ReliveCoin, 1, {}, {});
@@ -248,6 +263,7 @@ TEST_F(LackOfMoneyPopTest, OtherShortagesOnlyTellTheirTip) {
     Hold(ConsumeType::Coin, 0);
     menu.pages->ShowLackOfMoney(ConsumeType::Coin, 500, {}, {});
     menu.pages->ShowLackOfMoney(ConsumeType::DNA, 5, {}, {});
+    menu.pages->ShowLackOfMoney(ConsumeType::Money, 6, {}, {});
     EXPECT_FALSE(Shown());
 }
 
