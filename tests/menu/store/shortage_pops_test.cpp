@@ -10,6 +10,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
+#include "menu/map/map_page.h"
+#include "menu/map/stage_info.h"
 #include "menu/menu_world.h"
 #include "menu/rewards/award_pop.h"
 #include "menu/store/energy_pop.h"
@@ -90,6 +92,22 @@ TEST_F(EnergyPopTest, OpensOnVegetablesAndEnablesOnlyTheCansHeldAndTheVideoWhile
     EXPECT_EQ("+1", pop.converNumTxt->text);
     EXPECT_EQ("WATCHED", pop.adsBtnTxt->key);
     EXPECT_FALSE(pop.watchBtn->Interactable());
+}
+
+TEST_F(EnergyPopTest, StartingAStageWithoutEnergyOpensItOverTheMap) {
+    MapPage* map = menu.pages->ShowPage<MapPage>();
+    ASSERT_TRUE(map);
+    menu.Seconds(0.5f);
+    Energy(0);
+    map->stageInfo->BeginGameBtn();
+    menu.Frames(2);
+    auto* pop = menu.pages->GetPage<EnergyPop>();
+    ASSERT_TRUE(pop);
+    EXPECT_TRUE(pop->IsShown());
+    EXPECT_TRUE(map->IsShown()) << "the battle did not start";
+    pop->OnBack();
+    EXPECT_FALSE(pop->IsShown());
+    EXPECT_TRUE(map->IsShown());
 }
 
 TEST_F(EnergyPopTest, CansAddTheirPointsUpToTheCapAndAreKeptWhenTheBarIsFull) {
