@@ -1,10 +1,10 @@
-// The bar above an enemy's head: _Color up to _Slider (0..1) of its width, _BackColor beyond, drawn over the body.
+// The bar above an enemy's head: _Color (the material sets it) up to _Slider (0..1) of its width, _BackColor
+// beyond, drawn over the body.
 #pragma queue Transparent+10
 #pragma blend alpha
 #pragma zwrite off
 #pragma cull off
 #pragma default _Slider 1
-#pragma default _Color 0.85 0.16 0.12 1
 #pragma default _BackColor 0.08 0.08 0.08 0.75
 #include "UnlitSurface.glsli"
 

@@ -190,7 +190,8 @@ def write_street(path, street: Street, name: str) -> int:
 #     waves Front task at 32         # a wave point started by the task, its places 32 m along
 #       3 E_MAN1 delay 1 every 1.5 break
 #     waves Street box 22 at 50 then Behind 4   # started by a box across the road; 4 s after its last enemy it
-#       4 E_MAN1,E_MAN2 every 1                 # starts the point Behind
+#       4 E_MAN1,E_MAN2 every 1                 # starts the point Behind ("cleared Behind 4": 4 s after its
+#                                               # last enemy died)
 #     teach move 12                  # a lesson box across the road, 12 m along: move, then shoot
 #
 # A wave line is a count, the kinds (equally likely), and its delay, the seconds between enemies, and whether the
@@ -205,7 +206,7 @@ UNUSED_BOX_DEPTH = -20.0  # a spawn box that nothing enters: the point waits for
 STATE_MOVE = 6  # the state keys as the game stores them
 JUMP_AREA = 7
 JUMP_REACH = 3.0  # metres from the middle of a jump link to either end
-LINK_ALL_SPAWN, LINK_SPAWN = 2, 1
+LINK_ALL_SPAWN, LINK_ALL_DIE, LINK_SPAWN = 2, 3, 1
 TASK_KILL_TARGET = 3
 LESSONS = {"move": "TeachTrigger_Move", "shoot": "TeachTrigger_Shoot"}  # templates under Prefabs/ProcessObject
 
@@ -216,7 +217,7 @@ class WavePointDesign:
     at: float
     by_task: bool = False
     box: float | None = None
-    then: tuple | None = None  # (name, seconds)
+    then: tuple | None = None  # (link condition, name, seconds)
     waves: list = field(default_factory=list)
 
 
@@ -272,8 +273,9 @@ def parse_level(text: str) -> LevelDesign:
                     point.box = float(words.pop(0))
                 elif key == "at":
                     point.at = float(words.pop(0))
-                elif key == "then":
-                    point.then = (words.pop(0), float(words.pop(0)))
+                elif key in ("then", "cleared"):
+                    condition = LINK_ALL_SPAWN if key == "then" else LINK_ALL_DIE
+                    point.then = (condition, words.pop(0), float(words.pop(0)))
                 else:
                     raise ValueError(f"unknown word {key!r} in a wave point")
             design.points.append(point)
@@ -321,14 +323,36 @@ def _wave_point(point: WavePointDesign, start: float) -> dict:
         spawn_box = _box((0.0, UNUSED_BOX_DEPTH, point.at), (1.0, 1.0, 1.0))
     link = {"linked": False}
     if point.then:
-        link = {"linked": True, "linkedSpawnName": point.then[0], "linkCondition": LINK_ALL_SPAWN,
-                "linkEvnt": LINK_SPAWN, "delay": point.then[1]}
+        condition, name, delay = point.then
+        link = {"linked": True, "linkedSpawnName": name, "linkCondition": condition, "linkEvnt": LINK_SPAWN,
+                "delay": delay}
     return {"name": point.name, "rootTrans": _trans((0.0, 0.0, point.at)), "createSpawnCollider": True,
             "linkInfo": link, "spawnCollider": spawn_box, "spawnPoints": places, "spawnInfo": waves}
 
 
+def check_level(design: LevelDesign) -> None:
+    """The rules a level must keep that the game cannot mend in play: spawn points found by unique names, links
+    and the task naming points that exist, and no point or wave without enemies."""
+    names = [point.name for point in design.points]
+    if len(set(names)) != len(names):
+        raise ValueError(f"wave points share a name: {names}")
+    for point in design.points:
+        if not point.waves:
+            raise ValueError(f"wave point {point.name} has no wave")
+        if any(wave["num"] <= 0 or not wave["kinds"] for wave in point.waves):
+            raise ValueError(f"wave point {point.name} has a wave that never ends or sends nobody")
+        if point.then and point.then[1] not in names:
+            raise ValueError(f"wave point {point.name} starts {point.then[1]}, which is no wave point")
+    starters = {p.name for p in design.points if p.by_task or p.box is not None}
+    starters |= {p.then[1] for p in design.points if p.then}
+    for point in design.points:
+        if point.name not in starters:
+            raise ValueError(f"nothing starts wave point {point.name}, so the kill task would wait for ever")
+
+
 def level_record(design: LevelDesign, theme: kit.Theme) -> dict:
     """The level record as the game reads it (SceneData/Level/<id>.level)."""
+    check_level(design)
     spawn = {"defineFog": True, "fogColor": theme.fog, "fogStart": 25.0, "fogEnd": float(theme.fog_far),
              "root": _trans((0.0, 0.0, design.start)),
              "paths": [{"index": 0, "startPoint": _trans((0.0, 0.5, design.start)),

@@ -1,5 +1,6 @@
 """Checks on what the recipes make: the skeleton contract, planted feet, seamless loops, levels, repeatable output."""
 
+import json
 import sys
 import tempfile
 import unittest
@@ -19,7 +20,8 @@ from kit.gltf import read  # noqa: E402
 from kit.moves import Moves  # noqa: E402
 from kit.raster import Model  # noqa: E402
 from kit.skeleton import HUMANOID, Build, humanoid, identity_rotations  # noqa: E402
-from places.make_places import STREETS, make_street  # noqa: E402
+from kit import place, street  # noqa: E402
+from places.make_places import LEVELS, STREETS, make_level, make_street  # noqa: E402
 from sounds.make_sounds import make_sound  # noqa: E402
 from weapons.make_weapons import GUNS, make_gun  # noqa: E402
 from videos import make_intro as intro  # noqa: E402
@@ -192,6 +194,33 @@ class Output(unittest.TestCase):
             self.assertGreater(len(colliders), 20)
             self.assertTrue(all(len(n["extras"]["size"]) == 3 for n in colliders))
             self.assertLess(doc["nodes"][0]["extras"]["triangles"], 100_000)
+
+
+class Levels(unittest.TestCase):
+    def test_every_stage_text_makes_a_record_whose_task_and_links_name_its_points(self):
+        for description in sorted(LEVELS.glob("*.txt")):
+            with tempfile.TemporaryDirectory() as folder:
+                make_level(Path(folder), description.stem, description)
+                record = json.loads((Path(folder) / f"SceneData/Level/{description.stem}.level").read_text())
+            names = [point["name"] for point in record["waveSpawns"]]
+            self.assertEqual(record["process"]["MainTask"]["MonterControllers"], names, description.name)
+            self.assertTrue(any(record["process"]["MainTask"]["ControlKey"]), description.name)
+            for point in record["waveSpawns"]:
+                if point["linkInfo"]["linked"]:
+                    self.assertIn(point["linkInfo"]["linkedSpawnName"], names)
+                for wave in point["spawnInfo"]:
+                    weights = [kind["weight"] for kind in wave["waveInfos"]]
+                    self.assertEqual(weights, sorted(weights))  # cumulative
+                    self.assertGreater(wave["num"], 0)
+
+    def test_a_level_that_would_leave_its_kill_task_waiting_is_refused(self):
+        base = "street Outskirts\ntask kill TASK_CLEAR_STREET\nwaves Front task at 30\n  2 E_MAN1\n"
+        for broken in (base + "waves Front box 20 at 40\n  2 E_MAN1\n",  # two points of one name
+                       base + "waves Lost at 40\n  2 E_MAN1\n",  # nothing starts it
+                       base.replace("at 30", "at 30 then Nowhere 2"),  # a link to no point
+                       base + "waves Empty box 20 at 40\n"):  # no wave
+            with self.assertRaises(ValueError, msg=broken):
+                street.level_record(street.parse_level(broken), place.THEMES["Outskirts"])
 
 
 class Video(unittest.TestCase):

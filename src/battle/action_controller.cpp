@@ -20,7 +20,8 @@ DESCRIBE(ActionController, Component,
 namespace {
 
 constexpr float kLookMaxDegrees = 90;
-constexpr const char* kReloadStates[] = {"Reload", "SnipeReload"};
+constexpr float kHandTurnRate = 10;  ///< Per second.
+constexpr const char* kCuttableStates[] = {"Reload", "SnipeReload", "ChangeGun"};
 constexpr const char* kHoldState = "Hold";
 
 /// An angle in degrees brought into [-180, 180].
@@ -171,13 +172,13 @@ void ActionController::BreakReload() {
     SetTrigger(PlayerAnimatorKey::OnBreak);
 }
 
-void ActionController::CancelReload() {
+void ActionController::CancelUpperAction() {
     Animator* body = GetAnimator();
     if (!body || static_cast<int>(body->Graph() ? body->Graph()->layers.size() : 0) <= UPPER_BODY) return;
     const AnimatorStateInfo playing = body->CurrentState(UPPER_BODY);
-    for (const char* reload : kReloadStates) {
-        // Cut short, the reload's end is never reported: whoever left the reload has moved on.
-        if (playing.name == reload && playing.normalizedTime < kCutReloadTime) {
+    for (const char* action : kCuttableStates) {
+        // Cut short, the action's end is never reported: whoever left it has moved the player on.
+        if (playing.name == action && playing.normalizedTime < kCutActionTime) {
             body->CrossFade(kHoldState, kMoveDamp, UPPER_BODY);
             return;
         }
@@ -243,6 +244,7 @@ void ActionController::OnAfterFrame() {
     } else {
         body->SetLookAt({});
     }
+    AimRightHand(dt);
     HoldLeftHand();
 }
 
@@ -311,6 +313,33 @@ void ActionController::BendSpineAndHead(float dt) {
         _yAngle = (yRotation - yAngle) * h;
     }
     GetAnimator()->SetLookAt(look);
+}
+
+void ActionController::AimRightHand(float dt) {
+    Animator* body = GetAnimator();
+    const int bone = body->GetRig().HumanBoneIndex(HumanBone::RightHand);
+    SceneObject* hand = rightHand.TryGet();
+    SceneObject* reference = aimReference.TryGet();
+    BaseCameraScript* camera = mainCamera.TryGet();
+    const float w = std::clamp(rightHandWeight, 0.0f, 1.0f);
+    AnimatorPlayer::Goal goal;
+    if (bone >= 0 && hand && reference && camera && w > 0 && reference->ActiveInHierarchy()) {
+        // The hand turns the gun's aiming axis onto the look point; the animator applies it after its next pose.
+        const Vec3 toLook = camera->GetPlayerLookAtPosition(distanceToLook) - reference->Position();
+        if (glm::dot(toLook, toLook) > 0) {
+            const Quat aimed = math::FromToRotation(reference->Forward(), glm::normalize(toLook)) * hand->Rotation();
+            const Quat wanted = math::Slerp(hand->Rotation(), aimed, w);
+            if (!std::isfinite(handRotation.w) || glm::length(handRotation) == 0) handRotation = wanted;
+            handRotation = math::Slerp(handRotation, wanted, std::min(1.0f, kHandTurnRate * dt));
+            if (std::isfinite(handRotation.x) && std::isfinite(handRotation.y) && std::isfinite(handRotation.z)) {
+                goal.rotation = handRotation;
+                goal.rotationWeight = 1;
+            }
+        }
+    } else {
+        handRotation = Quat(0, 0, 0, 0);
+    }
+    if (bone >= 0) body->SetGoal(bone, goal);
 }
 
 void ActionController::HoldLeftHand() {

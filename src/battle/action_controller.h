@@ -73,7 +73,7 @@ public:
     static constexpr float kBackSpeedDamp = 0.4f;  ///< Seconds.
     static constexpr float kLayerFadeRate = 10;    ///< Per second.
     static constexpr float kSnipeReloadWeight = 0.9f;
-    static constexpr float kCutReloadTime = 0.95f;  ///< A reload left before this share of its clip reports no end.
+    static constexpr float kCutActionTime = 0.95f;  ///< An action left before this share of its clip reports no end.
 
     // Template values.
     Ref<Animator> animator;
@@ -125,8 +125,8 @@ public:
     void OnDead();
     void OnRebirth();
     void BreakReload();
-    /// Leaves a reload animation that has not reached its end, so that it reports none.
-    void CancelReload();
+    /// Leaves a reload or gun-change animation that has not reached its end, so that it reports none.
+    void CancelUpperAction();
     void OnRoll();
     void OnReload();
     void OnSnipe(int actionID);
@@ -149,6 +149,7 @@ private:
     void ReadCurves();
     bool UpdateLookPoint(float dt);
     void BendSpineAndHead(float dt);
+    void AimRightHand(float dt);
     void HoldLeftHand();
 
     Vec3 lastMove_{0};

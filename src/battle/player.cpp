@@ -39,6 +39,8 @@
 #include "battle/remove_timer_script.h"
 #include "battle/snipe_mode_path.h"
 #include "battle/weapon_base.h"
+#include "battle_ui/fighting_page.h"
+#include "battle_ui/sniper_mode_control.h"
 #include "data/player/globall_data.h"
 #include "data/player/player_data.h"
 #include "data/player/player_data_system.h"
@@ -171,8 +173,8 @@ void Player::OnWake() {
     if (!skinBinder) skinBinder = Owner().GetComponent<PlayerSkinBinder>();
 }
 
-void Player::SetUI(FightingPage*) {
-    // TODO: keep the fighting page, once it exists, for the guns' and the player's HUD calls.
+void Player::SetUI(FightingPage* page) {
+    uiInGame = page;
 }
 
 void Player::Init(const std::string& gunName, const std::string& gunName2, WeaponType forceWpType) {
@@ -246,7 +248,15 @@ WeaponBase* Player::LoadWeapon(const std::string& name) {
                              : nullptr;
     made->SetParent(point ? point : &Owner(), false);
     made->SetLocalPose(Vec3(0), Quat(1, 0, 0, 0));
-    // TODO: bind the gun's bullet and change callbacks to the fighting page once it exists.
+    if (FightingPage* page = uiInGame.TryGet()) {
+        Ref<FightingPage> hud = page;
+        gun->BindUIShootCallback([hud](int clip, int reserve) {
+            if (FightingPage* shown = hud.TryGet()) shown->RefreshBulletNum(clip, reserve);
+        });
+        gun->BindUIChangeGun([hud](WeaponBase& changed) {
+            if (FightingPage* shown = hud.TryGet()) shown->ChangeGun(&changed);
+        });
+    }
     gun->Init(this, name);
     gun->GunOff();
     if (InPlayerMode()) gun->SetVisible(true);
@@ -740,7 +750,9 @@ void Player::DoReload() {
          {&ROLL_STATE(), &RELOAD_STATE(), &CHANGEGUN_STATE(), &PATHMOVE_STATE(), &CLIMB_STATE(), &DEAD_STATE()}) {
         if (state_ == refused) return;
     }
-    // TODO: in sniper mode, close the scope first (the fighting page's sniper control).
+    if (InSnipeMode()) {
+        if (SniperModeControl* scope = SniperControl()) scope->ReloadCloseMirror();
+    }
     SetState(RELOAD_STATE());
 }
 
@@ -759,12 +771,12 @@ bool Player::IsNeedAddBullets() const {
     return gun && (gun->curCapacity < gun->maxCapacity || gun->magazine < gun->maxMagazine);
 }
 
-void Player::ShowAddBulletsSlider(float) {
-    // TODO: the fighting page's refill bar.
+void Player::ShowAddBulletsSlider(float fill) {
+    if (FightingPage* page = uiInGame.TryGet()) page->ShowAddBulletBarSlider(true, fill);
 }
 
 void Player::HideAddBulletsSlider() {
-    // TODO: the fighting page's refill bar.
+    if (FightingPage* page = uiInGame.TryGet()) page->ShowAddBulletBarSlider(false, 0);
 }
 
 void Player::TakeDownClip() {
@@ -835,7 +847,7 @@ void Player::OnExitReload() {
     }
     // A reload broken off between taking the clip out and putting one in would leave the gun without one.
     if (SceneObject* ammo = gun ? gun->gunAmmo.TryGet() : nullptr) ammo->SetActive(true);
-    if (ActionController* driver = actionController.TryGet()) driver->CancelReload();
+    if (ActionController* driver = actionController.TryGet()) driver->CancelUpperAction();
 }
 
 // ---- Gun changes ----
@@ -1032,7 +1044,7 @@ void Player::DoSnipe() {
         camera->SetCameraTurnRange(path->minAngleH, path->maxAngleH, path->minAngleV, path->maxAngleV);
     if (ActionController* driver = actionController.TryGet()) driver->OnSnipe(path ? path->actionID : 0);
     if (WeaponBase* gun = curWeapon.TryGet()) gun->ResetCapacity();
-    // TODO: the fighting page resets its controls (ResetUI).
+    if (FightingPage* page = uiInGame.TryGet()) page->ResetUI();
     SetState(SNIPE_STATE());
 }
 
@@ -1378,7 +1390,7 @@ void Player::EndReload() {
     if (state_ == &DEAD_STATE()) return;
     if (WeaponBase* gun = curWeapon.TryGet()) gun->ReloadBullet();
     if (InSnipeMode()) {
-        // TODO: the sniper scope opens again (the fighting page's sniper control).
+        if (SniperModeControl* scope = SniperControl()) scope->ReloadOpenMirror();
         SetState(SNIPE_STATE());
     } else if (state_ == &SNIPE_STATE()) {
         return;
@@ -1416,9 +1428,12 @@ void Player::OnHit(float damage, PlayerHurtType hurtType, const Vec3& origion, H
     if (scene->GetGameMode() == GameMode::Animation || scene->GetGameMode() == GameMode::CG || hp == 0) return;
     if (state_ == &DEAD_STATE() || state_ == &SKILL_STATE() || state_ == &CLIMB_STATE() || invincibleTime > 0) return;
     hp = std::clamp(hp - playerDefence.GetFinalDmg(damage), 0.0f, maxHP);
-    // TODO: the fighting page's hurt display (ShowHurtEnemy) and its radiation and mucus overlays.
-    (void)hurtEffect;
-    (void)origion;
+    if (FightingPage* page = uiInGame.TryGet()) {
+        page->ShowHurtEnemy(Owner().InverseTransformPoint(origion));
+        if (hurtEffect == HurtEffect::RADIATE)
+            page->ElementalHurtEffectShow(ElementalHurtEffectType::RadiationHurt, true);
+        if (hurtEffect == HurtEffect::MUCUS) page->ElementalHurtEffectShow(ElementalHurtEffectType::MucusHurt, true);
+    }
     if (!hurtAudio.empty()) PlayInGame(hurtAudio.at(Random::Shared().Range(0, static_cast<int>(hurtAudio.size()))));
     if (hp == 0) {
         if (visible_) {
@@ -1448,7 +1463,7 @@ void Player::DoDead() {
     const std::vector<std::shared_ptr<PlayerDot>> ending = std::move(dotList);
     dotList.clear();
     for (const std::shared_ptr<PlayerDot>& dot : ending) EnableDotEffect(*dot, false);
-    // TODO: the fighting page hides its fire overlay.
+    if (FightingPage* page = uiInGame.TryGet()) page->FireHurtEffectShow(false);
 }
 
 void Player::DoRebirth() {
@@ -1484,8 +1499,16 @@ void Player::OnGetDot(std::shared_ptr<PlayerDot> dot) {
     EnableDotEffect(*dot, true);
 }
 
-void Player::OnGetDotArea(bool) {
-    // TODO: the fighting page's radiation-area overlay.
+void Player::SetCanDebuff(bool can) {
+    if (isCanDebuff == can) return;
+    isCanDebuff = can;
+    // Held effects neither slow nor show while the player is immune, and take hold again after.
+    for (const std::shared_ptr<PlayerDot>& dot : dotList) EnableDotEffect(*dot, can);
+}
+
+void Player::OnGetDotArea(bool enable) {
+    if (FightingPage* page = uiInGame.TryGet())
+        page->ElementalHurtEffectShow(ElementalHurtEffectType::RadiationAOE, enable);
 }
 
 void Player::OnDotInterval(PlayerDot& dot) {
@@ -1507,20 +1530,26 @@ void Player::OnDotDuration(PlayerDot& dot) {
 }
 
 void Player::EnableDotEffect(const PlayerDot& dot, bool on) {
+    FightingPage* page = uiInGame.TryGet();
     switch (dot.dotType) {
         case DotType::SLOW:
             speedRatio = on ? dot.interval : 1;
-            // TODO: the fighting page's slowing overlay.
+            if (page) page->ElementalHurtEffectShow(ElementalHurtEffectType::MucusReduceSpeed, on);
             break;
         case DotType::BURNING:
-            // TODO: the fighting page's fire overlay.
+            if (page) page->ElementalHurtEffectShow(ElementalHurtEffectType::FireHurt, on);
             break;
         default: break;
     }
 }
 
 void Player::RefreshEnduranceUI() {
-    // TODO: the fighting page's endurance gauge (RefreshEndurance).
+    if (FightingPage* page = uiInGame.TryGet()) page->RefreshEndurance();
+}
+
+SniperModeControl* Player::SniperControl() const {
+    FightingPage* page = uiInGame.TryGet();
+    return page ? page->sniperControl.TryGet() : nullptr;
 }
 
 void Player::OnDestroy() {

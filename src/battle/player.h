@@ -47,6 +47,7 @@ class PlayerRayCaster;
 class PlayerSkinBinder;
 class PlayerSpawnPoint;
 class PlayerState;
+class SniperModeControl;
 class TestGrende;
 class WeaponBase;
 struct SnipeModePath;
@@ -376,6 +377,8 @@ public:
     void OnGetDotArea(bool enable) override;
     SceneObject* GetAimPoint() override;
     void DoInvincible(float duration) { invincibleTime = duration; }
+    /// A medicine's immunity: effects hold still and show nothing while it lasts.
+    void SetCanDebuff(bool can);
     void DoRebirth();
     void AddGameDropHp(float value);
     void ReduceHP(int num);
@@ -421,6 +424,7 @@ private:
     bool InSnipeMode() const;
     bool GunAvailable(const WeaponBase* gun) const;
     void RefreshEnduranceUI();
+    SniperModeControl* SniperControl() const;
     void PlayInGame(const Asset<AudioClip>& clip);
     Routine EnableMoveLater(float duration);
     Routine SetCanClimbAtEnd();

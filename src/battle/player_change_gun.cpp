@@ -13,4 +13,9 @@ void PlayerChangeGun::OnEnter(Player& player) {
     player.SetActionParams(1, 0, driver ? driver->targetHeadWeight : 0, driver ? driver->targetBodyWeight : 0);
     player.SetAction2ChangeGun();
 }
+
+void PlayerChangeGun::OnExit(Player& player) {
+    if (ActionController* driver = player.actionController.TryGet()) driver->CancelUpperAction();
+}
+
 }  // namespace mortwake

@@ -6,7 +6,7 @@
 
 namespace mortwake {
 
-DESCRIBE(BossHPPanel, Component, FIELDS(hpImg, energyImgs));
+DESCRIBE(BossHPPanel, Component, FIELDS(hpImg, energyImgs, energyHpObj));
 
 namespace {
 
@@ -17,13 +17,19 @@ float Ratio(float hp, float max) {
 }  // namespace
 
 void BossHPPanel::SetHPNum(int hpNum) {
-    for (int i = 0; i < static_cast<int>(energyImgs.size()); ++i) {
-        if (UiImage* segment = energyImgs[i].TryGet()) {
-            segment->Owner().SetActive(i < hpNum);
-            segment->SetFillAmount(1);
-        }
-    }
     if (UiImage* bar = hpImg.TryGet()) bar->SetFillAmount(1);
+    SceneObject* row = energyHpObj.TryGet();
+    if (hpNum <= 0) {
+        if (row) row->SetActive(false);
+        return;
+    }
+    if (row) row->SetActive(true);
+    for (int i = 0; i < static_cast<int>(energyImgs.size()); ++i) {
+        UiImage* segment = energyImgs[i].TryGet();
+        if (!segment) continue;
+        if (SceneObject* frame = segment->Owner().Parent()) frame->SetActive(i < hpNum);
+        segment->SetFillAmount(1);
+    }
 }
 
 void BossHPPanel::SetHp(float hp, float maxhp) {

@@ -10,11 +10,11 @@ namespace mortwake {
 class UiImage;
 
 /// The boss's health bar over the task area, with a row of energy segments for a boss with cores.
-// TODO: the bar's trailing damage fill and the segments' breaking effects.
 class BossHPPanel : public Component {
 public:
     Ref<UiImage> hpImg;
-    std::vector<Ref<UiImage>> energyImgs;  ///< One per core, from the left.
+    std::vector<Ref<UiImage>> energyImgs;  ///< One per core, from the left, each inside an object shown or hidden.
+    Ref<SceneObject> energyHpObj;          ///< The row of segments.
 
     /// Shows that many energy segments (0: none).
     void SetHPNum(int hpNum);

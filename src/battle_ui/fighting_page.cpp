@@ -95,10 +95,6 @@ constexpr float kWarnRange = 10;         ///< Metres within which an enemy gets 
 constexpr float kWarnAheadDegrees = 30;  ///< Enemies this close to straight ahead are in view already.
 constexpr float kWarnRadius = 80;        ///< Units from the arrows' centre.
 constexpr float kBossWarningSeconds = 8;
-constexpr int kPropFirst = 28001;
-constexpr int kPropLast = 28010;
-constexpr int kAmmoItem = 11020;
-constexpr int kBloodItem = 11019;
 constexpr int kHuntingBannerFromNode = 10;
 
 GameScene* Scene() {
@@ -823,7 +819,7 @@ void FightingPage::ShowTaskDescription(std::string_view description, std::string
     std::string text = title->Text();
     if (text.empty()) return;
     if (TaskTitleShowEffect* banner = nameShowEffect.TryGet()) {
-        banner->Show(text, {this, [this] { SetActive(taskNameTxt, true); }});
+        banner->Show(description, format, {this, [this] { SetActive(taskNameTxt, true); }});
     } else {
         title->Owner().SetActive(true);
     }
@@ -874,16 +870,16 @@ void FightingPage::ShowPickUp(DropType type, int id) {
         return;
     }
     Player* player = BattlePlayer();
-    if (id >= kPropFirst && id <= kPropLast) {
+    if (id >= FightingDataManager::kFirstPropId && id <= FightingDataManager::kLastPropId) {
         int count = player ? player->AddDrop(type, 0) : 0;
         ShowDropItem(type, count, id);
         RefreshProps(false);
-    } else if (id == kAmmoItem) {
+    } else if (id == FightingDataManager::kBulletsId) {
         int added = player ? player->AddDrop(DropType::BULLET, 0) : 0;
-        ShowDropItem(type, added, kAmmoItem);
-    } else if (id == kBloodItem) {
+        ShowDropItem(type, added, FightingDataManager::kBulletsId);
+    } else if (id == FightingDataManager::kBloodPackId) {
         int healed = player ? player->AddDrop(DropType::BLOOD, 0) : 0;
-        ShowDropItem(type, healed, kBloodItem);
+        ShowDropItem(type, healed, FightingDataManager::kBloodPackId);
         RefreshHp();
     } else {
         FightingDataManager* battle = FightingDataManager::Instance();

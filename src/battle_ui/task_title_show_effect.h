@@ -8,16 +8,22 @@
 
 namespace mortwake {
 
-class Label;
+class UIText;
 
-/// The banner that announces a task's title across the screen before it settles in the task area.
-// TODO: the banner's slide and glow; here it shows the title for a while and calls back.
+/// The title that stretches open across the screen to present a new task, holds, and folds away before the task's
+/// name settles in the task area.
 class TaskTitleShowEffect : public Component {
 public:
-    Ref<Label> titleTxt;
-    float showSeconds = 2;
+    static constexpr float kOpenHeightSeconds = 0.3f, kOpenWidthSeconds = 0.5f;
+    static constexpr float kHoldSeconds = 1.5f;
+    static constexpr float kCloseHeightSeconds = 0.5f, kCloseWidthSeconds = 0.3f;
 
-    void Show(std::string_view text, Action<> callback);
+    Ref<UIText> keyName;
+
+    /// `name` is a text key, or a text shown as it is.
+    void Show(std::string_view name, Action<> callback) { Show(name, {}, std::move(callback)); }
+    /// The title of key `name` with `format` for its "{0}", so that it follows a change of language.
+    void Show(std::string_view name, std::string_view format, Action<> callback);
 };
 
 }  // namespace mortwake

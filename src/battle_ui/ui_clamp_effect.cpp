@@ -1,30 +1,28 @@
 #include "battle_ui/ui_clamp_effect.h"
 
-#include <cmath>
-#include <string>
-
 #include "engine/core/describe.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
-#include "engine/ui/label.h"
+#include "engine/ui/ui_image.h"
 
 namespace mortwake {
 
-DESCRIBE(UIClampEffect, UIUpdateBase, FIELDS(timeTxt));
+DESCRIBE(UIClampEffect, UIUpdateBase, FIELDS(fillImg));
 
 void UIClampEffect::Init(float time) {
-    left_ = time;
+    curTime_ = showTime_ = time;
     Owner().SetActive(true);
-    OnUpdate();
+    if (UiImage* fill = fillImg.TryGet()) fill->SetFillAmount(1);
 }
 
 void UIClampEffect::OnUpdate() {
-    left_ -= Time::Delta();
-    if (left_ <= 0) {
-        Owner().SetActive(false);
+    if (curTime_ > 0) {
+        curTime_ -= Time::Delta();
+        if (UiImage* fill = fillImg.TryGet()) fill->SetFillAmount(showTime_ > 0 ? curTime_ / showTime_ : 0);
         return;
     }
-    if (Label* label = timeTxt.TryGet()) label->text = std::to_string(static_cast<int>(std::ceil(left_)));
+    curTime_ = 0;
+    Owner().SetActive(false);
 }
 
 }  // namespace mortwake

@@ -5,13 +5,12 @@
 
 namespace mortwake {
 
-class Label;
+class UiImage;
 
-/// The countdown of the trap that holds the player's legs.
-// TODO: the jaws' animation.
+/// The countdown of the trap that holds the player's legs: a fill that empties over the trap's seconds.
 class UIClampEffect : public UIUpdateBase {
 public:
-    Ref<Label> timeTxt;
+    Ref<UiImage> fillImg;
 
     void Init(float time);
 
@@ -19,7 +18,8 @@ protected:
     void OnUpdate() override;
 
 private:
-    float left_ = 0;
+    float curTime_ = 0;
+    float showTime_ = 0;
 };
 
 }  // namespace mortwake

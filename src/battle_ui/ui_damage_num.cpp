@@ -2,47 +2,59 @@
 
 #include <string>
 
+#include "battle/game_scene.h"
 #include "engine/core/describe.h"
+#include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+#include "engine/ui/fade_group.h"
+#include "engine/ui/font.h"
 #include "engine/ui/label.h"
 #include "engine/ui/placement.h"
 
 namespace mortwake {
 
-DESCRIBE(UIDamageNum, UIWorldFollower, FIELDS(numTxt, normalColor, critColor, lifeSeconds, rise));
+DESCRIBE(UIDamageNum, UIWorldFollower,
+         FIELDS(numTxt, showTime, numColor, fonts, moveCurve, fadeCurve, driftUnits, canvas));
 
 namespace {
 
-constexpr float kCritScale = 1.4f;
+constexpr float kSpeedMin = 2, kSpeedMax = 3;
 
 }  // namespace
 
 void UIDamageNum::Init(int num, Vec3 pos, bool isCrit) {
     target = {};
     worldPos = pos;
-    age_ = 0;
+    updateTime_ = showTime;
+    const size_t look = isCrit ? 1 : 0;
     if (Label* label = numTxt.TryGet()) {
         label->text = std::to_string(num);
-        label->color = isCrit ? critColor : normalColor;
+        if (look < numColor.size()) label->color = numColor[look];
+        if (look < fonts.size() && fonts[look]) label->style.font = fonts[look];
+        if (Placement* placement = label->Owner().GetComponent<Placement>()) placement->offset = Vec2(0);
     }
-    Owner().SetLocalScale(Vec3(isCrit ? kCritScale : 1));
+    Random& random = Random::Shared();
+    angle_ = {random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
+    speed_ = random.Range(kSpeedMin, kSpeedMax);
+    if (FadeGroup* group = canvas.TryGet()) group->alpha = 1;
     Owner().SetActive(true);
-    OnUpdate();
 }
 
 void UIDamageNum::OnUpdate() {
-    age_ += Time::Delta();
-    float progress = lifeSeconds > 0 ? age_ / lifeSeconds : 1;
-    if (progress >= 1) {
+    if (GameScene::Self()) Follow();
+    if (updateTime_ <= 0) {
+        updateTime_ = 0;
         Owner().SetActive(false);
         return;
     }
-    bool seen = Follow();
-    if (Placement* placement = Owner().GetComponent<Placement>()) placement->offset.y += rise * progress;
-    if (Label* label = numTxt.TryGet()) {
-        label->color.a = seen ? 1 - progress * progress : 0;
-    }
+    float dt = Time::Delta();
+    updateTime_ -= dt;
+    float t = showTime > 0 ? 1 - updateTime_ / showTime : 1;
+    Label* label = numTxt.TryGet();
+    Placement* placement = label ? label->Owner().GetComponent<Placement>() : nullptr;
+    if (placement) placement->offset += angle_ * speed_ * moveCurve.Evaluate(t) * dt * driftUnits;
+    if (FadeGroup* group = canvas.TryGet()) group->alpha = fadeCurve.Evaluate(t);
 }
 
 }  // namespace mortwake

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
@@ -7,15 +9,26 @@ namespace mortwake {
 
 class UiImage;
 
-/// The red overlay at the screen's edges that flashes when the player is hit.
-// TODO: the overlay's low-health pulse; here is the flash the fighting page asks for.
+/// The red flash over the screen's edges when the player is hit, with a blood splash from a few kept ready.
 class UIHurtEffect : public Component {
 public:
-    Ref<UiImage> image;  ///< The overlay; the one on this object unless set.
-    float flashAlpha = 0.75f;
-    float fadeSeconds = 0.6f;
+    static constexpr float kRiseAlpha = 0.6f;
+    static constexpr float kRiseSeconds = 0.01f, kPeakSeconds = 0.02f, kFadeSeconds = 1.5f;
+
+    Ref<UiImage> Bg;                     ///< The backdrop of the flash.
+    std::vector<Ref<UiImage>> bloodImg;  ///< The splashes.
 
     void SetHurt();
+
+protected:
+    void OnWake() override;
+    void OnDisable() override;
+
+private:
+    void Flash(UiImage& image, bool hideAfter);
+
+    std::vector<Ref<UiImage>> bloodPool_;  ///< Free splashes.
+    std::vector<Ref<UiImage>> hurtPool_;   ///< Splashes in use.
 };
 
 }  // namespace mortwake

@@ -297,7 +297,7 @@ void DesktopHands::Move(World& world) {
     if (!scene || scene->GetGameMode() != GameMode::PlayerMode) wish = Vec2(0);
     if (wish == Vec2(0)) {
         Lift(joystick_);
-        thumbWaits_ = false;
+        thumbWaits_ = joystick_.rests = false;
         return;
     }
     if (std::exchange(joystick_.rests, false)) return;  // lifted this frame; it lands in the next
@@ -342,7 +342,7 @@ std::optional<Vec2> DesktopHands::PointOf(SceneObject& page, World& world, const
     SceneObject* object = Find(page, widget);
     if (!object || !object->ActiveInHierarchy()) return std::nullopt;
     std::string ignored;
-    return Widgets::TapPoint(world, object->Path(), &ignored);
+    return Widgets::TapPointOf(world, *object, &ignored);
 }
 
 void DesktopHands::Fire(SceneObject& page, World& world) {
@@ -376,7 +376,7 @@ void DesktopHands::Zoom(SceneObject& page, World& world, float realSeconds) {
     Placement* handle = slider ? slider->handle.TryGet() : nullptr;
     if (!handle || !handle->Owner().ActiveInHierarchy()) return;
     std::string ignored;
-    if (auto at = Widgets::TapPoint(world, handle->Owner().Path(), &ignored)) Press(zoom_, *at);
+    if (auto at = Widgets::TapPointOf(world, handle->Owner(), &ignored)) Press(zoom_, *at);
 }
 
 void DesktopHands::Buttons(SceneObject& page, World& world) {

@@ -61,6 +61,12 @@ SceneObject* Widgets::FindShown(World& world, std::string_view path, std::string
 std::optional<Vec2> Widgets::TapPoint(World& world, std::string_view path, std::string* error) {
     SceneObject* object = FindShown(world, path, error);
     if (!object) return std::nullopt;
+    return TapPointOf(world, *object, error);
+}
+
+std::optional<Vec2> Widgets::TapPointOf(World& world, SceneObject& widget, std::string* error) {
+    SceneObject* object = &widget;
+    const std::string path = object->Path();
     auto rect = Widgets::ScreenRect(*object);
     if (!rect) {
         *error = fmt::format("\"{}\" is not a widget on a page", path);

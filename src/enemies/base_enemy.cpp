@@ -288,8 +288,11 @@ void BaseEnemy::SetRecycleParam(EnemyRecycleMode mode, float param) {
     recycleParam = param;
 }
 
+const std::string& BaseEnemy::Name() const {
+    return Owner().Name();
+}
+
 void BaseEnemy::SetName(const std::string& name) {
-    enemyName_ = name;
     Owner().SetName(name);
 }
 
@@ -322,6 +325,25 @@ void BaseEnemy::DoLogic(float dt) {
         if (state == DEAD_STATE) return;
     }
     if (state) state->NextState(*this, dt);
+    WatchActionEnd(dt);
+}
+
+void BaseEnemy::WatchActionEnd(float dt) {
+    // States that only an animation's end lets go of are let go by this guard should that end never be reported
+    // (a graph without the state's listener, an animation cut short), so that no enemy stands frozen.
+    constexpr float kLongestAction = 6;  ///< Seconds; every one-shot clip is far shorter.
+    actionElapsed_ += dt;
+    if (actionElapsed_ < kLongestAction || !state) return;
+    const StateKey key = state->key;
+    const bool waitsForClip = state == APPEAR_STATE || state == WAKEUP_STATE || state == CLIMB_STATE ||
+                              state == JUMP_STATE || state == HURT_STATE || state == GOTHIT_STATE;
+    if (waitsForClip) {
+        log::Warning("{}: the animation of state {} never ended", Path(), static_cast<int>(key));
+        actionElapsed_ = 0;
+        OnActionEnd(key);
+    } else if (state == ATTACK_STATE && isAttacking && attackDuration < -kLongestAction) {
+        isAttacking = false;
+    }
 }
 
 void BaseEnemy::ApplyRecycleRule() {
@@ -369,12 +391,14 @@ void BaseEnemy::SetState(EnemyState* next) {
     if (state) state->DoExit(*this);
     preState = state;
     state = next;
+    actionElapsed_ = 0;
     state->DoEnter(*this);
     stateDuration = 0;
 }
 
 void BaseEnemy::InitState(EnemyState* first) {
     state = first;
+    actionElapsed_ = 0;
     state->DoEnter(*this);
     stateDuration = 0;
 }
@@ -456,6 +480,7 @@ void BaseEnemy::DoWait(float dt) {
 
 void BaseEnemy::DoAttack(float dt) {
     attackDuration -= dt;
+    if (canMove) Owner().SetPosition(Owner().Position() + KeepApart(dt));
     if (enableAttackRotation) RotateToTarget(dt);
 }
 
@@ -627,12 +652,36 @@ void BaseEnemy::DoMove(float dt, bool isEscape) {
     }
     const Vec3 dir = nextPathPoint - here;
     if (!TestIdle) Look(dir, kTurnRate * dt, false);
-    if (glm::dot(dir, dir) > math::kEpsilon) Owner().SetPosition(here + math::Normalize(dir) * curSpeed * dt);
+    Vec3 step = glm::dot(dir, dir) > math::kEpsilon ? math::Normalize(dir) * curSpeed * dt : Vec3(0);
+    Owner().SetPosition(here + step + KeepApart(dt));
     if (CanAttack()) {
         SetState(ATTACK_STATE);
     } else if (onLink) {
         SetState(agent->CurrentLink().area == kEnemyJumpArea ? JUMP_STATE : CLIMB_STATE);
     }
+}
+
+Vec3 BaseEnemy::KeepApart(float dt) {
+    // A crowd spreads round its target instead of walking into one body: each enemy closer than kPersonalSpace
+    // pushes this one away, the nearer the harder.
+    constexpr float kPersonalSpace = 0.7f;  ///< Metres between two enemies' centres.
+    constexpr float kPushSpeed = 1.2f;      ///< Metres a second at the closest.
+    GameScene* scene = GameScene::Self();
+    if (!scene) return Vec3(0);
+    const Vec3 here = Owner().Position();
+    Vec3 push(0);
+    std::vector<BaseEnemy*> near;
+    scene->SeekEnemiesInRadius(here, kPersonalSpace, near);
+    for (BaseEnemy* other : near) {
+        if (other == this || other->IsDead()) continue;
+        Vec3 away = here - other->Owner().Position();
+        away.y = 0;
+        const float gap = glm::length(away);
+        // Two on one spot part by their names' order, so that they do not push each other the same way.
+        if (gap < math::kEpsilon) away = Vec3(Name() < other->Name() ? 1 : -1, 0, 0);
+        push += math::Normalize(away) * (1 - gap / kPersonalSpace);
+    }
+    return push * kPushSpeed * dt;
 }
 
 void BaseEnemy::DoFindPath() {
@@ -808,6 +857,7 @@ bool BaseEnemy::CanGetHurt() {
 
 void BaseEnemy::OnHurt() {
     hurtTime = Now();
+    actionElapsed_ = 0;
     Animator* body = animator.TryGet();
     if (body) body->SetTrigger("OnHurt");
     if (hasLastDamage) {
@@ -880,8 +930,8 @@ void BaseEnemy::SetAimedByPlayer(bool aimed) {
     if (EnemyRagdoll* body = ragdoll.TryGet()) body->ChangeShaderAimed(aimed);
 }
 
-void BaseEnemy::DisplayHurtInfo(const Vec3&, int, bool) {
-    // TODO: the floating damage number, once the battle root shows them (ShowDmg2Screen).
+void BaseEnemy::DisplayHurtInfo(const Vec3& position, int shown, bool critical) {
+    if (GameScene* scene = GameScene::Self()) scene->ShowDmg2Screen(shown, position, critical);
 }
 
 SceneObject* BaseEnemy::GetHurtObj(int bone) const {

@@ -173,7 +173,8 @@ public:
     void SetPatrolInfo(std::shared_ptr<EnemyPatrolInfo> info);
     void SetInvadeTarget(IEnemyHitAble* invade);
     void SetRecycleParam(EnemyRecycleMode mode, float param);
-    const std::string& Name() const { return enemyName_; }
+    /// The enemy's name is its object's, however that was given ("E_" and the battle's count).
+    const std::string& Name() const;
     void SetName(const std::string& name);
     void SetDeadCallback(Action<BaseEnemy&, bool> callback) { onDieCallback_ = std::move(callback); }
     void SetSimulateDead(Action<BaseEnemy&> callback) { onSimulateDie_ = std::move(callback); }
@@ -357,14 +358,17 @@ private:
     Routine DisableNavNextFrame();
     void ApplyRecycleRule();
     void Look(const Vec3& direction, float factor, bool flat);
+    void WatchActionEnd(float dt);
+    /// This frame's move away from enemies that stand too close.
+    Vec3 KeepApart(float dt);
 
-    std::string enemyName_;
     Action<BaseEnemy&, bool> onDieCallback_;
     Action<BaseEnemy&> onSimulateDie_;
     Action<> onHitCallback_;
     float templateAttackRadius_ = 1;
     float initTime_ = 0;  ///< Game seconds when this life began; unseen time counts from it.
     bool deathReported_ = true;
+    float actionElapsed_ = 0;   ///< Game seconds since the state (or the last flinch) began.
     float jumpHipsHeight_ = 0;  ///< Metres from the feet to the hips when the jump began.
     Ref<NavLink> linkLink_;     ///< The link being crossed, closed to others meanwhile.
     Ref<Material> hpMat_;

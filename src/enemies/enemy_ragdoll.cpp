@@ -155,10 +155,15 @@ void EnemyRagdoll::SetShader(const std::string& name, bool keepGlow) {
 void EnemyRagdoll::ChangeShader(bool isDissolve) {
     if (!enemy_) enemy_ = GetComponent<BaseEnemy>();
     if (!isDissolve) {
+        if (Renderer* body = enemy_ ? enemy_->combinedRenderer.TryGet() : nullptr) {
+            body->shadowCasting = ShadowCasting::On;
+        }
         SetShader(specialShder.empty() ? kCommonShader : specialShder, true);
         return;
     }
     SetShader(kDissolveShader, false);
+    // A body burning away leaves no shadow behind.
+    if (Renderer* body = enemy_ ? enemy_->combinedRenderer.TryGet() : nullptr) body->shadowCasting = ShadowCasting::Off;
     if (!dissolveMap_) dissolveMap_ = Resources::Load<Texture>(kDissolveMap);
     for (Skin& skin : Skins()) {
         Material& material = *skin.material;

@@ -159,14 +159,14 @@ std::string FightingDataManager::GetForceWeapon(WeaponType& weaponType) const {
 
 WeaponUseState FightingDataManager::CheckGunAvailable(const std::string& gunName) const {
     if (isTest || !GameScene::Self()) return WeaponUseState::Available;
+    // A gun the weapon table does not know (a trial or a scene's own gun) has no chapter limit.
     const WeaponBaseData* gun = WeaponDataSystem::GetData(gunName);
-    if (!gun) return WeaponUseState::NOT_EXSIT;
     const StageData& stage = *curStageData;
     if (stage.stageType == StageType::Special) {
         switch (stage.stagePlayType) {
             case StagePlayType::LimitedGun:
-                return PlayerDataSystem::Player().fristWeaponID == gun->itemID ? WeaponUseState::Available
-                                                                               : WeaponUseState::FirstGunLimited;
+                return gun && PlayerDataSystem::Player().fristWeaponID == gun->itemID ? WeaponUseState::Available
+                                                                                      : WeaponUseState::FirstGunLimited;
             case StagePlayType::Random:
             case StagePlayType::UNLIMITED_HUNTING: return WeaponUseState::Available;
             case StagePlayType::InfinitiSniper: return WeaponUseState::NOT_EXSIT;
@@ -175,7 +175,7 @@ WeaponUseState FightingDataManager::CheckGunAvailable(const std::string& gunName
     } else if (stage.saveData.clearState != StageState::Unclear) {
         return WeaponUseState::Available;
     }
-    return stage.Tlevel + 1 < gun->chapterLimitedMin ? WeaponUseState::TLevel : WeaponUseState::Available;
+    return gun && stage.Tlevel + 1 < gun->chapterLimitedMin ? WeaponUseState::TLevel : WeaponUseState::Available;
 }
 
 std::vector<int> FightingDataManager::GetRandomDrop(StagePropTargetType type, int id) const {

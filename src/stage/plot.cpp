@@ -3,8 +3,12 @@
 #include "app/debug_darove.h"
 #include "app/game_audio_manager.h"
 #include "app/global_message.h"
+#include "app/ui_manager.h"
+#include "battle/base_camera_script.h"
 #include "battle/camera_shaker.h"
 #include "battle/game_scene.h"
+#include "battle/player.h"
+#include "battle_ui/fighting_page.h"
 #include "enemies/spawn/enemy_spawn_base.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_clip.h"
@@ -97,7 +101,8 @@ void Plot::OnActivate() {
                 if (Animator* animator = TargetAnimator.TryGet()) animator->Play(AnimatorName);
             } else {
                 FreezeBattle(true);
-                // TODO: take control from the player and play the battle camera's animation.
+                if (scene && scene->player) scene->player->EnableControl(false, Duration, {});
+                if (scene && scene->mainCamera) scene->mainCamera->PlayAnimation(AnimatorName, false, nullptr, false);
             }
             break;
         case GamePlotType::SOUND:
@@ -168,10 +173,55 @@ void Plot::OnActivate() {
                 }
             }
             break;
+        case GamePlotType::BLACK_MASK:
+            if (UIManager* pages = UIManager::Instance()) pages->ShowBlackPanel(true, "", {}, 0);
+            break;
+        case GamePlotType::CG: StartCutScene(); break;
         default:
-            // TODO: DIALOGUE, BLACK_MASK and CG, once the dialogue box and the black panel take their orders.
+            // TODO: DIALOGUE, once the page manager shows the dialogue box.
             break;
     }
+}
+
+void Plot::StartCutScene() {
+    GameScene* scene = GameScene::Self();
+    if (NeedBlackScreen) {
+        if (UIManager* pages = UIManager::Instance()) pages->ShowBlackPanel(false, "", {}, 0);
+    }
+    ShowBattleView(false);
+    if (Animator* animator = TargetAnimator.TryGet()) {
+        animator->Owner().SetActive(true);
+        animator->Play(AnimatorName);
+    }
+    if (scene) {
+        historyGameMode_ = scene->GetGameMode();
+        scene->ChangeGameMode(GameMode::CG);
+    }
+}
+
+void Plot::EndCutScene() {
+    GameScene* scene = GameScene::Self();
+    // Without the black screen the cut scene closes a stage, and the battle's view stays hidden.
+    if (NeedBlackScreen && scene && scene->GameState() == GamePlayingState::Playing) {
+        if (UIManager* pages = UIManager::Instance()) pages->ShowBlackPanel(false, "", {}, 0);
+        if (Animator* animator = TargetAnimator.TryGet()) animator->Owner().SetActive(false);
+        ShowBattleView(true);
+    }
+    if (scene) scene->ChangeGameMode(historyGameMode_);
+}
+
+void Plot::ShowBattleView(bool show) const {
+    GameScene* scene = GameScene::Self();
+    if (UIManager* pages = UIManager::Instance()) {
+        if (FightingPage* page = pages->GetPage<FightingPage>()) {
+            if (show) {
+                page->Show();
+            } else {
+                page->Hide();
+            }
+        }
+    }
+    if (scene && scene->mainCamera) scene->mainCamera->Owner().SetActive(show);
 }
 
 void Plot::OnComplete() {
@@ -183,6 +233,10 @@ void Plot::OnComplete() {
             if (IsMainCamera) FreezeBattle(false);
             break;
         case GamePlotType::PLAYER_MOVE: FreezeBattle(false); break;
+        case GamePlotType::BLACK_MASK:
+            if (UIManager* pages = UIManager::Instance()) pages->ShowBlackPanel(false, "", {}, 0);
+            break;
+        case GamePlotType::CG: EndCutScene(); break;
         case GamePlotType::MONSTER_TRIGGER:
             if (MonsterColliderMode == kSpawnSpawns) {
                 for (const Ref<EnemySpawnBase>& point : MonsterCollider) {

@@ -25,7 +25,7 @@ enum class GameMode;
 
 /// One scripted effect of a stage, run before, during or after its owner's task or when the player walks in: it
 /// starts after its delay, does its kind's effect, and completes after its duration or when its owner ends it.
-// TODO: the camera, dialogue, cut-scene, player-move and vehicle kinds; the others are done.
+// TODO: the dialogue kind, once the page manager shows the dialogue box.
 class Plot : public Component, public TriggerListener {
 public:
     GamePlotType PlotType = GamePlotType::ANIMATION;
@@ -74,10 +74,15 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void SetState(ProcessState state);
     void FreezeBattle(bool freeze) const;
+    void StartCutScene();
+    void EndCutScene();
+    /// Shows or hides the battle page and the battle camera around a cut scene.
+    void ShowBattleView(bool show) const;
 
     Action<PlotPosition> callback_;
     Ref<AudioSource> currentAudio_;
     bool done_ = false;
+    GameMode historyGameMode_{};  ///< The battle's mode before a cut scene.
 };
 
 }  // namespace mortwake

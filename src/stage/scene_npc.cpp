@@ -7,7 +7,7 @@ namespace mortwake {
 
 DESCRIBE_ENUM(NPCType, NONE, NPC_MAN, NPC_WOMAN, NPC_GIRL);
 DESCRIBE_ENUM(NPCMoveAction, HURT_MOVE, NORMAL_MOVE, RUN);
-DESCRIBE(SceneNPC, Component, FIELDS(sceneID, unbeatable, moveAction));
+DESCRIBE(SceneNPC, Component, FIELDS(sceneID, unbeatable, moveAction, maxHp));
 
 void SceneNPC::Init(int, NPCMoveAction action, int id, const std::string&) {
     sceneID = id;

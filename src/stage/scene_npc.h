@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "battle/i_enemy_hit_able.h"
@@ -35,13 +36,21 @@ public:
     void SetSpecialParam(int actionID, float duration, Ref<SceneObject> target, Action<> over);
     void DoIdle();
     void SetUnbeatable(bool on) { unbeatable = on; }
-    bool IsDead() const { return dead_; }
+    float maxHp = 100;
     /// Deactivates and destroys the NPC's object.
     void DestroySelf();
 
+    // What enemies see of it.
+    float GetDisturbRadius() const override { return 0; }
+    SceneObject* GetTransform() override { return &Owner(); }
     void OnHit(float damage, PlayerHurtType type, const Vec3& position, HurtEffect effect) override;
+    bool IsDead() const override { return dead_; }
+    void OnGetDot(std::shared_ptr<PlayerDot> dot) override { (void)dot; }
+    float GetMaxHP() const override { return maxHp; }
+    void OnGetDotArea(bool) override {}
+    SceneObject* GetAimPoint() override { return &Owner(); }
 
-    /// The last special action ordered, 0 for idle; the destination of the last walk.
+    /// The last special action ordered, 0 for idle; whether it follows the player.
     int SpecialAction() const { return specialAction_; }
     bool Following() const { return following_; }
 

@@ -28,7 +28,7 @@ public:
 
     int stageID = 600;
     int levelID = kNoLevel;
-    int curPlayer = 0;        ///< The battle root's test mode only: the character, as a PlayerType.
+    PlayerType curPlayer{};   ///< The battle root's test mode only: the character.
     std::string gunName;      ///< The battle root's test mode only.
     std::string gunName2;     ///< The battle root's test mode only.
     std::string prefabsPath;  ///< The folder of the building templates.

@@ -113,8 +113,9 @@ TEST_P(RolePicture, StandsWalksAndAimsInTheOutskirts) {
         EXPECT_LT(glm::length(hand->Position() - support->Position()), 0.12f);
         BaseCameraScript* camera = scene->mainCamera.TryGet();
         ASSERT_TRUE(camera && gun->aimReference);
-        const Vec3 look = glm::normalize(camera->GetPlayerLookAtPosition(100) - gun->aimReference->Position());
-        EXPECT_GT(glm::dot(look, gun->aimReference->Forward()), std::cos(glm::radians(12.0f)));
+        const Vec3 look =
+            glm::normalize(camera->GetPlayerLookAtPosition(100) - gun->aimReference->Position());  // 100 m out
+        EXPECT_GT(glm::dot(look, gun->aimReference->Forward()), std::cos(glm::radians(5.0f)));
         // The same moment from the right, where the hands and the gun show.
         BaseCameraScript* rig = scene->mainCamera.TryGet();
         ASSERT_TRUE(rig && rig->MainCamera());

@@ -3,6 +3,7 @@
 #include "battle/player_camera_param.h"
 #include "battle/player_climb.h"
 #include "battle/player_gun_changer.h"
+#include "battle/weapon_base.h"
 #include "battle_fixture.h"
 
 namespace mortwake::testing {
@@ -62,6 +63,23 @@ TEST_F(SceneTriggerTest, ACameraAreaSetsTheCameraOnceUnlessItRepeats) {
     stranger.SetPosition({30, 0, 0});
     Step(2);
     EXPECT_EQ(60, camera->CAMERA_NORMAL_FOV);
+}
+
+TEST_F(SceneTriggerTest, ACameraAreaChangesTheCarriedGunsRangeUnlessItsFactorIsOne) {
+    SceneObject* made = Template::Instantiate("Prefabs/Weapon/Gun_AK47", &player->Owner());
+    ASSERT_TRUE(made);
+    WeaponBase* gun = made->GetComponent<WeaponBase>();
+    gun->shootDistances = 40;
+    player->equipWeapon[0] = gun;
+    auto& same = Volume<PlayerCameraParam>("SameRange", {10, 0, 0});
+    same.param.CAMERA_NORMAL_FOV = 60;
+    WalkInto({10, 0, 0});
+    EXPECT_EQ(40, gun->shootDistances);
+    auto& longer = Volume<PlayerCameraParam>("LongerRange", {20, 0, 0});
+    longer.weaponRange = 1.5f;
+    longer.param.CAMERA_NORMAL_FOV = 60;
+    WalkInto({20, 0, 0});
+    EXPECT_EQ(60, gun->shootDistances);
 }
 
 TEST_F(SceneTriggerTest, AGunPickUpWaitsForTheReloadToEnd) {

@@ -23,6 +23,9 @@
 #include "engine/physics/box_collider.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/template.h"
+#include "support/temp_folder.h"
 
 namespace mortwake {
 
@@ -227,6 +230,37 @@ TEST_F(PlayerStageTest, RollsOnEnduranceAndAfterARollTheCameraGlidesBack) {
     EXPECT_GT(player->curEndurance, player->costRoll - 1);  // it comes back by the second
 }
 
+TEST_F(PlayerStageTest, TheRunSwitchRunsOnEnduranceUntilItIsSpent) {
+    player->curEndurance = player->canAddSpeed;
+    player->DoOpenRun(true);
+    EXPECT_FALSE(player->OpenRun);  // not at 10 or below
+    player->curEndurance = 3;
+    player->OpenRun = true;  // as if switched on above 10
+    Frames(2);
+    EXPECT_EQ(StateKey::DOWN_RUN, player->lowerState);  // running without a thumb
+    Seconds(2);
+    EXPECT_FALSE(player->OpenRun);  // 2 a second: spent within the second and a half
+    Seconds(0.5f);
+    EXPECT_EQ(StateKey::DOWN_IDLE, player->lowerState);
+    EXPECT_GT(player->curEndurance, -0.1f);  // unclamped, a frame's worth at most below 0, then regained
+}
+
+TEST_F(PlayerStageTest, RunningStopsAimingAndTheAimProbeUntilTheRunEnds) {
+    player->SetShootBtnPressed(true);
+    Frames(3);
+    EXPECT_EQ(StateKey::SHOOT, player->upperState);
+    player->OpenRun = true;
+    Frames(2);
+    EXPECT_EQ(StateKey::DOWN_RUN, player->lowerState);
+    EXPECT_EQ(StateKey::IDLE, player->upperState);  // and the held button fires nothing while running
+    EXPECT_TRUE(player->raycaster->isStop);
+    player->OpenRun = false;
+    Frames(3);  // the legs stand, then aim, then fire
+    EXPECT_FALSE(player->raycaster->isStop);
+    EXPECT_EQ(StateKey::SHOOT, player->upperState);  // the button still held: aim, then fire
+    player->SetShootBtnPressed(false);
+}
+
 TEST_F(PlayerStageTest, ARollDuringAReloadGivesTheBulletsFirst) {
     Gun().curCapacity = 1;
     player->DoReload();
@@ -271,12 +305,14 @@ TEST_F(PlayerStageTest, BurnsByTicksAndANewFlameOnlyRenewsTheOld) {
 
     player->OnGetDot(std::make_shared<PlayerDot>(0, 0.5f, 1, DotType::SLOW, false));
     EXPECT_FLOAT_EQ(0.5f, player->speedRatio);
-    player->isCanDebuff = false;  // a medicine: no new effect takes hold
+    player->SetCanDebuff(false);  // a medicine: no new effect takes hold, the slow stops slowing
+    EXPECT_FLOAT_EQ(1, player->speedRatio);
     player->OnGetDot(std::make_shared<PlayerDot>(4, 0.5f, 1, DotType::BURNING, false));
     EXPECT_EQ(1u, player->dotList.size());
     Seconds(2);
     EXPECT_EQ(1u, player->dotList.size());  // held still
-    player->isCanDebuff = true;
+    player->SetCanDebuff(true);
+    EXPECT_FLOAT_EQ(0.5f, player->speedRatio);
     Seconds(1.5f);
     EXPECT_TRUE(player->dotList.empty());
     EXPECT_FLOAT_EQ(1, player->speedRatio);
@@ -302,6 +338,10 @@ TEST_F(PlayerStageTest, DiesRefusesEveryActionAndGetsUpRefilledOnTheRevive) {
         EXPECT_EQ(StateKey::DEAD, player->upperState);
     }
     player->SetShootBtnPressed(false);
+    for (StateKey late : {StateKey::ROLL, StateKey::Prop, StateKey::PICKUP, StateKey::HURT, StateKey::RELOAD}) {
+        player->OnActionEnd(late);  // an action's end heard after the death leaves the player dead
+        EXPECT_EQ(StateKey::DEAD, player->upperState) << static_cast<int>(late);
+    }
 
     player->DoRebirth();
     EXPECT_EQ(player->maxHP, player->hp);
@@ -386,6 +426,84 @@ TEST_F(PlayerStageTest, ClimbsAWallFromItsTriggerLockedUntilTheClimbEnds) {
     EXPECT_NEAR(ground + 1, player->Owner().Position().y, 0.01f);  // on the top of the wall
     EXPECT_TRUE(player->CurWeapon()->Visible());
     EXPECT_EQ(0, stage.NewFaults());
+}
+
+TEST(PlayerPathHold, ActionsWaitForThePathToGiveBackControlAndABlowOnlyCostsHealth) {
+    LevelInfoAsset level = OneStation();
+    level.playerSpawnPoint.paths[0]->recoverControl = 8;
+    BattleStage stage(std::move(level));
+    stage.Start();
+    Player& player = *stage.scene->player;
+    ASSERT_EQ(StateKey::PATHMOVE, player.upperState);
+    player.DoRoll();
+    EXPECT_EQ(WeaponUseState::NONE, player.DoChangeGun());
+    EXPECT_FALSE(player.DoSkill());
+    player.AddDrop(DropType::ANTITANK_GRENADE, 1);
+    EXPECT_FALSE(player.DoProp(28001));
+    const float hp = player.hp;
+    player.OnHit(10, PlayerHurtType::HitDown, Vec3(0), HurtEffect::NONE);
+    EXPECT_LT(player.hp, hp);
+    EXPECT_EQ(StateKey::PATHMOVE, player.upperState);
+    player.ChangeGunImmediatlyToSniper();  // no sniper rifle carried: the gun in hand stays
+    ASSERT_TRUE(player.CurWeapon());
+    EXPECT_EQ("Gun_AK47", player.CurWeapon()->Name());
+    stage.Step(200);
+    EXPECT_EQ(StateKey::IDLE, player.upperState);  // the hold ended and the path gave back control
+    EXPECT_EQ(0, stage.NewFaults());
+}
+
+/// A showroom's character: the template without a battle root.
+class ShowroomPlayerTest : public ::testing::Test {
+protected:
+    Player& Make() {
+        SceneObject* body = Template::Instantiate("Prefabs/Player/Player1");
+        EXPECT_TRUE(body);
+        return *body->GetComponent<Player>();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) world.Step(kFrame);
+    }
+
+    testing::TempFolder folder;
+    std::unique_ptr<Preferences> store = Preferences::Open(folder.Path());
+    World world;
+};
+
+TEST_F(ShowroomPlayerTest, AnEmptyFirstSlotTakesTheFirstGunThereIsAndNoGunAtAllStillStands) {
+    Player& second = Make();
+    second.Init("", "Gun_AK47", WeaponType::Sniper);  // no sniper carried: the choice stands
+    EXPECT_TRUE(second.InUI());
+    ASSERT_TRUE(second.CurWeapon());
+    EXPECT_EQ(1, second.curWeaponIndex);
+    EXPECT_EQ("Gun_AK47", second.CurWeapon()->Name());
+
+    Player& bare = Make();
+    bare.Init("", "", WeaponType::None);
+    EXPECT_EQ(nullptr, bare.CurWeapon());
+    bare.DoReload();
+    EXPECT_EQ(WeaponUseState::NOT_EXSIT, bare.DoChangeGun());
+    bare.DoUIShowState(1);
+    Frames(10);
+    EXPECT_EQ(StateKey::UI, bare.upperState);
+    bare.DoUIIdleState();
+    EXPECT_EQ(StateKey::IDLE, bare.upperState);
+}
+
+TEST_F(ShowroomPlayerTest, EquippingAGunPutsItInTheSlotOfTheOneItReplaces) {
+    Player& player = Make();
+    player.Init("Gun_AK47", "", WeaponType::None);
+    WeaponBase* old = player.CurWeapon();
+    WeaponBase* made = player.EquipGun("Gun_Viper");
+    ASSERT_TRUE(made);
+    EXPECT_NE(old, made);
+    EXPECT_EQ(made, player.equipWeapon[player.curWeaponIndex].TryGet());
+    Frames(1);                                      // the old gun is gone
+    player.SetWeaponParent();                       // as the outfit binder does next
+    EXPECT_EQ(made, player.EquipGun("Gun_Viper"));  // the same gun again stays
+    player.SetWeaponVisible(0);
+    EXPECT_FALSE(made->Visible());
+    player.SetWeaponVisible(1);
+    EXPECT_TRUE(made->Visible());
 }
 
 /// One press a player can make, by name so that a failing sequence reads.

@@ -78,7 +78,12 @@ TEST(StageScene, StageOneOneBuildsTheStreetItsWavePointsAndCoverThenStartsOnPath
     ASSERT_NE(nullptr, front);
     ASSERT_NE(nullptr, street);
     EXPECT_EQ(2u, front->spawnInfo.size());
-    EXPECT_TRUE(street->spawnCollider->Owner().ActiveSelf());  // waits for the player half-way up the street
+    EXPECT_EQ(street, front->spawnLink->linkedSpawn.TryGet());  // cleared, the front sends the street's in turn
+    EXPECT_TRUE(street->spawnCollider->Owner().ActiveSelf());   // waits for the player half-way up the street
+    EXPECT_FALSE(street->inSpawn);
+    player.Owner().SetPosition(Vec3(0, 0, 22));  // the player reaches its box
+    for (int i = 0; i < 4; ++i) bench.world.Step(0.05f);
+    EXPECT_TRUE(street->inSpawn);
     EXPECT_EQ(4u, bench.world.FindComponent<EnemyHidePoints>()->scenePoints.size());
     EXPECT_EQ(0, fault::Count());
 }

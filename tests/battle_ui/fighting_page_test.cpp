@@ -5,16 +5,24 @@
 #include <cmath>
 
 #include "../battle/battle_fixture.h"
+#include "app/language_manager.h"
 #include "app/ui_manager.h"
 #include "app/ui_pool.h"
 #include "app/ui_text.h"
 #include "battle/assault_rifle.h"
 #include "battle/player_cannon.h"
+#include "battle_ui/game_over_page.h"
+#include "battle_ui/head_shot_effect.h"
 #include "battle_ui/hurt_enemy_warn.h"
+#include "battle_ui/relive_page.h"
+#include "battle_ui/stage_target_panel.h"
 #include "battle_ui/ui_drop_item.h"
+#include "battle_ui/ui_hurt_effect.h"
 #include "battle_ui/ui_prop_item.h"
 #include "battle_ui/weapon_change_button.h"
+#include "data/items/item_base_data_manage.h"
 #include "data/player/globall_data.h"
+#include "data/stages/stage_target_data.h"
 #include "desktop/widgets.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene_object.h"
@@ -22,6 +30,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/placement.h"
 #include "engine/ui/ui_image.h"
+#include "stage/fighting_data_manager.h"
 
 namespace mortwake::testing {
 namespace {
@@ -194,7 +203,7 @@ TEST_F(FightingPageTest, TaskViewsShowWhatTheTaskSays) {
     task->ShowTaskDescription("CHANGE_GUN", "");
     EXPECT_FALSE(Shown("Task/Title"));
     EXPECT_TRUE(Shown("Banner"));
-    Step(static_cast<int>(2.5f / kFrame));
+    Step(static_cast<int>(3 / kFrame));
     EXPECT_FALSE(Shown("Banner"));
     EXPECT_TRUE(Shown("Task/Title"));
     EXPECT_EQ(Child("Task/Title").GetComponent<UIText>()->Text(), "Switch gun");
@@ -203,11 +212,13 @@ TEST_F(FightingPageTest, TaskViewsShowWhatTheTaskSays) {
     task->RefreshTaskInfo(Kind(FightingTaskKind::KILL_NUMBER), 2, 5);
     task->SwitchTaskEffect();
     EXPECT_FALSE(Shown("Task/Counter"));
-    Step(static_cast<int>(1 / kFrame));
+    EXPECT_TRUE(Shown("Task/SwitchEffect"));
+    Step(static_cast<int>(2 / kFrame));
+    EXPECT_FALSE(Shown("Task/SwitchEffect"));
     EXPECT_TRUE(Shown("Task/Counter"));
     task->RefreshTaskInfo(Kind(FightingTaskKind::KILL_NUMBER), 0, 0);
     task->SwitchTaskEffect();
-    Step(static_cast<int>(1 / kFrame));
+    Step(static_cast<int>(2 / kFrame));
     EXPECT_FALSE(Shown("Task/Counter"));
 }
 
@@ -233,7 +244,8 @@ TEST_F(FightingPageTest, HitsPointCornerMarkersAtTheAttacker) {
     Vec2 at = shown[0]->Owner().GetComponent<Placement>()->offset;
     EXPECT_NEAR(at.x, HurtEnemyWarnTip::kRadius, 0.01f);
     EXPECT_NEAR(at.y, 0, 0.01f);
-    EXPECT_GT(Child("HurtOverlay").GetComponent<UiImage>()->color.a, 0.5f);
+    Step();
+    EXPECT_GE(Child("HurtOverlay/Bg").GetComponent<UiImage>()->color.a, UIHurtEffect::kRiseAlpha);
 
     // Four hits at once need a fourth marker; all fade away within the second.
     for (int i = 0; i < 3; ++i) page->ShowHurtEnemy(Vec3(0, 0, -2));
@@ -241,6 +253,41 @@ TEST_F(FightingPageTest, HitsPointCornerMarkersAtTheAttacker) {
     EXPECT_EQ(shownTips().size(), 4u);
     Step(static_cast<int>(1.5f / kFrame));
     EXPECT_TRUE(shownTips().empty());
+}
+
+TEST_F(FightingPageTest, EachHitTakesAFreeSplashUntilAllAreUsed) {
+    UIHurtEffect* hurt = Child("HurtOverlay").GetComponent<UIHurtEffect>();
+    ASSERT_EQ(hurt->bloodImg.size(), 4u);
+    auto shown = [&] {
+        int count = 0;
+        for (const auto& splash : hurt->bloodImg) count += splash->Owner().ActiveSelf();
+        return count;
+    };
+    for (int hit = 1; hit <= 4; ++hit) {
+        hurt->SetHurt();
+        EXPECT_EQ(shown(), hit);
+    }
+    hurt->SetHurt();  // none free: one in use starts again
+    hurt->SetHurt();
+    EXPECT_EQ(shown(), 4);
+    Step(static_cast<int>(2 / kFrame));
+    EXPECT_EQ(shown(), 0);
+    hurt->SetHurt();
+    EXPECT_EQ(shown(), 1) << "the splashes came back to the free list";
+}
+
+TEST_F(FightingPageTest, AHeadShotMarkStaysOnTheHeadForItsTime) {
+    HeadShotEffect* mark = pages->uiPool->SetUIPool<HeadShotEffect>(UIPoolRoot::FightingRoot, false);
+    ASSERT_TRUE(mark);
+    Vec3 head = player->Owner().Position() + Vec3(0, 1.7f, 8);
+    mark->Init(head);
+    EXPECT_TRUE(mark->Owner().ActiveInHierarchy());
+    Vec2 shown = mark->Owner().GetComponent<Placement>()->offset;
+    Step(static_cast<int>(1 / kFrame));
+    EXPECT_TRUE(mark->Owner().ActiveSelf());
+    EXPECT_EQ(mark->Owner().GetComponent<Placement>()->offset, shown) << "the camera stood still";
+    Step(static_cast<int>(1 / kFrame));
+    EXPECT_FALSE(mark->Owner().ActiveSelf());
 }
 
 TEST_F(FightingPageTest, WarningArrowsPointAtEnemiesOutOfView) {
@@ -273,6 +320,19 @@ TEST_F(FightingPageTest, WarningArrowsPointAtEnemiesOutOfView) {
     for (const auto& arrow : page->warningTips) EXPECT_FALSE(arrow->ActiveSelf());
 }
 
+TEST_F(FightingPageTest, PickUpsGoToTheBattlesRewardsOrNowhere) {
+    page->ShowPickUp(DropType::GOLD, 99999);  // no such item
+    EXPECT_TRUE(page->dropList.empty());
+    FightingDataManager* battle = FightingDataManager::Instance();
+    ASSERT_TRUE(battle);
+    int before = battle->dropCoinNum;
+    page->ShowPickUp(DropType::GOLD, FightingDataManager::kCoinId);
+    ASSERT_EQ(page->dropList.size(), 1u);
+    EXPECT_EQ(page->dropList.front().itemID, FightingDataManager::kCoinId);
+    EXPECT_GT(page->dropList.front().num, 0);
+    EXPECT_EQ(page->dropList.front().num, battle->dropCoinNum - before);
+}
+
 TEST_F(FightingPageTest, DropsShowOneASecondInTheOrderPickedUp) {
     for (int i = 0; i < 3; ++i) page->ShowDropItem(DropType::GOLD, 5, 11003);
     EXPECT_EQ(ShownDrops(), 0);
@@ -286,15 +346,38 @@ TEST_F(FightingPageTest, DropsShowOneASecondInTheOrderPickedUp) {
     EXPECT_EQ(ShownDrops(), 0);
     EXPECT_FALSE(page->isDropUp);
     EXPECT_TRUE(page->dropList.empty());
+
+    // A bag reads as the item's name and its count, with nothing between.
+    page->ShowDropItem(DropType::NORMAL_BAG, 2, 11003);
+    Step();
+    std::vector<UISpDropItem*> bags = world.FindComponents<UISpDropItem>();
+    ASSERT_EQ(bags.size(), 1u);
+    EXPECT_EQ(bags[0]->dropNum->text, LanguageManager::Translate(ItemBaseDataManage::GetName(11003)) + "X2");
 }
 
 TEST_F(FightingPageTest, TheEndOfAStageSettlesOnce) {
-    // A loss with a revive left pauses the battle for the offer.
+    // A loss with a revive left pauses the battle for the offer; taking it plays on.
     page->SetGameOver(false, true);
     EXPECT_EQ(scene->gameState, GamePlayingState::Paused);
     EXPECT_TRUE(page->fightActive);
-    page->Relive();
+    RelivePage* offer = pages->GetPage<RelivePage>();
+    ASSERT_TRUE(offer);
+    EXPECT_TRUE(offer->IsShown());
+    offer->Relive();
     EXPECT_EQ(scene->gameState, GamePlayingState::Playing);
+    EXPECT_EQ(FightingDataManager::Instance()->reliveCount, 1);
+    EXPECT_FALSE(page->Ended());
+
+    // Giving up at the next death ends the stage as lost.
+    page->SetGameOver(false, true);
+    ASSERT_TRUE(offer->IsShown());
+    offer->Dead();
+    EXPECT_TRUE(page->Ended());
+    GameOverPage* over = pages->GetPage<GameOverPage>();
+    ASSERT_TRUE(over);
+    EXPECT_TRUE(over->IsShown());
+    over->Close();
+    Open();
 
     page->SetGameOver(true, false);
     EXPECT_EQ(page->curPageType, FightingPageType::Over);
@@ -400,6 +483,28 @@ TEST_F(FightingPageTest, ScreenEffectsLastUntilStoppedOrTheHudResets) {
     EXPECT_TRUE(Shown("Effects/MucusReduceSpeed"));
     page->ResetUI();
     EXPECT_FALSE(Shown("Effects/MucusReduceSpeed"));
+}
+
+TEST_F(FightingPageTest, TargetRowsLightTheirStarOnceMet) {
+    StageTargetPanel* panel = page->stageTargetPanel.TryGet();
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->list.size(), 3u);
+    FightingTargetChild& row = *panel->list[0];
+    StageTargetData kills;
+    kills.targetType = StageTargetType::KillNum;
+    kills.targetNum = 30;
+    kills.curnum = 12;
+    kills.describe = "StageTarget_7_Des";
+    row.Owner().SetActive(true);
+    row.Init(&kills);
+    Label* value = row.valueTxt.TryGet();
+    EXPECT_EQ(value->text, "(12/30)");
+    EXPECT_EQ(value->color, row.unfinishColor);
+    kills.curnum = 30;
+    page->RefreshHp();  // every redraw of the health also redraws the targets
+    EXPECT_EQ(value->text, "(30/30)");
+    EXPECT_EQ(value->color, row.finishColor);
+    EXPECT_EQ(row.starImg->color, row.finishColor);
 }
 
 TEST(FightingWeaponChangeButton, DrawsTheClipCountLargerThanTheClipSize) {

@@ -8,10 +8,15 @@
 #include "app/game_page.h"
 #include "battle/game_scene.h"
 #include "battle/player.h"
+#include "battle/tps_input_controller.h"
+#include "battle/tps_simple_camera_script.h"
+#include "data/stages/stage_data_system.h"
 #include "driver/bot_fingers.h"
 #include "driver/driver.h"
 #include "enemies/base_enemy.h"
 #include "engine/platform/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/template.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -19,6 +24,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/placement.h"
 #include "engine/ui/ui_image.h"
+#include "stage/fighting_data_manager.h"
 
 namespace mortwake {
 namespace {
@@ -68,6 +74,7 @@ protected:
         scene->gameMode = GameMode::PlayerMode;
         scene->SetPlayingState(GamePlayingState::Playing);
         battle = &world.CreateObject("Battle").AddComponent<BotBattle>();
+        FightingDataManager::Instance()->curStageData = StageDataSystem::GetData(1);  // the battle's stage
         // The settlement and the revive page, hidden until the made-up battle shows one.
         for (const char* name : {"SettlePage", "RelivePage", "MainPage"}) {
             SceneObject& page = world.CreateObject(name);
@@ -189,6 +196,7 @@ TEST_F(StageBotTest, FingersLandOnFreePointsAndTheTurningFingerLandsAgainBeforeT
     EXPECT_GE(Input::GetTouch(1).position.x, 640);
 
     EXPECT_TRUE(fingers.Fire(true, &fire));
+    fingers.Keep(nullptr);  // a frame has passed since the thumb landed: it may push
     fingers.Push({0, 1});
     driver.Step();
     ASSERT_EQ(3, Input::TouchCount());
@@ -212,6 +220,50 @@ TEST_F(StageBotTest, FingersLandOnFreePointsAndTheTurningFingerLandsAgainBeforeT
     driver.Step();
     driver.Step();
     EXPECT_EQ(0, Input::TouchCount());
+}
+
+/// Runs the player's read of the touches each frame, as its upper state does in a real battle.
+class BotTestPass : public Component {
+public:
+    Ref<Player> player;
+    InputInfo seen;
+    float furthestPush = 0;
+    void OnFrame() override {
+        Player* who = player.TryGet();
+        InputController* input = who ? who->inputController.TryGet() : nullptr;
+        if (!input) return;
+        input->ProcessInput(Time::Delta(), seen);
+        furthestPush = std::max(furthestPush, seen.moveDirection.z);
+    }
+};
+
+TEST_F(StageBotTest, TurnsTheViewTowardTheNearestEnemyByDragAndWalksUpToIt) {
+    World& world = driver.GetWorld();
+    auto& input = player->Owner().AddComponent<TPSInputController>();
+    player->inputController = &input;
+    input.ChangeControlMode(ControlMode::TWO_SIDE);
+    auto& pass = world.CreateObject("Pass").AddComponent<BotTestPass>();
+    pass.player = player;
+    SceneObject* rig = Template::Instantiate("MainCamera");
+    ASSERT_TRUE(rig);
+    auto* camera = rig->GetComponent<TPSSimpleCameraScript>();
+    camera->Init(&player->Owner(), GameMode::PlayerMode);
+    scene->mainCamera = camera;
+    // Far off to the right and a little up: the gun reaches 20 m, so it must also walk.
+    BaseEnemy& enemy = Enemy({30, 3, 30});
+    float error = 180;
+    battle->script = [&](int now) {
+        Vec3 to = math::Normalize(enemy.Owner().Position() + Vec3(0, 1.2f, 0) - camera->Anchor());
+        error = math::Angle(camera->MainCamera()->Owner().Forward(), to);
+        if (now == 150) {
+            scene->SetPlayingState(GamePlayingState::GameOver);
+            pages.at("SettlePage")->SetActive(true);
+        }
+    };
+    StageResult result = StageBot(driver, {}).Play(1);
+    EXPECT_TRUE(result.won) << result.problem;
+    EXPECT_LT(error, 5);
+    EXPECT_GT(pass.furthestPush, 0.5f);
 }
 
 }  // namespace

@@ -56,12 +56,21 @@ void BotFingers::Release(Finger& finger) {
 }
 
 void BotFingers::Land() {
-    if (thumb_.down) return;
+    // A finger lifted this frame lands anew only in the next, so that the game sees it begin.
+    if (thumb_.down || restFrames_ > 0) return;
     auto left = FreePoint(false);
     auto right = FreePoint(true);
     if (!left || !right) return;
     Press(thumb_, *left);
     Press(turn_, *right);
+    landedFrames_ = 0;
+}
+
+void BotFingers::Keep(const InputController* input) {
+    if (restFrames_ > 0) --restFrames_;
+    if (!thumb_.down || !turn_.down) return;
+    if (++landedFrames_ <= 2 || !input || input->CtrlMode() != ControlMode::TWO_SIDE) return;
+    if (input->thumbTouchFingerId != thumb_.id || input->moveTouchFingerId != turn_.id) Lift();
 }
 
 void BotFingers::Lift() {
@@ -69,9 +78,11 @@ void BotFingers::Lift() {
     Release(turn_);
     Release(fire_);
     turnLandsIn_ = 0;
+    restFrames_ = 1;
 }
 
 void BotFingers::Push(Vec2 radii) {
+    if (landedFrames_ == 0) return;  // the ring is centred where the thumb lands: it pushes from the next frame
     float radius = InputController::RadiusFor(Application::ScreenSize().x);
     MoveTo(thumb_, thumb_.home + radii * radius);
 }
@@ -101,7 +112,7 @@ bool BotFingers::Fire(bool hold, SceneObject* button) {
     if (fire_.down) return true;
     if (turnLandsIn_ > 0 || !turn_.down) return false;
     std::string error;
-    auto at = Widgets::TapPoint(driver_.GetWorld(), button->Path(), &error);
+    auto at = Widgets::TapPointOf(driver_.GetWorld(), *button, &error);
     if (!at) return false;
     Press(fire_, *at);
     return true;

@@ -9,6 +9,7 @@
 namespace mortwake {
 
 class Driver;
+class InputController;
 class SceneObject;
 
 /// Touches the battle screen as a player's thumbs would, queuing them on the driver for its next frame: a joystick
@@ -28,6 +29,9 @@ public:
     void Land();
     /// Lifts every finger.
     void Lift();
+    /// Once a frame: a finger that landed while the game read no touches (a plot held the controls) is not the
+    /// game's, and never becomes it by moving; then every finger lifts, to land again.
+    void Keep(const InputController* input);
     bool Landed() const { return thumb_.down; }
     /// Pushes the joystick this far from its centre, in ring radii (x right, y forward); zero rests it.
     void Push(Vec2 radii);
@@ -56,7 +60,9 @@ private:
     Finger thumb_{kJoystick};
     Finger turn_{kTurn};
     Finger fire_{kFire};
-    int turnLandsIn_ = 0;  ///< Frames until the turning finger lands again; 0 while it is down.
+    int turnLandsIn_ = 0;   ///< Frames until the turning finger lands again; 0 while it is down.
+    int landedFrames_ = 0;  ///< Frames since the fingers landed, counted by Keep.
+    int restFrames_ = 0;    ///< Frames until lifted fingers may land again.
 };
 
 }  // namespace mortwake

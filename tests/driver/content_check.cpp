@@ -13,6 +13,8 @@
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/resources.h"
+#include "stage/level_info_asset.h"
+#include "stage/process_asset_check.h"
 
 namespace mortwake {
 
@@ -100,8 +102,19 @@ void ContentCheck::CheckFile(const fs::path& root, const fs::path& file) {
     auto text = Files::Read(file, &error);
     if (!text) {
         errors_.push_back(error);
-    } else if (!Json::Parse(*text, &error)) {
+    } else if (auto json = Json::Parse(*text, &error); !json) {
         errors_.push_back(fmt::format("{}: {}", file.string(), error));
+    } else if (extension == ".level") {
+        CheckLevel(file, *json);
+    }
+}
+
+void ContentCheck::CheckLevel(const fs::path& file, const Json& json) {
+    LevelInfoAsset level;
+    ReadContext context(file.string());
+    CodecOf<LevelInfoAsset>::Read(json, level, context);
+    for (const std::string& fault : ProcessAssetCheck::Run(level)) {
+        errors_.push_back(fmt::format("{}: {}", file.string(), fault));
     }
 }
 

@@ -8,6 +8,8 @@
 
 namespace mortwake {
 
+class Json;
+
 /// Walks the resource roots and loads each file through the loader registered for its extension. A loader names
 /// the file and the place in it for each error, in the log; the check lists each file that failed. JSON that no
 /// loader claims must still parse; other files that none claims are counted by extension.
@@ -26,6 +28,8 @@ public:
 
 private:
     void CheckFile(const std::filesystem::path& root, const std::filesystem::path& file);
+    /// A level record: the stage's script against the rules a script that fails silently in play breaks.
+    void CheckLevel(const std::filesystem::path& file, const Json& json);
     /// The game's tables: every attribute a field that parses, every id named present in its table.
     void CheckTables();
 

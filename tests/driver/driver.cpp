@@ -121,7 +121,12 @@ void Driver::Key(mortwake::Key key, bool down) {
 }
 
 bool Driver::Tap(const std::string& path, std::string* error) {
-    auto point = Widgets::TapPoint(*world_, path, error);
+    SceneObject* widget = Widgets::FindShown(*world_, path, error);
+    return widget && Tap(*widget, error);
+}
+
+bool Driver::Tap(SceneObject& widget, std::string* error) {
+    auto point = Widgets::TapPointOf(*world_, widget, error);
     if (!point) return false;
     Touch(kTapFinger, Input::TouchAction::Down, *point);
     Step();

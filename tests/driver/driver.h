@@ -15,6 +15,7 @@
 namespace mortwake {
 
 class GameLoop;
+class SceneObject;
 class Preferences;
 class Timers;
 class Window;
@@ -58,6 +59,8 @@ public:
     /// Presses the shown widget at `path` in its centre, as a finger would, and lifts again: two frames. Fails,
     /// without a frame, when the widget is missing, hidden, off the screen or covered.
     bool Tap(const std::string& path, std::string* error);
+    /// The same for a widget already found, such as one of several siblings of one name.
+    bool Tap(SceneObject& widget, std::string* error);
     /// Fails unless a shown object is at `path`.
     bool Expect(const std::string& path, std::string* error);
     /// Every shown widget with its place on the screen and its text, one a line.

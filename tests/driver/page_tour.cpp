@@ -130,6 +130,8 @@ std::vector<PageTour::Stop> ResultStops() {
 std::vector<PageTour::Stop> BattleStops() {
     auto open = [](FightingPageType layout) {
         return [layout](Driver&) {
+            // A battle's page stands alone over the street; the menu's pages are hidden meanwhile.
+            if (GamePage* main = Pages().GetPage("MainPage", false)) main->Hide();
             FightingPage* page =
                 Pages().ShowPage<FightingPage>(false, [](FightingPage& shown) { shown.GameStartShow(); });
             page->ChangeModel(layout);
@@ -144,8 +146,9 @@ std::vector<PageTour::Stop> BattleStops() {
                 page->ShowCommandButton(true, "OPEN", {});
                 page->SetTestBtn(true);
             } else {
-                page->SetBossAndTask(true, 0);
+                page->SetBossAndTask(true, 3);
                 page->SetBossHp(62, 100);
+                page->SetBossEnergyHp(1, 40, 100);
                 page->HandleMessage(GameMessageType::StartReload);
                 page->ShowOperationSlider(true, 0.6f);
             }

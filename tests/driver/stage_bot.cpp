@@ -8,16 +8,25 @@
 #include "battle/game_scene.h"
 #include "battle/player.h"
 #include "battle/weapon_base.h"
+#include "data/player/player_data.h"
+#include "data/player/player_data_system.h"
 #include "data/stages/stage_data.h"
 #include "data/stages/stage_data_system.h"
+#include "data/weapon/weapon_base_data.h"
+#include "data/weapon/weapon_data_system.h"
 #include "driver/driver.h"
 #include "enemies/base_enemy.h"
+#include "enemies/spawn/enemy_spawn_base.h"
 #include "engine/core/enum_info.h"
 #include "engine/core/fault.h"
 #include "engine/core/types.h"
+#include "engine/physics/box_collider.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "menu/map/stage_child.h"
+#include "menu/map/stage_info.h"
+#include "stage/fighting_data_manager.h"
 #include "stage/process.h"
 #include "stage/task.h"
 
@@ -31,7 +40,12 @@ constexpr const char* kFireButton = "FireButton";
 constexpr const char* kRelivePage = "RelivePage";
 constexpr const char* kSettlePage = "SettlePage";
 constexpr const char* kMainPage = "MainPage";
+constexpr const char* kAdvertSkip = "LocalAdvertCard/Skip";
 constexpr const char* kSettleButtons[] = {"Continue", "Close"};
+constexpr const char* kCampaignButton = "Campaign";
+constexpr const char* kMapPage = "MapPage";
+constexpr const char* kStartButton = "Start";
+constexpr double kTapSeconds = 20;  ///< Of the run, for a page's button to show.
 
 constexpr double kReachSeconds = 60;   ///< Of game time from the menu (or the start) into a battle.
 constexpr double kSettleSeconds = 60;  ///< Of game time from the battle's end back to the menu.
@@ -112,6 +126,11 @@ StageResult StageBot::Play(int stageId) {
 }
 
 void StageBot::Frame() {
+    // An advert card covers every page; a player skips it as soon as it offers the way out.
+    if (SceneObject* skip = driver_.GetWorld().Find(kAdvertSkip); skip && skip->ActiveInHierarchy()) {
+        std::string error;
+        if (driver_.Tap(*skip, &error)) return;
+    }
     if (options_.shotSeconds > 0 && Time::RealNow() >= nextShot_) {
         nextShot_ = Time::RealNow() + options_.shotSeconds;
         std::string error;
@@ -139,7 +158,7 @@ bool StageBot::TapWhenShown(const std::string& page, const std::string& widget, 
     std::string error = "it never showed";
     while (Time::RealNow() < until) {
         if (SceneObject* found = WidgetOn(page, widget)) {
-            if (driver_.Tap(found->Path(), &error)) return true;
+            if (driver_.Tap(*found, &error)) return true;
         }
         Frame();
     }
@@ -151,7 +170,13 @@ bool StageBot::Reach(int stageId, std::string& problem) {
     // The first story stage of a fresh save needs no taps: the game goes there by itself after its intro.
     const double until = Time::RealNow() + kReachSeconds;
     while (Time::RealNow() < until) {
-        if (GameScene::Self()) return WaitForBattle(problem);
+        if (GameScene::Self()) {
+            if (!WaitForBattle(problem)) return false;
+            StageData* playing = FightingDataManager::PlayingStage();
+            if (playing && playing->id == stageId) return true;
+            problem = fmt::format("the game went into stage {} instead", playing ? playing->id : -1);
+            return false;
+        }
         if (ShownPage(kMainPage)) break;
         Frame();
     }
@@ -159,8 +184,64 @@ bool StageBot::Reach(int stageId, std::string& problem) {
         problem = "neither a battle nor the main page showed";
         return false;
     }
-    // TODO: the map's stage buttons and the stage panel's start, once the menu pages land.
-    problem = "stage " + std::to_string(stageId) + " cannot be reached from the main page yet";
+    if (!CarriesWantedGun(stageId, problem)) return false;
+    // The main page's campaign button opens the chapter map; the stage's button there opens its panel, whose
+    // start leads into the battle.
+    if (!TapWhenShown(kMainPage, kCampaignButton, kTapSeconds, problem)) return false;
+    if (!TapStageButton(stageId, problem)) return false;
+    if (!TapWhenShown(kMapPage, kStartButton, kTapSeconds, problem)) return false;
+    if (!WaitForBattle(problem)) return false;
+    StageData* playing = FightingDataManager::PlayingStage();
+    if (playing && playing->id == stageId) return true;
+    problem = fmt::format("the map's start went into stage {} instead", playing ? playing->id : -1);
+    return false;
+}
+
+bool StageBot::CarriesWantedGun(int stageId, std::string& problem) const {
+    StageData* stage = StageDataSystem::GetData(stageId);
+    if (!stage) {
+        problem = "no stage " + std::to_string(stageId) + " in the stage table";
+        return false;
+    }
+    if (stage->limiteGunType == WeaponType::None) return true;
+    const PlayerData& record = PlayerDataSystem::Player();
+    for (int id : {record.fristWeaponID, record.secondWeaponID, record.sniperWeaponID}) {
+        const WeaponBaseData* gun = id != 0 ? WeaponDataSystem::GetData(id) : nullptr;
+        if (gun && gun->weaponType == stage->limiteGunType) return true;
+    }
+    // TODO: equip a gun of the kind through the weapon pages, once they are built.
+    problem = fmt::format("stage {} asks for a gun of kind {}, which the bot cannot equip yet", stageId,
+                          NameOf(stage->limiteGunType));
+    return false;
+}
+
+bool StageBot::StageInfoShows(int stageId) const {
+    for (StageInfo* info : driver_.GetWorld().FindComponents<StageInfo>()) {
+        if (info->stageData && info->stageData->id == stageId) return true;
+    }
+    return false;
+}
+
+bool StageBot::TapStageButton(int stageId, std::string& problem) {
+    StageData* stage = StageDataSystem::GetData(stageId);
+    const std::string chapterPoint = "P" + std::to_string(stage ? stage->chapterID : 1);
+    const double until = Time::RealNow() + kTapSeconds;
+    std::string error = "the map shows no button for it";
+    while (Time::RealNow() < until) {
+        // As a player would, it taps again while the panel shows another stage (the map may still be moving).
+        if (StageInfoShows(stageId)) return true;
+        bool tapped = false;
+        for (StageChild* button : driver_.GetWorld().FindComponents<StageChild>()) {
+            if (button->stageData && button->stageData->id == stageId)
+                tapped = tapped || driver_.Tap(button->Owner(), &error);
+        }
+        // Another chapter is on the map: the chapter bar's point of the stage's own chapter goes there.
+        if (!tapped) {
+            if (SceneObject* point = WidgetOn(kMapPage, chapterPoint)) driver_.Tap(*point, &error);
+        }
+        Frame();
+    }
+    problem = "cannot tap the map's button of stage " + std::to_string(stageId) + ": " + error;
     return false;
 }
 
@@ -235,7 +316,7 @@ bool StageBot::Settle(StageResult& result) {
         for (const char* button : kSettleButtons) {
             if (SceneObject* found = WidgetOn(kSettlePage, button)) {
                 std::string error;
-                if (driver_.Tap(found->Path(), &error)) break;
+                if (driver_.Tap(*found, &error)) break;
             }
         }
         Frame();
@@ -287,6 +368,7 @@ void StageBot::Think(GameScene& scene) {
         fingers_.Fire(false, nullptr);
         return;
     }
+    fingers_.Keep(hero->inputController.TryGet());
     if (!fingers_.Landed()) {
         fingers_.Land();
         return;
@@ -297,10 +379,14 @@ void StageBot::Think(GameScene& scene) {
         return;
     }
     fingers_.Fire(false, nullptr);
-    // With nobody to shoot, it walks to what the battle page marks as the task's target.
+    // With nobody to shoot, it walks to what the battle page marks as the task's target, or else on up the
+    // street to where more enemies wait to be woken.
     std::optional<Vec3> goal = TaskGoal();
     Vec3 from = hero->Owner().Position();
-    if (!goal || glm::length((*goal - from) * Vec3(1, 0, 1)) < kArrivedMetres) {
+    if (goal && glm::length((*goal - from) * Vec3(1, 0, 1)) < kArrivedMetres) goal.reset();
+    // A spawn point's box is walked right through: it goes off once it has woken its point.
+    if (!goal) goal = UnwokenSpawn(scene);
+    if (!goal) {
         fingers_.Push(Vec2(0));
         return;
     }
@@ -311,11 +397,29 @@ void StageBot::Think(GameScene& scene) {
 std::optional<Vec3> StageBot::TaskGoal() const {
     Process* process = Process::Instance();
     Task* task = process ? process->GetCurrentTask() : nullptr;
-    if (!task) return std::nullopt;
+    // A kill task marks no place: its enemies come from the spawn points.
+    if (!task || task->Type == TaskType::KILL_TARGET || task->Type == TaskType::KILL_NUMBER) return std::nullopt;
     for (const Ref<SceneObject>& point : task->CollectTargetPoints()) {
         if (SceneObject* at = point.TryGet(); at && at->ActiveInHierarchy()) return at->Position();
     }
     return std::nullopt;
+}
+
+std::optional<Vec3> StageBot::UnwokenSpawn(GameScene& scene) const {
+    Player* hero = scene.player.TryGet();
+    if (!hero) return std::nullopt;
+    const Vec3 from = hero->Owner().Position();
+    std::optional<Vec3> nearest;
+    for (EnemySpawnBase* spawn : driver_.GetWorld().FindComponents<EnemySpawnBase>()) {
+        if (spawn->allSpawned) continue;
+        // The boxes a player walks into to start a point: they stay on until they have done so.
+        for (BoxCollider* box : {spawn->spawnCollider.TryGet(), spawn->triggerCollider.TryGet()}) {
+            if (!box || !box->Enabled() || !box->Owner().ActiveInHierarchy()) continue;
+            Vec3 at = box->Owner().TransformPoint(box->center);
+            if (!nearest || glm::length(at - from) < glm::length(*nearest - from)) nearest = at;
+        }
+    }
+    return nearest;
 }
 
 Vec2 StageBot::TurnToward(GameScene& scene, const Vec3& point) {

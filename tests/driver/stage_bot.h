@@ -68,6 +68,11 @@ public:
 
 private:
     bool Reach(int stageId, std::string& problem);
+    /// Whether the player carries a gun of the kind the stage table asks for, if it asks for one.
+    bool CarriesWantedGun(int stageId, std::string& problem) const;
+    bool TapStageButton(int stageId, std::string& problem);
+    /// Whether the map's stage panel is open on that stage.
+    bool StageInfoShows(int stageId) const;
     bool WaitForBattle(std::string& problem);
     void PlayBattle(StageResult& result);
     void Think(GameScene& scene);
@@ -76,6 +81,8 @@ private:
     Vec2 TurnToward(GameScene& scene, const Vec3& point);
     /// Where the battle page marks the current task's target, if anywhere.
     std::optional<Vec3> TaskGoal() const;
+    /// The nearest box across the street that would wake a spawn point, if any is left.
+    std::optional<Vec3> UnwokenSpawn(GameScene& scene) const;
     BaseEnemy* NearestEnemy(GameScene& scene) const;
     void CountKills(GameScene& scene);
     bool Settle(StageResult& result);

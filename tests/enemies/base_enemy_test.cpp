@@ -77,6 +77,26 @@ TEST_F(BaseEnemyTest, ADaroveChasesItsTargetAndStrikesItWithItsDamage) {
     ASSERT_TRUE(StepUntil([&] { return target.blows.size() >= 2; }, enemy.attackInterval + 3));
 }
 
+TEST_F(BaseEnemyTest, EveryCommonKindChasesStrikesAndFalls) {
+    for (EnemyType kind : {EnemyType::E_MAN1, EnemyType::E_MAN2, EnemyType::E_MAN3, EnemyType::E_MAN4,
+                           EnemyType::E_MAN5, EnemyType::E_WOMAN1, EnemyType::E_WOMAN3, EnemyType::E_DOG}) {
+        EnemyTestTarget& target = AddTarget({0, 0, 5});
+        BaseEnemy& enemy = AddEnemy({0, 0, 0}, kind);
+        EXPECT_TRUE(enemy.combinedRenderer) << KindName(kind);
+        EXPECT_TRUE(StepUntil([&] { return !target.blows.empty(); }, 15)) << KindName(kind) << " never struck";
+        SceneObject* head = enemy.GetHurtObj(static_cast<int>(HumanBone::Head));
+        ASSERT_TRUE(head) << KindName(kind);
+        DamageInfo shot;
+        shot.damage = 1e6f;
+        shot.hurtBone = static_cast<int>(HumanBone::Head);
+        head->GetComponent<EnemyCollider>()->OnHit(shot);
+        EXPECT_TRUE(enemy.IsDead()) << KindName(kind);
+        EXPECT_TRUE(StepUntil([&] { return !enemy.Owner().ActiveSelf(); }, 3)) << KindName(kind) << " never dissolved";
+        scene->RegistEnemyTarget(target, false);
+        target.Owner().SetActive(false);
+    }
+}
+
 TEST_F(BaseEnemyTest, HitsThroughBodyPartsCostDefendedHitPointsAndAHeadKillReportsOnce) {
     AddTarget({0, 0, 30});
     BaseEnemy& enemy = AddEnemy({0, 0, 0});
@@ -87,6 +107,8 @@ TEST_F(BaseEnemyTest, HitsThroughBodyPartsCostDefendedHitPointsAndAHeadKillRepor
     EnemyCollider* head = PartOn(enemy, HumanBone::Head);
     ASSERT_TRUE(spine && head);
     EXPECT_EQ(enemy.Name(), head->GetName());
+    EXPECT_EQ(enemy.Owner().Name(), head->GetName());  // every part of one enemy shares one name
+    EXPECT_FALSE(head->GetName().empty());
     EXPECT_EQ(EnemyType::E_MAN1, head->GetEnemyType());
 
     struct Case {
@@ -282,6 +304,15 @@ TEST_F(BaseEnemyTest, AnArmedDaroveStrikesWithItsWeaponAndDropsItAtDeath) {
     EXPECT_EQ(EnemyWeapon::kDeadBodyLayer, held.Layer());
 }
 
+TEST_F(BaseEnemyTest, AStateThatWaitsForAnAnimationNobodyReportsLetsGoInTheEnd) {
+    AddTarget({0, 0, 8});
+    BaseEnemy& enemy = AddEnemy({0, 0, 0}, EnemyType::E_MAN1, BaseEnemy::APPEAR_STATE);
+    enemy.animator->SetEnabled(false);  // its listener will never speak
+    Step(90);
+    EXPECT_EQ(BaseEnemy::APPEAR_STATE, enemy.State());  // an entrance takes its time
+    ASSERT_TRUE(StepUntil([&] { return enemy.State() == BaseEnemy::MOVE_STATE; }, 6));
+}
+
 TEST_F(BaseEnemyTest, UnseenTimeCountsFromTheStartOfEachLife) {
     AddTarget({0, 0, 30});
     Step(90);  // two seconds of battle before the enemy comes
@@ -349,6 +380,23 @@ TEST_F(EnemyLinkTest, ADaroveJumpsTheGapOnAJumpLinkAndChasesOnOnTheFarSide) {
     ASSERT_TRUE(StepUntil([&] { return enemy.State() != BaseEnemy::JUMP_STATE; }, 3));
     EXPECT_GT(enemy.Owner().Position().z, -2.0f);
     EXPECT_NEAR(0, enemy.Owner().Position().y, 0.2f);
+    ASSERT_TRUE(StepUntil([&] { return !target.blows.empty(); }, 20));
+}
+
+TEST_F(EnemyLinkTest, ADaroveClimbsOntoALedgeOnAClimbLinkAndTheLinkIsItsAloneMeanwhile) {
+    SceneObject& far = *level->Find("Far");
+    far.SetPosition({0, 0.5f, 4});  // a ledge a metre up
+    ASSERT_TRUE(level->GetComponent<NavSurface>()->Bake());
+    NavLink& link = AddLink({0, 0, -5.6f}, {0, 1, -0.4f}, 3);
+    Step(1);
+    EnemyTestTarget& target = AddTarget({0, 1, 4});
+    BaseEnemy& enemy = AddEnemy({0, 0, -10});
+    ASSERT_TRUE(StepUntil([&] { return enemy.State() == BaseEnemy::CLIMB_STATE; }, 25));
+    EXPECT_EQ(0, enemy.animator->GetInt("ActionID"));  // area 3 plays climb variant 0
+    EXPECT_FALSE(link.activated);
+    ASSERT_TRUE(StepUntil([&] { return enemy.State() != BaseEnemy::CLIMB_STATE; }, 4));
+    EXPECT_TRUE(link.activated);
+    EXPECT_NEAR(1, enemy.Owner().Position().y, 0.15f);
     ASSERT_TRUE(StepUntil([&] { return !target.blows.empty(); }, 20));
 }
 

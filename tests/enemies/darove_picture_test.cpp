@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "enemies/enemy_collider.h"
+#include "enemies/enemy_ragdoll.h"
 #include "enemy_stage.h"
 #include "engine/anim/animator.h"
 #include "engine/core/json.h"
@@ -75,11 +76,16 @@ TEST_F(DarovePicture, DarovesWalkStrikeAndFallWithTheirFeetOnTheStreet) {
     BaseEnemy& brute = AddEnemy({0.8f, 0, -7}, EnemyType::E_MAN3);
     BaseEnemy& nurse = AddEnemy({-2.5f, 0, -9}, EnemyType::E_WOMAN3);
     BaseEnemy& victim = AddEnemy({1.2f, 0, -1.5f}, EnemyType::E_MAN4);
+    BaseEnemy& dog = AddEnemy({2.5f, 0, -6}, EnemyType::E_DOG);
     ASSERT_TRUE(StepUntil([&] { return striker.State() == BaseEnemy::ATTACK_STATE; }, 15));
     ASSERT_TRUE(StepUntil([&] { return striker.animator->CurrentStateName() == "Attack"; }, 3));
-    Step(20);  // into the blow
-    for (BaseEnemy* standing : {&walker, &brute, &nurse}) {
-        EXPECT_EQ(BaseEnemy::MOVE_STATE, standing->State());
+    DamageInfo graze;
+    graze.damage = walker.MaxHP() * 0.4f;
+    graze.hurtBone = static_cast<int>(HumanBone::Chest);
+    walker.OnHit(graze);  // its bar shows for a second, 60 % full
+    Step(20);             // into the blow
+    for (BaseEnemy* standing : {&walker, &brute, &nurse, &dog}) {
+        EXPECT_FALSE(standing->IsDead());
         EXPECT_NEAR(0, BodyBounds(*standing).Min().y, 0.08f) << standing->Name() << ": feet on the ground";
     }
     EXPECT_NEAR(0, BodyBounds(striker).Min().y, 0.12f);
@@ -102,6 +108,8 @@ TEST_F(DarovePicture, DarovesWalkStrikeAndFallWithTheirFeetOnTheStreet) {
     EXPECT_LT(lying.Max().y, 1.1f) << "a killed darove slumps down";
     EXPECT_GT(lying.Min().y, -0.1f) << "and not through the street";
     Shoot("darove_fallen");
+    ASSERT_TRUE(StepUntil([&] { return victim.ragdoll->percent > 0.45f; }, 3));
+    Shoot("darove_dissolving");
 }
 
 }  // namespace

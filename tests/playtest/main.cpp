@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "app/ui_start.h"
 #include "desktop/flags.h"
 #include "driver/content_check.h"
 #include "driver/driver.h"
@@ -39,9 +40,6 @@ Json Failure(std::string error) {
 int PlayStages(DriverOptions options, const std::vector<std::string>& ids, StageBot::Options botOptions,
                double shotEvery) {
     options.startGame = true;
-    Driver driver(options);
-    std::string error;
-    if (!driver.Start(&error)) return Finish(Failure(error));
     std::vector<int> stages;
     for (const std::string& id : ids) {
         if (id == "all") {
@@ -54,6 +52,12 @@ int PlayStages(DriverOptions options, const std::vector<std::string>& ids, Stage
         stages.push_back(static_cast<int>(number));
     }
     if (stages.empty()) return Finish(Failure("no stage to play"));
+    // A fresh save goes into the first stage by itself; to start further on, every stage is open from the start.
+    std::vector<int> playable = StageBot::PlayableStages();
+    if (playable.empty() || stages.front() != playable.front()) UIStart::SetSwitches({.unlockAll = true});
+    Driver driver(options);
+    std::string error;
+    if (!driver.Start(&error)) return Finish(Failure(error));
     if (!options.shots.empty()) botOptions.shotSeconds = shotEvery;
     StageBot bot(driver, botOptions);
     std::vector<StageResult> results;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -198,6 +199,38 @@ TEST_F(ProcessNodeBench, ADeathDuringPlotsThatNoTaskHearsIsStillALossAndAReviveR
     StepFor(3);
     EXPECT_EQ(ProcessNodeState::Completed, Node(0).State);
     EXPECT_EQ(ProcessState::Enable, Main().State);
+    EXPECT_EQ(0, NewFaults());
+}
+
+TEST_F(ProcessNodeBench, PlotsOrderSpawnPointsAndSwitchesAndUndoWhatTheirKindUndoes) {
+    testing::StageBenchSpawn& spawning = Spawn("Spawning");
+    testing::StageBenchSpawn& triggered = Spawn("Triggered");
+    testing::StageBenchSpawn& armed = Spawn("Armed");
+    auto& gate = world.CreateObject("Gate").AddComponent<testing::StageBenchSwitch>();
+    ProcessAsset asset = WithMain(TaskType::SURVIVAL_TASK, 1);
+    for (int mode = 0; mode < 3; ++mode) {
+        ProcessPlotData plot{.Position = PlotPosition::DURING_TASK, .Type = GamePlotType::MONSTER_TRIGGER};
+        plot.MonsterColliderMode = mode;
+        plot.MonsterCollider = {std::array{"Spawning", "Triggered", "Armed"}[mode]};
+        asset.Plots.push_back(plot);
+    }
+    ProcessPlotData open{.Position = PlotPosition::DURING_TASK, .Type = GamePlotType::ENABLE_DISABLE};
+    open.isTargetEnable = true;
+    open.SwitchAbleObjects = {"Gate", "Nowhere"};
+    asset.Plots.push_back(open);
+    asset.Plots.push_back({.Position = PlotPosition::DURING_TASK, .Type = GamePlotType::SOUND});  // no clip
+    Run(asset);
+    EXPECT_EQ(1, spawning.spawned);
+    EXPECT_EQ(1, triggered.triggered);
+    EXPECT_EQ(1, armed.activated);
+    EXPECT_EQ(1, gate.enabled);
+    EXPECT_EQ(0, spawning.stopped);
+
+    StepFor(1.2f);                   // the task ends and completes its plots
+    EXPECT_EQ(1, spawning.stopped);  // only the spawning kind stops its points again
+    EXPECT_EQ(0, triggered.stopped);
+    EXPECT_EQ(0, armed.stopped);
+    EXPECT_EQ(0, gate.disabled);
     EXPECT_EQ(0, NewFaults());
 }
 

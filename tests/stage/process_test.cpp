@@ -13,6 +13,7 @@
 #include "stage/kill_monster_task.h"
 #include "stage/plot.h"
 #include "stage/process_node.h"
+#include "stage/scene_npc.h"
 #include "stage/survival_task.h"
 #include "stage_bench.h"
 
@@ -270,6 +271,10 @@ TEST_F(ProcessBench, EnemiesGettingIntoTheCheckedAreaFailItOnceTheLimitIsReached
     EXPECT_EQ(1, task.count);
     EXPECT_EQ(1, first.recycled);
     EXPECT_EQ(ProcessState::Enable, task.State);
+    task.OnPause(true);
+    task.OnPause(false);
+    EXPECT_EQ(1, view->current);  // the page shows the intruders counted before the pause
+    EXPECT_EQ(2, view->target);
     testing::StageBenchEnemy& second = Enemy({1, 0, 20});
     Step(2);
     EXPECT_EQ(2, task.count);
@@ -395,6 +400,53 @@ TEST_F(ProcessBench, AfterAWinNeitherDeathsNorLateTimersEndTheStageAgain) {
     StepFor(1.2f);
     EXPECT_EQ((std::vector<std::pair<bool, bool>>{{true, true}}), ends);
     EXPECT_EQ(1, view->switches);
+}
+
+TEST_F(ProcessBench, AnEscortHoldCountsOnlyItsConvoyAndNotTheTimeSpentPaused) {
+    auto npcAt = [this](int id, const Vec3& at) -> SceneNPC& {
+        SceneObject& body = world.CreateObject("NPC");
+        body.SetLayer(8);
+        body.SetTag("NPC");
+        body.SetPosition(at);
+        body.AddComponent<RigidBody>().isKinematic = true;
+        body.AddComponent<SphereCollider>().radius = 0.4f;
+        auto& npc = body.AddComponent<SceneNPC>();
+        npc.sceneID = id;
+        return npc;
+    };
+    SceneNPC& escorted = npcAt(4, {0, 0, -40});
+    SceneNPC& passer = npcAt(7, {0, 0, -30});
+    Area("Shelter", {0, 0, 20});
+    auto defend = MakeTask(TaskType::DEFEND_AREA);
+    defend->TargetArea = "Shelter";
+    defend->ActionTime = 6;
+    defend->NpcControlDatas = {{.ID = 4, .IsActivateNpc = true, .IsNpcConvoy = true}};
+    process = &world.CreateObject("Process").AddComponent<Process>();
+    process->Create(MainOnly(defend));
+    process->currentNpcs = {&escorted, &passer};  // made by the stage before the task starts
+    process->Activate();
+    auto& task = dynamic_cast<AreaDefendTask&>(Main());
+
+    Walk({0, 0, 20});  // the player is no convoy
+    EXPECT_FALSE(task.inAction);
+    escorted.Owner().SetPosition({0, 0, 20});
+    StepFor(2);
+    EXPECT_TRUE(task.inAction);
+    passer.Owner().SetPosition({1, 0, 20});  // another NPC passes through: no business of this hold
+    Step(2);
+    passer.Owner().SetPosition({0, 0, -30});
+    Step(2);
+    EXPECT_TRUE(task.inAction);
+
+    const float held = task.timer;
+    task.OnPause(true);  // the revive page
+    StepFor(10);
+    task.OnPause(false);
+    Step(2);
+    EXPECT_NEAR(held, task.timer, 0.15f);
+    StepFor(6 - held);
+    EXPECT_EQ(ProcessState::Completed, task.State);
+    EXPECT_EQ(0, NewFaults());
 }
 
 }  // namespace

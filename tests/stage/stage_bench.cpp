@@ -7,5 +7,6 @@ namespace mortwake::testing {
 DESCRIBE(StageBenchEnemy, BaseEnemy);
 DESCRIBE(StageBenchView, Component);
 DESCRIBE(StageBenchSpawn, EnemySpawnBase);
+DESCRIBE(StageBenchSwitch, SwitchAbleObject);
 
 }  // namespace mortwake::testing

@@ -21,6 +21,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "stage/process.h"
+#include "stage/switch_able_object.h"
 #include "stage/task_trigger.h"
 
 namespace mortwake::testing {
@@ -78,8 +79,19 @@ public:
 /// A spawn point that counts what tasks ask of it; tests empty it by hand.
 class StageBenchSpawn : public EnemySpawnBase {
 public:
-    int spawned = 0;
+    int spawned = 0, triggered = 0, activated = 0, stopped = 0;
     void DoSpawn() override { ++spawned; }
+    void DoTrigger() override { ++triggered; }
+    void DoActive() override { ++activated; }
+    void DoStop() override { ++stopped; }
+};
+
+/// A level object that plots switch, counting each way.
+class StageBenchSwitch : public SwitchAbleObject {
+public:
+    int enabled = 0, disabled = 0;
+    void DoEnable() override { ++enabled; }
+    void DoDisable() override { ++disabled; }
 };
 
 /// A task record of that kind at the origin.

@@ -38,7 +38,7 @@ void WaveEnemySpawn::SetSpawnInfo(int index) {
 }
 
 void WaveEnemySpawn::DoLogic(float dt) {
-    if (isStoped || isBreak || isPaused || !inSpawn || allSpawned) return;
+    if (isStoped || isBreak || isPaused || !inSpawn || allSpawned || spawnInfo.empty()) return;
     spawnDuration -= dt;
     if (spawnDuration <= 0) CreateEnemy(*spawnInfo.at(spawnIndex));
 }

@@ -6,6 +6,7 @@
 #include "enemies/spawn/wave_enemy_spawn.h"
 #include "engine/core/describe.h"
 #include "spawn_bench.h"
+#include "stage/scene_prefabs.h"
 
 namespace mortwake {
 
@@ -152,9 +153,9 @@ TEST(WaveSpawn, ACountOfZeroNeverRunsOut) {
     EXPECT_FALSE(point.allSpawned);
 }
 
-TEST(WaveSpawn, TheNewEnemyStartsInItsPlacesStateWithAFreshPatrol) {
+TEST(WaveSpawn, TheNewEnemyStartsInItsPlacesStateWithAFreshPatrolInEachLife) {
     SpawnBench bench;
-    WaveSpawnAsset asset = WaveRecord("Waves", {{1}});
+    WaveSpawnAsset asset = WaveRecord("Waves", {{2, 1}});
     asset.spawnPoints[0]->pointState = StateKey::PATROL;
     asset.spawnPoints[0]->pointActionID = 2;
     auto& point = static_cast<WaveEnemySpawn&>(WaveEnemySpawn::CreateFromAsset(asset));
@@ -167,6 +168,28 @@ TEST(WaveSpawn, TheNewEnemyStartsInItsPlacesStateWithAFreshPatrol) {
     EXPECT_EQ(EnemyType::E_MAN1, darove.GetEnemyType());
     EXPECT_EQ("E_1", darove.Owner().Name());
     EXPECT_EQ(Vec3(0, 0, 20), darove.Owner().Position());
+    ASSERT_TRUE(darove.patrolInfo);
+    darove.patrolInfo->pathIndex = 3;  // as a life on patrol leaves it
+    const EnemyPatrolInfo* firstPatrol = darove.patrolInfo.get();
+
+    darove.OnDead(true);
+    darove.Owner().SetActive(false);  // back in its pool
+    bench.StepSeconds(1.05f);
+    ASSERT_EQ(1u, bench.Living().size());
+    ASSERT_EQ(&darove, bench.Living().front());  // the same darove, in its second life
+    EXPECT_EQ(2, darove.lives);
+    EXPECT_NE(firstPatrol, darove.patrolInfo.get());
+    EXPECT_EQ(0, darove.patrolInfo->pathIndex);
+}
+
+TEST(WaveSpawn, OnlyIdleAppearPatrolWaitAndShowHaveStatesOfTheirOwn) {
+    const std::pair<StateKey, EnemyState*> cases[] = {
+        {StateKey::IDLE, BaseEnemy::IDLE_STATE},     {StateKey::APPEAR, BaseEnemy::APPEAR_STATE},
+        {StateKey::PATROL, BaseEnemy::PATROL_STATE}, {StateKey::WAIT, BaseEnemy::WAIT_STATE},
+        {StateKey::SHOW, BaseEnemy::SHOW_STATE},     {StateKey::MOVE, BaseEnemy::MOVE_STATE},
+        {StateKey::RUN, BaseEnemy::MOVE_STATE},      {StateKey::ATTACK, BaseEnemy::MOVE_STATE},
+    };
+    for (auto [key, state] : cases) EXPECT_EQ(state, EnemySpawnBase::GetEnemyStateByKey(key));
 }
 
 TEST(WeightedPick, CumulativeWeightsPickTheirBandAndTheTotalFallsToTheFirst) {
@@ -375,6 +398,33 @@ TEST(PatrolInfo, APathPatrolRestsWhereItsPointsSayAndWalksOnWhereTheyDoNot) {
     EXPECT_EQ(2, patrol.pathIndex);
     patrol.ResetPatrolRestTime();
     EXPECT_EQ(0, patrol.pathIndex);  // wraps
+}
+
+}  // namespace
+}  // namespace mortwake
+
+namespace mortwake {
+namespace {
+
+TEST(SpawnExport, APointPlacedInTheSceneWritesItselfBackIntoTheBuildersRecord) {
+    testing::SpawnBench bench;
+    ScenePrefabs& builder = bench.world.CreateObject("Level").AddComponent<ScenePrefabs>();
+    WaveSpawnAsset asset = testing::WaveRecord("Placed", {{3, 1, 2}});
+    asset.rootTrans.position = Vec3(4, 0, 12);
+    asset.rootTrans.rotation = Vec3(0, 90, 0);
+    asset.spawnCollider.size = Vec3(6, 3, 2);
+    auto& point = static_cast<WaveEnemySpawn&>(WaveEnemySpawn::CreateFromAsset(asset));
+    point.Copy2Asset();
+    ASSERT_EQ(1u, builder.EditedLevel().waveSpawns.size());
+    const WaveSpawnAsset& written = *builder.EditedLevel().waveSpawns[0];
+    EXPECT_EQ("Placed", written.name);
+    EXPECT_NEAR(4, written.rootTrans.position.x, 1e-4f);
+    EXPECT_NEAR(90, written.rootTrans.rotation.y, 1e-3f);
+    EXPECT_TRUE(written.createSpawnCollider);
+    EXPECT_EQ(Vec3(6, 3, 2), written.spawnCollider.size);
+    EXPECT_NEAR(10, written.spawnCollider.rootTrans.position.z, 1e-4f);
+    EXPECT_EQ(asset.spawnInfo, written.spawnInfo);  // the lists are handed over as they are
+    EXPECT_EQ(nullptr, written.recycleCollider);
 }
 
 }  // namespace
