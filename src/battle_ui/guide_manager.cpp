@@ -117,7 +117,8 @@ void GuideManager::OnWake() {
     TeachStep step = testStartTeachStep;
     if (store && store->Has(TEACH_STEP)) step = static_cast<TeachStep>(store->GetInt(TEACH_STEP));
     SetTeachStep(step);
-    const DataManager* data = DataManager::Instance();
+    // Found, not made: the data hub's start-up is not the tutorial's to run.
+    const DataManager* data = GetWorld().FindComponent<DataManager>();
     if (data && data->isNotTeach) SkipAll();
     guideMgr_ = Ref<GuideManager>(this);
     if (GlobalMessage* bus = GlobalMessage::Instance()) bus->RegisterMessageHandler(*this);

@@ -11,15 +11,16 @@ namespace mortwake {
 DESCRIBE(TeachTrigger, Component, FIELDS(teachType));
 
 void TeachTrigger::OnWake() {
-    if (Collider* volume = Owner().GetComponent<Collider>()) volume->isTrigger = true;
+    for (Collider* volume : Owner().GetComponents<Collider>()) volume->isTrigger = true;
     Owner().SetLayer(kLayer);
 }
 
 void TeachTrigger::OnTriggerEnter(Collider& other) {
     (void)other;
-    Collider* volume = Owner().GetComponent<Collider>();
-    if (!volume || !volume->Enabled()) return;
-    volume->SetEnabled(false);
+    // Spent at the first entry, through whichever of its boxes.
+    if (spent_) return;
+    spent_ = true;
+    for (Collider* volume : Owner().GetComponents<Collider>()) volume->SetEnabled(false);
     UIManager* pages = UIManager::Instance();
     if (auto* page = pages ? dynamic_cast<FightingPage*>(pages->GetPage("FightingPage", false)) : nullptr)
         page->SetTeach(teachType);

@@ -6,7 +6,8 @@
 
 namespace mortwake {
 
-/// An unseen volume of a stage that asks the battle page for a lesson the first time the player walks into it.
+/// An unseen volume of a stage (one box or several on its object) that asks the battle page for a lesson the first
+/// time the player walks into it.
 class TeachTrigger : public Component, public TriggerListener {
 public:
     static constexpr int kLayer = 31;  ///< Meets the player's layer alone.
@@ -16,6 +17,9 @@ public:
 protected:
     void OnWake() override;
     void OnTriggerEnter(Collider& other) override;
+
+private:
+    bool spent_ = false;
 };
 
 }  // namespace mortwake
