@@ -191,7 +191,8 @@ std::vector<PageTour::Stop> TeachStops() {
              [openFight](Driver&) {
                  FightingPage* page = openFight();
                  if (GuideManager* guide = GuideManager::Self()) guide->SetTeachStep(TeachStep::FirstFight_1);
-                 page->HandleMessage(GameMessageType::StartReload);
+                 // The reload sign shows at the first reload, which a battle without its scene never starts.
+                 if (SceneObject* sign = page->Owner().Find("ReloadTip")) sign->SetActive(true);
              },
              close}};
 }
