@@ -37,6 +37,7 @@ protected:
         ASSERT_TRUE(pages);
         guide = GuideManager::Self();
         ASSERT_TRUE(guide);
+        guide->SetTeachStep(TeachStep::FirstFight_1);
         page = pages->ShowPage<FightingPage>(false, [](FightingPage& shown) { shown.GameStartShow(); });
         ASSERT_TRUE(page);
         Step();
@@ -218,6 +219,49 @@ TEST_F(TeachLessonTest, ATriggerAsksForItsLessonOnceAndTheLessonClosesWithThePag
     page->Close();
     EXPECT_FALSE(Lesson()->IsShown());
     EXPECT_EQ(Lesson()->teachType, GameTeachType::NONE);
+}
+
+TEST_F(TeachLessonTest, AOneOffLessonRunsOnItsConditionsAndTheHealingOneFirstTakesTwentyHealth) {
+    auto lessonOn = [&](const std::string& key, int usedProps) {
+        store->SetInt(GuideManager::kUsePropNumKey, usedProps);
+        SceneObject& object = page->Owner().AddChild("Lesson" + key);
+        object.SetActive(false);
+        auto& lesson = object.AddComponent<TeachObject>();
+        lesson.isIndependent = true;
+        lesson.independentRecorderKey = key;
+        lesson.independentCondition._condition = {TeachCondition::UsePropNum};
+        lesson.independentCondition._compare = {TeachCompare::Greater};
+        lesson.independentCondition.targetValue = {0};
+        lesson.targetRecttransform = Ref<Placement>(Named(page->Owner(), "ReloadButton")->GetComponent<Placement>());
+        object.SetActive(true);
+        return &lesson;
+    };
+    struct Case {
+        const char* key;
+        int usedProps;
+        float hpBefore, hpAfter;
+        bool shown;
+    };
+    const Case cases[] = {{"UseProp0", 1, 100, 80, true},
+                          {"UseProp0", 2, 100, 100, true},
+                          {"UseProp0", 1, 90, 90, true},
+                          {"UseProp0", 0, 100, 100, false},
+                          {"Lesson_Once", 1, 100, 100, true}};
+    for (const Case& c : cases) {
+        player->hp = c.hpBefore;
+        TeachObject* lesson = lessonOn(c.key, c.usedProps);
+        EXPECT_FLOAT_EQ(player->hp, c.hpAfter) << c.key << " " << c.usedProps;
+        EXPECT_EQ(guide->IsMaskShown(), c.shown) << c.key << " " << c.usedProps;
+        EXPECT_EQ(guide->CurStep(), TeachStep::FirstFight_1) << "a one-off lesson leaves the chain alone";
+        lesson->OnTeachBtnClicked();
+        EXPECT_FALSE(guide->IsMaskShown());
+        Step(20);
+    }
+    EXPECT_EQ(store->GetInt("Lesson_Once"), TeachObject::RecorderComplete);
+    lessonOn("Lesson_Once", 1);
+    EXPECT_FALSE(guide->IsMaskShown()) << "a done one-off lesson does not come back";
+    lessonOn("UseProp0", 2);
+    EXPECT_TRUE(guide->IsMaskShown()) << "the prop lessons come back whenever their conditions hold";
 }
 
 TEST_F(TeachLessonTest, TheCannonHintClosesAfterASecondOfHeldFireInAllAndStaysClosed) {
