@@ -14,11 +14,14 @@
 #include "armoury/ui_scenes_control.h"
 #include "battle_ui/fighting_page.h"
 #include "battle_ui/game_over_page.h"
+#include "battle_ui/guide_manager.h"
 #include "battle_ui/hurt_enemy_warn.h"
 #include "battle_ui/pause_pop.h"
 #include "battle_ui/relive_page.h"
 #include "battle_ui/settle_page.h"
 #include "data/items/consume_data_system.h"
+#include "battle_ui/teach_object.h"
+#include "battle_ui/teach_page.h"
 #include "data/player/player_data.h"
 #include "data/player/player_data_system.h"
 #include "data/stages/stage_data_system.h"
@@ -169,6 +172,36 @@ std::vector<PageTour::Stop> BattleStops() {
     return {{"FightingPage", open(FightingPageType::NormalHandle), close},
             {"FightingPageAuto", open(FightingPageType::NormalAuto), close},
             {"FightingPageSniper", open(FightingPageType::Sniper), close}};
+}
+
+/// The first stage's lessons over the battle page: the move lesson's overlay, and the veil of the first reload.
+std::vector<PageTour::Stop> TeachStops() {
+    auto openFight = [] {
+        if (GamePage* main = Pages().GetPage("MainPage", false)) main->Hide();
+        FightingPage* page = Pages().ShowPage<FightingPage>(false, [](FightingPage& shown) { shown.GameStartShow(); });
+        page->ChangeModel(FightingPageType::NormalHandle);
+        return page;
+    };
+    auto close = [](Driver&) {
+        if (GuideManager* guide = GuideManager::Self()) {
+            if (TeachObject* lesson = guide->CurTeachObject()) lesson->OnTeachBtnClicked();
+        }
+        if (auto* page = Pages().GetPage<FightingPage>(false)) page->Close();
+    };
+    return {{"TeachPage",
+             [openFight](Driver&) {
+                 openFight();
+                 if (TeachPage* lesson = Pages().ShowPage<TeachPage>()) lesson->SetTeach(GameTeachType::MOVE);
+             },
+             close},
+            {"TeachVeil",
+             [openFight](Driver&) {
+                 FightingPage* page = openFight();
+                 if (GuideManager* guide = GuideManager::Self()) guide->SetTeachStep(TeachStep::FirstFight_1);
+                 // The reload sign shows at the first reload, which a battle without its scene never starts.
+                 if (SceneObject* sign = page->Owner().Find("ReloadTip")) sign->SetActive(true);
+             },
+             close}};
 }
 
 /// A story stage of chapter 3, and the progress the tour had before it went there.
@@ -382,6 +415,7 @@ bool PageTour::Run(Driver& driver, int language) {
     for (Stop& stop : MenuStops()) stops.push_back(std::move(stop));
     for (Stop& stop : BackdropStops()) stops.push_back(std::move(stop));
     for (Stop& stop : BattleStops()) stops.push_back(std::move(stop));
+    for (Stop& stop : TeachStops()) stops.push_back(std::move(stop));
     for (Stop& stop : ResultStops()) stops.push_back(std::move(stop));
     for (const Stop& stop : stops) {
         stop.open(driver);

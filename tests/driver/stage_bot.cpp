@@ -8,6 +8,8 @@
 #include "battle/game_scene.h"
 #include "battle/player.h"
 #include "battle/weapon_base.h"
+#include "battle_ui/guide_manager.h"
+#include "battle_ui/teach_object.h"
 #include "data/player/player_data.h"
 #include "data/player/player_data_system.h"
 #include "data/stages/stage_data.h"
@@ -25,6 +27,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/placement.h"
 #include "menu/map/stage_child.h"
 #include "menu/map/stage_info.h"
 #include "stage/fighting_data_manager.h"
@@ -135,6 +138,13 @@ void StageBot::SkipAdvert() {
 
 void StageBot::Frame() {
     SkipAdvert();
+    // A tutorial step holds the battle under its veil; a player taps what its arrow points at.
+    if (GuideManager* guide = GuideManager::Self(); guide && guide->IsMaskShown()) {
+        const TeachObject* lesson = guide->CurTeachObject();
+        Placement* target = lesson ? lesson->targetRecttransform.TryGet() : nullptr;
+        std::string error;
+        if (target && driver_.Tap(target->Owner(), &error)) return;
+    }
     if (options_.shotSeconds > 0 && Time::RealNow() >= nextShot_) {
         nextShot_ = Time::RealNow() + options_.shotSeconds;
         std::string error;
