@@ -63,6 +63,7 @@
 #include "engine/ui/ui_image.h"
 #include "stage/fighting_data_manager.h"
 #include "stage/process.h"
+#include "stage/prop_manager.h"
 #include "stage/task.h"
 
 namespace mortwake {
@@ -341,7 +342,8 @@ void FightingPage::Close() {
 }
 
 void FightingPage::CloseReInit() {
-    // TODO: return thrown props and drops on the ground to their pools, once the prop managers exist.
+    // TODO: return thrown props to their pool, once the battle-prop manager exists.
+    if (PropManager* drops = PropManager::Instance()) drops->RecycleDrops();
     if (UIPool* pool = Pool()) {
         pool->HideUIPool("RoleDialogue");
         pool->HideUIPool<UITargetPoint>();
