@@ -10,6 +10,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "stage/fighting_data_manager.h"
+#include "stage/prop_data_manager.h"
 
 namespace mortwake {
 
@@ -17,6 +18,7 @@ DESCRIBE(PropManager, Component);
 
 void PropManager::OnWake() {
     GetWorld().KeepAcrossLoads(Owner());
+    PropDataManager::Props();  // the prop rows answer item lookups of the pick-ups from here on
     for (int kind = static_cast<int>(DropType::GOLD); kind < static_cast<int>(DropType::NUM); ++kind) {
         for (int i = 0; i < kMadeInAdvance; ++i) Make(static_cast<DropType>(kind));
     }
