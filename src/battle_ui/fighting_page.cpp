@@ -62,6 +62,7 @@
 #include "engine/ui/placement.h"
 #include "engine/ui/ui_image.h"
 #include "stage/fighting_data_manager.h"
+#include "stage/game_prop_manager.h"
 #include "stage/process.h"
 #include "stage/prop_manager.h"
 #include "stage/task.h"
@@ -342,7 +343,7 @@ void FightingPage::Close() {
 }
 
 void FightingPage::CloseReInit() {
-    // TODO: return thrown props to their pool, once the battle-prop manager exists.
+    if (GamePropManager* props = GamePropManager::Instance()) props->Recycle();
     if (PropManager* drops = PropManager::Instance()) drops->RecycleDrops();
     if (UIPool* pool = Pool()) {
         pool->HideUIPool("RoleDialogue");
