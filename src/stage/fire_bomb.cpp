@@ -10,10 +10,10 @@
 
 namespace mortwake {
 
-DESCRIBE(FIRE_BOMB, ThrownProp, FIELDS(damage, damageConstant, dotInterval, dotDuration));
+DESCRIBE(FIRE_BOMB, BlastProp, FIELDS(damage, damageConstant, dotInterval, dotDuration));
 
 void FIRE_BOMB::Init() {
-    ThrownProp::Init();
+    BlastProp::Init();
     if (RigidBody* body = body_.TryGet()) body->isKinematic = false;
 }
 

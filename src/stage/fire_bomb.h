@@ -1,13 +1,13 @@
 #pragma once
 
 #include "battle/player_dot.h"
-#include "stage/thrown_prop.h"
+#include "stage/blast_prop.h"
 
 namespace mortwake {
 
 /// The fire bomb: bursts on the first wall, floor or enemy it touches, or when its fuse runs out, and sets the
 /// enemies it hurts burning.
-class FIRE_BOMB : public ThrownProp {
+class FIRE_BOMB : public BlastProp {
 public:
     float damage = 100;  ///< Burning per tick, as a multiple of a gun's base damage.
     float damageConstant = 100;

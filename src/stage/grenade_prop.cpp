@@ -9,7 +9,7 @@
 
 namespace mortwake {
 
-DESCRIBE(GrenadeProp, ThrownProp, FIELDS(ShakeArgs));
+DESCRIBE(GrenadeProp, BlastProp, FIELDS(ShakeArgs));
 
 void GrenadeProp::Activate(const Vec3& direction) {
     (void)direction;

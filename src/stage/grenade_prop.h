@@ -1,12 +1,12 @@
 #pragma once
 
 #include "battle/camera_shaker.h"
-#include "stage/thrown_prop.h"
+#include "stage/blast_prop.h"
 
 namespace mortwake {
 
 /// The anti-tank grenade: bursts on the first enemy it touches, or where it lies when its fuse runs out.
-class GrenadeProp : public ThrownProp {
+class GrenadeProp : public BlastProp {
 public:
     CameraShakeArgs ShakeArgs;
 

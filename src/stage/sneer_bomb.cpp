@@ -13,7 +13,7 @@
 
 namespace mortwake {
 
-DESCRIBE(SNEER_BOMB, ThrownProp, FIELDS(WarningSound));
+DESCRIBE(SNEER_BOMB, BlastProp, FIELDS(WarningSound));
 
 void SNEER_BOMB::Activate(const Vec3& direction) {
     Init();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/i_enemy_hit_able.h"
-#include "stage/thrown_prop.h"
+#include "stage/blast_prop.h"
 
 namespace mortwake {
 
@@ -10,7 +10,7 @@ class BaseEnemy;
 
 /// The decoy: a thrown noise-maker that draws the enemies within `Range` onto itself for `Duration` seconds,
 /// sweeping every `Rate` seconds; it never bursts. As a target it wakes nobody, cannot be hurt and never dies.
-class SNEER_BOMB : public ThrownProp, public IEnemyHitAble {
+class SNEER_BOMB : public BlastProp, public IEnemyHitAble {
 public:
     Asset<AudioClip> WarningSound;  ///< Loops while the decoy is out.
 

@@ -1,4 +1,4 @@
-#include "stage/thrown_prop.h"
+#include "stage/blast_prop.h"
 
 #include "app/game_audio_manager.h"
 #include "app/scene_constants.h"
@@ -15,7 +15,7 @@
 
 namespace mortwake {
 
-DESCRIBE(ThrownProp, GameProp, FIELDS(GrenadeBody, ExplodeParticle, audioClip));
+DESCRIBE(BlastProp, GameProp, FIELDS(GrenadeBody, ExplodeParticle, audioClip));
 
 namespace {
 /// Designer values of the arc when the player has no preview to shape it.
@@ -37,19 +37,19 @@ bool PassesThrough(int layer) {
 }
 }  // namespace
 
-void ThrownProp::OnWake() {
+void BlastProp::OnWake() {
     body_ = Owner().GetComponent<RigidBody>();
     box_ = Owner().GetComponent<BoxCollider>();
     move_ = Owner().GetComponent<BezierMove>();
 }
 
-void ThrownProp::Init() {
+void BlastProp::Init() {
     GameProp::Init();
     if (SceneObject* model = GrenadeBody.TryGet()) model->SetActive(true);
     if (ParticleSystem* burst = ExplodeParticle.TryGet()) burst->Owner().SetActive(false);
 }
 
-void ThrownProp::Throw() {
+void BlastProp::Throw() {
     Player* player = BattlePlayer();
     float range = kDefaultThrowRange, height = kDefaultThrowHeight;
     Vec3 forward = Owner().Forward();
@@ -66,18 +66,18 @@ void ThrownProp::Throw() {
     if (BezierMove* move = move_.TryGet()) move->Init({start, control, target});
 }
 
-void ThrownProp::OnTriggerEnter(Collider& other) {
+void BlastProp::OnTriggerEnter(Collider& other) {
     const SceneObject& object = other.Owner();
     if (PassesThrough(object.Layer())) return;
     StopFlight();
     OnContact(object);
 }
 
-void ThrownProp::StopFlight() {
+void BlastProp::StopFlight() {
     if (BezierMove* move = move_.TryGet()) move->isStart = false;
 }
 
-void ThrownProp::Boom(bool pin) {
+void BlastProp::Boom(bool pin) {
     haveBoom = true;
     Owner().SetRotation(Quat{});
     if (pin) {
@@ -89,17 +89,17 @@ void ThrownProp::Boom(bool pin) {
     StopFlight();
 }
 
-void ThrownProp::PlayBlastSound() {
+void BlastProp::PlayBlastSound() {
     if (!audioClip) return;
     if (GameAudioManager* audio = GameAudioManager::Instance()) audio->PlaySoundInGame(audioClip, false, false);
 }
 
-float ThrownProp::EndWait() const {
+float BlastProp::EndWait() const {
     const ParticleSystem* burst = ExplodeParticle.TryGet();
     return burst ? burst->Duration() : 0;
 }
 
-Routine ThrownProp::Suicide() {
+Routine BlastProp::Suicide() {
     if (SceneObject* model = GrenadeBody.TryGet()) model->SetActive(false);
     if (ParticleSystem* burst = ExplodeParticle.TryGet()) {
         burst->Owner().SetActive(true);

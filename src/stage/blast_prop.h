@@ -16,9 +16,9 @@ class ParticleSystem;
 class RigidBody;
 class SceneObject;
 
-/// The props thrown along an arc: their flight, the contact that stops it, the stop that pins them, and the end
-/// that shows the burst and returns them to the pool.
-class ThrownProp : public GameProp, public TriggerListener {
+/// The props with a body that bursts: the flight of the thrown ones, the contact that stops it, the stop that pins
+/// them, and the end that shows the burst and returns them to the pool.
+class BlastProp : public GameProp, public TriggerListener {
 public:
     Ref<SceneObject> GrenadeBody;  ///< The visible model, hidden while the burst shows.
     Ref<ParticleSystem> ExplodeParticle;
