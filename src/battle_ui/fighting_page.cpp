@@ -64,7 +64,9 @@
 #include "engine/ui/placement.h"
 #include "engine/ui/ui_image.h"
 #include "stage/fighting_data_manager.h"
+#include "stage/game_prop_manager.h"
 #include "stage/process.h"
+#include "stage/prop_manager.h"
 #include "stage/task.h"
 
 namespace mortwake {
@@ -343,7 +345,8 @@ void FightingPage::Close() {
 }
 
 void FightingPage::CloseReInit() {
-    // TODO: return thrown props and drops on the ground to their pools, once the prop managers exist.
+    if (GamePropManager* props = GamePropManager::Instance()) props->Recycle();
+    if (PropManager* drops = PropManager::Instance()) drops->RecycleDrops();
     if (UIPool* pool = Pool()) {
         pool->HideUIPool("RoleDialogue");
         pool->HideUIPool<UITargetPoint>();
