@@ -50,13 +50,18 @@ void SpStagePop::Choice(SpStagePopCard& card) {
     card.SetChoice(true);
     MapPage* map = Map();
     if (!map) return;
-    if (StageInfo* info = map->stageInfo.TryGet()) info->Init(card.curStageData);
+    StageInfo* info = map->stageInfo.TryGet();
+    if (!info) return;
+    // A card without a stage has nothing to start: the panel stays away rather than show the last stage.
+    info->Owner().SetActive(card.curStageData != nullptr);
+    if (card.curStageData) info->Init(card.curStageData);
 }
 
 void SpStagePop::Close() {
     Owner().SetActive(false);
     MapPage* map = Map();
     if (!map) return;
+    if (StageInfo* info = map->stageInfo.TryGet()) info->Owner().SetActive(true);
     if (StageChild* current = map->curStageChild.TryGet()) map->ChoiceStage(*current);
 }
 

@@ -105,7 +105,10 @@ TEST_F(SideModeEntranceTest, TheRewardStageTakesTheChoiceFromTheStageButtonAndGi
     SpStagePop& chooser = *map.spStagePop;
     chooser.Show();
     EXPECT_TRUE(chooser.curStageChild->cardImg->color == chooser.curStageChild->choiceColor.at(0));
+    EXPECT_FALSE(map.stageInfo->Owner().ActiveSelf()) << "a card without a stage shows no stage";
     chooser.Close();
+    EXPECT_TRUE(map.stageInfo->Owner().ActiveSelf());
+    EXPECT_EQ(current.stageData, map.stageInfo->stageData);
     EXPECT_FALSE(chooser.Owner().ActiveSelf());
     EXPECT_FALSE(reward.isChoice);
     EXPECT_TRUE(current.choice->ActiveSelf());
