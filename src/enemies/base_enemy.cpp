@@ -1159,6 +1159,11 @@ void BaseEnemy::RotateHpSlider() {
     if (!bar) return;
     const bool show = state != DEAD_STATE && Now() - displayHpTime < kHpBarSeconds;
     bar->SetActive(show);
+    if (!mainCamera) {
+        // An enemy made before the battle's camera rig takes the camera once the rig is there.
+        GameScene* scene = GameScene::Self();
+        if (BaseCameraScript* rig = scene ? scene->mainCamera.TryGet() : nullptr) mainCamera = rig->MainCamera();
+    }
     if (Camera* camera = mainCamera.TryGet(); show && camera) bar->SetRotation(camera->Owner().Rotation());
 }
 

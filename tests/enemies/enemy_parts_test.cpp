@@ -1,10 +1,16 @@
 #include <limits>
 
+#include "enemies/bomber_evnt_listener.h"
 #include "enemies/enemy_action_controller.h"
 #include "enemies/enemy_attack_trigger.h"
+#include "enemies/enemy_bomber.h"
 #include "enemies/enemy_collider.h"
+#include "enemies/enemy_fighter.h"
+#include "enemies/enemy_huge.h"
 #include "enemies/enemy_mesh_combine.h"
+#include "enemies/enemy_shield.h"
 #include "enemies/enemy_weapon.h"
+#include "enemies/huge_enemy_special_collider.h"
 #include "enemy_stage.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/collider.h"
@@ -153,6 +159,67 @@ TEST_F(EnemyPartsTest, TheSoldiersSpineBendStaysWithinItsLimits) {
     Step(60);
     EXPECT_LE(std::abs(driver.xAngle), driver.maxAngleX);
     EXPECT_GT(std::abs(driver.xAngle), 45);
+}
+
+TEST_F(EnemyPartsTest, AShieldTakesTheBlowsOnItsOwnUntilItBreaksAndThenFalls) {
+    AddTarget({0, 0, 30});
+    SceneObject& body = world.CreateObject("Fighter");
+    auto& fighter = body.AddComponent<EnemyFighter>();
+    fighter.Init(EnemyType::E_FIGHTER1, BaseEnemy::IDLE_STATE, 0, {});
+    SceneObject& plate = body.AddChild("Shield");
+    plate.AddComponent<BoxCollider>().isTrigger = true;
+    auto& shield = plate.AddComponent<EnemyShield>();
+    shield.rigidbody = &plate.AddComponent<RigidBody>();
+    shield.rigidbody->isKinematic = true;
+    shield.hpPercent = 0.5f;
+    shield.Init(fighter);
+    ASSERT_FLOAT_EQ(fighter.MaxHP() * 0.5f, shield.hp);
+    const float full = fighter.HP();
+    shield.OnHit(Blow(shield.hp - 1));
+    EXPECT_FLOAT_EQ(full, fighter.HP());  // the fighter takes nothing
+    EXPECT_FALSE(fighter.ShieldBroken());
+    fighter.SetState(BaseEnemy::CLIMB_STATE);
+    shield.OnHit(Blow(5));  // climbing, the shield is out of the way
+    EXPECT_FLOAT_EQ(1, shield.hp);
+    fighter.SetState(BaseEnemy::IDLE_STATE);
+    shield.OnHit(Blow(5));
+    EXPECT_TRUE(fighter.ShieldBroken());
+
+    Ref<SceneObject> dropped(&plate);
+    shield.DoDelayDestroy();
+    EXPECT_FALSE(shield.Fighter());
+    EXPECT_FALSE(plate.IsChildOf(body));
+    EXPECT_EQ(EnemyShield::kDeadBodyLayer, plate.Layer());
+    EXPECT_FALSE(shield.rigidbody->isKinematic);
+    Step(static_cast<int>(EnemyShield::kLieSeconds / kFrame) + 5);
+    EXPECT_FALSE(dropped);
+}
+
+TEST_F(EnemyPartsTest, AWeakPointBreaksAtAnyHitAndTellsItsBossInsteadOfHurtingIt) {
+    AddTarget({0, 0, 30});
+    SceneObject& body = world.CreateObject("Huge");
+    auto& boss = body.AddComponent<EnemyHuge>();
+    boss.Init(EnemyType::E_HUGE, BaseEnemy::IDLE_STATE, 0, {});
+    SceneObject& spot = body.AddChild("WeakPoint");
+    auto& box = spot.AddComponent<BoxCollider>();
+    box.isTrigger = true;
+    auto& point = spot.AddComponent<HugeEnemySpecialCollider>();
+    point.Init(boss);
+    EXPECT_FALSE(point.IsEnable());
+    point.DoEnable();
+    EXPECT_TRUE(point.IsEnable());
+    const float full = boss.HP();
+    point.OnHit(Blow(1));
+    EXPECT_EQ(1, boss.BrokenPoints());
+    EXPECT_FLOAT_EQ(full, boss.HP());
+    EXPECT_FALSE(spot.ActiveSelf());
+
+    SceneObject& bomber = world.CreateObject("Bomber");
+    auto& burst = bomber.AddComponent<EnemyBomber>();
+    auto& relay = bomber.AddChild("Body").AddComponent<BomberEvntListener>();
+    relay.bomber = burst;
+    relay.DoBomb();
+    EXPECT_EQ(1, burst.Bursts());
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "enemies/base_enemy.h"
+
+namespace mortwake {
+
+/// A darove that bursts when it dies.
+// TODO: the burst's damage, chain and effect; here is the key frame of its death that sets it off.
+class EnemyBomber : public BaseEnemy {
+public:
+    /// The death clip's key frame: the burst.
+    virtual void DoBomb();
+    int Bursts() const { return bursts_; }
+
+private:
+    int bursts_ = 0;
+};
+
+}  // namespace mortwake
