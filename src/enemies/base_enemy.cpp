@@ -46,6 +46,7 @@
 #include "engine/scene/world.h"
 #include "stage/fighting_data_manager.h"
 #include "stage/process.h"
+#include "stage/prop_manager.h"
 
 namespace mortwake {
 
@@ -1046,7 +1047,8 @@ void BaseEnemy::OnDead(bool isRecycle) {
         if (body)
             body->AddForce(last.hurtObj.TryGet(), math::Normalize(last.hurtPos - last.hurtOrigion), last.hitForce);
         const EnemyCategory category = GetEnemyCategory(eType);
-        // TODO: the drops (PropManager::ShowDropItems with GetStagePropTargetType(category)) once the drop pool lands.
+        if (PropManager* drops = PropManager::Instance())
+            drops->ShowDropItems(Owner(), GetStagePropTargetType(category), 0);
         ReportKill(last, category);
         if (last.hurtBone == static_cast<int>(HumanBone::Head)) ShowHeadShotMark();
         PlayAudio(StateKey::DIE);
