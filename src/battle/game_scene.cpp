@@ -33,6 +33,7 @@
 #include "sdk/manager/fps_counter.h"
 #include "stage/fighting_data_manager.h"
 #include "stage/process.h"
+#include "stage/prop_manager.h"
 #include "stage/scene_prefabs.h"
 
 namespace mortwake {
@@ -85,7 +86,7 @@ void GameScene::OnWake() {
     instance_ = this;
     timeSpeedCtrl = GetWorld().FindComponent<TimeSpeedCtrl>();
     if (FightingDataManager* battle = FightingDataManager::Instance()) battle->InitData();
-    // TODO: the drop-prop manager's one-time set-up, once it exists.
+    PropManager::Instance();  // makes the pick-up pool once; it outlives the scene
     scenePrefabs_ = GetWorld().FindComponent<ScenePrefabs>();
     if (StageData* stage = FightingDataManager::PlayingStage()) {
         levelID = stage->levelID;

@@ -61,6 +61,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "stage/fighting_data_manager.h"
+#include "stage/game_prop_manager.h"
 
 namespace mortwake {
 
@@ -1145,7 +1146,7 @@ void Player::DoPropDraw() {
 
 void Player::OnSpecialSkillKeyFrame() {
     if (curUsedPropId < kFirstProp || curUsedPropId > kLastProp) return;
-    // TODO: the battle-prop pool (GamePropManager.UseProp) and the allied character of the drone prop.
+    if (GamePropManager* props = GamePropManager::Instance()) props->PutIntoScene(*this, curUsedPropId);
 }
 
 void Player::DoExitPropState() {

@@ -1,0 +1,179 @@
+#include "stage/game_prop_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "../battle/battle_fixture.h"
+#include "battle/damage_info.h"
+#include "battle/player_dot.h"
+#include "enemies/base_enemy.h"
+#include "enemies/bezier_move.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/platform/files.h"
+#include "engine/platform/input.h"
+#include "engine/scene/scene_object.h"
+#include "stage/kit_prop.h"
+#include "stage/prop_data_manager.h"
+#include "stage/sneer_bomb.h"
+
+namespace mortwake::testing {
+namespace {
+
+/// An enemy that only keeps the blows it takes.
+class PropBenchEnemy : public BaseEnemy {
+public:
+    std::vector<DamageInfo> blows;
+    void OnHit(const DamageInfo& hit) override { blows.push_back(hit); }
+};
+
+/// A battle with the shipped prop table and templates, and enemies standing along the player's forward axis.
+class GamePropTest : public BattleFixture {
+protected:
+    void SetUp() override {
+        BattleFixture::SetUp();
+        Files::SetSaveFolder(folder.Path());
+        PropDataManager::Reset();
+        props = GamePropManager::Instance();
+        ASSERT_TRUE(props);
+        player->hp = player->maxHP = 100;
+    }
+    void TearDown() override { PropDataManager::Reset(); }
+
+    PropBenchEnemy& Enemy(const Vec3& at) {
+        SceneObject& body = world.CreateObject("Enemy");
+        body.SetPosition(at);
+        auto& enemy = body.AddComponent<PropBenchEnemy>();
+        scene->enemyList.emplace_back(&enemy);
+        return enemy;
+    }
+    /// Lays prop `id` at `at` and keeps it there, as it would lie once landed.
+    GameProp& Lay(int id, const Vec3& at) {
+        GameProp* prop = props->UseProp(id, at, Vec3(0));
+        EXPECT_TRUE(prop);
+        if (auto* move = prop->Owner().GetComponent<BezierMove>()) move->SetEnabled(false);
+        if (auto* body = prop->Owner().GetComponent<RigidBody>()) body->isKinematic = true;
+        prop->Owner().SetPosition(at);
+        return *prop;
+    }
+    void Play(float seconds) { Step(static_cast<int>(seconds / kFrame) + 1); }
+
+    GamePropManager* props = nullptr;
+};
+
+TEST_F(GamePropTest, AGrenadeBurstsWhenItsFuseRunsOutReachingEnemiesExactlyAtItsRangeAndIsUsedAgain) {
+    const Vec3 at{0, 0, 40};
+    GameProp& grenade = Lay(28001, at);
+    const float range = grenade.Range;
+    ASSERT_GT(range, 0);
+    PropBenchEnemy& edge = Enemy(at + Vec3(range, 0, 0));
+    PropBenchEnemy& beyond = Enemy(at + Vec3(0, 0, range + 0.5f));
+    Play(grenade.Delay * 0.5f);
+    EXPECT_TRUE(edge.blows.empty());
+    Play(grenade.Delay * 0.5f + 0.1f);
+    ASSERT_EQ(1u, edge.blows.size());
+    EXPECT_EQ(grenade.DamageConstant + grenade.Value * player->GeMaxDamage(), edge.blows.front().damage);
+    EXPECT_FALSE(edge.blows.front().curDot);
+    EXPECT_TRUE(beyond.blows.empty());
+    Play(2);  // the burst's length
+    EXPECT_FALSE(grenade.Owner().ActiveSelf());
+    EXPECT_EQ(&grenade, props->UseProp(28001, at, Vec3(0, 0, 1)));
+}
+
+TEST_F(GamePropTest, TheStunAndFireBombsLeaveTheirEffectOnTheEnemiesTheyHurt) {
+    struct Case {
+        int id;
+        DotType dot;
+    };
+    for (Case c : {Case{28002, DotType::STUN}, Case{28003, DotType::BURNING}}) {
+        const Vec3 at{static_cast<float>(c.id - 28000) * 30, 0, 40};
+        PropBenchEnemy& enemy = Enemy(at + Vec3(1, 0, 0));
+        GameProp& bomb = Lay(c.id, at);
+        Play(bomb.Delay + 0.1f);
+        ASSERT_EQ(1u, enemy.blows.size()) << c.id;
+        ASSERT_TRUE(enemy.blows.front().curDot) << c.id;
+        EXPECT_EQ(c.dot, enemy.blows.front().curDot->dotType);
+        EXPECT_TRUE(enemy.blows.front().curDot->isEnemy);
+    }
+}
+
+TEST_F(GamePropTest, TheDecoyHoldsTheEnemiesInItsRangeLetsGoOfThoseThatLeaveAndOfAllAtItsEnd) {
+    const Vec3 at{0, 0, 40};
+    GameProp& decoy = Lay(28010, at);
+    auto* lure = dynamic_cast<SNEER_BOMB*>(&decoy);
+    ASSERT_TRUE(lure);
+    PropBenchEnemy& near = Enemy(at + Vec3(decoy.Range - 1, 0, 0));
+    PropBenchEnemy& far = Enemy(at + Vec3(decoy.Range + 5, 0, 0));
+    Play(decoy.Rate + 0.1f);
+    EXPECT_EQ(lure, near.target.TryGet());
+    EXPECT_NE(lure, far.target.TryGet());
+    near.Owner().SetPosition(at + Vec3(decoy.Range + 5, 0, 0));
+    Play(decoy.Rate + 0.1f);
+    EXPECT_NE(lure, near.target.TryGet());
+    near.Owner().SetPosition(at);
+    Play(decoy.Rate + 0.1f);
+    EXPECT_EQ(lure, near.target.TryGet());
+    Play(decoy.Duration);
+    EXPECT_NE(lure, near.target.TryGet());
+    EXPECT_FALSE(decoy.Owner().ActiveSelf());
+    EXPECT_TRUE(near.blows.empty());  // it lures; it never bursts
+}
+
+TEST_F(GamePropTest, TheKitsHealSpeedAndStillThePlayerAndTwoAdrenalinesUndoTwice) {
+    player->hp = 10;
+    props->PutIntoScene(*player, 28005);
+    EXPECT_FLOAT_EQ(100, player->hp);  // a bandage of Value 1 fills the bar and no further
+
+    props->PutIntoScene(*player, 28004);
+    EXPECT_FALSE(player->isCanDebuff);
+
+    const float walk = player->walkSpeed;
+    props->PutIntoScene(*player, 28006);
+    Play(1);
+    props->PutIntoScene(*player, 28006);
+    auto* shot = dynamic_cast<ADRENALINE*>(props->PropPool.back().TryGet());
+    ASSERT_TRUE(shot);
+    EXPECT_NEAR(walk * (1 + shot->addValueSpeed) * (1 + shot->addValueSpeed), player->walkSpeed, 1e-4f);
+    Play(shot->Delay + 1.5f);
+    EXPECT_NEAR(walk, player->walkSpeed, 1e-4f);
+}
+
+TEST_F(GamePropTest, AnAnimalTrapNobodyStepsOnGoesOffByItselfAndIsGoneWhileAMineReturnsToThePool) {
+    const Vec3 at{0, 0, 40};
+    PropBenchEnemy& enemy = Enemy(at);
+    GameProp& trap = Lay(28008, at + Vec3(0, 0, 0));
+    Ref<SceneObject> trapObject = trap.Owner();
+    enemy.Owner().SetPosition(at + Vec3(1, 0, 0));  // near, but not in its jaws
+    Play(trap.Delay + 0.1f);
+    ASSERT_EQ(1u, enemy.blows.size());
+    ASSERT_TRUE(enemy.blows.front().curDot);
+    EXPECT_EQ(DotType::IMPROSPN, enemy.blows.front().curDot->dotType);
+    Play(2);
+    EXPECT_FALSE(trapObject);
+    EXPECT_EQ(nullptr, props->GetIdleProp(28008));
+
+    GameProp& mine = Lay(28007, at);
+    Play(mine.Delay + 2);
+    EXPECT_EQ(&mine, props->GetIdleProp(28007));
+}
+
+TEST_F(GamePropTest, TheQKeyPutsPropsAwayOnlyWithTheDevelopersSwitchButTheBattlePageClosingAlwaysDoes) {
+    GameProp& decoy = Lay(28010, {0, 0, 40});
+    Input::BeginFrame();
+    Input::InjectKey(Key::Q, true);
+    Step();
+    EXPECT_TRUE(decoy.Owner().ActiveSelf());
+    props->Recycle();
+    EXPECT_FALSE(decoy.Owner().ActiveSelf());
+
+    props->developerKeys = true;
+    Lay(28010, {0, 0, 40});
+    Input::BeginFrame();
+    Input::InjectKey(Key::Q, false);
+    Step();
+    Input::BeginFrame();
+    Input::InjectKey(Key::Q, true);
+    Step();
+    EXPECT_FALSE(decoy.Owner().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace mortwake::testing
