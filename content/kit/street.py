@@ -192,6 +192,7 @@ def write_street(path, street: Street, name: str) -> int:
 #     waves Street box 22 at 50 then Behind 4   # started by a box across the road; 4 s after its last enemy it
 #       4 E_MAN1,E_MAN2 every 1                 # starts the point Behind ("cleared Behind 4": 4 s after its
 #                                               # last enemy died)
+#     teach move 12                  # a lesson box across the road, 12 m along: move, then shoot
 #
 # A wave line is a count, the kinds (equally likely), and its delay, the seconds between enemies, and whether the
 # next wave waits until the point has no living enemy.
@@ -207,6 +208,7 @@ JUMP_AREA = 7
 JUMP_REACH = 3.0  # metres from the middle of a jump link to either end
 LINK_ALL_SPAWN, LINK_ALL_DIE, LINK_SPAWN = 2, 3, 1
 TASK_KILL_TARGET = 3
+LESSONS = {"move": "TeachTrigger_Move", "shoot": "TeachTrigger_Shoot"}  # templates under Prefabs/ProcessObject
 
 
 @dataclass
@@ -230,6 +232,7 @@ class LevelDesign:
     cover: list = field(default_factory=list)
     jumps: list = field(default_factory=list)
     points: list = field(default_factory=list)
+    lessons: list = field(default_factory=list)  # (kind, metres along)
 
 
 def parse_level(text: str) -> LevelDesign:
@@ -255,6 +258,10 @@ def parse_level(text: str) -> LevelDesign:
             design.cover = [_spot(token) for token in rest]
         elif word == "jump":
             design.jumps.append((float(rest[0]), rest[1]))
+        elif word == "teach":
+            if rest[0] not in LESSONS:
+                raise ValueError(f"unknown lesson {rest[0]!r}")
+            design.lessons.append((rest[0], float(rest[1])))
         elif word == "waves":
             point = WavePointDesign(rest[0], at=0.0)
             words = rest[1:]
@@ -368,6 +375,9 @@ def level_record(design: LevelDesign, theme: kit.Theme) -> dict:
                         "isStatic": True}],
         "waveSpawns": [_wave_point(p, design.start) for p in design.points],
         "process": {"DelayTime": design.close, "isCanRelive": True, "MainTask": task},
+        "processPrefabs": [{"nameInScene": f"Teach_{kind}", "prefabName": LESSONS[kind], "localPos": [0.0, 0.0, z],
+                            "rotation": [0.0, 0.0, 0.0], "localScale": [ROAD_ACROSS, 1.0, 1.0], "visible": True}
+                           for kind, z in design.lessons],
         "offmeshlinkInfo": links,
         "hidePointInfo": [{"position": [COVER_X[side], 0.0, z], "rot": [0.0, 0.0, 0.0]} for z, side in design.cover],
     }

@@ -4,6 +4,7 @@
 #include "app/time_manager.h"
 #include "app/ui_manager.h"
 #include "app/ui_update_manager.h"
+#include "battle_ui/guide_manager.h"
 #include "engine/scene/scene_object.h"
 
 namespace mortwake {
@@ -89,7 +90,8 @@ void GamePage::Close() {
 }
 
 void GamePage::Refresh() {
-    // TODO: run the tutorial step bound to this page once the tutorial manager is in.
+    // The page manager names each page's object after its class, which the tutorial's steps name.
+    if (GuideManager* guide = GuideManager::Self()) guide->CheckTeach(Owner().Name());
 }
 
 void GamePage::OnBack() {

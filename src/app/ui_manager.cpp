@@ -9,10 +9,13 @@
 #include "app/ui_tip.h"
 #include "app/wait_pop.h"
 #include "battle_ui/fighting_page.h"
+#include "data/data_manager.h"
 #include "data/game_data_links.h"
 #include "data/items/consume_data.h"
 #include "data/stages/stage_data_system.h"
 #include "enemies/enemy_flag_effect.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/resources.h"
@@ -21,6 +24,9 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/placement.h"
 #include "menu/rewards/award_pop.h"
+#include "menu/store/lack_of_money_pop.h"
+#include "menu/store/user_score.h"
+#include "sdk/manager/sdk_manager.h"
 #include "stage/loading_page.h"
 
 namespace mortwake {
@@ -432,6 +438,38 @@ void UIManager::JumpPage(GoToPageType pageType) {
         case GoToPageType::WatchVideo2:
         case GoToPageType::NUM: break;
     }
+}
+
+void UIManager::ShowLackOfMoney(ConsumeType type, float num, Action<bool> buyBack, Action<> refresh) {
+    if (type == ConsumeType::Money) {
+        ShowTip("BUY_FAILED");
+        return;
+    }
+    if (type == ConsumeType::ReliveCoin) {
+        ShowPage<LackOfMoneyPop>(true, [&](LackOfMoneyPop& pop) {
+            pop.SetBuyType(type, static_cast<int>(num), std::move(buyBack), std::move(refresh));
+        });
+        return;
+    }
+    ShowTip(text::EnumName(type) + "Is_Lack");
+    if (type != ConsumeType::Coin && type != ConsumeType::Diamond) return;
+    SDKManager* sdk = SDKManager::Instance();
+    if (!sdk) return;
+    constexpr int kCoinAds = -10;
+    constexpr int kDiamondAds = -11;
+    const int playsLeft = sdk->GetADSNum(type == ConsumeType::Coin ? kCoinAds : kDiamondAds);
+    // A shortage the rating answers with a store offer goes no further.
+    DataManager* hub = DataManager::Instance();
+    if (hub && sdk->GetSeverString("RecommendPay", "0") != "0") {
+        UserScore& score = hub->userScore();
+        if (score.GetNomalStore(score.GetPushConfig(static_cast<int>(type), UserScoreType::MoneyLack))) return;
+    }
+    if (playsLeft <= 0) {
+        log::Error("免费福利次数不足");
+        return;
+    }
+    // TODO: AdsTipPop.ShowAdTip(type) once the advert tip pop-up is in; a page not yet in shows nothing.
+    if (HasPage("AdsTipPop")) ShowPage("AdsTipPop", false);
 }
 
 void UIManager::ShowAward(const std::vector<std::string>& itemstring) {

@@ -154,7 +154,11 @@ public:
     void ShowAward(const std::vector<int>& ids, const std::vector<int>& counts, const std::vector<int>& qualities);
     /// The top bar's flight of `count` of a currency into its counter; nothing for 0 or without a shown bar.
     void ShowMoneyEffect(ConsumeType type, int count);
-    // TODO: ShowLackOfMoney, ShowWarnGunPage, ShowRecommendPop, ShowAdsRecommend, ShowBoxRewards, ShowStorePop and
+    /// The shortage path: the lack-of-money pop-up for revive coins; for any other currency a tip, then for coins
+    /// and diamonds the advert tip while today's videos last and the rating offers no pack. `num` is the amount
+    /// wanted, cut to a whole number.
+    void ShowLackOfMoney(ConsumeType type, float num, Action<bool> buyBack = {}, Action<> refresh = {});
+    // TODO: ShowWarnGunPage, ShowRecommendPop, ShowAdsRecommend, ShowBoxRewards, ShowStorePop and
     // ShowDialogue, once the pages and tables they hand their data to are in.
     /// A marker from the interface pool's fighting root that follows `anchor`, an armed enemy; nullptr without a pool.
     EnemyFlagEffect* ShowEnemyFlag(SceneObject& anchor);

@@ -6,6 +6,7 @@
 #include "app/language_manager.h"
 #include "app/ui_manager.h"
 #include "armoury/ui_scenes_control.h"
+#include "battle_ui/guide_manager.h"
 #include "data/data_encryption_manager.h"
 #include "data/data_manager.h"
 #include "data/items/consume_data_system.h"
@@ -116,7 +117,11 @@ void UIStart::OnStart() {
         ConsumeDataSystem::AddData(ConsumeType::WeaponAlloy, kTestGift);
     }
     if (isAllUnlock) StageDataSystem::PassAllMission();
-    if (IsNoTeach && data) data->isNotTeach = true;
+    if (IsNoTeach && data) {
+        data->isNotTeach = true;
+        // The tutorial may have woken with the page manager already; it ends its chain now.
+        if (GuideManager* guide = GuideManager::Self()) guide->SkipAll();
+    }
     SetLoadingBar(0);
 
     const int firstLogin = DataEncryptionManager::GetInt(ConstData::FIRST_LOGIN_KEY, 0);

@@ -30,6 +30,8 @@
 #include "battle_ui/stage_target_panel.h"
 #include "battle_ui/swtich_task_effect_child.h"
 #include "battle_ui/task_title_show_effect.h"
+#include "battle_ui/teach_object.h"
+#include "battle_ui/teach_page.h"
 #include "battle_ui/ui_clamp_effect.h"
 #include "battle_ui/ui_damage_num.h"
 #include "battle_ui/ui_drop_item.h"
@@ -416,12 +418,18 @@ void FightingPage::SetTestBtn(bool show) {
 }
 
 void FightingPage::CheckTeach() {
-    // TODO: bring back a move or shoot lesson under way, once lessons exist.
+    UIManager* pages = UIManager::Instance();
+    TeachPage* lesson = pages ? pages->GetPage<TeachPage>() : nullptr;
+    if (lesson && lesson->teachType != GameTeachType::NONE) lesson->Show();
 }
 
 void FightingPage::SetTeach(GameTeachType lesson) {
-    (void)lesson;
-    // TODO: the move and shoot lessons of the first story stage.
+    // The battle lessons belong to the very first stage, and the start's no-tutorial switch drops them.
+    const StageData* first = StageDataSystem::GetStoryData(1, 1);
+    if (!first || PlayerDataSystem::Player().passStageID != first->id) return;
+    if (const DataManager* data = DataManager::Instance(); data && data->isNotTeach) return;
+    UIManager* pages = UIManager::Instance();
+    if (TeachPage* page = pages ? pages->ShowPage<TeachPage>(false) : nullptr) page->SetTeach(lesson);
 }
 
 // ---- Layouts and messages ----------------------------------------------------------------------------------------
@@ -517,7 +525,9 @@ void FightingPage::HandleMessage(GameMessageType type) {
         }
         case GameMessageType::GetOff_Container: SetActive(containerHpObj, false); break;
         case GameMessageType::GuideQTE:
-            // TODO: the QTE lesson's mask, once the tutorial manager exists.
+            if (SceneObject* qte = teach_QTE.TryGet()) {
+                if (TeachObject* lesson = qte->GetComponent<TeachObject>()) lesson->SetThisToTeachMask();
+            }
             break;
         case GameMessageType::BossLockHp:
             if (Animator* sign = ani_bossHP.TryGet()) {

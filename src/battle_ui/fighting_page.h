@@ -98,7 +98,7 @@ public:
     Ref<UiImage> containerHpSlider;
     Ref<SceneObject> obj_normalContainer, obj_helicopter;
     Ref<FightingNPCHpPanel> npcHPPanel;
-    Ref<SceneObject> teach_QTE;  // TODO: the QTE teach object, once lessons are in.
+    Ref<SceneObject> teach_QTE;  ///< Carries the QTE button's one-off TeachObject.
     Ref<Animator> ani_bossHP, ani_bossHP2;
     Ref<SceneObject> reloadTip;
     Ref<Button> climbBtn;

@@ -119,9 +119,11 @@ void RelivePage::OnPaid(bool paid) {
         return;
     }
     Stop();
-    // TODO: the store's offer of revive coins (the lack-of-money pop-up, which redraws this page once bought);
-    // until it is in, the shortage is told as a tip.
-    if (UIManager* pages = UIManager::Instance()) pages->ShowTip("ReliveCoinIs_Lack");
+    // The store's offer of revive coins; the count is redrawn once some were bought.
+    Action<bool> bought{this, [this](bool gained) {
+                            if (gained) Refresh();
+                        }};
+    if (UIManager* pages = UIManager::Instance()) pages->ShowLackOfMoney(ConsumeType::ReliveCoin, 1, bought, {});
 }
 
 void RelivePage::Quick() {

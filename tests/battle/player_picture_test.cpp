@@ -120,10 +120,23 @@ TEST_P(RolePicture, StandsWalksAndAimsInTheOutskirts) {
         BaseCameraScript* rig = scene->mainCamera.TryGet();
         ASSERT_TRUE(rig && rig->MainCamera());
         SceneObject& eye = rig->MainCamera()->Owner();
-        const Vec3 chest = player.Owner().Position() + Vec3(0, 1.3f, 0);
-        eye.SetPosition(chest + player.Owner().Right() * 2.2f + player.Owner().Forward() * 0.6f);
-        eye.SetRotation(math::LookRotation(chest - eye.Position()));
-        Shoot(world, name + "_aiming_side");
+        const Vec3 eyeAt = eye.LocalPosition();
+        const Quat eyeTurn = eye.LocalRotation();
+        auto fromTheRight = [&](const std::string& shot) {
+            const Vec3 chest = player.Owner().Position() + Vec3(0, 1.3f, 0);
+            eye.SetPosition(chest + player.Owner().Right() * 2.2f + player.Owner().Forward() * 0.6f);
+            eye.SetRotation(math::LookRotation(chest - eye.Position()));
+            Shoot(world, shot);
+            eye.SetLocalPose(eyeAt, eyeTurn);  // back on the rig, which the look point comes from
+        };
+        fromTheRight(name + "_aiming_side");
+
+        gun->curCapacity = 1;
+        player.DoReload();
+        Frames(world, 15);  // the magazine is out, in the left hand
+        EXPECT_EQ(StateKey::RELOAD, player.upperState);
+        EXPECT_TRUE(player.weaponClip);
+        fromTheRight(name + "_reloading_side");
 
         EXPECT_EQ(0, fault::Count());
     }

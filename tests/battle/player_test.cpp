@@ -12,12 +12,17 @@
 #include "battle/action_listener.h"
 #include "battle/input_controller.h"
 #include "battle/player.h"
+#include "battle/player_bag_hold.h"
 #include "battle/player_climb.h"
 #include "battle/player_dot.h"
 #include "battle/player_ray_caster.h"
 #include "battle/player_state.h"
+#include "battle/weapon_bag_hold.h"
 #include "battle/weapon_base.h"
 #include "battle_stage.h"
+#include "data/weapon/weapon_base_data.h"
+#include "data/weapon/weapon_data_system.h"
+#include "enemies/base_enemy.h"
 #include "engine/anim/animator.h"
 #include "engine/core/describe.h"
 #include "engine/physics/box_collider.h"
@@ -37,7 +42,16 @@ public:
     std::vector<GameMessageType> heard;
 };
 
+/// An enemy that only records the blows it takes.
+class PlayerTestEnemy : public BaseEnemy {
+public:
+    void DoLogic(float) override {}
+    void OnHit(const DamageInfo& info) override { hits.push_back(info); }
+    std::vector<DamageInfo> hits;
+};
+
 DESCRIBE(PlayerTestMessageLog, Component);
+DESCRIBE(PlayerTestEnemy, BaseEnemy);
 
 namespace {
 
@@ -372,6 +386,35 @@ TEST_F(PlayerStageTest, UsesItsSkillAndPropsThroughTheirAnimations) {
     EXPECT_EQ(0, stage.NewFaults());
 }
 
+TEST_F(PlayerStageTest, TheSkillBlastHitsTheEnemiesAroundByTheBetterGunsLevel) {
+    auto enemyAt = [&](const char* name, Vec3 offset) -> PlayerTestEnemy& {
+        SceneObject& body = stage.world.CreateObject(name);
+        body.SetPosition(player->Owner().Position() + offset);
+        auto& enemy = body.AddComponent<PlayerTestEnemy>();
+        stage.scene->OnEnemyCreated(enemy);
+        return enemy;
+    };
+    PlayerTestEnemy& near = enemyAt("Near", {0, 0, 3});
+    PlayerTestEnemy& far = enemyAt("Far", {0, 0, player->skillRadius + 2});
+    ASSERT_TRUE(player->DoSkill());
+    ASSERT_TRUE(Until(StateKey::IDLE));
+    ASSERT_EQ(1u, near.hits.size());  // the skill clip's hit frame
+    EXPECT_TRUE(far.hits.empty());
+    int level = -1;
+    for (int slot : {0, 1}) {
+        const WeaponBaseData* row = WeaponDataSystem::GetData(player->equipWeapon[slot]->Name());
+        ASSERT_TRUE(row);
+        level = std::max(level, row->CurTLevel());
+    }
+    EXPECT_NEAR(250 * std::pow(1.6f, static_cast<float>(level - 1)), near.hits[0].damage, 0.01f);
+
+    player->equipWeapon[0].Reset();
+    player->equipWeapon[1].Reset();
+    player->OnPlayerSkillHurt();  // with no gun at all: 250 x 1.6 to the -2
+    ASSERT_EQ(2u, near.hits.size());
+    EXPECT_NEAR(97.66f, near.hits[1].damage, 0.01f);
+}
+
 TEST_F(PlayerStageTest, GivesDropsByKind) {
     player->hp = 50;
     EXPECT_EQ(10, player->AddDrop(DropType::BLOOD, 1));
@@ -504,6 +547,40 @@ TEST_F(ShowroomPlayerTest, EquippingAGunPutsItInTheSlotOfTheOneItReplaces) {
     EXPECT_FALSE(made->Visible());
     player.SetWeaponVisible(1);
     EXPECT_TRUE(made->Visible());
+}
+
+TEST_F(ShowroomPlayerTest, AGunWithNowhereToHangIsHiddenUntilTakenInHand) {
+    Player& player = Make();
+    player.Init("Gun_AK47", "Gun_Viper", WeaponType::None);
+    ASSERT_TRUE(player.playerBagHold);
+    for (const Ref<WeaponBagHold>& hold : player.playerBagHold->list) hold->Name.clear();
+    WeaponBase* second = player.equipWeapon[1].TryGet();
+    ASSERT_TRUE(second);
+    second->SetVisible(true);
+    player.SetWeaponParent();
+    EXPECT_FALSE(second->Visible());
+    player.ChangeGunEvnt();  // the swap frame
+    EXPECT_EQ(second, player.CurWeapon());
+    EXPECT_TRUE(second->Visible());
+    EXPECT_EQ("Grip", second->Owner().Parent()->Name());
+}
+
+TEST_F(ShowroomPlayerTest, ASniperStationTakesTheCarriedSniperRifleAndKeepsTheGunWithoutOne) {
+    Player& player = Make();
+    player.Init("Gun_AWM", "Gun_AK47", WeaponType::None);
+    player.ChangeGunImmediatlyToSniper();  // already in hand
+    EXPECT_EQ(0, player.curWeaponIndex);
+    player.ChangeGunEvnt();
+    ASSERT_EQ(1, player.curWeaponIndex);
+    player.ChangeGunImmediatlyToSniper();
+    EXPECT_EQ(0, player.curWeaponIndex);
+    EXPECT_EQ(WeaponType::Sniper, player.CurWeapon()->GetWeaponType());
+
+    Player& rifleman = Make();
+    rifleman.Init("Gun_AK47", "", WeaponType::None);
+    rifleman.ChangeGunImmediatlyToSniper();  // nothing to change to: the rifle stays
+    ASSERT_TRUE(rifleman.CurWeapon());
+    EXPECT_EQ("Gun_AK47", rifleman.CurWeapon()->Name());
 }
 
 /// One press a player can make, by name so that a failing sequence reads.

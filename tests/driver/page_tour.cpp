@@ -14,10 +14,14 @@
 #include "armoury/ui_scenes_control.h"
 #include "battle_ui/fighting_page.h"
 #include "battle_ui/game_over_page.h"
+#include "battle_ui/guide_manager.h"
 #include "battle_ui/hurt_enemy_warn.h"
 #include "battle_ui/pause_pop.h"
 #include "battle_ui/relive_page.h"
 #include "battle_ui/settle_page.h"
+#include "battle_ui/teach_object.h"
+#include "battle_ui/teach_page.h"
+#include "data/items/consume_data_system.h"
 #include "data/player/player_data.h"
 #include "data/player/player_data_system.h"
 #include "data/stages/stage_data_system.h"
@@ -37,7 +41,11 @@
 #include "engine/ui/ui_image.h"
 #include "menu/main/main_page.h"
 #include "menu/map/map_page.h"
+#include "menu/map/sp_stage_child.h"
+#include "menu/map/stage_child.h"
 #include "menu/rewards/award_pop.h"
+#include "menu/store/energy_pop.h"
+#include "menu/store/lack_of_money_pop.h"
 #include "stage/fighting_data_manager.h"
 #include "stage/loading_page.h"
 
@@ -50,6 +58,8 @@ constexpr double kStartLimit = 20;
 constexpr const char* kFirstTaskTitle = "TASK_CLEAR_STREET";
 /// Pixels a control may stick out of the screen before it counts as off it (rounding of the layout).
 constexpr float kScreenSlack = 1;
+/// A stage of chapter 2 past every side mode's opening stage.
+constexpr int kSideModesStage = 13;
 
 UIManager& Pages() {
     return *UIManager::Instance();
@@ -164,6 +174,36 @@ std::vector<PageTour::Stop> BattleStops() {
             {"FightingPageSniper", open(FightingPageType::Sniper), close}};
 }
 
+/// The first stage's lessons over the battle page: the move lesson's overlay, and the veil of the first reload.
+std::vector<PageTour::Stop> TeachStops() {
+    auto openFight = [] {
+        if (GamePage* main = Pages().GetPage("MainPage", false)) main->Hide();
+        FightingPage* page = Pages().ShowPage<FightingPage>(false, [](FightingPage& shown) { shown.GameStartShow(); });
+        page->ChangeModel(FightingPageType::NormalHandle);
+        return page;
+    };
+    auto close = [](Driver&) {
+        if (GuideManager* guide = GuideManager::Self()) {
+            if (TeachObject* lesson = guide->CurTeachObject()) lesson->OnTeachBtnClicked();
+        }
+        if (auto* page = Pages().GetPage<FightingPage>(false)) page->Close();
+    };
+    return {{"TeachPage",
+             [openFight](Driver&) {
+                 openFight();
+                 if (TeachPage* lesson = Pages().ShowPage<TeachPage>()) lesson->SetTeach(GameTeachType::MOVE);
+             },
+             close},
+            {"TeachVeil",
+             [openFight](Driver&) {
+                 FightingPage* page = openFight();
+                 if (GuideManager* guide = GuideManager::Self()) guide->SetTeachStep(TeachStep::FirstFight_1);
+                 // The reload sign shows at the first reload, which a battle without its scene never starts.
+                 if (SceneObject* sign = page->Owner().Find("ReloadTip")) sign->SetActive(true);
+             },
+             close}};
+}
+
 /// A story stage of chapter 3, and the progress the tour had before it went there.
 constexpr int kChapterThreeStage = 21;
 int savedProgress = 0;
@@ -226,6 +266,17 @@ void EnterMenu(Driver& driver) {
     for (double waited = 0; !inMenu() && waited < kMenuLimit; waited += 0.5) driver.Wait(0.5);
 }
 
+/// Closes every shown shortage pop-up at once, past its video step.
+std::function<void(Driver&)> CloseLackOfMoney() {
+    return [](Driver& driver) {
+        for (const auto& entry : Pages().SystemPopups()) {
+            auto* pop = dynamic_cast<LackOfMoneyPop*>(entry.TryGet());
+            if (pop && pop->IsShown()) pop->GamePage::Close();
+        }
+        driver.Step();
+    };
+}
+
 /// The menu's pages, each reached as a player reaches it: the main page is up once back from the first stage, the
 /// map opens from its campaign button and goes back with Back, and an award lists what was given.
 std::vector<PageTour::Stop> MenuStops() {
@@ -253,6 +304,34 @@ std::vector<PageTour::Stop> MenuStops() {
              for (const auto& entry : Pages().SystemPopups())
                  if (auto* award = dynamic_cast<AwardPop*>(entry.TryGet()); award && award->IsShown()) award->Close();
              driver.Step();
+         }},
+        {"EnergyPop", [](Driver&) { Pages().ShowPage<EnergyPop>(); },
+         [](Driver&) {
+             if (auto* pop = Pages().GetPage<EnergyPop>(false)) pop->Close();
+         }},
+        // The revive page's shortage: the pack of revive coins, without a video.
+        {"LackOfMoneyPop", [](Driver&) { Pages().ShowLackOfMoney(ConsumeType::ReliveCoin, 1, {}, {}); },
+         CloseLackOfMoney()},
+        // A coin shortage after its first close: the video alternative.
+        {"LackOfMoneyPop_Video",
+         [](Driver& driver) {
+             const int wanted = ConsumeDataSystem::GetCount(ConsumeType::Coin) + 5000;
+             LackOfMoneyPop* pop = Pages().ShowPage<LackOfMoneyPop>(
+                 true, [wanted](LackOfMoneyPop& shown) { shown.SetBuyType(ConsumeType::Coin, wanted, {}, {}); });
+             if (pop) pop->Close();
+             driver.Wait(0.5);  // the panel grows in
+         },
+         CloseLackOfMoney()},
+        // A player in chapter 2 meets every side-mode entrance on the map.
+        {"MapPage_SideModes",
+         [](Driver& driver) {
+             StageDataSystem::PassToMission(kSideModesStage);
+             if (auto* main = Pages().GetPage<MainPage>(false)) main->MapBtnClick();
+             driver.Wait(2);
+         },
+         [](Driver& driver) {
+             if (auto* map = Pages().GetPage<MapPage>(false)) map->OnBack();
+             driver.Wait(2);
          }},
     };
 }
@@ -287,7 +366,9 @@ void PageTour::Check(const std::string& page, SceneObject& object) {
         if (image->sprite && !image->sprite->texture) fail("a sprite without a picture");
         if (!image->sprite && image->look.type != ImageType::Simple) fail("a sliced image without a sprite");
     }
-    if (const auto* control = object.GetComponent<Selectable>(); control && control->Enabled()) {
+    // Widgets riding the 3D map leave the screen as the map scrolls; a drag brings them back.
+    const bool ridesTheMap = object.GetComponentInParent<StageChild>() || object.GetComponentInParent<SpStageChild>();
+    if (const auto* control = object.GetComponent<Selectable>(); control && control->Enabled() && !ridesTheMap) {
         if (auto rect = Widgets::ScreenRect(object)) {
             Vec2 screen = Application::ScreenSize();
             if (rect->first.x < -kScreenSlack || rect->first.y < -kScreenSlack ||
@@ -334,6 +415,7 @@ bool PageTour::Run(Driver& driver, int language) {
     for (Stop& stop : MenuStops()) stops.push_back(std::move(stop));
     for (Stop& stop : BackdropStops()) stops.push_back(std::move(stop));
     for (Stop& stop : BattleStops()) stops.push_back(std::move(stop));
+    for (Stop& stop : TeachStops()) stops.push_back(std::move(stop));
     for (Stop& stop : ResultStops()) stops.push_back(std::move(stop));
     for (const Stop& stop : stops) {
         stop.open(driver);

@@ -8,12 +8,15 @@
 #include "battle/game_scene.h"
 #include "battle/player.h"
 #include "battle/weapon_base.h"
+#include "battle_ui/guide_manager.h"
+#include "battle_ui/teach_object.h"
 #include "data/player/player_data.h"
 #include "data/player/player_data_system.h"
 #include "data/stages/stage_data.h"
 #include "data/stages/stage_data_system.h"
 #include "data/weapon/weapon_base_data.h"
 #include "data/weapon/weapon_data_system.h"
+#include "desktop/local_publisher.h"
 #include "driver/driver.h"
 #include "enemies/base_enemy.h"
 #include "enemies/spawn/enemy_spawn_base.h"
@@ -24,6 +27,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/placement.h"
 #include "menu/map/stage_child.h"
 #include "menu/map/stage_info.h"
 #include "stage/fighting_data_manager.h"
@@ -40,15 +44,14 @@ constexpr const char* kFireButton = "FireButton";
 constexpr const char* kRelivePage = "RelivePage";
 constexpr const char* kSettlePage = "SettlePage";
 constexpr const char* kMainPage = "MainPage";
-constexpr const char* kAdvertSkip = "LocalAdvertCard/Skip";
 constexpr const char* kSettleButtons[] = {"Continue", "Close"};
 constexpr const char* kCampaignButton = "Campaign";
 constexpr const char* kMapPage = "MapPage";
 constexpr const char* kStartButton = "Start";
 constexpr double kTapSeconds = 20;  ///< Of the run, for a page's button to show.
 
-constexpr double kReachSeconds = 60;   ///< Of game time from the menu (or the start) into a battle.
-constexpr double kSettleSeconds = 60;  ///< Of game time from the battle's end back to the menu.
+constexpr double kReachSeconds = 60;   ///< Of the run, from the menu (or the start) into a battle.
+constexpr double kSettleSeconds = 60;  ///< Of the run, from the battle's end back to the menu.
 constexpr float kMaxDragPixels = 60;
 constexpr float kAimedDegrees = 2.5f;    ///< Close enough to fire without the probe's say.
 constexpr float kCloseMetres = 3;        ///< Nearer than this, it backs off.
@@ -125,11 +128,22 @@ StageResult StageBot::Play(int stageId) {
     return result;
 }
 
+void StageBot::SkipAdvert() {
+    // The stand-in advert covers every page until its skip button is pressed, once its delay is over.
+    SceneObject* card = driver_.GetWorld().Find(LocalAdvertCard::kObjectName);
+    SceneObject* skip = card ? card->Find("Skip") : nullptr;
+    std::string error;
+    if (skip && skip->ActiveInHierarchy()) driver_.Tap(*skip, &error);
+}
+
 void StageBot::Frame() {
-    // An advert card covers every page; a player skips it as soon as it offers the way out.
-    if (SceneObject* skip = driver_.GetWorld().Find(kAdvertSkip); skip && skip->ActiveInHierarchy()) {
+    SkipAdvert();
+    // A tutorial step holds the battle under its veil; a player taps what its arrow points at.
+    if (GuideManager* guide = GuideManager::Self(); guide && guide->IsMaskShown()) {
+        const TeachObject* lesson = guide->CurTeachObject();
+        Placement* target = lesson ? lesson->targetRecttransform.TryGet() : nullptr;
         std::string error;
-        if (driver_.Tap(*skip, &error)) return;
+        if (target && driver_.Tap(target->Owner(), &error)) return;
     }
     if (options_.shotSeconds > 0 && Time::RealNow() >= nextShot_) {
         nextShot_ = Time::RealNow() + options_.shotSeconds;
@@ -312,17 +326,17 @@ bool StageBot::Settle(StageResult& result) {
         return false;
     }
     // The settlement shows its buttons once it has counted the rewards; either leads back to the menu.
+    std::string error = "it showed neither of its buttons";
     while (Time::RealNow() < until && !ShownPage(kMainPage)) {
         for (const char* button : kSettleButtons) {
             if (SceneObject* found = WidgetOn(kSettlePage, button)) {
-                std::string error;
                 if (driver_.Tap(*found, &error)) break;
             }
         }
         Frame();
     }
     if (!ShownPage(kMainPage)) {
-        result.problem = "the settlement did not lead back to the main page";
+        result.problem = "the settlement did not lead back to the main page: " + error;
         return false;
     }
     return true;

@@ -50,9 +50,9 @@ private:
 class StageBot {
 public:
     struct Options {
-        double stallSeconds = 40;   ///< Of game time without change.
-        double limitSeconds = 900;  ///< Of game time for one stage.
-        double shotSeconds = 0;     ///< Game seconds between pictures; 0 takes none.
+        double stallSeconds = 40;   ///< Of the run without change (real seconds, which a pause does not stop).
+        double limitSeconds = 900;  ///< Of the run for one battle.
+        double shotSeconds = 0;     ///< Seconds of the run between pictures; 0 takes none.
     };
 
     StageBot(Driver& driver, Options options);
@@ -93,8 +93,9 @@ private:
     SceneObject* WidgetOn(const std::string& page, const std::string& widget) const;
     /// Taps the widget once it shows, waiting up to `seconds`.
     bool TapWhenShown(const std::string& page, const std::string& widget, double seconds, std::string& problem);
-    /// One frame, or a picture when one is due.
+    /// One frame, or a picture when one is due; an advert on the screen is skipped first, as a player would.
     void Frame();
+    void SkipAdvert();
 
     Driver& driver_;
     Options options_;

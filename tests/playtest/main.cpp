@@ -115,7 +115,8 @@ int main(int argc, char** argv) {
     stage->add_option("ID", stageIds, "Stage ids of the stage table, in play order, or \"all\"")->required();
     stage->add_option("--stall", botOptions.stallSeconds, "Seconds without change that count as a stall (40)")
         ->type_name("S");
-    stage->add_option("--shot-every", shotEvery, "Game seconds between pictures with --shots (5)")->type_name("S");
+    stage->add_option("--shot-every", shotEvery, "Seconds of the run between pictures with --shots (5)")
+        ->type_name("S");
     addGameFlags(stage);
     try {
         app.parse(argc, argv);

@@ -128,6 +128,11 @@ TEST_F(LevelBuilderTest, ARecordBuildsItsObjectsLinksCoverAndSpawnersWhoseLinksR
     ASSERT_NE(nullptr, nav);
     EXPECT_EQ(7, nav->area);
     EXPECT_EQ(Vec3(0, 1, 12), nav->end->Position());
+    const OffmeshlinkInfo captured(*made);  // the authoring side reads a link back as it was written
+    EXPECT_EQ(link->rootTrans.position, captured.rootTrans.position);
+    EXPECT_EQ(link->endPos.position, captured.endPos.position);
+    EXPECT_EQ(7, captured.area);
+    EXPECT_FALSE(captured.biDirectional);
     EXPECT_EQ("HidePoint1", builder->sceneHidePoints->scenePoints[1]->trans->Name());
     EXPECT_EQ(Vec3(2, 0, 9), builder->sceneHidePoints->scenePoints[1]->trans->Position());
     auto* front = world.Find("Front")->GetComponent<WaveEnemySpawn>();

@@ -85,7 +85,8 @@ void EventSystem::Run(Phase phase) {
 void EventSystem::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
-    if (!enabled) pointers_.clear();
+    // A widget may switch the system off from inside an event; the pointers are then dropped once the pass ends.
+    if (!enabled && !processing_) pointers_.clear();
 }
 
 bool EventSystem::IsPressing(int pointerId) const {
@@ -124,8 +125,16 @@ Graphic* EventSystem::RaycastPress(Vec2 pixels) const {
 
 void EventSystem::Process() {
     if (!enabled_) return;
+    processing_ = true;
+    ProcessPointers();
+    processing_ = false;
+    if (!enabled_) pointers_.clear();
+}
+
+void EventSystem::ProcessPointers() {
     std::set<int> seen;
     for (const Touch& touch : Input::Touches()) {
+        if (!enabled_) return;  // switched off by the event just sent
         seen.insert(touch.id);
         Pointer& pointer = pointers_[touch.id];
         pointer.event.pointerId = touch.id;
@@ -152,6 +161,7 @@ void EventSystem::Process() {
                 break;
         }
     }
+    if (!enabled_) return;
     // A mouse over a real window hovers with no button held.
     const Window* window = Window::Current();
     if (window && !window->Offscreen() && !seen.contains(0)) {

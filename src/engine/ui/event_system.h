@@ -23,7 +23,8 @@ public:
     std::vector<Phase> Phases() const override { return {Phase::Input}; }
     void Run(Phase phase) override;
 
-    /// Switched off it sends nothing and forgets what was pressed, as if every finger had lifted unseen.
+    /// Switched off it sends nothing and forgets what was pressed, as if every finger had lifted unseen; switched
+    /// off by a widget during an event, it sends nothing more that frame.
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     /// Pixels a press may move and still be a tap.
@@ -51,6 +52,7 @@ private:
         bool down = false;
     };
 
+    void ProcessPointers();
     void Hover(Pointer& pointer, SceneObject* hit);
     void Press(Pointer& pointer);
     void Move(Pointer& pointer);
@@ -59,6 +61,7 @@ private:
 
     std::map<int, Pointer> pointers_;
     bool enabled_ = true;
+    bool processing_ = false;  // inside Process, where the pointers must outlive the events sent
     float dragThreshold_ = 10;
 };
 

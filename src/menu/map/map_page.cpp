@@ -1,5 +1,7 @@
 #include "menu/map/map_page.h"
 
+#include <algorithm>
+
 #include "app/ui_manager.h"
 #include "app/ui_text.h"
 #include "armoury/ui_scenes_control.h"
@@ -12,6 +14,8 @@
 #include "engine/scene/template.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/ui_image.h"
+#include "menu/map/sp_stage_child.h"
+#include "menu/map/sp_stage_pop.h"
 #include "menu/map/stage_child.h"
 #include "menu/map/stage_info.h"
 #include "menu/map/ui_map_scene.h"
@@ -23,7 +27,7 @@ DESCRIBE_ENUM(MapPageType, Main, PVP);
 DESCRIBE(MapPage, GamePage,
          FIELDS(curPageType, stageChildPre, chapterNumTxt, chapterNameTxt, stageNameTxt, stageDesTxt, stageListTran,
                 stageInfo, curChapterId, blackImg, leftBtn, rightBtn, testBtn, isNeedRechoice, mapBarImg, mapBarPoint,
-                mapBarColor, stageIsClick),
+                mapBarColor, stageIsClick, spStageChildPres, spStagePop),
          METHODS(LeftBtnClick, RightBtnClick, MapBarPointClick, PrevChapter, NextChapter, TestClick));
 
 namespace {
@@ -61,7 +65,7 @@ UIMapScene* MapPage::MapScene() {
 void MapPage::Init() {
     GamePage::Init();
     StageListInit();
-    // TODO: the special-stage panel's Init, once the side-mode entrances are in.
+    if (SpStagePop* chooser = spStagePop.TryGet()) chooser->Init();
 }
 
 void MapPage::StageListInit() {
@@ -78,7 +82,29 @@ void MapPage::StageListInit() {
         child->Init(stage, nullptr);
         stageChilds.emplace_back(child);
     }
-    // TODO: five side-mode entrances per chapter, once the side modes are in.
+    SpStageListInit();
+}
+
+void MapPage::SpStageListInit() {
+    SceneObject* parent = stageListTran.TryGet();
+    if (!parent) return;
+    int chapters = 0;
+    for (StageData* stage : StageDataSystem::GetStoryData()) chapters = std::max(chapters, stage->chapterID);
+    for (int chapter = 1; chapter <= chapters; ++chapter) {
+        for (const auto& entry : spStageChildPres) {
+            SpStageChild* prefab = entry.TryGet();
+            if (!prefab) continue;
+            SceneObject* copy = Instantiate(prefab->Owner(), parent);
+            if (!copy) continue;
+            copy->SetLocalPosition(Vec3(0, 0, kButtonDepth));
+            copy->SetLocalScale(Vec3(1));
+            SpStageChild* child = copy->GetComponent<SpStageChild>();
+            if (!child) continue;
+            child->Init(chapter);
+            child->Hide();
+            spStageChilds.emplace_back(child);
+        }
+    }
 }
 
 void MapPage::Show() {
@@ -109,7 +135,12 @@ void MapPage::Show() {
     GamePage::Show();
     SetMapPage(curPageType);
     SetStageListPos();
-    // TODO: the side-mode entrances find their anchors and refresh here, once they are in.
+    for (const auto& entry : spStageChilds) {
+        if (SpStageChild* child = entry.TryGet()) {
+            child->ReInitTran();
+            child->Refresh();
+        }
+    }
     StageChild* current = curStageChild.TryGet();
     const bool backFromHidden = !isNeedRechoice && current && current->stageData;
     const int chapter = backFromHidden ? current->stageData->chapterID : OpeningChapter();
@@ -151,7 +182,7 @@ void MapPage::Hide() {
 }
 
 void MapPage::Close() {
-    // TODO: close the special-stage panel first, once it is in.
+    if (SpStagePop* chooser = spStagePop.TryGet(); chooser && chooser->Owner().ActiveSelf()) chooser->Close();
     GamePage::Close();
     // Closed for a battle: the page comes back as a fresh one would, working its choice out anew.
     isNeedRechoice = true;
@@ -161,6 +192,8 @@ void MapPage::Refresh() {
     GamePage::Refresh();
     for (const auto& entry : stageChilds)
         if (StageChild* child = entry.TryGet()) child->Refresh();
+    for (const auto& entry : spStageChilds)
+        if (SpStageChild* child = entry.TryGet(); child && child->Owner().ActiveSelf()) child->Refresh();
     if (StageInfo* info = stageInfo.TryGet()) info->Refresh();
     RefreshMapBar();
 }
@@ -219,12 +252,24 @@ void MapPage::ChoiceStage(int stageID) {
 }
 
 void MapPage::ChoiceStage(StageChild& child) {
-    // TODO: every side-mode entrance loses its choice here, once they are in.
+    ClearSpChoice();
     if (StageChild* previous = curStageChild.TryGet()) previous->SetChoice(false);
     curStageChild = Ref<StageChild>(&child);
     child.SetChoice(true);
     SetStageInfo(child.stageData);
     if (child.stageData) StageDataSystem::historyID = child.stageData->id;
+}
+
+void MapPage::ChoiceSpStage(SpStageChild& child) {
+    if (StageChild* current = curStageChild.TryGet()) current->SetChoice(false);
+    ClearSpChoice();
+    child.SetChoice(true);
+    SetStageInfo(child.curStageData);
+}
+
+void MapPage::ClearSpChoice() {
+    for (const auto& entry : spStageChilds)
+        if (SpStageChild* child = entry.TryGet()) child->SetChoice(false);
 }
 
 int MapPage::GetNextChoiceID(int chapterID) {
@@ -282,7 +327,15 @@ void MapPage::SetChapter(int chapter) {
         const bool here = child->stageData && child->stageData->chapterID == chapter && child->stagePosTran;
         child->Owner().SetActive(here);
     }
-    // TODO: the side-mode entrances of this chapter show and the others hide, once they are in.
+    for (const auto& entry : spStageChilds) {
+        SpStageChild* child = entry.TryGet();
+        if (!child) continue;
+        if (child->curChapter == chapter) {
+            child->Show();
+        } else {
+            child->Hide();
+        }
+    }
     ChoiceStage(GetNextChoiceID(chapter));
     Refresh();
 }

@@ -10,6 +10,8 @@
 namespace mortwake {
 
 class SceneObject;
+class SpStageChild;
+class SpStagePop;
 class StageChild;
 class StageData;
 class StageInfo;
@@ -42,6 +44,11 @@ public:
     std::vector<Ref<UiImage>> mapBarPoint;           ///< Entry i stands for chapter i + 1.
     std::vector<Color> mapBarColor;                  ///< 0 for the chapter on screen, 1 for the others.
     bool stageIsClick = true;                        ///< False while a finger drags the map.
+    /// The five side-mode entrances every chapter gets, in the order they are made: reward stage, daily challenge,
+    /// sniper ladder, unlimited hunting, boss challenge.
+    std::vector<Ref<SpStageChild>> spStageChildPres;
+    std::vector<Ref<SpStageChild>> spStageChilds;  ///< Five per chapter, chapter by chapter.
+    Ref<SpStagePop> spStagePop;
 
     /// The chapter map of the menu's backdrops, or nullptr outside the menu scene.
     static UIMapScene* MapScene();
@@ -63,6 +70,9 @@ public:
     /// The first button of that stage; nothing when none has it.
     void ChoiceStage(int stageID);
     void ChoiceStage(StageChild& child);
+    /// Makes the entrance the chosen item and shows its stage in the panel; the current stage button loses its
+    /// highlight but stays the current stage.
+    void ChoiceSpStage(SpStageChild& child);
     /// The stage to choose on entering a chapter: the one to play next, else the one chosen last, else its first.
     int GetNextChoiceID(int chapterID);
     /// The stage number within its chapter of stage `id`; 1 for an unknown stage.
@@ -83,6 +93,8 @@ public:
 
 private:
     void StageListInit();
+    void SpStageListInit();
+    void ClearSpChoice();
     void SetStageListPos();
     void BlackShow();
     /// Moves the map to `chapter` in the scene's own time, choosing the stage that entering it chooses.

@@ -5,14 +5,11 @@
 #include "app/ui_text.h"
 #include "data/stages/stage_data.h"
 #include "engine/core/describe.h"
-#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/placement.h"
 #include "engine/ui/ui_image.h"
+#include "menu/map/map_anchor.h"
 #include "menu/map/map_page.h"
-#include "menu/map/ui_map_scene.h"
 
 namespace mortwake {
 
@@ -98,24 +95,7 @@ void StageChild::OnAfterFrame() {
 }
 
 void StageChild::FollowAnchor() {
-    UIMapScene* scene = MapPage::MapScene();
-    Camera* mapCamera = scene ? scene->mapCamera.TryGet() : nullptr;
-    const Canvas* canvas = Owner().GetComponentInParent<Canvas>();
-    SceneObject* parent = Owner().Parent();
-    if (!mapCamera || !canvas || !parent) return;
-    // The interface is laid out in its root canvas's units, which the canvas maps to the screen's pixels.
-    const Canvas& root = canvas->RootCanvas();
-    const Vec3 screen = mapCamera->WorldToScreenPoint(stagePosTran->Position());
-    const Vec2 onCanvas = root.ScreenToCanvas(Vec2(screen.x, screen.y));
-    const Vec3 world = root.Owner().TransformPoint(Vec3(onCanvas.x, onCanvas.y, 0));
-    Vec3 local = parent->InverseTransformPoint(world);
-    // Layout places the button from its offset, so the offset moves with it.
-    if (auto* placement = Owner().GetComponent<Placement>()) {
-        const Vec3 now = Owner().LocalPosition();
-        placement->offset += Vec2(local.x - now.x, local.y - now.y);
-    }
-    local.z = kButtonDepth;
-    Owner().SetLocalPosition(local);
+    FollowMapAnchor(Owner(), *stagePosTran, kButtonDepth);
 }
 
 }  // namespace mortwake

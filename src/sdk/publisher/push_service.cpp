@@ -114,39 +114,31 @@ bool PushGP::CanPlayToday(int position, int type) {
     return java && !Bridge::AsBool(Bridge::CallStatic(*java, "isLimit", position, type));
 }
 
-void PushGP::IsVideoReady(std::function<void(bool)> callback) {
+template <typename... Args>
+void PushGP::AskReady(const char* receiver, const char* method, std::function<void(bool)> callback, Args... args) {
     BridgeObject* java = Java();
     if (!java) {
         if (callback) callback(false);
         return;
     }
     try {
-        OnStringResult& receiver =
-            OnStringResult::Create(SdkPlatform::ReceiverName("isVideoReady__"), [callback](const std::string& answer) {
-                if (callback) callback(answer == "1");
+        OnStringResult& answer =
+            OnStringResult::Create(SdkPlatform::ReceiverName(receiver), [callback](const std::string& text) {
+                if (callback) callback(text == "1");
             });
-        Bridge::CallStatic(*java, "isVideoReadyT", receiver.Owner().Name());
+        Bridge::CallStatic(*java, method, args..., answer.Owner().Name());
     } catch (const std::exception&) {
         // An error is no ready advert.
         if (callback) callback(false);
     }
 }
 
+void PushGP::IsVideoReady(std::function<void(bool)> callback) {
+    AskReady("isVideoReady__", "isVideoReadyT", std::move(callback));
+}
+
 void PushGP::IsAdReady(int position, std::function<void(bool)> callback) {
-    BridgeObject* java = Java();
-    if (!java) {
-        if (callback) callback(false);
-        return;
-    }
-    try {
-        OnStringResult& receiver =
-            OnStringResult::Create(SdkPlatform::ReceiverName("isAdReady___"), [callback](const std::string& answer) {
-                if (callback) callback(answer == "1");
-            });
-        Bridge::CallStatic(*java, "isAdReadyT", position, receiver.Owner().Name());
-    } catch (const std::exception&) {
-        if (callback) callback(false);
-    }
+    AskReady("isAdReady___", "isAdReadyT", std::move(callback), position);
 }
 
 void PushGP::ShowNative(int position, int x, int y, int height, std::function<void(bool)> callback, int bgColor) {

@@ -88,6 +88,9 @@ public:
 
 private:
     BridgeObject* Java();
+    /// Asks the native side whether an advert is ready; `receiver` answers "1" for yes. Errors answer no.
+    template <typename... Args>
+    void AskReady(const char* receiver, const char* method, std::function<void(bool)> callback, Args... args);
     std::shared_ptr<BridgeObject> java_;
     bool looked_ = false;
 };

@@ -5,6 +5,7 @@
 #include "enemies/spawn/mini_enemy_spawn.h"
 #include "enemies/spawn/wave_enemy_spawn.h"
 #include "engine/core/describe.h"
+#include "engine/nav/nav_surface.h"
 #include "spawn_bench.h"
 #include "stage/scene_prefabs.h"
 
@@ -425,6 +426,35 @@ TEST(SpawnExport, APointPlacedInTheSceneWritesItselfBackIntoTheBuildersRecord) {
     EXPECT_NEAR(10, written.spawnCollider.rootTrans.position.z, 1e-4f);
     EXPECT_EQ(asset.spawnInfo, written.spawnInfo);  // the lists are handed over as they are
     EXPECT_EQ(nullptr, written.recycleCollider);
+}
+
+}  // namespace
+}  // namespace mortwake
+
+namespace mortwake {
+namespace {
+
+TEST(PatrolInfo, AFreePatrolPicksWalkableTargetsNoNearerThanAThirdOfItsRadius) {
+    World world;
+    SceneObject& ground = world.CreateObject("Ground");
+    ground.AddComponent<BoxCollider>().size = Vec3(40, 0.2f, 40);
+    ground.SetPosition(Vec3(0, -0.1f, 0));
+    NavSurface& surface = ground.AddComponent<NavSurface>();
+    ASSERT_TRUE(surface.Bake());
+    EnemyPatrolInfo patrol;
+    patrol.SetPatrolCenter(Vec3(0));
+    EXPECT_GE(patrol.patrolRestTime, EnemyPatrolInfo::kMinRest);
+    EXPECT_FALSE(patrol.findPatrolTargetInRest);
+    int found = 0;
+    for (int i = 0; i < 200; ++i) {
+        if (!patrol.DoFindPatrolPoint(Vec3(0))) continue;
+        ++found;
+        const Vec3 target = patrol.patrolTarget;
+        EXPECT_GE(glm::dot(target, target), 3 * 3 * EnemyPatrolInfo::kNearShare);
+        EXPECT_LE(glm::length(Vec2(target.x, target.z)), 2 * 3 + 0.01f);  // near the candidate, near the centre
+        EXPECT_NEAR(0, target.y, 0.3f);
+    }
+    EXPECT_GT(found, 50);
 }
 
 }  // namespace

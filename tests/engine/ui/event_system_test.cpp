@@ -208,5 +208,25 @@ TEST_F(EventSystemTest, FadeGroupsMasksAndTheSwitchDecideWhatIsHit) {
     EXPECT_EQ(clicks, 3);
 }
 
+TEST_F(EventSystemTest, AClickThatSwitchesTheSystemOffEndsThePassSafely) {
+    int clicks = 0;
+    Button& button = AddButton(page, "Guard", {200, 200}, {0, 0}, &clicks);
+    button.onClick.Add(Action<>::Static([this] { events->SetEnabled(false); }));
+    Idle();
+    // Two fingers lift in the frame the first one's click switches the system off.
+    Touch(1, Input::TouchAction::Down, {0, 0});
+    Touch(2, Input::TouchAction::Down, {10, 10});
+    Input::BeginFrame();
+    Input::InjectTouch(1, Input::TouchAction::Up, Pixel({0, 0}));
+    Input::InjectTouch(2, Input::TouchAction::Up, Pixel({10, 10}));
+    Step();
+    EXPECT_EQ(clicks, 1) << "nothing more is sent once switched off";
+    EXPECT_FALSE(events->IsPressing(2));
+    events->SetEnabled(true);
+    Idle();
+    Tap({0, 0});
+    EXPECT_EQ(clicks, 2);
+}
+
 }  // namespace
 }  // namespace mortwake::testing
