@@ -11,6 +11,7 @@
 #include "data/stages/stage_data_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/platform/files.h"
+#include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "stage/armor_box.h"
 #include "stage/fighting_data_manager.h"
@@ -98,6 +99,26 @@ TEST_F(ScenePropTest, AChestOffersItsButtonAfterAStayAndThrowsItsDropsOutAfterIt
     Play(0.6f);
     EXPECT_EQ(GamePropState::NONE, chest.state());
     EXPECT_TRUE(chest.Owner().ActiveSelf());  // an opened chest stays
+}
+
+TEST_F(ScenePropTest, TheShippedSceneTemplatesBuildAndTheChestOnesOpen) {
+    float apart = 30;
+    for (const char* path :
+         {"Prefabs/SceneProps/Chest_Wood", "Prefabs/SceneProps/AmmoStation", "Prefabs/SceneProps/WeaponProp_Grenade"}) {
+        apart += 10;
+        std::vector<std::string> errors;
+        SceneObject* made = Template::Instantiate(path, nullptr, &errors);
+        ASSERT_TRUE(made) << path;
+        EXPECT_TRUE(errors.empty()) << path << ": " << errors.front();
+        made->SetPosition({apart, 0, 0});
+    }
+    ChestProp* chest = world.FindComponent<ChestProp>();
+    ASSERT_TRUE(chest);
+    Walk({40, 0, 0});
+    ASSERT_TRUE(ButtonShown());
+    page->CommandBtnClick();
+    Play(1);
+    EXPECT_GT(DropsInPlay(), 0);
 }
 
 TEST_F(ScenePropTest, AWeaponPickUpHandsItsItemOverOnThePressAndVanishes) {
