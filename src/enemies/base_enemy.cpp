@@ -5,10 +5,13 @@
 #include <limits>
 
 #include "app/game_audio_manager.h"
+#include "app/ui_manager.h"
+#include "app/ui_pool.h"
 #include "battle/action_listener.h"
 #include "battle/base_camera_script.h"
 #include "battle/game_scene.h"
 #include "battle/player.h"
+#include "battle_ui/head_shot_effect.h"
 #include "data/data_manager.h"
 #include "data/stages/enemy_data_system.h"
 #include "enemies/enemy_attack_trigger.h"
@@ -1047,7 +1050,7 @@ void BaseEnemy::OnDead(bool isRecycle) {
         if (PropManager* drops = PropManager::Instance())
             drops->ShowDropItems(Owner(), GetStagePropTargetType(category), 0);
         ReportKill(last, category);
-        // TODO: the head-shot mark (HeadShotEffect from the fighting page's pool) once the page has it.
+        if (last.hurtBone == static_cast<int>(HumanBone::Head)) ShowHeadShotMark();
         PlayAudio(StateKey::DIE);
     }
     if (body) body->StartDissolve();
@@ -1075,6 +1078,17 @@ void BaseEnemy::ReportKill(const DamageInfo& last, EnemyCategory category) {
     if (DataManager* hub = DataManager::Instance()) {
         hub->EnemyDeadBack(last.hurtBone == static_cast<int>(HumanBone::Head), last.weapon, category);
     }
+}
+
+void BaseEnemy::ShowHeadShotMark() {
+    UIManager* pages = UIManager::Instance();
+    UIPool* pool = pages ? pages->uiPool.TryGet() : nullptr;
+    HeadShotEffect* mark = pool ? pool->SetUIPool<HeadShotEffect>(UIPoolRoot::FightingRoot, false) : nullptr;
+    if (!mark) return;
+    Animator* body = animator.TryGet();
+    SceneObject* head = body ? body->HumanBoneObject(HumanBone::Head) : nullptr;
+    if (!head) head = headTrans.TryGet();
+    mark->Init(head ? head->Position() : Owner().Position());
 }
 
 void BaseEnemy::ReportDeath(bool isRecycle) {

@@ -345,6 +345,8 @@ protected:
     void OnWake() override;
     void OnFrame() override;
 
+    /// The head-shot mark over the head (the animator's head bone, else `headTrans`) of an enemy a head shot felled.
+    void ShowHeadShotMark();
     /// The death report to the spawn point, once per life.
     void ReportDeath(bool isRecycle);
     /// The kind's values at `level` from the enemy table.

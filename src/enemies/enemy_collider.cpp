@@ -48,6 +48,8 @@ void EnemyCollider::TakeHit(DamageInfo& info) {
     if (!owner) return;
     if (obj_BoomBack && curHp <= 0) obj_BoomBack->SetActive(false);
     if (changeDamage) {
+        // TODO: while the part still stands, show obj_BoomBack exactly while the hard big saw (EnemyBigSawHard,
+        // not made yet) holds its hit points locked.
         if (onlyGun && info.weapon == WeaponType::None) return;
         info.damage *= damageFloat;
     }
