@@ -183,6 +183,26 @@ TEST_F(FightingPageTest, BulletsFollowTheGunInHand) {
     EXPECT_EQ(Text("ChangeGunButton/Bullets"), "7 / 0");
 }
 
+TEST_F(FightingPageTest, TheCounterShowsTheClipAndReserveOfEveryGunTakenInHand) {
+    player->SetUI(page);
+    auto counter = [](const WeaponBase& gun) {
+        return std::to_string(gun.curCapacity) + " / " + std::to_string(gun.magazine);
+    };
+    for (const char* name : {"Gun_AK47", "Gun_Viper"}) {
+        SCOPED_TRACE(name);
+        WeaponBase* gun = player->EquipGun(name);
+        ASSERT_TRUE(gun);
+        ASSERT_GT(gun->magazine, 0);
+        EXPECT_EQ(Text("ChangeGunButton/Bullets"), counter(*gun));  // taken in hand
+        gun->ReduceBullet();
+        gun->ReduceBullet();
+        EXPECT_EQ(Text("ChangeGunButton/Bullets"), counter(*gun));  // shots
+        gun->ReloadBullet();
+        EXPECT_EQ(Text("ChangeGunButton/Bullets"), counter(*gun));  // the end of a reload
+        EXPECT_EQ(gun->curCapacity, gun->maxCapacity);
+    }
+}
+
 TEST_F(FightingPageTest, TaskViewsShowWhatTheTaskSays) {
     ITask* task = pages->GetFightingTask();
     ASSERT_EQ(task, page);
