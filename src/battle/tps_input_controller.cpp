@@ -45,8 +45,12 @@ void TPSInputController::ProcessInput(float, InputInfo& inputInfo) {
     containsMoveTouch = false;
     int read = std::min(Input::TouchCount(), kTouchesRead);
     for (int i = 0; i < read; ++i) {
-        // The widget that took this press acts on its own; the move of last frame holds for this one.
-        if (ReadTouch(Input::GetTouch(i)) == Pass::Abandoned) return;
+        // The widget that took this press acts on its own; the move of last frame holds for this one, and no
+        // turn is taken from a finger read before the press.
+        if (ReadTouch(Input::GetTouch(i)) == Pass::Abandoned) {
+            cameraRotation = Vec2(0);
+            return;
+        }
     }
 
     moveDirection = Vec3(touchX, 0, touchY);

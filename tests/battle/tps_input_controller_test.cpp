@@ -219,6 +219,25 @@ TEST_F(TouchOnWidgetTest, APressOnAWidgetKeepsLastFramesMoveUnlessFireIsHeld) {
     Input::Reset();
 }
 
+TEST_F(TouchOnWidgetTest, APressOnAWidgetDropsTheTurnOfAFingerReadBeforeIt) {
+    auto& strip = player->Owner().AddComponent<WidgetStripInput>();
+    strip.ChangeControlMode(ControlMode::TWO_SIDE);
+    Input::Reset();
+    InputInfo record;
+    auto frame = [&](std::vector<FingerEvent> events) {
+        Input::BeginFrame();
+        for (const FingerEvent& event : events) Input::InjectTouch(event.id, event.action, event.position);
+        strip.ProcessInput(kFrame, record);
+    };
+    frame({{1, Finger::Down, {900, 300}}});
+    frame({{1, Finger::Move, {910, 300}}});
+    frame({{1, Finger::Move, {920, 300}}});
+    ASSERT_NEAR(10 * kX, strip.CameraRotation().x, 1e-5f);
+    frame({{1, Finger::Move, {930, 300}}, {2, Finger::Down, {1000, 650}}});
+    EXPECT_EQ(Vec2(0), strip.CameraRotation());
+    Input::Reset();
+}
+
 TEST_F(TouchOnWidgetTest, NothingOutsideAPlayedBattleNorWhenTurningIsHeld) {
     auto* controller = static_cast<TPSInputController*>(input);
     controller->ChangeControlMode(ControlMode::TWO_SIDE);
