@@ -139,7 +139,13 @@ void ScenePrefabs::BuildProcess(LevelInfoAsset& asset) {
 }
 
 void ScenePrefabs::DoBatching() {
-    StaticBatching::Combine(Owner());
+    // Only the still buildings: the scene's roots for moving buildings, process objects and effects may lie below
+    // the builder too, and a joined renderer would go on drawing where it was after its object moved or hid.
+    std::vector<SceneObject*> still;
+    for (const Ref<SceneObject>& building : staticBuildings_) {
+        if (SceneObject* object = building.TryGet()) still.push_back(object);
+    }
+    StaticBatching::Combine(Owner(), still);
 }
 
 void ScenePrefabs::BakeNavigation() {
@@ -185,6 +191,7 @@ SceneObject* ScenePrefabs::InstantiateBuilding(const std::string& path, const Sc
         ApplyLight(*part, *child);
         part->SetActive(child->visible);
     }
+    if (info.isStatic) staticBuildings_.emplace_back(made);
     return made;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
@@ -48,7 +49,7 @@ public:
     /// Shows the loading page and builds the level, which ends by starting the battle. Without a level record it
     /// logs and goes back to the menu.
     void LoadScenePrefabs();
-    /// Combines the still buildings under the builder.
+    /// Combines the still buildings under the builder; the roots of moving things below it keep their own draws.
     void DoBatching();
     /// Makes one object of a template under `parent`, named and placed by `info`, active as it says.
     SceneObject* InstantiateBuilding(const std::string& path, const PrefabInfo& info, SceneObject& parent);
@@ -64,6 +65,9 @@ private:
     void BuildProcess(LevelInfoAsset& asset);
     void BakeNavigation();
     SceneObject& RootOr(const Ref<SceneObject>& root);
+
+    /// The buildings placed as still, the only ones static batching joins.
+    std::vector<Ref<SceneObject>> staticBuildings_;
 };
 
 }  // namespace mortwake

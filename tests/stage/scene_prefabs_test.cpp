@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/ui_manager.h"
 #include "data/player/player_data_system.h"
 #include "enemies/enemy_hide_points.h"
@@ -11,6 +13,8 @@
 #include "engine/nav/nav_link.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -139,6 +143,25 @@ TEST_F(LevelBuilderTest, ARecordBuildsItsObjectsLinksCoverAndSpawnersWhoseLinksR
     ASSERT_NE(nullptr, front);
     EXPECT_EQ(world.Find("Back")->GetComponent<EnemySpawnBase>(), front->spawnLink->linkedSpawn.TryGet());
     EXPECT_NE(nullptr, world.Find("Process")->GetComponent<Process>());
+}
+
+TEST_F(LevelBuilderTest, OnlyStillBuildingsAreJoinedAndWhatLiesInTheRootsBelowTheBuilderKeepsItsOwnDraw) {
+    builder->prefabsPath = "Prefabs/Places/Outskirts";
+    auto street = Building("Street", "Street");
+    street->isStatic = true;
+    builder->levelInfo->prefabInfo.push_back(street);
+    // A door of the scene under the process root, which a plot may open or hide later.
+    SceneObject& door = world.CreateObject("Door", builder->processRoot.TryGet());
+    auto& doorMesh = door.AddComponent<MeshRenderer>();
+    doorMesh.mesh = Mesh::Box(Vec3(1));
+    builder->LoadScenePrefabs();
+    world.Step(0.05f);
+    SceneObject* placed = builder->Owner().Find("Street");
+    ASSERT_NE(nullptr, placed);
+    std::vector<MeshRenderer*> streetMeshes = placed->GetComponentsInChildren<MeshRenderer>();
+    ASSERT_FALSE(streetMeshes.empty());
+    EXPECT_TRUE(std::ranges::any_of(streetMeshes, [](MeshRenderer* mesh) { return mesh->Batched(); }));
+    EXPECT_FALSE(doorMesh.Batched());
 }
 
 TEST_F(LevelBuilderTest, WithoutItsLevelRecordTheStageGoesBackToTheMenuRatherThanWaitForEver) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <tuple>
 
 #include "engine/core/log.h"
@@ -59,9 +60,21 @@ void Append(const Piece& piece, const Mat4& toRoot, Mesh& into) {
 }  // namespace
 
 std::vector<MeshRenderer*> StaticBatching::Combine(SceneObject& root) {
+    SceneObject* const self[] = {&root};
+    return Combine(root, self);
+}
+
+std::vector<MeshRenderer*> StaticBatching::Combine(SceneObject& root, std::span<SceneObject* const> sources) {
     std::map<Key, std::vector<Piece>> groups;
     std::vector<MeshRenderer*> joined;
-    auto renderers = root.GetComponentsInChildren<MeshRenderer>();
+    std::vector<MeshRenderer*> renderers;
+    std::set<MeshRenderer*> listed;  // a source inside another is joined once
+    for (SceneObject* source : sources) {
+        if (!source) continue;
+        for (MeshRenderer* renderer : source->GetComponentsInChildren<MeshRenderer>()) {
+            if (listed.insert(renderer).second) renderers.push_back(renderer);
+        }
+    }
     for (MeshRenderer* renderer : renderers) {
         if (!renderer->IsActiveAndEnabled() || !renderer->mesh || renderer->Batched()) continue;
         if (renderer->mesh->Skinned()) continue;

@@ -1,6 +1,7 @@
 #pragma once
 // Joining still meshes that share a material, to cut draw calls.
 
+#include <span>
 #include <vector>
 
 namespace mortwake {
@@ -17,6 +18,9 @@ public:
     /// Joins the active, enabled, unbatched mesh renderers below `root` (itself included). Returns the renderers
     /// of the new batch objects.
     static std::vector<MeshRenderer*> Combine(SceneObject& root);
+    /// The same for the renderers below `sources` only (each included), drawn by new objects under `root`: what
+    /// else lies below the root, things that move or hide, keeps drawing itself.
+    static std::vector<MeshRenderer*> Combine(SceneObject& root, std::span<SceneObject* const> sources);
 };
 
 }  // namespace mortwake

@@ -248,6 +248,19 @@ TEST_F(RenderSystemTest, StaticBatchingJoinsByMaterialAndKeepsThePicture) {
     EXPECT_TRUE(world_.Find("Street/Box0")->GetComponent<MeshRenderer>()->IsVisible()) << "notices go on";
 }
 
+TEST_F(RenderSystemTest, StaticBatchingOfChosenSourcesLeavesTheRestBelowTheRootDrawingItself) {
+    SceneObject& level = world_.CreateObject("Level");
+    MeshRenderer& house = AddBox("House", {-1, 0, 0}, Color::White());
+    MeshRenderer& door = AddBox("Door", {1, 0, 0}, Color::White());
+    house.Owner().SetParent(&level);
+    door.Owner().SetParent(&level);
+    SceneObject* const still[] = {&house.Owner()};
+    ASSERT_EQ(StaticBatching::Combine(level, still).size(), 1u);
+    EXPECT_TRUE(house.Batched());
+    EXPECT_FALSE(door.Batched());
+    EXPECT_EQ(&level, world_.Find("Level/Static Batch 0")->Parent()) << "the batch draws under the root";
+}
+
 }  // namespace
 }  // namespace mortwake
 
