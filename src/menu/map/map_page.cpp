@@ -221,6 +221,11 @@ void MapPage::OnBack() {
         SetMapPage(MapPageType::Main);
         return;
     }
+    // TODO: the PVP login pop-up closes first once the PVP pages exist.
+    if (SpStagePop* chooser = spStagePop.TryGet(); chooser && chooser->Owner().ActiveInHierarchy()) {
+        chooser->Close();
+        return;
+    }
     GamePage::OnBack();
 }
 
