@@ -39,9 +39,10 @@ void UIGunModel::ChangeRotateInit() {
 
 void UIGunModel::RotateInit(float seconds, Action<> done) {
     if (!gunBody) return;
-    Tween::KillTweensOf(*gunBody);
+    if (Tween* running = turn_.TryGet()) running->Kill();
     Tween& turn = Tween::LocalRotate(gunBody, Vec3(0), seconds);
     if (done) turn.OnComplete(std::move(done));
+    turn_ = &turn;
 }
 
 void UIGunModel::PageShow(float seconds, WeaponPageType type) {

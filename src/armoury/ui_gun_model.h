@@ -12,6 +12,7 @@
 
 namespace mortwake {
 
+class Tween;
 class UIGunModelTran;
 class WeaponSkin;
 
@@ -41,6 +42,8 @@ public:
 
 private:
     std::map<WeaponPartType, Ref<SceneObject>> gunPartTranDic_;
+    /// The body's turn back to rest, replaced by the next; a move to a view's anchor runs on beside it.
+    Ref<Tween> turn_;
 };
 
 }  // namespace mortwake

@@ -60,6 +60,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "stage/armor_box.h"
 #include "stage/fighting_data_manager.h"
 #include "stage/game_prop_manager.h"
 
@@ -762,9 +763,13 @@ void Player::ReloadAllBullet() {
     HideAddBulletsSlider();
 }
 
-void Player::CheckRaycastArmorbox(float, bool) {
-    // TODO: fill from the ammunition box the player stands at, once boxes exist.
-    if (!armorBox) HideAddBulletsSlider();
+void Player::CheckRaycastArmorbox(float dt, bool lookedAt) {
+    if (ArmorBox* box = armorBox.TryGet()) {
+        const bool show = lookedAt && IsNeedAddBullets();
+        box->DoFill(show ? dt : 0, show);
+    } else {
+        HideAddBulletsSlider();
+    }
 }
 
 bool Player::IsNeedAddBullets() const {

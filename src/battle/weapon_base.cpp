@@ -11,6 +11,7 @@
 #include "battle/player.h"
 #include "data/data_manager.h"
 #include "data/weapon/weapon_data_system.h"
+#include "enemies/base_enemy.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/describe.h"
@@ -36,15 +37,7 @@ DESCRIBE(WeaponBase, Component,
          METHODS(PlayGunAnimation, PlayGunAudioEffect, ResetGunAni));
 
 EnemyCategory WeaponBase::CategoryOf(EnemyType type) {
-    // TODO: ask the enemies' own table once it exists; these are its answers.
-    switch (static_cast<int>(type)) {
-        case 8:
-        case 13: return EnemyCategory::ELITE;
-        case 9:
-        case 10:
-        case 11: return EnemyCategory::BOSS;
-        default: return EnemyCategory::NORMAL;
-    }
+    return BaseEnemy::GetEnemyCategory(type);
 }
 
 void WeaponBase::Init(IWeaponOwner* owner, const std::string& name) {

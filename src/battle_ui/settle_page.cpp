@@ -220,8 +220,11 @@ void SettlePage::RewardListInit(bool isDouble) {
     // A lost battle pays nothing but an endless mode's waves, once it reached one, so it shows nothing else either.
     const bool paid = Battle().gameSuccess() || (IsEndless(stage) && Battle().EnemyWaves() != 0);
     reward_ = paid ? Battle().GetRewardSettleReslut() : std::array<int, 3>{};
-    const int dropCoins = paid ? Battle().dropCoinNum : 0;
-    const int dropDNA = paid ? Battle().dropDNANum : 0;
+    // A lost hunt pays its reward without the picked-up coins and DNA.
+    const bool dropsPaid =
+        paid && !(stage && stage->stagePlayType == StagePlayType::UNLIMITED_HUNTING && !Battle().gameSuccess());
+    const int dropCoins = dropsPaid ? Battle().dropCoinNum : 0;
+    const int dropDNA = dropsPaid ? Battle().dropDNANum : 0;
     const int coins = reward_.at(0) + (propsConverted_ ? addCoinNum : 0);
     auto cell = [this](size_t index) {
         return index < rewardItemList.size() ? rewardItemList.at(index).TryGet() : nullptr;

@@ -1,7 +1,5 @@
 #include "battle_ui/settle_target_child.h"
 
-#include <cmath>
-
 #include "app/language_manager.h"
 #include "data/stages/stage_target_data.h"
 #include "engine/core/describe.h"
@@ -16,9 +14,9 @@ namespace mortwake {
 DESCRIBE(SettleTargetChild, Component, FIELDS(desTxt, valueTxt, finishBar, targetImg, starSprArr, effect, lightImg));
 
 namespace {
-/// A fraction for the bar; a zero or missing divisor gives 0 rather than infinity.
+/// A fraction for the bar. A zero divisor gives infinity or NaN, which the bar shows as full or empty: a time
+/// target finished in no time is full, an untouched count with no goal empty.
 float Fraction(float part, float whole) {
-    if (whole == 0 || !std::isfinite(part / whole)) return 0;
     return part / whole;
 }
 }  // namespace

@@ -1,5 +1,6 @@
 #include "data/data_manager.h"
 #include "battle/game_scene.h"
+#include "battle/player.h"
 #include "stage/fighting_data_manager.h"
 
 #include <algorithm>
@@ -172,8 +173,8 @@ void DataManager::ShootBack(bool isShoot, WeaponType weapon) {
 }
 
 void DataManager::EnemyDeadBack(bool isHeadShoot, WeaponType weaponType, EnemyCategory enemyCategory) {
-    // TODO: in a battle, Player::HasShootedEnemyDead, once the player has it.
-    if (GameScene::Self()) {
+    if (GameScene* scene = GameScene::Self()) {
+        if (Player* player = scene->player.TryGet()) player->SetHasShootedEnemyDead(true);
         if (FightingDataManager* battle = FightingDataManager::Instance())
             battle->OnEnemyDead(isHeadShoot, weaponType, enemyCategory);
     }

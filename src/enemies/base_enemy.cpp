@@ -1071,7 +1071,10 @@ void BaseEnemy::DoRecycle() {
 }
 
 EnemySingleData BaseEnemy::ReadData(EnemyType type, int level) {
-    return EnemyDataSystem::GetData(type, level);
+    // A stage that allows only one kind of gun may soften its enemies for it.
+    FightingDataManager* battle = FightingDataManager::Instance();
+    const WeaponType gunLimit = battle && battle->curStageData ? battle->curStageData->limiteGunType : WeaponType::None;
+    return EnemyDataSystem::GetData(type, level, gunLimit);
 }
 
 void BaseEnemy::ReportKill(const DamageInfo& last, EnemyCategory category) {

@@ -167,6 +167,15 @@ TEST_F(ShowroomTest, TheGunShowroomKeepsOneModelPerGunAndFramesEachView) {
     guns->ChangeShow(WeaponPageType::GunList);
     EXPECT_FALSE(guns->IsRotate());
 
+    // Choosing the gun again while it moves to a view's anchor turns it back to rest and still lets it arrive.
+    SceneObject& body = *model->gunBody;
+    const Vec3 listSpot = model->choicePageTran->Position();
+    ASSERT_GT(Distance(body.Position(), listSpot), 0.01f) << "the body waits at the info view's anchor";
+    Step(3);
+    guns->SelectGun(sniper);
+    Step(static_cast<int>(guns->gunMoveTime / kFrame) + 3);
+    EXPECT_LT(Distance(body.Position(), listSpot), 0.001f);
+
     // A gun without a model clears the selection's model and shows nothing.
     WeaponBaseData nameless;
     nameless.name = "Gun_Nowhere";

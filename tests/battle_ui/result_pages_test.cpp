@@ -12,11 +12,13 @@
 #include "battle_ui/pause_target_child.h"
 #include "battle_ui/relive_page.h"
 #include "battle_ui/settle_page.h"
+#include "battle_ui/settle_target_child.h"
 #include "battle_ui/stage_info_reward_child.h"
 #include "data/items/consume_data_system.h"
 #include "data/stages/stage_data.h"
 #include "data/stages/stage_data_system.h"
 #include "data/stages/stage_target_data.h"
+#include "data/stages/stage_target_system.h"
 #include "data/weapon/weapon_base_data.h"
 #include "data/weapon/weapon_data_system.h"
 #include "desktop/local_publisher.h"
@@ -29,6 +31,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/slider.h"
 #include "sdk/manager/sdk_manager.h"
 #include "sdk/sdk_fixture.h"
 #include "stage/fighting_data_manager.h"
@@ -209,6 +212,35 @@ TEST_F(ResultPagesTest, ALostStageShowsOnlyWhatWasPaidAndOffersNoAdvert) {
     const int before = Coins();
     page->ConfirmClick();
     EXPECT_EQ(Coins(), before);
+}
+
+TEST_F(ResultPagesTest, TheTargetBarsFillByProgressAndATimeTargetByItsShareOfTheLimit) {
+    // Seconds taken against a limit: the bar is the limit over the time, so a quick finish shows full.
+    struct Case {
+        float taken;
+        float bar;
+    };
+    for (const Case& c : {Case{0, 1}, Case{90, 1}, Case{360, 0.5f}}) {
+        SCOPED_TRACE(c.taken);
+        SettleTargetChild* time = nullptr;
+        for (int id : stage->targetID) {
+            StageTargetData* target = StageTargetSystem::GetTargetData(id);
+            ASSERT_TRUE(target);
+            target->curnum = target->targetType == StageTargetType::LimtedTime ? c.taken : 0;
+        }
+        SettlePage* page = pages->ShowPage<SettlePage>();
+        for (const Ref<SettleTargetChild>& row : page->targetList) {
+            ASSERT_TRUE(row && row->targetData);
+            if (row->targetData->targetType == StageTargetType::LimtedTime) {
+                time = row.TryGet();
+            } else {
+                EXPECT_EQ(row->finishBar->Value(), 0) << "a count not begun";
+            }
+        }
+        ASSERT_TRUE(time) << "the first stage has a time target";
+        EXPECT_FLOAT_EQ(time->finishBar->Value(), c.bar);
+        page->Close();
+    }
 }
 
 TEST_F(ResultPagesTest, TheGiftGunIsGivenOnceAndOnlyThePropCellsTurnIntoCoins) {

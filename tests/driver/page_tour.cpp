@@ -69,7 +69,7 @@ UIManager& Pages() {
 std::vector<PageTour::Stop> ShellStops() {
     return {
         {"TopBar", [](Driver&) { Pages().ShowTopBar(true, true); }, [](Driver&) { Pages().ShowTopBar(false, false); }},
-        {"MessagePop", [](Driver&) { Pages().ShowMessagePop("EXIT", {}); },
+        {"MessagePop", [](Driver&) { Pages().ShowMessagePop("BUY_FAILED", {}); },
          [](Driver&) {
              if (auto* pop = Pages().GetPage<MessagePop>(false)) pop->Close();
          }},

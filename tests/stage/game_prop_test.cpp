@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../battle/battle_fixture.h"
+#include "app/scene_constants.h"
 #include "battle/damage_info.h"
 #include "battle/player_dot.h"
 #include "enemies/base_enemy.h"
@@ -76,6 +77,30 @@ TEST_F(GamePropTest, AGrenadeBurstsWhenItsFuseRunsOutReachingEnemiesExactlyAtIts
     Play(2);  // the burst's length
     EXPECT_FALSE(grenade.Owner().ActiveSelf());
     EXPECT_EQ(&grenade, props->UseProp(28001, at, Vec3(0, 0, 1)));
+}
+
+TEST_F(GamePropTest, AThrownGrenadeBurstsAtOnceOnAnEnemyButOnlyStopsAtAWall) {
+    // Thrown from the player's feet along +z, 10 m by default: an enemy part stands 5 m out on the arc's way down.
+    player->Owner().SetPosition({0, 0, 0});
+    PropBenchEnemy& enemy = Enemy({0, 0, 60});
+    SceneObject& part = Box("Part", {0, 0.3f, 8}, Vec3(2, 2, 1), PhysicsLayer::ENEMY);
+    (void)part;
+    GameProp* grenade = props->UseProp(28001, {0, 0.2f, 0}, {0, 0, 1});
+    ASSERT_TRUE(grenade);
+    enemy.Owner().SetPosition({0, 0, 9});
+    Play(grenade->Delay * 0.8f);
+    EXPECT_EQ(1u, enemy.blows.size());  // well before its fuse
+
+    // A wall ends the flight; the grenade lies there until its fuse runs out.
+    Box("Wall", {30, 1, 6}, Vec3(4, 4, 0.5f), PhysicsLayer::WALL);
+    PropBenchEnemy& behind = Enemy({30, 0, 4});
+    GameProp* second = props->UseProp(28001, {30, 0.2f, 0}, {0, 0, 1});
+    ASSERT_TRUE(second);
+    Play(second->Delay * 0.8f);
+    EXPECT_TRUE(behind.blows.empty());
+    EXPECT_LT(second->Owner().Position().z, 6.5f);
+    Play(second->Delay * 0.3f);
+    EXPECT_EQ(1u, behind.blows.size());
 }
 
 TEST_F(GamePropTest, TheStunAndFireBombsLeaveTheirEffectOnTheEnemiesTheyHurt) {

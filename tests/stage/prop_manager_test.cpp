@@ -11,8 +11,8 @@
 #include "data/player/player_data_system.h"
 #include "data/stages/stage_data_system.h"
 #include "engine/core/random.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/physics/sphere_collider.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "stage/fighting_data_manager.h"
@@ -86,8 +86,10 @@ protected:
         body.SetTag("Player");
         body.SetLayer(PhysicsLayer::PLAYER);
         body.SetPosition({0, 0, 20});
-        body.AddComponent<RigidBody>().isKinematic = true;
-        body.AddComponent<SphereCollider>().radius = 0.4f;
+        // As the player's template has it: a solid box moved by its transform, no body.
+        auto& box = body.AddComponent<BoxCollider>();
+        box.size = {0.6f, 1.8f, 0.6f};
+        box.center = {0, 0.9f, 0};
         UIManager::Instance()->ShowPage<FightingPage>(false, [](FightingPage& shown) { shown.GameStartShow(); });
         drops = PropManager::Instance();
         ASSERT_TRUE(drops);

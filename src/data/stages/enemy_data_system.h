@@ -44,7 +44,6 @@ public:
     /// The values of kind `type` at `level`; in a stage that allows only sniper rifles (`stageGunLimit`) E_SWAT
     /// has half its health. Zeros for a kind without a row.
     static EnemySingleData GetData(EnemyType type, int level, WeaponType stageGunLimit = WeaponType::None);
-    // TODO: read the stage's gun limit from the current battle's stage record once the battle data lands.
     /// The last level of the first row's arrays.
     static int EnemyMaxLevel();
 
