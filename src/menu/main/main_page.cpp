@@ -3,9 +3,11 @@
 #include <string>
 
 #include "app/game_audio_manager.h"
+#include "app/global_message.h"
 #include "app/ui_manager.h"
 #include "app/ui_text.h"
 #include "armoury/ui_scenes_control.h"
+#include "battle_ui/guide_manager.h"
 #include "data/data_encryption_manager.h"
 #include "data/data_manager.h"
 #include "data/items/consume_data.h"
@@ -30,6 +32,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
+#include "engine/ui/placement.h"
 #include "menu/main/main_recommand_gift.h"
 #include "menu/store/user_score.h"
 #include "sdk/manager/sdk_manager.h"
@@ -66,6 +69,8 @@ constexpr int kSlot98K = 0, kSlotAK47 = 1, kSlotM60 = 2;
 constexpr double kBossAnimationWait = 1.7;
 constexpr int kBossAnimationPlays = 2;
 constexpr const char* kBossAnimationState = "Activity_Open";
+/// The furthest stage at which the tutorial shows the sign-in award.
+constexpr int kSignInTutorialStage = 7;
 /// The chapter whose passing opens talents and equipment.
 constexpr int kGateChapter = 2;
 
@@ -120,19 +125,40 @@ void MainPage::Show() {
     }
     if (UIScenesControl* backdrops = UIScenesControl::Instance()) backdrops->SetScenes(UIScenesType::Main);
     GamePage::Show();
-    // TODO: the tutorial's steps on this page (the sign-in award, the gold box), and no push under its mask,
-    // once the tutorial manager is in.
-    isPush = false;
+    GuideManager* guide = GuideManager::Self();
+    isPush = guide && guide->CurTeachObject();
+    if (guide) TutorialSteps(*guide);
     const int passed = PlayerDataSystem::Player().passStageID;
     SetShown(taskBtn, passed > kTasksAfterStage);
     SetShown(achieveBtn, passed > kAchievementsAfterStage);
     DataManager* hub = DataManager::Instance();
     SetShown(luckBtn, hub && hub->CheckLotteryActive());
     Refresh();
+    // Nothing is pushed under the tutorial's veil.
+    if (guide && guide->maskBG && guide->maskBG->Owner().ActiveInHierarchy()) isPush = true;
     PushADAndStore();
     RecommendGiftShow();
     if (!isPush) PushOneOffer();
     ShowBossButton();
+}
+
+void MainPage::TutorialSteps(GuideManager& guide) {
+    if (PlayerDataSystem::Player().passStageID == kSignInTutorialStage &&
+        guide.CurStep() == TeachStep::OpenDailyAward) {
+        if (DailyAwardSystem::CheckCanGet()) {
+            isPush = true;
+            OpenDailyAward();
+        }
+        guide.SetTeachStep(TeachStep::OpenBox_1);
+        guide.SaveTeachStep();
+        return;
+    }
+    if (guide.CurStep() != TeachStep::OpenBox_1 || isPush) return;
+    isPush = true;
+    // The step opens a gold box: a player without one gets exactly one.
+    if (ConsumeDataSystem::GetCount(static_cast<ConsumeType>(kGoldBox)) == 0)
+        if (ConsumeData* box = ConsumeDataSystem::GetData(kGoldBox)) box->Add(1);
+    if (GlobalMessage* bus = GlobalMessage::Instance()) bus->SendGlobalMessage(GameMessageType::TeachStepChanged);
 }
 
 void MainPage::PushOneOffer() {

@@ -10,6 +10,7 @@
 namespace mortwake {
 
 class Animator;
+class GuideManager;
 class MainRecommandGift;
 class SceneObject;
 class UIText;
@@ -87,6 +88,8 @@ public:
 
 private:
     Routine PlayBossAni();
+    /// The tutorial's steps on this page: the sign-in award, then the gold box it hands out.
+    void TutorialSteps(GuideManager& guide);
     void PushOneOffer();
     void ShowBossButton();
     /// Fades to black, then hides this page and shows page `name`; nothing while the page is not in.

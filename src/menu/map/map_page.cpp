@@ -1,6 +1,10 @@
 #include "menu/map/map_page.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include "app/ui_manager.h"
 #include "app/ui_text.h"
@@ -55,6 +59,18 @@ void SetShown(const Ref<UIText>& label, bool shown) {
     if (UIText* text = label.TryGet()) text->Owner().SetActive(shown);
 }
 
+/// "Stage2-3" for stage 3 of chapter 2, so that every button has a path of its own.
+std::string StageButtonName(const StageData& stage) {
+    return fmt::format("Stage{}-{}", stage.chapterID, stage.stageID);
+}
+
+/// The template's name without its "Pre" and with the chapter: "SpRewardPre" makes "SpReward2" in chapter 2.
+std::string EntranceName(std::string_view prefabName, int chapter) {
+    constexpr std::string_view kTemplateSuffix = "Pre";
+    if (prefabName.ends_with(kTemplateSuffix)) prefabName.remove_suffix(kTemplateSuffix.size());
+    return fmt::format("{}{}", prefabName, chapter);
+}
+
 }  // namespace
 
 UIMapScene* MapPage::MapScene() {
@@ -75,6 +91,7 @@ void MapPage::StageListInit() {
     for (StageData* stage : StageDataSystem::GetStoryData()) {
         SceneObject* copy = Instantiate(prefab->Owner(), parent);
         if (!copy) continue;
+        copy->SetName(StageButtonName(*stage));
         copy->SetLocalPosition(Vec3(0, 0, kButtonDepth));
         copy->SetLocalScale(Vec3(1));
         StageChild* child = copy->GetComponent<StageChild>();
@@ -96,6 +113,7 @@ void MapPage::SpStageListInit() {
             if (!prefab) continue;
             SceneObject* copy = Instantiate(prefab->Owner(), parent);
             if (!copy) continue;
+            copy->SetName(EntranceName(prefab->Owner().Name(), chapter));
             copy->SetLocalPosition(Vec3(0, 0, kButtonDepth));
             copy->SetLocalScale(Vec3(1));
             SpStageChild* child = copy->GetComponent<SpStageChild>();
@@ -201,6 +219,11 @@ void MapPage::Refresh() {
 void MapPage::OnBack() {
     if (curPageType != MapPageType::Main) {
         SetMapPage(MapPageType::Main);
+        return;
+    }
+    // TODO: the PVP login pop-up closes first once the PVP pages exist.
+    if (SpStagePop* chooser = spStagePop.TryGet(); chooser && chooser->Owner().ActiveInHierarchy()) {
+        chooser->Close();
         return;
     }
     GamePage::OnBack();

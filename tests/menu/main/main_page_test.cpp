@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "app/global_message.h"
 #include "app/ui_text.h"
+#include "battle_ui/guide_manager.h"
 #include "data/data_manager.h"
+#include "data/items/consume_data.h"
 #include "data/items/consume_data_system.h"
 #include "data/store/recommand_gift_config_system.h"
 #include "data/store/store_data.h"
 #include "data/store/store_data_system.h"
+#include "engine/platform/preferences.h"
 #include "menu/main/main_recommand_gift.h"
 #include "menu/menu_world.h"
 
@@ -91,6 +95,49 @@ TEST(MainPageTest, TheNewDayControlRunsOnlyInTestMode) {
     hub.isTest = true;
     main->ResetNextDayInfo();
     EXPECT_EQ(0, hub.TodayPopVideoPageTime());
+}
+
+/// Counts the tutorial's step broadcasts.
+class MainPageTeachListener : public Component, public IMessageHandler {
+public:
+    void HandleMessage(GameMessageType type) override { heard += type == GameMessageType::TeachStepChanged; }
+    int heard = 0;
+};
+
+struct GoldBoxCase {
+    int owned, expected;
+};
+
+class MainPageGoldBoxTest : public ::testing::TestWithParam<GoldBoxCase> {};
+
+TEST_P(MainPageGoldBoxTest, TheBoxStepHandsOutOneGoldBoxOnlyToAPlayerWithout) {
+    MenuWorld menu(13);
+    GuideManager* guide = GuideManager::Self();
+    ASSERT_TRUE(guide);
+    guide->SetTeachStep(TeachStep::OpenBox_1);
+    ConsumeData* box = ConsumeDataSystem::GetData(MainPage::kGoldBox);
+    ASSERT_TRUE(box);
+    box->Add(GetParam().owned);
+    auto& listener = menu.world.CreateObject("Ear").AddComponent<MainPageTeachListener>();
+    GlobalMessage::Instance()->RegisterMessageHandler(listener);
+    MainPage* main = menu.pages->ShowPage<MainPage>();
+    GlobalMessage::Instance()->RemoveMessageHandler(listener);
+    ASSERT_NE(nullptr, main);
+    EXPECT_EQ(GetParam().expected, ConsumeDataSystem::GetCount(static_cast<ConsumeType>(MainPage::kGoldBox)));
+    EXPECT_EQ(1, listener.heard);
+    EXPECT_TRUE(main->isPush) << "the tutorial's visit pushes nothing else";
+}
+
+INSTANTIATE_TEST_SUITE_P(Owned, MainPageGoldBoxTest, ::testing::Values(GoldBoxCase{0, 1}, GoldBoxCase{1, 1}));
+
+TEST(MainPageTest, TheSignInStepMovesOnToTheBoxStepAndIsSavedEvenWithNothingToClaim) {
+    MenuWorld menu(7);
+    GuideManager* guide = GuideManager::Self();
+    ASSERT_TRUE(guide);
+    guide->SetTeachStep(TeachStep::OpenDailyAward);
+    ASSERT_NE(nullptr, menu.pages->ShowPage<MainPage>());
+    EXPECT_EQ(TeachStep::OpenBox_1, guide->CurStep());
+    EXPECT_EQ(static_cast<int>(TeachStep::OpenBox_1), Preferences::Current()->GetInt(GuideManager::TEACH_STEP));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
+#include "menu/map/sp_stage_child.h"
 #include "menu/map/stage_child.h"
 #include "menu/map/stage_info.h"
 #include "menu/map/stage_info_gun_child.h"
@@ -73,6 +74,15 @@ TEST_F(MapPageTest, OpensOnThePassedChapterWithTheStageToPlayChosenAndOnlyReache
     EXPECT_TRUE(menu.pages->isClickBtn) << "the opening move has ended";
     EXPECT_TRUE(map.chapterNumTxt->Owner().ActiveSelf());
     EXPECT_EQ("Chapter_Name2", map.chapterNumTxt->key);
+    EXPECT_EQ("Stage2-3", map.curStageChild->Owner().Name()) << "every button has a path of its own";
+    EXPECT_EQ("SpReward2", map.spStageChilds.at(5)->Owner().Name());
+    // The tap area around a button's stand stays see-through whatever its button's look.
+    auto expectClearTapArea = [](SceneObject& button) {
+        if (!button.ActiveInHierarchy()) return;
+        EXPECT_EQ(0, button.GetComponent<UiImage>()->color.a) << button.Name();
+    };
+    for (const auto& entry : map.stageChilds) expectClearTapArea(entry->Owner());
+    for (const auto& entry : map.spStageChilds) expectClearTapArea(entry->Owner());
 
     // Every button stands over its stage's anchor as the map camera sees it.
     StageChild& chosen = *map.curStageChild;

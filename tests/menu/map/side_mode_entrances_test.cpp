@@ -106,7 +106,9 @@ TEST_F(SideModeEntranceTest, TheRewardStageTakesTheChoiceFromTheStageButtonAndGi
     chooser.Show();
     EXPECT_TRUE(chooser.curStageChild->cardImg->color == chooser.curStageChild->choiceColor.at(0));
     EXPECT_FALSE(map.stageInfo->Owner().ActiveSelf()) << "a card without a stage shows no stage";
-    chooser.Close();
+    map.OnBack();
+    menu.Seconds(1);
+    EXPECT_EQ(&map, menu.pages->StackTop()) << "Back closes the chooser only";
     EXPECT_TRUE(map.stageInfo->Owner().ActiveSelf());
     EXPECT_EQ(current.stageData, map.stageInfo->stageData);
     EXPECT_FALSE(chooser.Owner().ActiveSelf());
