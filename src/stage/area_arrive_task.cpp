@@ -46,11 +46,12 @@ void AreaArriveTask::OnComplete() {
 }
 
 void AreaArriveTask::OnPause(bool pause) {
+    const bool resumes = Resumes(pause);
     Task::OnPause(pause);
     if (TaskTrigger* area = TargetArea.TryGet()) area->OnPause(pause);
     if (pause) {
         RefreshTargetPoints(nullptr);
-    } else {
+    } else if (resumes) {
         InitView(View());
     }
 }

@@ -61,11 +61,12 @@ void AreaDefendTask::OnComplete() {
 }
 
 void AreaDefendTask::OnPause(bool pause) {
+    const bool resumes = Resumes(pause);
     Task::OnPause(pause);
     if (TaskTrigger* area = TargetArea.TryGet()) area->OnPause(pause);
     // Time spent paused (on the revive page) is no progress: the next step starts counting afresh.
     tempTimerTick = 0;
-    if (!pause) ShowTaskDescription(text::FloatText(DefendTime));
+    if (resumes) ShowTaskDescription(text::FloatText(DefendTime));
 }
 
 void AreaDefendTask::OnFrame() {

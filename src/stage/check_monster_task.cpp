@@ -65,12 +65,13 @@ void CheckMonsterTask::OnComplete() {
 }
 
 void CheckMonsterTask::OnPause(bool pause) {
+    const bool resumes = Resumes(pause);
     Task::OnPause(pause);
     if (TaskTrigger* area = TargetArea.TryGet()) area->OnPause(pause);
     if (pause) {
         ShowTaskSlider(false, 0);
         RefreshTaskInfo(0, 0);
-    } else {
+    } else if (resumes) {
         InitView(View());
     }
 }

@@ -49,11 +49,12 @@ bool KillMonsterTask::FinishSimulate() {
 }
 
 void KillMonsterTask::OnPause(bool pause) {
+    const bool resumes = Resumes(pause);
     Task::OnPause(pause);
     SpawnWatch::Pause(MonterControllers, pause);
     if (pause) {
         RefreshTaskInfo(0, 0);
-    } else {
+    } else if (resumes) {
         InitView(View());
         CheckTask();
     }

@@ -31,10 +31,11 @@ void SurvivalTask::OnComplete() {
 }
 
 void SurvivalTask::OnPause(bool pause) {
+    const bool resumes = Resumes(pause);
     Task::OnPause(pause);
     if (pause) {
         ShowTaskSlider(false, 0);
-    } else {
+    } else if (resumes) {
         InitView(View());
     }
 }

@@ -99,6 +99,8 @@ protected:
     void OnDestroy() override;
     /// The time limit's countdown, which the kinds with a step of their own call or skip.
     void CountDownLimit(float dt);
+    /// Whether OnPause(pause) brings the task back: only a paused task resumes, so a finished one keeps its view.
+    bool Resumes(bool pause) const { return !pause && State == ProcessState::Pause; }
     void ActivateNpcs();
     void SetCountdown(bool show, float seconds) const;
     void RefreshTargetPoints(const std::vector<Ref<SceneObject>>* points) const;

@@ -259,6 +259,30 @@ TEST_F(ProcessBench, TimedKindsEndByTheirClocks) {
     EXPECT_EQ(0, NewFaults());
 }
 
+TEST_F(ProcessBench, AReviveAfterATimedTaskEndedLeavesItsViewAlone) {
+    const TaskType kinds[] = {TaskType::SURVIVAL_TASK, TaskType::CHECK_MONSTER};
+    for (TaskType kind : kinds) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        auto task = MakeTask(kind);
+        task->ActionTime = 1;
+        task->TargetMonsterCount = 2;
+        Run(MainOnly(task));
+        StepFor(1.2f);
+        ASSERT_EQ(ProcessState::Completed, Main().State);
+        view->description = "cleared";
+        view->sliderShown = false;
+        Main().OnPause(false);  // what a revive does to the current task
+        EXPECT_EQ(ProcessState::Completed, Main().State);
+        EXPECT_FALSE(view->sliderShown);
+        EXPECT_EQ("cleared", view->description);
+        ends.clear();
+        Destroy(process->Owner());
+        Step();
+        Time::SetScale(1);
+    }
+    EXPECT_EQ(0, NewFaults());
+}
+
 TEST_F(ProcessBench, EnemiesGettingIntoTheCheckedAreaFailItOnceTheLimitIsReached) {
     Area("Vault", {0, 0, 20});
     auto check = MakeTask(TaskType::CHECK_MONSTER);
