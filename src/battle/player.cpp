@@ -1435,7 +1435,8 @@ void Player::OnHit(float damage, PlayerHurtType hurtType, const Vec3& origion, H
     if (state_ == &DEAD_STATE() || state_ == &SKILL_STATE() || state_ == &CLIMB_STATE() || invincibleTime > 0) return;
     hp = std::clamp(hp - playerDefence.GetFinalDmg(damage), 0.0f, maxHP);
     if (FightingPage* page = uiInGame.TryGet()) {
-        page->ShowHurtEnemy(Owner().InverseTransformPoint(origion));
+        // A hit from nowhere (a burning tick) stays at (0, 0, 0): the page then points no warning anywhere.
+        page->ShowHurtEnemy(origion == Vec3(0) ? Vec3(0) : Owner().InverseTransformPoint(origion));
         if (hurtEffect == HurtEffect::RADIATE)
             page->ElementalHurtEffectShow(ElementalHurtEffectType::RadiationHurt, true);
         if (hurtEffect == HurtEffect::MUCUS) page->ElementalHurtEffectShow(ElementalHurtEffectType::MucusHurt, true);

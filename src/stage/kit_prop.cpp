@@ -68,7 +68,7 @@ void MEDKIT::Activate(const Vec3& direction) {
     (void)direction;
     Begin();
     if (SceneObject* shown = objHide.TryGet()) shown->SetActive(true);
-    if (Player* player = BattlePlayer()) player->isCanDebuff = false;
+    if (Player* player = BattlePlayer()) player->SetCanDebuff(false);
     SetEffect();
     StartRoutine(HideObj());
 }

@@ -275,6 +275,24 @@ TEST_F(FightingPageTest, HitsPointCornerMarkersAtTheAttacker) {
     EXPECT_TRUE(shownTips().empty());
 }
 
+TEST_F(FightingPageTest, APlayerBurningAwayFromTheOriginIsWarnedOfNoAttacker) {
+    HurtEnemyWarn* warn = Child("HitWarn").GetComponent<HurtEnemyWarn>();
+    auto shownTips = [&] {
+        int shown = 0;
+        for (const auto& tip : warn->hurtEnmeyTips) shown += tip->Owner().ActiveSelf();
+        return shown;
+    };
+    player->SetUI(page);
+    player->Owner().SetPosition(Vec3(5, 0, 7));
+    player->OnHit(4, PlayerHurtType::Normal, Vec3(0), HurtEffect::NONE);  // a burning tick has no source
+    EXPECT_FLOAT_EQ(player->hp, 96);
+    EXPECT_EQ(shownTips(), 0);
+
+    player->invincibleTime = 0;
+    player->OnHit(4, PlayerHurtType::Normal, player->Owner().Position() + Vec3(3, 0, 0), HurtEffect::NONE);
+    EXPECT_EQ(shownTips(), 1);
+}
+
 TEST_F(FightingPageTest, EachHitTakesAFreeSplashUntilAllAreUsed) {
     UIHurtEffect* hurt = Child("HurtOverlay").GetComponent<UIHurtEffect>();
     ASSERT_EQ(hurt->bloodImg.size(), 4u);

@@ -147,8 +147,11 @@ TEST_F(GamePropTest, TheKitsHealSpeedAndStillThePlayerAndTwoAdrenalinesUndoTwice
     props->PutIntoScene(*player, 28005);
     EXPECT_FLOAT_EQ(100, player->hp);  // a bandage of Value 1 fills the bar and no further
 
+    player->OnGetDot(std::make_shared<PlayerDot>(0, 0.5f, 100, DotType::SLOW, false));
+    ASSERT_FLOAT_EQ(0.5f, player->speedRatio);
     props->PutIntoScene(*player, 28004);
     EXPECT_FALSE(player->isCanDebuff);
+    EXPECT_FLOAT_EQ(1, player->speedRatio);  // the slow it holds neither slows nor shows while immune
 
     const float walk = player->walkSpeed;
     props->PutIntoScene(*player, 28006);
