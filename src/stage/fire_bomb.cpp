@@ -28,13 +28,7 @@ void FIRE_BOMB::Activate(const Vec3& direction) {
 }
 
 void FIRE_BOMB::OnWork() {
-    if (!isDelay) return;
-    if (delay < Delay) {
-        delay += Time::Delta();
-        return;
-    }
-    isDelay = false;
-    delay = 0;
+    if (!FuseRunsOut()) return;
     // The fuse measures the burning by the gun in hand, a contact by the strongest gun.
     Player* player = BattlePlayer();
     WeaponBase* gun = player ? player->curWeapon.TryGet() : nullptr;

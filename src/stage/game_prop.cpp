@@ -5,6 +5,7 @@
 #include "battle/player_dot.h"
 #include "engine/core/describe.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
 #include "stage/prop_data_manager.h"
 
 namespace mortwake {
@@ -15,6 +16,17 @@ DESCRIBE(GameProp, Component,
 Player* GameProp::BattlePlayer() {
     GameScene* scene = GameScene::Self();
     return scene ? scene->player.TryGet() : nullptr;
+}
+
+bool GameProp::FuseRunsOut() {
+    if (!isDelay) return false;
+    if (delay < Delay) {
+        delay += Time::Delta();
+        return false;
+    }
+    isDelay = false;
+    delay = 0;
+    return true;
 }
 
 void GameProp::Init() {

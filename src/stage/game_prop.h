@@ -35,6 +35,9 @@ public:
 
 protected:
     static Player* BattlePlayer();
+    /// Counts the fuse (`delay` up to `Delay`) while `isDelay` is set; true once, in the frame it runs out, when it
+    /// also clears the fuse.
+    bool FuseRunsOut();
 };
 
 }  // namespace mortwake

@@ -23,13 +23,7 @@ void GrenadeProp::Activate(const Vec3& direction) {
 }
 
 void GrenadeProp::OnWork() {
-    if (!isDelay) return;
-    if (delay < Delay) {
-        delay += Time::Delta();
-        return;
-    }
-    isDelay = false;
-    delay = 0;
+    if (!FuseRunsOut()) return;
     Blast();
 }
 

@@ -22,13 +22,7 @@ void KitProp::Begin() {
 }
 
 void KitProp::OnFrame() {
-    if (!isDelay) return;
-    if (delay < Delay) {
-        delay += Time::Delta();
-        return;
-    }
-    isDelay = false;
-    delay = 0;
+    if (!FuseRunsOut()) return;
     OnEffectOver();
     StartRoutine(Suicide());
 }
