@@ -28,7 +28,7 @@ import numpy as np
 
 from . import place as kit
 from .gltf import Gltf
-from .skeleton import quat_euler
+from .skeleton import quat_euler, quat_matrix
 
 WIDTHS = {"house": 8.0, "shop": 10.0, "garage": 7.0}
 SIDE_X = {"L": kit.ROAD_WIDTH / 2 + kit.WALK_WIDTH - 0.6, "R": -(kit.ROAD_WIDTH / 2 + kit.WALK_WIDTH - 0.6), "C": 0.0}
@@ -137,6 +137,22 @@ def compose(text: str) -> Street:
         make = {"crate": kit.crate, "barrel": kit.barrel}[kind]
         street.put(f"{kind.title()}_{n % 2}", lambda m=make, s=n % 2: m(t, 300 + s), (SIDE_X[side] * 0.8, 0.15, z), n * 29 % 90)
     return street
+
+
+def street_triangles(text: str):
+    """The street a description makes, as one soup for the rasteriser: its theme, triangle corners (n, 3, 3) and
+    per-triangle colours with glow (n, 4)."""
+    street = compose(text)
+    tris, cols = [], []
+    for placement in street.placements:
+        block = street.blocks[placement.block]
+        matrix = np.eye(4)
+        matrix[:3, :3] = quat_matrix(quat_euler(y=placement.yaw))
+        matrix[:3, 3] = placement.position
+        mesh = block.mesh.transformed(matrix)
+        tris.append(mesh.positions)
+        cols.append(np.column_stack([mesh.colors[:, :3], mesh.glows]))
+    return street.theme, np.concatenate(tris), np.concatenate(cols)
 
 
 def hash_seed(*parts) -> int:

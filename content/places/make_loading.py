@@ -8,8 +8,7 @@ from PIL import Image
 
 from kit.job import CONTENT, Job, output
 from kit.raster import Camera, render
-from kit.skeleton import quat_euler, quat_matrix
-from kit.street import compose
+from kit.street import street_triangles
 
 SIZE = (1280, 720)
 STREETS = CONTENT / "places" / "streets"
@@ -21,22 +20,8 @@ SHADE_FROM = 0.5  # share of the height below which the picture darkens
 SHADE_DEPTH = 0.85  # how dark its bottom row becomes
 
 
-def street_triangles(description: Path):
-    street = compose(description.read_text(encoding="utf-8"))
-    tris, cols = [], []
-    for placement in street.placements:
-        block = street.blocks[placement.block]
-        matrix = np.eye(4)
-        matrix[:3, :3] = quat_matrix(quat_euler(y=placement.yaw))
-        matrix[:3, 3] = placement.position
-        mesh = block.mesh.transformed(matrix)
-        tris.append(mesh.positions)
-        cols.append(np.column_stack([mesh.colors[:, :3], mesh.glows]))
-    return street.theme, np.concatenate(tris), np.concatenate(cols)
-
-
 def make_loading(out: Path, theme_name: str, description: Path) -> None:
-    theme, tris, cols = street_triangles(description)
+    theme, tris, cols = street_triangles(description.read_text(encoding="utf-8"))
     camera = Camera(EYE, TARGET, fov=FOV, width=SIZE[0], height=SIZE[1])
     still = render(tris, cols, camera, sky=theme.sky, ground=theme.ground, fog=(theme.fog, theme.fog_far),
                    key=theme.key, fill=theme.fill, supersample=1)

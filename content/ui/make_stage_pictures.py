@@ -3,12 +3,10 @@ and along the road, drawn by the kit's rasteriser as a wide banner."""
 
 from pathlib import Path
 
-import numpy as np
 
 from kit.job import Job, output
 from kit.raster import Camera, render
-from kit.skeleton import quat_euler, quat_matrix
-from kit.street import compose
+from kit.street import street_triangles
 
 STREETS = Path(__file__).resolve().parent.parent / "places" / "streets"
 THEMES = ("Outskirts", "Harbour", "Industrial", "Hospital", "Farmland", "Winter", "Quarantine")
@@ -19,22 +17,8 @@ TARGET = (1.5, 0.5, 22.0)
 FOV = 40
 
 
-def street_triangles(theme_name: str):
-    street = compose((STREETS / f"{theme_name}.txt").read_text(encoding="utf-8"))
-    tris, cols = [], []
-    for placement in street.placements:
-        block = street.blocks[placement.block]
-        matrix = np.eye(4)
-        matrix[:3, :3] = quat_matrix(quat_euler(y=placement.yaw))
-        matrix[:3, 3] = placement.position
-        mesh = block.mesh.transformed(matrix)
-        tris.append(mesh.positions)
-        cols.append(np.column_stack([mesh.colors[:, :3], mesh.glows]))
-    return street.theme, np.concatenate(tris), np.concatenate(cols)
-
-
 def make_stage_picture(out: Path, theme_name: str) -> None:
-    theme, tris, cols = street_triangles(theme_name)
+    theme, tris, cols = street_triangles((STREETS / f"{theme_name}.txt").read_text(encoding="utf-8"))
     camera = Camera(EYE, TARGET, fov=FOV, width=SIZE[0], height=SIZE[1])
     picture = render(tris, cols, camera, sky=theme.sky, ground=theme.ground, fog=(theme.fog, theme.fog_far),
                      key=theme.key, fill=theme.fill, supersample=2)

@@ -24,8 +24,7 @@ if str(CONTENT) not in sys.path:  # Run as a program by its job.
 
 from kit.job import Job, output  # noqa: E402
 from kit.raster import Camera, render  # noqa: E402
-from kit.skeleton import quat_euler, quat_matrix  # noqa: E402
-from kit.street import compose  # noqa: E402
+from kit.street import street_triangles  # noqa: E402
 from kit.video import TheoraWriter  # noqa: E402
 from ui.make_interface import make_title  # noqa: E402
 
@@ -63,22 +62,8 @@ SHOTS = (
 )
 
 
-def street_triangles():
-    street = compose(STREET.read_text(encoding="utf-8"))
-    tris, cols = [], []
-    for placement in street.placements:
-        block = street.blocks[placement.block]
-        matrix = np.eye(4)
-        matrix[:3, :3] = quat_matrix(quat_euler(y=placement.yaw))
-        matrix[:3, 3] = placement.position
-        mesh = block.mesh.transformed(matrix)
-        tris.append(mesh.positions)
-        cols.append(np.column_stack([mesh.colors[:, :3], mesh.glows]))
-    return street.theme, np.concatenate(tris), np.concatenate(cols)
-
-
 def draw_stills() -> list[Image.Image]:
-    theme, tris, cols = street_triangles()
+    theme, tris, cols = street_triangles(STREET.read_text(encoding="utf-8"))
     stills = []
     for shot in SHOTS:
         camera = Camera(shot.eye, shot.target, fov=shot.fov, width=STILL[0], height=STILL[1])
