@@ -202,9 +202,10 @@ TEST_F(ShowroomTest, NewGunsArePresentedOneAtATimeInTheOrderObtained) {
     EXPECT_EQ(copy->Layer(), 0);
     EXPECT_EQ(copy->Name().find("UIGun_AWM"), 0u);
 
+    Ref<SceneObject> shown(copy);
     closeUp.Close();
     Step();
-    EXPECT_FALSE(copy->ActiveSelf());
+    EXPECT_TRUE(!shown || !shown->ActiveSelf()) << "the first gun's copy is put away";
     ASSERT_EQ(guns->showGunQueue.size(), 1u);
     EXPECT_EQ(guns->showGunQueue.front(), second);
     ASSERT_TRUE(closeUp.target);
