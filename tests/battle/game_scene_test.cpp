@@ -214,8 +214,9 @@ TEST(GameScene, ACannonStationIsHandedToThePlayerAndTheCameraAndTakenBackOnLeavi
     stage.Start();
     GameScene& scene = *stage.scene;
     PlayerSpawnPoint& spawn = *scene.playerSpawnPoint;
-    SceneObject* cannon = spawn.paths.at(2)->playerCannon.TryGet();  // the record was copied at wake
-    ASSERT_NE(nullptr, cannon);
+    PlayerCannon* made = spawn.paths.at(2)->playerCannon.TryGet();  // the record was copied at wake
+    ASSERT_NE(nullptr, made);
+    SceneObject* cannon = &made->Owner();
     EXPECT_EQ(Vec3(3, 0, 20), cannon->Position());  // made at the start of its path
 
     scene.DoChangePlayerPoint(2);
