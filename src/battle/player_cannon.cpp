@@ -79,7 +79,8 @@ void PlayerCannon::DoActive(PlayerType playerType, float minH, float maxH, float
     for (size_t i = 0; i < playerMesh.size(); ++i) {
         if (SceneObject* mesh = playerMesh[i].TryGet()) mesh->SetActive(i == shown);
     }
-    if (Animator* hands = handAnimator.TryGet()) hands->SetTrigger("OnHold");
+    // Only the operator shown has a running animator to take hold with.
+    if (Animator* hands = handAnimator.TryGet(); hands && hands->IsActiveAndEnabled()) hands->SetTrigger("OnHold");
     SetCameraRangeInfo(minH, maxH, minV, maxV);
     StartRoutine(TakeOver());
 }

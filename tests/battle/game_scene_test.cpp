@@ -221,14 +221,14 @@ TEST(GameScene, ACannonStationIsHandedToThePlayerAndTheCameraAndTakenBackOnLeavi
 
     scene.DoChangePlayerPoint(2);
     EXPECT_EQ(GameMode::CannonMode, spawn.GetFinalGameMode());
-    EXPECT_EQ(cannon->Find("CameraAnchor"), &spawn.GetCameraPoint(-1));
+    EXPECT_EQ(made->cameraAnchor.TryGet(), &spawn.GetCameraPoint(-1));
     EXPECT_EQ(&spawn.GetStartPoint(-1), &spawn.GetEndPoint(-1));
     scene.ChangeGameMode(GameMode::CannonMode);
     Player& player = *scene.player;
     ASSERT_NE(nullptr, player.Cannon());
     EXPECT_EQ(cannon, &player.Cannon()->Owner());
     stage.Step(60);
-    EXPECT_NEAR(0, glm::length(cannon->Find("CameraAnchor")->Position() - scene.mainCamera->Owner().Position()), 0.01f);
+    EXPECT_NEAR(0, glm::length(made->cameraAnchor->Position() - scene.mainCamera->Owner().Position()), 0.01f);
     scene.ChangeGameMode(GameMode::PlayerMode);
     EXPECT_EQ(nullptr, player.Cannon());
     EXPECT_EQ(0, stage.NewFaults());
