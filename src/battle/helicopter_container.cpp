@@ -16,6 +16,10 @@ DESCRIBE(HelicopterContainer, PlayerContainer, FIELDS(shakeAnimator, bossAttackP
          METHODS(StartLater));
 
 void HelicopterContainer::OnWake() {
+    BindShakeListeners();
+}
+
+void HelicopterContainer::BindShakeListeners() {
     Animator* shaker = shakeAnimator.TryGet();
     if (!shaker) return;
     for (const auto& behaviour : shaker->Behaviours()) {
@@ -29,6 +33,7 @@ void HelicopterContainer::OnDisable() {
 
 void HelicopterContainer::Init(SplinePath* route) {
     PlayerContainer::Init(route);
+    BindShakeListeners();  // the animator may have woken after this component
     passedTime = 0;
     curNode = curNodeIndex;
     nextNode = nextNodeIndex;

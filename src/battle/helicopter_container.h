@@ -43,6 +43,7 @@ protected:
 
 private:
     void HurtShake(const char* trigger);
+    void BindShakeListeners();
     Routine StartAfterDelay();
 };
 

@@ -13,6 +13,7 @@
 #include "app/ui_update_manager.h"
 #include "battle/base_camera_script.h"
 #include "battle/game_scene.h"
+#include "battle/helicopter_container.h"
 #include "battle/player.h"
 #include "battle/player_cannon.h"
 #include "battle/weapon_base.h"
@@ -518,7 +519,8 @@ void FightingPage::HandleMessage(GameMessageType type) {
         case GameMessageType::GetOn_Container: {
             SetActive(containerHpObj, true);
             SetFill(containerHpSlider, 1);
-            bool helicopter = false;  // TODO: the helicopter's own icon, once containers have kinds.
+            Player* rider = BattlePlayer();
+            const bool helicopter = rider && dynamic_cast<HelicopterContainer*>(rider->Container());
             SetActive(obj_helicopter, helicopter);
             SetActive(obj_normalContainer, !helicopter);
             break;
@@ -1008,7 +1010,9 @@ void FightingPage::ShowHurtEnemy(Vec3 origin) {
 void FightingPage::RefreshContainerHp() {
     SceneObject* bar = containerHpObj.TryGet();
     if (!bar || !bar->ActiveInHierarchy()) return;
-    // TODO: the container's hp / maxHp, once containers exist.
+    Player* rider = BattlePlayer();
+    const PlayerContainer* riding = rider ? rider->Container() : nullptr;
+    if (riding && riding->maxHp > 0) SetFill(containerHpSlider, std::max(0.0f, riding->hp) / riding->maxHp);
 }
 
 void FightingPage::ElementalHurtEffectShow(ElementalHurtEffectType type, bool show) {
