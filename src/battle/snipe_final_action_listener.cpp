@@ -5,7 +5,7 @@
 
 namespace mortwake {
 
-DESCRIBE(SnipeFinalActionListener, StateBehaviour, FIELDS());
+DESCRIBE(SnipeFinalActionListener, StateBehaviour);
 
 void SnipeFinalActionListener::OnUpdate(AnimatorPlayer&, const AnimatorStateInfo& info) {
     if (SnipeFinalBullet* flying = bullet.TryGet()) flying->SetAnimationNormalizedTime(info.normalizedTime);
