@@ -1,8 +1,7 @@
 #include "battle_ui/fighting_npc_hp_panel.h"
 
-#include <algorithm>
-
 #include "battle_ui/fighting_npc_hp_child.h"
+#include "battle_ui/ui_target_point.h"
 #include "engine/core/describe.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
@@ -14,7 +13,6 @@ namespace mortwake {
 DESCRIBE(FightingNPCHpPanel, Component, FIELDS(npcPre), METHODS(GameInit, Refresh, Rebrith));
 
 void FightingNPCHpPanel::GameInit() {
-    // Rows outlive their characters (a task's end, the scene's unload): those are dropped here.
     for (const Ref<FightingNPCHpChild>& entry : npcList) {
         FightingNPCHpChild* row = entry.TryGet();
         if (!row) continue;
@@ -22,12 +20,14 @@ void FightingNPCHpPanel::GameInit() {
         row->Owner().SetActive(false);
     }
     Hide();
-    std::erase_if(npcList, [](const Ref<FightingNPCHpChild>& entry) {
+    // Rows outlive their characters (a task's end, the scene's unload), so a new battle starts without any.
+    for (const Ref<FightingNPCHpChild>& entry : npcList) {
         FightingNPCHpChild* row = entry.TryGet();
-        if (row && row->HasNpc()) return false;
-        if (row) row->Owner().GetWorld().Destroy(row->Owner());
-        return true;
-    });
+        if (!row) continue;
+        if (UITargetPoint* marker = row->curTargePoint.TryGet()) Destroy(marker->Owner());
+        Destroy(row->Owner());
+    }
+    npcList.clear();
 }
 
 void FightingNPCHpPanel::Hide() {

@@ -19,7 +19,7 @@ public:
     std::vector<Ref<FightingNPCHpChild>> npcList;
     std::string npcPre = kRowTemplate;  ///< Template of a row.
 
-    /// Forgets every shown bar, and drops the rows of characters that are gone.
+    /// Forgets every shown bar and discards the rows.
     void GameInit();
     /// Hides every row and marker.
     void Hide();
