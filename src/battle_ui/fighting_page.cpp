@@ -54,6 +54,7 @@
 #include "engine/core/enum_info.h"
 #include "engine/core/log.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
@@ -237,7 +238,10 @@ void FightingPage::SetUpStageViews() {
         SetActive(stageTargetPanel, false);
         SetActive(enemyWavesTxt, false);
     }
-    // TODO: the battle camera's fog, on in a boss challenge and off otherwise, once the rig carries one.
+    // The battle camera's haze: a boss challenge's lair only.
+    GameScene* scene = Scene();
+    BaseCameraScript* rig = scene ? scene->mainCamera.TryGet() : nullptr;
+    if (Camera* camera = rig ? rig->MainCamera() : nullptr) camera->ownFog = IsBossChallenge();
 }
 
 void FightingPage::SetUpActiveSkill() {

@@ -37,6 +37,14 @@ public:
     void DoIdle();
     void SetUnbeatable(bool on) { unbeatable = on; }
     float maxHp = 100;
+    // TODO: health as the NPC's hits take it; here is what the escort bars read and the battle's revive calls.
+    float hp = 100;
+    float HP() const { return hp; }
+    float MaxHP() const { return maxHp; }
+    void DoRebirth() {
+        hp = maxHp;
+        dead_ = false;
+    }
     /// Deactivates and destroys the NPC's object.
     void DestroySelf();
 
