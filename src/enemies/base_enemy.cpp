@@ -663,26 +663,50 @@ void BaseEnemy::Look(const Vec3& direction, float factor, bool flat) {
 
 void BaseEnemy::DoMove(float dt, bool isEscape) {
     if (!canMove) return;
-    findPathTime -= dt;
     const bool fast = isEscape ? runToEscape : isFast;
-    curSpeed = math::Lerp(curSpeed, fast ? runSpeed : walkSpeed, kAcceleration * dt) * timeScaleRatio;
-    NavAgent* agent = nav.TryGet();
-    const bool onLink = agent && agent->IsActiveAndEnabled() && agent->OnLink();
-    const Vec3 here = Owner().Position();
+    ChaseStep(dt, fast ? runSpeed : walkSpeed);
+}
+
+void BaseEnemy::ChaseStep(float dt, float gait) {
+    findPathTime -= dt;
+    const bool onLink = OnNavLink();
     if (!onLink && findPathTime <= 0) {
         DoFindPath();
-    } else if (SquaredDistance(here, nextPathPoint) < kCornerReached) {
+    } else if (NearNextPathPoint()) {
         DoFindPath();
     }
-    const Vec3 dir = nextPathPoint - here;
-    if (!TestIdle) Look(dir, kTurnRate * dt, false);
-    Vec3 step = glm::dot(dir, dir) > math::kEpsilon ? math::Normalize(dir) * curSpeed * dt : Vec3(0);
-    Owner().SetPosition(here + step + KeepApart(dt));
+    StepTowardsNextPoint(dt, gait);
     if (CanAttack()) {
         SetState(ATTACK_STATE);
-    } else if (onLink) {
-        SetState(agent->CurrentLink().area == kEnemyJumpArea ? JUMP_STATE : CLIMB_STATE);
+    } else {
+        EnterLinkIfOnOne();
     }
+}
+
+bool BaseEnemy::OnNavLink() const {
+    const NavAgent* agent = nav.TryGet();
+    return agent && agent->IsActiveAndEnabled() && agent->OnLink();
+}
+
+bool BaseEnemy::NearNextPathPoint() const {
+    return SquaredDistance(Owner().Position(), nextPathPoint) < kCornerReached;
+}
+
+bool BaseEnemy::EnterLinkIfOnOne() {
+    if (!OnNavLink()) return false;
+    SetState(nav.TryGet()->CurrentLink().area == kEnemyJumpArea ? JUMP_STATE : CLIMB_STATE);
+    return true;
+}
+
+void BaseEnemy::StepTowardsNextPoint(float dt, float gait) {
+    curSpeed = math::Lerp(curSpeed, gait, kAcceleration * dt) * timeScaleRatio;
+    const Vec3 here = Owner().Position();
+    const Vec3 dir = nextPathPoint - here;
+    if (!TestIdle) Look(dir, kTurnRate * dt, false);
+    const float gap = glm::length(dir);
+    // Never past the point: an enemy that overshoots its corner turns back and forth on it.
+    const Vec3 step = gap > math::kEpsilon ? dir / gap * std::min(curSpeed * dt, gap) : Vec3(0);
+    Owner().SetPosition(here + step + KeepApart(dt));
 }
 
 Vec3 BaseEnemy::KeepApart(float dt) {

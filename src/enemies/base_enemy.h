@@ -252,6 +252,14 @@ public:
 
     // Movement.
     virtual void DoMove(float dt, bool isEscape);
+    /// One frame of the chase at a speed closing on `gait`: replans when due, steps, then attacks or takes a link.
+    void ChaseStep(float dt, float gait);
+    /// Turns towards the next path point and moves towards it at a speed closing on `gait`, keeping apart.
+    void StepTowardsNextPoint(float dt, float gait);
+    bool OnNavLink() const;
+    bool NearNextPathPoint() const;
+    /// Jumps or climbs the link the enemy stands on; false when it stands on none.
+    bool EnterLinkIfOnOne();
     virtual void DoFindPath();
     virtual void CaculateLinkData();
     /// True when the line of sight to the target meets a wall or floor.

@@ -83,7 +83,7 @@ void EnemyHidePoints::UpdatePoints(float dt) {
     }
 }
 
-HidePoint* EnemyHidePoints::GetHidePoint(const Vec3& from, const Vec3& to, float sqrtRadius) {
+std::shared_ptr<HidePoint> EnemyHidePoints::GetHidePoint(const Vec3& from, const Vec3& to, float sqrtRadius) {
     const Vec3 ahead = to - from;
     for (const auto& point : scenePoints) {
         if (!point->valid || point->placeHolder) continue;
@@ -94,7 +94,7 @@ HidePoint* EnemyHidePoints::GetHidePoint(const Vec3& from, const Vec3& to, float
         if (glm::dot(toPoint, toPoint) >= sqrtRadius) continue;
         if (glm::dot(ahead, toPoint) < 0) continue;
         point->placeHolder = true;
-        return point.get();
+        return point;
     }
     return nullptr;
 }

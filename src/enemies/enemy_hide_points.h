@@ -47,7 +47,7 @@ public:
     void Init();
     /// The first free point hidden from the player, on the soldier's floor, nearer `from` than the square root of
     /// `sqrtRadius` (a squared radius) and not behind it as seen towards `to`; it is taken. Nullptr when none is.
-    HidePoint* GetHidePoint(const Vec3& from, const Vec3& to, float sqrtRadius);
+    std::shared_ptr<HidePoint> GetHidePoint(const Vec3& from, const Vec3& to, float sqrtRadius);
     /// The exposure check, when its interval has run out.
     void UpdatePoints(float dt);
 

@@ -1,0 +1,34 @@
+#include "enemies/enemy_aoe_shooter.h"
+
+#include "battle/game_scene.h"
+#include "enemies/enemy_bullet.h"
+#include "engine/core/describe.h"
+
+namespace mortwake {
+
+DESCRIBE(EnemyAOEShooter, EnemyShooter, FIELDS(duration, interval));
+
+void EnemyAOEShooter::DoSpawnBullet() {
+    if (EnemyBullet* shot = Throw(kAreaAimLift)) shot->SetParam(duration, interval);
+}
+
+void EnemyAOEShooter::OnHit(const DamageInfo& hit) {
+    if (IsDead()) return;
+    RunHitCallback();
+    const float final = enemyDefence.GetFinalDmg(hit.damage);
+    preHp = hp;
+    hp -= final;
+    SetHp();
+    lastDamage = hit;
+    hasLastDamage = true;
+    if (GameScene* scene = GameScene::Self()) scene->CreateHitBlood(hit.hurtPos, Quat(1, 0, 0, 0));
+    DisplayHurtInfo(hit.hurtPos, ShownDamage(final), hit.critical);
+    if (hp <= 0) {
+        OnDead(false);
+        return;
+    }
+    if (hit.curDot) OnGetDot(hit.curDot);
+    hurtFreezeTime = hit.hurtFreezeTime;
+}
+
+}  // namespace mortwake
