@@ -517,6 +517,10 @@ void BaseEnemy::OnAttack() {
         body->SetInt("ActionID", attackActionID);
         body->SetTrigger("OnAttack");
     }
+    PlayAttackVoice();
+}
+
+void BaseEnemy::PlayAttackVoice() {
     PlayAudio(StateKey::ATTACK);
 }
 
@@ -1112,6 +1116,19 @@ void BaseEnemy::PlayDeathVoice() {
 void BaseEnemy::PlayDeadAudioAtBody() {
     GameAudioManager* audio = GameAudioManager::Instance();
     if (audio && deadAudio) audio->PlaySoundInGame(deadAudio, Owner().Position());
+}
+
+float BaseEnemy::ApplyPlainHit(const DamageInfo& hit, bool updateBar, bool clampNumber) {
+    RunHitCallback();
+    const float final = enemyDefence.GetFinalDmg(hit.damage);
+    preHp = hp;
+    hp -= final;
+    if (updateBar) SetHp();
+    lastDamage = hit;
+    hasLastDamage = true;
+    if (GameScene* scene = GameScene::Self()) scene->CreateHitBlood(hit.hurtPos, Quat(1, 0, 0, 0));
+    DisplayHurtInfo(hit.hurtPos, clampNumber ? ShownDamage(final) : UnclampedShownDamage(final), hit.critical);
+    return final;
 }
 
 void BaseEnemy::RunHitCallback() {

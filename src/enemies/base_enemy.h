@@ -373,9 +373,13 @@ protected:
     /// A real death's drops, kill report and head-shot mark.
     void DropAndReport();
     virtual void PlayDeathVoice();
+    virtual void PlayAttackVoice();
     /// The kind's own `deadAudio`, as a sound at the body.
     void PlayDeadAudioAtBody();
     void RunHitCallback();
+    /// The first steps of the kinds' own hits: the hit callback, the damage through the defence, hit points (and
+    /// bar), the last hit, blood at the hit, a killing head shot too, and the number. Returns the damage taken.
+    float ApplyPlainHit(const DamageInfo& hit, bool updateBar, bool clampNumber);
     /// A damage number as shown: at least 1, at most 99999.
     static int ShownDamage(float amount);
     /// A damage number of the kinds that do not clamp it; a value no int holds shows as 99999.

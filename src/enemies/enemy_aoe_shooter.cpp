@@ -14,15 +14,7 @@ void EnemyAOEShooter::DoSpawnBullet() {
 
 void EnemyAOEShooter::OnHit(const DamageInfo& hit) {
     if (IsDead()) return;
-    RunHitCallback();
-    const float final = enemyDefence.GetFinalDmg(hit.damage);
-    preHp = hp;
-    hp -= final;
-    SetHp();
-    lastDamage = hit;
-    hasLastDamage = true;
-    if (GameScene* scene = GameScene::Self()) scene->CreateHitBlood(hit.hurtPos, Quat(1, 0, 0, 0));
-    DisplayHurtInfo(hit.hurtPos, ShownDamage(final), hit.critical);
+    ApplyPlainHit(hit, true, true);
     if (hp <= 0) {
         OnDead(false);
         return;

@@ -69,15 +69,7 @@ void EnemyBomber::DoHurt(float dt) {
 
 void EnemyBomber::OnHit(const DamageInfo& hit) {
     if (IsDead()) return;
-    RunHitCallback();
-    const float final = enemyDefence.GetFinalDmg(hit.damage);
-    preHp = hp;
-    hp -= final;
-    lastDamage = hit;
-    hasLastDamage = true;
-    GameScene* scene = GameScene::Self();
-    if (scene) scene->CreateHitBlood(hit.hurtPos, Quat(1, 0, 0, 0));
-    DisplayHurtInfo(hit.hurtPos, UnclampedShownDamage(final), hit.critical);
+    ApplyPlainHit(hit, false, false);
     if (hp <= 0) {
         OnDead(false);
         return;

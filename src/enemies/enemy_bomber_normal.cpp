@@ -22,15 +22,7 @@ void EnemyBomberNormal::ResetLife() {
 
 void EnemyBomberNormal::OnHit(const DamageInfo& hit) {
     if (IsDead()) return;
-    RunHitCallback();
-    const float final = enemyDefence.GetFinalDmg(hit.damage);
-    preHp = hp;
-    hp -= final;
-    SetHp();
-    lastDamage = hit;
-    hasLastDamage = true;
-    if (GameScene* scene = GameScene::Self()) scene->CreateHitBlood(hit.hurtPos, Quat(1, 0, 0, 0));
-    DisplayHurtInfo(hit.hurtPos, ShownDamage(final), hit.critical);
+    ApplyPlainHit(hit, true, true);
     if (hit.curDot) OnGetDot(hit.curDot);
     if (hp <= 0) OnDead(false);
 }
