@@ -198,8 +198,7 @@ void BaseEnemy::Init(EnemyType type, EnemyState* first, int actionID, const Enem
     GameScene* scene = GameScene::Self();
     player = scene ? scene->player.TryGet() : nullptr;
     eType = type;
-    deathReported_ = false;
-    initTime_ = Now();
+    BeginReportedLife();
     if (Animator* body = animator.TryGet()) {
         for (const auto& behaviour : body->Behaviours()) {
             if (auto* listener = dynamic_cast<ActionListener*>(behaviour.get())) listener->SetListener(this);
@@ -1092,6 +1091,11 @@ void BaseEnemy::ShowHeadShotMark() {
     SceneObject* head = body ? body->HumanBoneObject(HumanBone::Head) : nullptr;
     if (!head) head = headTrans.TryGet();
     mark->Init(head ? head->Position() : Owner().Position());
+}
+
+void BaseEnemy::BeginReportedLife() {
+    deathReported_ = false;
+    initTime_ = Now();
 }
 
 void BaseEnemy::ReportDeath(bool isRecycle) {
