@@ -12,8 +12,6 @@
 namespace mortwake::testing {
 namespace {
 
-DESCRIBE(BossBarProbe, Component);
-
 class SawBossTest : public BossStage {
 protected:
     EnemySaw& AddSaw(const Vec3& at, EnemyState* first = BaseEnemy::MOVE_STATE) {
