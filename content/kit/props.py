@@ -305,6 +305,31 @@ def hand_weapon(kind: str) -> Prop:
     return Prop({kind: PropNode(merge(*parts))})
 
 
+def clamp() -> Prop:
+    """The saw boss's thrown clamp trap: a toothed steel ring on a base plate, jaws open."""
+    steel, rust = "#8c9096", "#6a4a34"
+    parts = [tube((0, 0.0, 0), (0, 0.04, 0), 0.24, 0.24, color=shade(steel, 0.7), sides=10),
+             box(0.12, 0.05, 0.12, rust).moved(0, 0.06, 0)]
+    for i in range(10):
+        a = 2 * math.pi * i / 10
+        x, z = 0.22 * math.cos(a), 0.22 * math.sin(a)
+        parts.append(wedge(0.03, 0.04, 0.12, steel).transformed(place(rx=-90)).moved(x, 0.1, z))
+    return Prop({"Clamp": PropNode(merge(*parts))}, [((0, 0.08, 0), (0.5, 0.16, 0.5))])
+
+
+def rubble() -> Prop:
+    """A slab of concrete with rebar: what falls round the big saw when it slams the ground."""
+    parts = [box(0.7, 0.35, 0.5, "#7a7670", bevel=0.05).transformed(place(rx=8, ry=20)),
+             tube((-0.2, 0.1, -0.1), (0.1, 0.45, 0.2), 0.015, color="#6a3a2a", sides=5)]
+    return Prop({"Rubble": PropNode(merge(*parts))}, [((0, 0, 0), (0.7, 0.4, 0.6))])
+
+
+def boulder() -> Prop:
+    """A lump of road and earth the huge boss hurls at the helicopter."""
+    parts = [ball(0.7, color="#5a5246", sides=6), box(0.9, 0.2, 0.7, "#3a3a3c").transformed(place(rx=25, rz=15)).moved(0.1, 0.35, 0)]
+    return Prop({"Boulder": PropNode(merge(*parts))}, [((0, 0, 0), (1.4, 1.4, 1.4))])
+
+
 HAND_WEAPONS = ("Pipe", "Plank", "Bat", "Cleaver", "Crowbar")
 
 PROPS = {"AmmoBox": ammo_box, "Medkit": medkit, "Coin": coin, "Gem": gem, "Grenade": grenade_pickup,
@@ -312,5 +337,6 @@ PROPS = {"AmmoBox": ammo_box, "Medkit": medkit, "Coin": coin, "Gem": gem, "Grena
          "Chest_Gold": lambda: chest("Gold"), "Truck": truck, "Helicopter": helicopter, "Cannon": cannon,
          "CannonBase": cannon_base, "CannonTurret": cannon_turret, "CannonGuns": cannon_guns,
          "CannonShield": cannon_shield, "Truck_Open": open_truck, "SniperRound": sniper_round,
-         "Knife": knife, **{name: (lambda name=name: hand_weapon(name)) for name in HAND_WEAPONS}}
+         "Knife": knife, "Clamp": clamp, "Rubble": rubble, "Boulder": boulder,
+         **{name: (lambda name=name: hand_weapon(name)) for name in HAND_WEAPONS}}
 PICKUPS = ("AmmoBox", "Medkit", "Coin", "Gem", "Grenade", "Armour")
