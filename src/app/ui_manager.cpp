@@ -28,6 +28,7 @@
 #include "menu/store/user_score.h"
 #include "sdk/manager/sdk_manager.h"
 #include "stage/loading_page.h"
+#include "stage/role_dialogue.h"
 
 namespace mortwake {
 
@@ -507,6 +508,15 @@ bool UIManager::PopAwardShow() {
     if (awardPopOpen_.empty()) return false;
     awardPopOpen_.pop_back();
     return true;
+}
+
+RoleDialogue* UIManager::ShowDialogue(UIPoolRoot root, int tag, int index, float time) {
+    UIPool* pool = uiPool.TryGet();
+    if (!pool) return nullptr;
+    const Vec3 at = pool->dialoguePos ? pool->dialoguePos->LocalPosition() : Vec3(0);
+    RoleDialogue* box = pool->SetUIPool<RoleDialogue>(root, true, at);
+    if (box) box->Init(tag, index, time);
+    return box;
 }
 
 EnemyFlagEffect* UIManager::ShowEnemyFlag(SceneObject& anchor) {

@@ -24,6 +24,8 @@ class LoadingPage;
 enum class ConsumeType;
 class TopBar;
 class UIPool;
+class RoleDialogue;
+enum class UIPoolRoot;
 
 /// Where JumpPage leads; the values are stored in task and achievement rows.
 enum class GoToPageType {
@@ -158,8 +160,11 @@ public:
     /// and diamonds the advert tip while today's videos last and the rating offers no pack. `num` is the amount
     /// wanted, cut to a whole number.
     void ShowLackOfMoney(ConsumeType type, float num, Action<bool> buyBack = {}, Action<> refresh = {});
-    // TODO: ShowWarnGunPage, ShowRecommendPop, ShowAdsRecommend, ShowBoxRewards, ShowStorePop and
-    // ShowDialogue, once the pages and tables they hand their data to are in.
+    // TODO: ShowWarnGunPage, ShowRecommendPop, ShowAdsRecommend, ShowBoxRewards and ShowStorePop, once the pages
+    // and tables they hand their data to are in.
+    /// The dialogue box at the pool's dialogue anchor, starting dialogue `tag` at line `index`, each line staying
+    /// `time` seconds. The one box is reused, so a new dialogue replaces the one on screen.
+    RoleDialogue* ShowDialogue(UIPoolRoot root, int tag, int index, float time);
     /// A marker from the interface pool's fighting root that follows `anchor`, an armed enemy; nullptr without a pool.
     EnemyFlagEffect* ShowEnemyFlag(SceneObject& anchor);
 
