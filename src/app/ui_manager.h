@@ -158,7 +158,10 @@ public:
     /// and diamonds the advert tip while today's videos last and the rating offers no pack. `num` is the amount
     /// wanted, cut to a whole number.
     void ShowLackOfMoney(ConsumeType type, float num, Action<bool> buyBack = {}, Action<> refresh = {});
-    // TODO: ShowWarnGunPage, ShowRecommendPop, ShowAdsRecommend, ShowBoxRewards, ShowStorePop and
+    /// The weapon page (made and shown first when it does not exist) on its upgrade tab's list, warning that the
+    /// next stage wants `_fightPower`.
+    void ShowWarnGunPage(int _fightPower);
+    // TODO: ShowRecommendPop, ShowAdsRecommend, ShowBoxRewards, ShowStorePop and
     // ShowDialogue, once the pages and tables they hand their data to are in.
     /// A marker from the interface pool's fighting root that follows `anchor`, an armed enemy; nullptr without a pool.
     EnemyFlagEffect* ShowEnemyFlag(SceneObject& anchor);
