@@ -8,6 +8,7 @@
 #include "app/ui_pool.h"
 #include "app/ui_tip.h"
 #include "app/wait_pop.h"
+#include "armoury/weapon/weapon_page.h"
 #include "battle_ui/fighting_page.h"
 #include "data/data_manager.h"
 #include "data/game_data_links.h"
@@ -287,6 +288,12 @@ void UIManager::DestroyMainPage() {
         GetWorld().Destroy(page->Owner());
     }
     preloadPage_.clear();
+}
+
+void UIManager::ShowWarnGunPage(int _fightPower) {
+    WeaponPage* page = GetPage<WeaponPage>();
+    if (!page) page = ShowPage<WeaponPage>();
+    if (page) page->WarnShow(_fightPower);
 }
 
 void UIManager::ShowTip(std::string_view str) {

@@ -160,8 +160,11 @@ public:
     /// and diamonds the advert tip while today's videos last and the rating offers no pack. `num` is the amount
     /// wanted, cut to a whole number.
     void ShowLackOfMoney(ConsumeType type, float num, Action<bool> buyBack = {}, Action<> refresh = {});
-    // TODO: ShowWarnGunPage, ShowRecommendPop, ShowAdsRecommend, ShowBoxRewards and ShowStorePop, once the pages
-    // and tables they hand their data to are in.
+    /// The weapon page (made and shown first when it does not exist) on its upgrade tab's list, warning that the
+    /// next stage wants `_fightPower`.
+    void ShowWarnGunPage(int _fightPower);
+    // TODO: ShowRecommendPop, ShowAdsRecommend, ShowBoxRewards and ShowStorePop, once the pages and tables they hand
+    // their data to are in.
     /// The dialogue box at the pool's dialogue anchor, starting dialogue `tag` at line `index`, each line staying
     /// `time` seconds. The one box is reused, so a new dialogue replaces the one on screen.
     RoleDialogue* ShowDialogue(UIPoolRoot root, int tag, int index, float time);

@@ -10,8 +10,15 @@
 #include "app/ui_start.h"
 #include "app/ui_text.h"
 #include "app/wait_pop.h"
+#include "armoury/gun_show_camera.h"
 #include "armoury/ui_gun_scene.h"
 #include "armoury/ui_scenes_control.h"
+#include "armoury/weapon/achieve_path_pop.h"
+#include "armoury/weapon/gun_info.h"
+#include "armoury/weapon/gun_skin_panel.h"
+#include "armoury/weapon/weapon_list_panel.h"
+#include "armoury/weapon/weapon_page.h"
+#include "armoury/weapon/weapon_up_page.h"
 #include "battle_ui/fighting_page.h"
 #include "battle_ui/game_over_page.h"
 #include "battle_ui/guide_manager.h"
@@ -37,6 +44,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/font.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_image.h"
 #include "menu/main/main_page.h"
@@ -336,6 +344,102 @@ std::vector<PageTour::Stop> MenuStops() {
     };
 }
 
+/// The weapon page and its views and pop-ups, each reached from the main page's weapon button as a player does.
+std::vector<PageTour::Stop> WeaponStops() {
+    auto up = [] {
+        WeaponPage* page = Pages().GetPage<WeaponPage>(false);
+        return page ? page->upPage.TryGet() : nullptr;
+    };
+    auto list = [up] {
+        WeaponUpPage* upgrade = up();
+        return upgrade ? upgrade->weaponListPanel.TryGet() : nullptr;
+    };
+    auto back = [up](Driver& driver) {
+        if (WeaponUpPage* upgrade = up()) upgrade->SetPageType(WeaponPageType::GunList);
+        driver.Wait(0.5);
+    };
+    return {
+        {"WeaponPage",
+         [](Driver& driver) {
+             if (auto* main = Pages().GetPage<MainPage>(false)) main->OpenWeapon();
+             driver.Wait(2);
+         },
+         [](Driver&) {}},
+        // A gun the player does not own yet, with the ways of getting it.
+        {"WeaponPage_Locked",
+         [list](Driver& driver) {
+             if (WeaponListPanel* panel = list()) panel->ChoiceGun(WeaponDataSystem::GetData("Gun_AK47")->itemID);
+             driver.Wait(1);
+         },
+         [](Driver&) {}},
+        {"AchievePathPop",
+         [list](Driver& driver) {
+             if (WeaponListPanel* panel = list())
+                 if (GunInfo* info = panel->gunInfo.TryGet()) info->GetClick();
+             driver.Wait(0.5);
+         },
+         [](Driver& driver) {
+             if (auto* pop = Pages().GetPage<AchievePathPop>(false)) pop->CloseClick();
+             driver.Step();
+         }},
+        {"WeaponPage_Slots",
+         [list](Driver& driver) {
+             WeaponListPanel* panel = list();
+             if (!panel) return;
+             panel->ChoiceGun(PlayerDataSystem::Player().fristWeaponID);
+             if (GunInfo* info = panel->gunInfo.TryGet()) info->EquipBtn();
+             driver.Wait(0.5);
+         },
+         [list](Driver&) {
+             if (WeaponListPanel* panel = list())
+                 if (GunInfo* info = panel->gunInfo.TryGet()) info->Refresh();
+         }},
+        {"WeaponPage_Sift",
+         [list](Driver& driver) {
+             if (WeaponListPanel* panel = list()) panel->SiftBtnClick();
+             driver.Wait(0.5);
+         },
+         [list](Driver& driver) {
+             if (WeaponListPanel* panel = list()) panel->SiftBtnClick();
+             driver.Wait(0.5);
+         }},
+        {"WeaponPage_Parts",
+         [up](Driver& driver) {
+             if (WeaponUpPage* upgrade = up()) upgrade->SetPageType(WeaponPageType::GunInfo);
+             driver.Wait(1.2);
+         },
+         back},
+        {"WeaponPage_Skins",
+         [up](Driver& driver) {
+             if (WeaponUpPage* upgrade = up()) upgrade->SetPageType(WeaponPageType::GunSkin);
+             driver.Wait(1.2);
+         },
+         back},
+        // Sent from a stage whose gun is too weak.
+        {"WeaponPage_Warning",
+         [](Driver& driver) {
+             Pages().ShowWarnGunPage(400);
+             driver.Wait(1);
+         },
+         [](Driver&) {}},
+        // The close-up of a newly obtained gun.
+        {"WeaponPage_NewGun",
+         [](Driver& driver) {
+             if (UIScenesControl* scenes = UIScenesControl::Instance())
+                 if (UIGunScene* showroom = scenes->gunScene.TryGet())
+                     showroom->ShowGunTip(WeaponDataSystem::GetData("Gun_AWM"));
+             driver.Wait(1);
+         },
+         [](Driver& driver) {
+             if (UIScenesControl* scenes = UIScenesControl::Instance())
+                 if (UIGunScene* showroom = scenes->gunScene.TryGet())
+                     if (GunShowCamera* closeUp = showroom->gunTipShow.TryGet()) closeUp->Close();
+             if (auto* page = Pages().GetPage<WeaponPage>(false)) page->OnBack();
+             driver.Wait(2);
+         }},
+    };
+}
+
 }  // namespace
 
 void PageTour::Check(const std::string& page, SceneObject& object) {
@@ -366,8 +470,10 @@ void PageTour::Check(const std::string& page, SceneObject& object) {
         if (image->sprite && !image->sprite->texture) fail("a sprite without a picture");
         if (!image->sprite && image->look.type != ImageType::Simple) fail("a sliced image without a sprite");
     }
-    // Widgets riding the 3D map leave the screen as the map scrolls; a drag brings them back.
-    const bool ridesTheMap = object.GetComponentInParent<StageChild>() || object.GetComponentInParent<SpStageChild>();
+    // Widgets riding the 3D map leave the screen as the map scrolls, and those in a scrolled list as it scrolls; a
+    // drag brings them back.
+    const bool ridesTheMap = object.GetComponentInParent<StageChild>() || object.GetComponentInParent<SpStageChild>() ||
+                             object.GetComponentInParent<ScrollView>();
     if (const auto* control = object.GetComponent<Selectable>(); control && control->Enabled() && !ridesTheMap) {
         if (auto rect = Widgets::ScreenRect(object)) {
             Vec2 screen = Application::ScreenSize();
@@ -413,6 +519,7 @@ bool PageTour::Run(Driver& driver, int language) {
     std::vector<Stop> stops = ShellStops();
     // The menu's pages lead into the menu scene, whose backdrops come after them.
     for (Stop& stop : MenuStops()) stops.push_back(std::move(stop));
+    for (Stop& stop : WeaponStops()) stops.push_back(std::move(stop));
     for (Stop& stop : BackdropStops()) stops.push_back(std::move(stop));
     for (Stop& stop : BattleStops()) stops.push_back(std::move(stop));
     for (Stop& stop : TeachStops()) stops.push_back(std::move(stop));
