@@ -65,4 +65,9 @@ ICONS = {
     "Pistol": f'<path {F} d="M3 6.5h16l1 3h-2l-.5 1.5H12l-1 2.5H9.5L8 19H4l2-7.5H3z"/>',
     "Rifle": f'<path {F} d="M1.5 10h13l1-1.5h5.5v2h-3v1.5h-6l-1.5 2.5-1 3.5H7l1-3.5H4.5l-3 1z"/>',
     "Shotgun": f'<path {F} d="M1.5 10.5h15v-1h6v2h-6.5l-.5 1H11l-1.5 2-1 3H6l.8-3H5l-3.5 1z"/>',
+    # Talents.
+    "Infinity": f'<path {S} d="M12 12c-2-2.6-3.6-4-5.5-4a4 4 0 0 0 0 8c1.9 0 3.5-1.4 5.5-4zm0 0c2 2.6 3.6 4 5.5 4a4 4 0 0 0 0-8c-1.9 0-3.5 1.4-5.5 4z"/>',
+    "Magnet": f'<path {S} d="M5 4v8a7 7 0 0 0 14 0V4h-4v8a3 3 0 0 1-6 0V4z"/><path {S} d="M5 8h4M15 8h4"/>',
+    "Hourglass": f'<path {S} d="M6.5 3h11M6.5 21h11M8 3v3l4 6-4 6v3M16 3v3l-4 6 4 6v3"/>',
+    "Burst": f'<path {F} d="M12 2l2 6.2 6-2.7-3.4 5.5L22 14l-6.3.8L17 21l-5-4-5 4 1.3-6.2L2 14l5.4-3L4 5.5l6 2.7z"/>',
 }
