@@ -7,11 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include "app/language_manager.h"
 #include "app/ui_manager.h"
+#include "app/ui_tip.h"
 #include "armoury/player_skin_binder.h"
 #include "armoury/ui_main_scene.h"
 #include "armoury/ui_scenes_control.h"
 #include "battle/player.h"
+#include "data/role/role_facade_system.h"
+#include "data/role/role_system.h"
+#include "data/role/talent_system.h"
 #include "data/stages/stage_data_system.h"
 #include "engine/core/clock.h"
 #include "engine/platform/application.h"
@@ -20,6 +25,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "engine/ui/label.h"
 #include "support/temp_folder.h"
 
 namespace mortwake::testing {
@@ -29,10 +35,10 @@ public:
     static constexpr float kFrame = 1.0f / 45;
 
     /// `nextStage` is the story stage the player plays next: those before it are passed.
-    explicit RoleWorld(int nextStage = 1, const std::string& saveDir = {}) {
+    explicit RoleWorld(int nextStage = 1) {
         Application::SetScreenSize({1280, 720});
         Clock::Set(DateTime(2026, 6, 1, 12, 0, 0));
-        store = saveDir.empty() ? Preferences::Open(folder.Path()) : Preferences::Open(saveDir);
+        store = Preferences::Open(folder.Path());
         if (nextStage > 0) StageDataSystem::PassToMission(nextStage);
         std::vector<std::string> errors;
         Template::InstantiateScene("Scenes/UI_Main", &errors);
@@ -58,6 +64,39 @@ public:
         if (!binder) return false;
         auto found = binder->SkinDic().find(part);
         return found != binder->SkinDic().end() && found->second.TryGet();
+    }
+
+    /// What a second start would find: the pages and the menu scene made again, the role tables read again from
+    /// the committed save. The managers stay, as they cannot be made twice in one process.
+    void Restart() {
+        ASSERT_TRUE(store->Save());
+        for (const auto& root : world.Roots())
+            if (root->Name().rfind("(singleton)", 0) != 0) world.Destroy(*root);
+        if (UIManager* manager = UIManager::Instance()) {
+            for (SceneObject* root :
+                 {manager->Owner().Find("Canvas/MainRoot"), manager->Owner().Find("Canvas/PopupRoot")})
+                for (int i = 0; root && i < root->ChildCount(); ++i) world.Destroy(*root->Child(i));
+        }
+        Frames(1);
+        store.reset();
+        RoleSystem::Unload();
+        RoleFacadeSystem::Unload();
+        TalentSystem::Unload();
+        store = Preferences::Open(folder.Path());
+        std::vector<std::string> errors;
+        Template::InstantiateScene("Scenes/UI_Main", &errors);
+        ASSERT_TRUE(errors.empty()) << errors.front();
+        Frames(1);
+    }
+    /// Whether a floating tip with the text of `key` is on its way up.
+    bool ShowsTip(std::string_view key) const {
+        const std::string wanted = LanguageManager::Translate(key);
+        for (const auto& root : world.Roots()) {
+            for (UITip* tip : root->GetComponentsInChildren<UITip>()) {
+                if (tip->tip && tip->tip->text == wanted) return true;
+            }
+        }
+        return false;
     }
 
     TempFolder folder;
