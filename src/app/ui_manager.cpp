@@ -260,7 +260,7 @@ void UIManager::OnBack() {
 void UIManager::ReCreateMainPage() {
     for (const char* name : kPreloaded) {
         // TODO: every preloaded page once the armoury pages are in; until then only those that exist.
-        if (!Types::Find(name)) continue;
+        if (!HasPage(name)) continue;
         if (GamePage* page = CreatPage(name)) preloadPage_.emplace_back(page);
     }
     if (!preloadPage_.empty()) StartRoutine(InitPreloaded());

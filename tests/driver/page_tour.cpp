@@ -11,6 +11,13 @@
 #include "app/ui_text.h"
 #include "app/wait_pop.h"
 #include "armoury/gun_show_camera.h"
+#include "armoury/role/facade_item.h"
+#include "armoury/role/role_choice_tag.h"
+#include "armoury/role/role_facade_page.h"
+#include "armoury/role/role_facade_panel.h"
+#include "armoury/role/role_page.h"
+#include "armoury/role/role_page_tag.h"
+#include "armoury/role/talent_page.h"
 #include "armoury/ui_gun_scene.h"
 #include "armoury/ui_scenes_control.h"
 #include "armoury/weapon/achieve_path_pop.h"
@@ -31,6 +38,7 @@
 #include "data/items/consume_data_system.h"
 #include "data/player/player_data.h"
 #include "data/player/player_data_system.h"
+#include "data/role/role_facade_data.h"
 #include "data/stages/stage_data_system.h"
 #include "data/weapon/weapon_data_system.h"
 #include "desktop/system_fonts.h"
@@ -252,6 +260,91 @@ std::vector<PageTour::Stop> BackdropStops() {
              driver.Wait(1.5);
          },
          none},
+    };
+}
+
+/// A story stage of chapter 2, where talents open and the second role can be bought.
+constexpr int kChapterTwoStage = 13;
+
+/// Goes back from a full-screen page of the armoury as its back button does, past the fade.
+std::function<void(Driver&)> BackFrom(const char* name) {
+    return [name](Driver& driver) {
+        if (GamePage* page = Pages().GetPage(name, false); page && page->IsShown()) page->OnBack();
+        driver.Wait(1.5);
+    };
+}
+
+/// The role and talent pages, each reached as a player reaches it: from the main page's buttons.
+std::vector<PageTour::Stop> RoleStops() {
+    auto fromMain = [](void (MainPage::*open)()) {
+        return [open](Driver& driver) {
+            if (auto* main = Pages().GetPage<MainPage>(false)) (main->*open)();
+            driver.Wait(1.5);  // the fade to black and back
+            std::string ignored;
+            if (driver.GetWorld().Find("LocalAdvertCard")) driver.Tap("LocalAdvertCard/Skip", &ignored);
+            driver.Wait(0.5);
+        };
+    };
+    return {
+        {"RoleFacadePage", fromMain(&MainPage::OpenRole), [](Driver&) {}},
+        // A locked outfit tried on: its description, and the price under the grid.
+        {"RoleFacadePage_Outfit",
+         [](Driver& driver) {
+             auto* page = Pages().GetPage<RoleFacadePage>(false);
+             RoleFacadePanel* panel = page ? page->facadePanel.TryGet() : nullptr;
+             if (!panel) return;
+             for (const auto& entry : panel->facadeItemList) {
+                 FacadeItem* item = entry.TryGet();
+                 if (item && item->Owner().ActiveSelf() && !item->facadeData->saveData.isUnlock) {
+                     item->ChoiceThis();
+                     break;
+                 }
+             }
+             driver.Wait(0.5);
+         },
+         [](Driver&) {}},
+        // A locked role: its skills and the chapter it waits for.
+        {"RoleFacadePage_LockedRole",
+         [](Driver& driver) {
+             auto* page = Pages().GetPage<RoleFacadePage>(false);
+             if (page) page->roleTags.at(1)->OnClick();
+             driver.Wait(0.5);
+         },
+         BackFrom("RoleFacadePage")},
+        {"TalentPage",
+         [fromMain](Driver& driver) {
+             savedProgress = PlayerDataSystem::Player().passStageID;
+             StageDataSystem::PassToMission(kChapterTwoStage);
+             fromMain (&MainPage::TalentClick)(driver);
+         },
+         [](Driver&) {}},
+        // A locked role on the talent page: its tree, and its price now that its chapter is reached.
+        {"TalentPage_LockedRole",
+         [](Driver& driver) {
+             auto* page = Pages().GetPage<TalentPage>(false);
+             if (page) page->roleTags.at(1)->OnClick();
+             driver.Wait(0.5);
+         },
+         BackFrom("TalentPage")},
+        // The earlier role page, which only the start's debug page opens.
+        {"RolePage",
+         [](Driver& driver) {
+             if (auto* main = Pages().GetPage<MainPage>(false)) main->Hide();
+             Pages().ShowPage("RolePage", false);
+             driver.Wait(1);
+         },
+         [](Driver&) {}},
+        {"RolePage_Talent",
+         [](Driver& driver) {
+             if (auto* page = Pages().GetPage<RolePage>(false); page && page->talentTag) page->talentTag->OnTap();
+             driver.Wait(0.5);
+         },
+         [](Driver& driver) {
+             BackFrom("RolePage")(driver);
+             PlayerDataSystem::Player().passStageID = savedProgress;
+             if (GamePage* main = Pages().GetPage("MainPage", false); main && !main->IsShown()) main->Show();
+             driver.Wait(1);
+         }},
     };
 }
 
@@ -521,6 +614,7 @@ bool PageTour::Run(Driver& driver, int language) {
     for (Stop& stop : MenuStops()) stops.push_back(std::move(stop));
     for (Stop& stop : WeaponStops()) stops.push_back(std::move(stop));
     for (Stop& stop : BackdropStops()) stops.push_back(std::move(stop));
+    for (Stop& stop : RoleStops()) stops.push_back(std::move(stop));
     for (Stop& stop : BattleStops()) stops.push_back(std::move(stop));
     for (Stop& stop : TeachStops()) stops.push_back(std::move(stop));
     for (Stop& stop : ResultStops()) stops.push_back(std::move(stop));
