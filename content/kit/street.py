@@ -225,6 +225,7 @@ JUMP_REACH = 3.0  # metres from the middle of a jump link to either end
 LINK_ALL_SPAWN, LINK_ALL_DIE, LINK_SPAWN = 2, 3, 1
 TASK_KILL_TARGET = 3
 SNIPER_EYE = 1.6  # metres above the road of a sniper post's camera
+SNIPER_SHOULDER = (0.55, 0.35, -1.2)  # the scope's camera from the rig: right, up, back (metres)
 TRUCK_BED_HEIGHT = 1.2  # metres: the open truck's bed (Prefabs/ProcessObject/Truck's Platform)
 TRUCK_BED_AHEAD = 1.9  # metres from the bed to the truck's middle, where its route starts
 PLOT_DURING_TASK = 0
@@ -347,8 +348,10 @@ def _opening_path(design: LevelDesign) -> dict:
     path.update({"minAngleH": min_h, "maxAngleH": max_h, "minAngleV": min_v, "maxAngleV": max_v})
     if station["kind"] == "sniper":
         # The player walks to the post and takes the scope there, looking down the road.
+        # The scope sits over the right shoulder, so that the rifleman's head is not in its middle.
         path.update({"snipeMode": True, "endPoint": _trans((0.0, 0.0, station["at"])),
-                     "camerAnchor": _trans((0.0, SNIPER_EYE, station["at"]))})
+                     "camerAnchor": _trans((0.0, SNIPER_EYE, station["at"])), "useSnipeDefaultZDis": False,
+                     "snipeCameraDistance": list(SNIPER_SHOULDER)})
     else:
         # The player is put at the cannon (or on the truck's bed) at once and works it when the hold ends.
         path.update({"onlyStart": True, "startPoint": _trans((0.0, 0.0, station["at"])),
