@@ -12,8 +12,6 @@
 #include "battle/player.h"
 #include "battle/player_cannon.h"
 #include "battle/player_container.h"
-#include "data/player/player_data.h"
-#include "data/player/player_data_system.h"
 #include "data/stages/stage_data.h"
 #include "data/stages/stage_data_system.h"
 #include "engine/anim/animator.h"
@@ -55,7 +53,6 @@ TEST(StationPicture, TheConvoysCannonIsWorkedFromTheTrucksBed) {
     World world;
     world.Get<RenderSystem>().SetScreenSize(kStationPicture);
     fault::Reset();
-    PlayerDataSystem::Player().roleID = 18002;
     StageData* stage = StageDataSystem::GetData(3);
     ASSERT_TRUE(stage);
     FightingDataManager::Instance()->StageInit(*stage);
@@ -94,10 +91,20 @@ TEST(StationPicture, TheConvoysCannonIsWorkedFromTheTrucksBed) {
     ASSERT_TRUE(rig && rig->MainCamera());
     SceneObject& eye = rig->MainCamera()->Owner();
     SceneObject& truck = player.Container()->Owner();
-    const Vec3 bed = truck.Position() + Vec3(0, 1.6f, 0);
-    eye.SetPosition(bed + truck.Right() * 6.5f + truck.Forward() * 1.5f + Vec3(0, 1.2f, 0));
-    eye.SetRotation(math::LookRotation(bed - truck.Forward() * 1.2f - eye.Position()));
-    StationShot(world, "convoy_side");
+    // What is drawn was chosen from where the eye stood during the last step: place it, step, place it again.
+    auto lookFrom = [&](const Vec3& at, const Vec3& target, const std::string& name) {
+        for (int pass = 0; pass < 2; ++pass) {
+            eye.SetPosition(at);
+            eye.SetRotation(math::LookRotation(target - at));
+            if (pass == 0) frames(1);
+        }
+        StationShot(world, name);
+    };
+    const Vec3 bed = truck.Position() + Vec3(0, 1.6f, 0);  // as it stands now; the truck drives on meanwhile
+    lookFrom(bed + truck.Right() * 6.5f + truck.Forward() * 1.5f + Vec3(0, 1.2f, 0), bed - truck.Forward() * 1.2f,
+             "convoy_side");
+    const Vec3 chest = operatorBody->Position() + Vec3(0, 1.3f, 0);
+    lookFrom(chest + truck.Right() * 2.5f - truck.Forward() * 1.5f + Vec3(0, 0.4f, 0), chest, "convoy_operator");
     EXPECT_EQ(0, fault::Count());
 }
 
