@@ -236,8 +236,8 @@ def cannon_guns() -> Prop:
 
 def cannon_shield() -> Prop:
     metal = CANNON_METAL
-    plate = extrude([(-0.7, -0.35), (0.7, -0.35), (0.62, 0.45), (0.12, 0.45), (0.1, 0.3), (-0.1, 0.3), (-0.12, 0.45),
-                     (-0.62, 0.45)], 0.05, metal).moved(0, 0.05, 0.55)
+    plate = extrude([(-0.6, -0.4), (0.6, -0.4), (0.55, 0.1), (0.12, 0.1), (0.1, 0.0), (-0.1, 0.0), (-0.12, 0.1),
+                     (-0.55, 0.1)], 0.05, metal).moved(0, 0.0, 0.55)
     return Prop({"CannonShield": PropNode(plate)})
 
 

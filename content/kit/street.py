@@ -224,6 +224,12 @@ JUMP_AREA = 7
 JUMP_REACH = 3.0  # metres from the middle of a jump link to either end
 LINK_ALL_SPAWN, LINK_ALL_DIE, LINK_SPAWN = 2, 3, 1
 TASK_KILL_TARGET = 3
+SNIPER_EYE = 1.6  # metres above the road of a sniper post's camera
+SNIPER_SHOULDER = (0.55, 0.35, -1.2)  # the scope's camera from the rig: right, up, back (metres)
+TRUCK_BED_HEIGHT = 1.2  # metres: the open truck's bed (Prefabs/ProcessObject/Truck's Platform)
+TRUCK_BED_AHEAD = 1.9  # metres from the bed to the truck's middle, where its route starts
+PLOT_DURING_TASK = 0
+PLOT_CARRIER_CONTROL = 9
 LESSONS = {"move": "TeachTrigger_Move", "shoot": "TeachTrigger_Shoot"}  # templates under Prefabs/ProcessObject
 
 
@@ -249,6 +255,8 @@ class LevelDesign:
     jumps: list = field(default_factory=list)
     points: list = field(default_factory=list)
     lessons: list = field(default_factory=list)  # (kind, metres along)
+    station: dict | None = None  # where the opening path ends: a sniper post, a mounted cannon or a truck ride
+    carrier: list = field(default_factory=list)  # (start or stop, seconds into the task)
 
 
 def parse_level(text: str) -> LevelDesign:
@@ -278,6 +286,12 @@ def parse_level(text: str) -> LevelDesign:
             if rest[0] not in LESSONS:
                 raise ValueError(f"unknown lesson {rest[0]!r}")
             design.lessons.append((rest[0], float(rest[1])))
+        elif word == "station":
+            design.station = _station(rest)
+        elif word == "carrier":
+            if rest[0] not in ("start", "stop"):
+                raise ValueError(f"a carrier plot starts or stops, not {rest[0]!r}")
+            design.carrier.append((rest[0] == "start", float(rest[1])))
         elif word == "waves":
             point = WavePointDesign(rest[0], at=0.0)
             words = rest[1:]
@@ -298,6 +312,55 @@ def parse_level(text: str) -> LevelDesign:
         else:
             raise ValueError(f"unknown line {line!r}")
     return design
+
+
+def _station(words: list) -> dict:
+    """`sniper end M`, `cannon at M` or `truck route NAME at M [cannon]`, each with `turn minH maxH minV maxV`."""
+    kind, rest = words[0], words[1:]
+    if kind not in ("sniper", "cannon", "truck"):
+        raise ValueError(f"unknown station {kind!r}")
+    station = {"kind": kind, "at": 0.0, "turn": (-45.0, 45.0, -15.0, 20.0), "cannon": kind == "cannon", "route": ""}
+    while rest:
+        key = rest.pop(0)
+        if key in ("at", "end"):
+            station["at"] = float(rest.pop(0))
+        elif key == "turn":
+            station["turn"] = tuple(float(rest.pop(0)) for _ in range(4))
+        elif key == "route":
+            station["route"] = rest.pop(0)
+        elif key == "cannon":
+            station["cannon"] = True
+        else:
+            raise ValueError(f"unknown word {key!r} in a station")
+    if kind == "truck" and not station["route"]:
+        raise ValueError("a truck station names its route template")
+    return station
+
+
+def _opening_path(design: LevelDesign) -> dict:
+    """Path 0, which the battle starts: the opening walk, ending at a station when the stage has one."""
+    path = {"index": 0, "startPoint": _trans((0.0, 0.5, design.start)), "endPoint": _trans((0.0, 0.0, design.walk)),
+            "recoverControl": 2.0, "delayToChangePlayerPos": 0.0}
+    station = design.station
+    if not station:
+        return path
+    min_h, max_h, min_v, max_v = station["turn"]
+    path.update({"minAngleH": min_h, "maxAngleH": max_h, "minAngleV": min_v, "maxAngleV": max_v})
+    if station["kind"] == "sniper":
+        # The player walks to the post and takes the scope there, looking down the road.
+        # The scope sits over the right shoulder, so that the rifleman's head is not in its middle.
+        path.update({"snipeMode": True, "endPoint": _trans((0.0, 0.0, station["at"])),
+                     "camerAnchor": _trans((0.0, SNIPER_EYE, station["at"])), "useSnipeDefaultZDis": False,
+                     "snipeCameraDistance": list(SNIPER_SHOULDER)})
+    else:
+        # The player is put at the cannon (or on the truck's bed) at once and works it when the hold ends.
+        path.update({"onlyStart": True, "startPoint": _trans((0.0, 0.0, station["at"])),
+                     "cannonMode": station["cannon"]})
+        if station["kind"] == "truck":
+            # The station is the truck's bed where the truck is parked: its route starts TRUCK_BED_AHEAD further on.
+            path.update({"inContainer": True, "containerType": 0, "pathName": station["route"],
+                         "startPoint": _trans((0.0, TRUCK_BED_HEIGHT, station["at"]))})
+    return path
 
 
 def _wave(words: list) -> dict:
@@ -371,9 +434,7 @@ def level_record(design: LevelDesign, theme: kit.Theme) -> dict:
     check_level(design)
     spawn = {"defineFog": True, "fogColor": theme.fog, "fogStart": 25.0, "fogEnd": float(theme.fog_far),
              "root": _trans((0.0, 0.0, design.start)),
-             "paths": [{"index": 0, "startPoint": _trans((0.0, 0.5, design.start)),
-                        "endPoint": _trans((0.0, 0.0, design.walk)), "recoverControl": 2.0,
-                        "delayToChangePlayerPos": 0.0}]}
+             "paths": [_opening_path(design)]}
     if design.gun:
         spawn["forceWeapon1"] = design.gun
     kind, describe = design.task
@@ -390,7 +451,9 @@ def level_record(design: LevelDesign, theme: kit.Theme) -> dict:
                         "rotation": [0.0, 0.0, 0.0], "localScale": [1.0, 1.0, 1.0], "visible": True,
                         "isStatic": True}],
         "waveSpawns": [_wave_point(p, design.start) for p in design.points],
-        "process": {"DelayTime": design.close, "isCanRelive": True, "MainTask": task},
+        "process": {"DelayTime": design.close, "isCanRelive": True, "MainTask": task,
+                    "Plots": [{"Type": PLOT_CARRIER_CONTROL, "Position": PLOT_DURING_TASK, "Delay": delay,
+                               "isStartCarrier": start} for start, delay in design.carrier]},
         "processPrefabs": [{"nameInScene": f"Teach_{kind}", "prefabName": LESSONS[kind], "localPos": [0.0, 0.0, z],
                             "rotation": [0.0, 0.0, 0.0], "localScale": [ROAD_ACROSS, 1.0, 1.0], "visible": True}
                            for kind, z in design.lessons],

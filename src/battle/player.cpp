@@ -78,7 +78,7 @@ DESCRIBE(Player, Component,
                 skillTimeCurve, knife, skillAudio, skillEffect, aimPoint, PropAudio, PropEffect, downSpeed, deadAudio,
                 hurtAudio, targetHeadLookWeight, ResetEnemyShoot, MaxEndurance, coverSpeed, costSpeed, canAddSpeed,
                 costRoll, RollStart, RollStop, rollLeft, rollSpeedDown, propID, inputController, actionController,
-                playerBagHold, curWeapon, canReload),
+                playerBagHold, curWeapon, canReload, testGrende),
          METHODS(OnPlayerShoot, ChangeGunEvnt, TakeDownClip, DropClip, TakeOutClip, SetUpClip, DoWeaponReloadOnce,
                  OnPlayerSkillHurt, OnSpecialSkillKeyFrame, SetWeaponVisible, PlayGunAnimation, PlayGunAudio, DoOpenRun,
                  DoPropDraw, DoSkill, DoRoll, DoReload, DoClimb, DoChangeGun, TestChangeGun));

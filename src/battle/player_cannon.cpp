@@ -53,6 +53,10 @@ Quat Facing(const Vec3& normal) {
 
 void PlayerCannon::OnWake() {
     Init(rH, rV);
+    // Nobody works the cannon until its station is reached.
+    for (const Ref<SceneObject>& mesh : playerMesh) {
+        if (SceneObject* shown = mesh.TryGet()) shown->SetActive(false);
+    }
 }
 
 void PlayerCannon::Init(float h, float v) {

@@ -140,7 +140,7 @@ void PlayerContainer::OnHit(float damage, PlayerHurtType, const Vec3& origion, H
     hp -= HitCost(damage);
     if (FightingPage* page = BattlePage()) {
         page->ShowHurtEnemy(Owner().InverseTransformPoint(origion));
-        page->RefreshContainerHp();
+        page->RefreshContainerHp();  // the page refreshes the bar only for a hit with a source, not for a burn
     }
     if (hp > 0) return;
     canStart = false;

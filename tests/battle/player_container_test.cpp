@@ -5,7 +5,9 @@
 #include "app/global_message.h"
 #include "app/ui_manager.h"
 #include "battle/helicopter_container.h"
+#include "battle/player_cannon.h"
 #include "battle/player_dot.h"
+#include "battle/spline_animator.h"
 #include "battle_fixture.h"
 #include "battle_ui/fighting_page.h"
 #include "engine/anim/animator.h"
@@ -217,6 +219,44 @@ TEST_F(PlayerContainerTest, AHelicopterThatIgnoresMarksFliesOn) {
     for (int i = 0; i < 45 * 15; ++i) Step();
     EXPECT_TRUE(copter.canStart);
     EXPECT_GE(copter.curNode, 2);
+}
+
+}  // namespace
+}  // namespace mortwake
+
+namespace mortwake {
+namespace {
+
+TEST_F(PlayerContainerTest, ACannonOnAHelicopterRidesItsDeckAndDrawsTheCrows) {
+    SplinePath& route = Route({0, 20, 40, 60}, {0.05f, 0.05f, 0.05f, 0.05f}, true);
+    auto& copter = Vehicle<HelicopterContainer>("Prefabs/ProcessObject/Copter", route);
+    SceneObject* made = Template::Instantiate("Prefabs/Player/PlayerCannon");
+    ASSERT_TRUE(made);
+    auto* cannon = made->GetComponent<PlayerCannon>();
+    cannon->SetContainer(copter.playerRoot.TryGet());
+    EXPECT_EQ(copter.playerRoot.TryGet(), made->Parent());
+    EXPECT_EQ(made, copter.wuYaAttackPos.TryGet());
+    const Vec3 before = made->Position();
+    Step(45 * 2);
+    EXPECT_GT(glm::distance(before, made->Position()), 1.0f);  // carried along
+}
+
+TEST_F(PlayerContainerTest, ASplineAnimatorKeepsItsObjectRunningRoundALoop) {
+    SplinePath& route = Route({0, 15, 15, 0}, {0, 0, 0, 0}, true);
+    SceneObject& car = world.CreateObject("Car");
+    auto& runner = car.AddComponent<SplineAnimator>();
+    runner.spline = &route;
+    runner.realSpeed = 6;
+    float travelled = 0;
+    Vec3 last = car.Position();
+    for (int i = 0; i < 45 * 10; ++i) {
+        Step();
+        travelled += glm::distance(last, car.Position());
+        last = car.Position();
+        EXPECT_LT(glm::distance(route.Path().PositionAt(route.Path().ClosestParameter(car.Position())), car.Position()),
+                  0.05f);
+    }
+    EXPECT_NEAR(60, travelled, 6);  // ten seconds at 6 m/s, round the loop and on
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "battle/base_camera_script.h"
 #include "battle/game_scene.h"
 #include "battle/player.h"
+#include "battle/player_cannon.h"
 #include "battle/weapon_base.h"
 #include "battle_ui/guide_manager.h"
 #include "battle_ui/teach_object.h"
@@ -41,6 +42,9 @@ namespace {
 // The pages and widgets the bot finds by name, as a player finds them by eye.
 constexpr const char* kBattlePage = "FightingPage";
 constexpr const char* kFireButton = "FireButton";
+constexpr const char* kScopeFireButton = "ScopeFire";
+constexpr double kScopeTapSeconds = 1;    ///< Real seconds between the scope's taps.
+constexpr float kCannonAimedDegrees = 3;  ///< The cannon's barrels this close to the target: fire.
 constexpr const char* kRelivePage = "RelivePage";
 constexpr const char* kSettlePage = "SettlePage";
 constexpr const char* kMainPage = "MainPage";
@@ -378,6 +382,14 @@ BaseEnemy* StageBot::NearestEnemy(GameScene& scene) const {
 
 void StageBot::Think(GameScene& scene) {
     Player* hero = scene.player.TryGet();
+    if (hero && scene.GetGameMode() == GameMode::CannonMode) {
+        WorkCannon(scene);
+        return;
+    }
+    if (hero && scene.GetGameMode() == GameMode::SnipeMode) {
+        Snipe(scene);
+        return;
+    }
     if (!hero || scene.GetGameMode() != GameMode::PlayerMode) {
         fingers_.Fire(false, nullptr);
         return;
@@ -475,6 +487,73 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     fingers_.Push(Vec2(0, push));
     bool onTarget = std::abs(error.x) < kAimedDegrees && std::abs(error.y) < kAimedDegrees && distance < range;
     fingers_.Fire(hero.aimState == AimState::Aimed || onTarget, WidgetOn(kBattlePage, kFireButton));
+}
+
+void StageBot::WorkCannon(GameScene& scene) {
+    Player& hero = *scene.player;
+    fingers_.Keep(hero.inputController.TryGet());
+    if (!fingers_.Landed()) {
+        fingers_.Land();
+        return;
+    }
+    PlayerCannon* cannon = hero.Cannon();
+    BaseEnemy* target = NearestEnemy(scene);
+    if (!cannon || !target || !cannon->cameraAnchor) {
+        fingers_.Fire(false, nullptr);
+        fingers_.Turn(Vec2(0));
+        return;
+    }
+    // Its wanted angles move by the drag: right turns it right, down tips the guns down.
+    SceneObject* bone = target->aimBone.TryGet();
+    const Vec3 point = bone ? bone->Position() : target->Owner().Position() + kChestHeight;
+    const Vec3 dir =
+        cannon->Owner().InverseTransformDirection(math::Normalize(point - cannon->cameraAnchor->Position()));
+    const float wantH = std::atan2(dir.x, dir.z) * math::kRadToDeg;
+    const float wantV = -std::asin(std::clamp(dir.y, -1.0f, 1.0f)) * math::kRadToDeg;
+    const Vec2 angles{cannon->rH, cannon->rV};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (std::abs(lastDrag_[axis]) >= 4) {
+            const float rate = std::abs((angles[axis] - lastAngles_[axis]) / lastDrag_[axis]);
+            if (rate > 0.005f) cannonDegreesPerPixel_[axis] = math::Lerp(cannonDegreesPerPixel_[axis], rate, 0.5f);
+        }
+    }
+    const Vec2 error{wantH - cannon->rH, wantV - cannon->rV};
+    Vec2 drag = glm::clamp(error / cannonDegreesPerPixel_ * kDragShare, Vec2(-kMaxDragPixels), Vec2(kMaxDragPixels));
+    drag = std::abs(drag.x) >= std::abs(drag.y) ? Vec2(drag.x, 0) : Vec2(0, drag.y);
+    if (glm::length(drag) < 0.5f) drag = Vec2(0);
+    fingers_.Turn(drag);
+    lastDrag_ = drag;
+    lastAngles_ = angles;
+    // The barrel follows the wanted angles with a lag: fire once both are near the target.
+    const Vec3 aim = cannon->cameraAnchor->Forward();
+    const float off =
+        std::acos(std::clamp(glm::dot(aim, math::Normalize(point - cannon->cameraAnchor->Position())), -1.0f, 1.0f)) *
+        math::kRadToDeg;
+    const bool inReach = glm::distance(point, cannon->cameraAnchor->Position()) < cannon->shootDistance;
+    fingers_.Fire(off < kCannonAimedDegrees && inReach, WidgetOn(kBattlePage, kFireButton));
+}
+
+void StageBot::Snipe(GameScene& scene) {
+    Player& hero = *scene.player;
+    fingers_.Keep(hero.inputController.TryGet());
+    if (!fingers_.Landed()) {
+        fingers_.Land();
+        return;
+    }
+    BaseEnemy* target = NearestEnemy(scene);
+    if (!target) {
+        fingers_.Turn(Vec2(0));
+        return;
+    }
+    SceneObject* bone = target->aimBone.TryGet();
+    Vec2 error = TurnToward(scene, bone ? bone->Position() : target->Owner().Position() + kChestHeight);
+    // The scope's button opens the scope on the first press and fires on the next ones: a press of one frame,
+    // once a second while aimed.
+    const double now = Time::RealNow();
+    const bool aimed = std::abs(error.x) < kAimedDegrees && std::abs(error.y) < kAimedDegrees;
+    const bool press = aimed && now - lastScopeTap_ > kScopeTapSeconds;
+    if (press) lastScopeTap_ = now;
+    fingers_.Fire(press, WidgetOn(kBattlePage, kScopeFireButton));
 }
 
 std::string StageBot::Picture(GameScene* scene) const {

@@ -79,6 +79,10 @@ private:
     void Aim(GameScene& scene, BaseEnemy& target);
     /// Drags the view toward the point; answers the error left, degrees of yaw and pitch.
     Vec2 TurnToward(GameScene& scene, const Vec3& point);
+    /// At a mounted cannon: steers its barrels to the nearest enemy by drags and holds fire once on it.
+    void WorkCannon(GameScene& scene);
+    /// At a sniper post: turns the scope to the nearest enemy and taps the scope's button once aimed.
+    void Snipe(GameScene& scene);
     /// Where the battle page marks the current task's target, if anywhere.
     std::optional<Vec3> TaskGoal() const;
     /// The nearest box across the street that would wake a spawn point, if any is left.
@@ -108,6 +112,8 @@ private:
     int kills_ = 0;
     /// Degrees of the camera's yaw and pitch per pixel of drag, learnt as it turns.
     Vec2 degreesPerPixel_{0.2f, 0.1f};
+    Vec2 cannonDegreesPerPixel_{0.8f, 0.8f};
+    double lastScopeTap_ = -100;
     Vec2 lastDrag_{0};
     Vec2 lastAngles_{0};
 };
