@@ -153,6 +153,8 @@ std::vector<PageTour::Stop> BattleStops() {
                 page->RefreshTaskInfo(static_cast<TaskType>(4), 3, 10);
                 page->SetCountdown(true, 95);
                 page->ShowTaskSlider(true, 0.3f);
+                // The command's first-use lesson has its veil; this stop shows the page itself.
+                if (Preferences* store = Preferences::Current()) store->SetInt(GuideManager::kGetPropNumKey, 1);
                 page->ShowCommandButton(true, "OPEN", {});
                 page->SetTestBtn(true);
             } else {
