@@ -19,13 +19,16 @@
 #include "battle_ui/pause_pop.h"
 #include "battle_ui/relive_page.h"
 #include "battle_ui/settle_page.h"
+#include "battle_ui/sniper_mode_control.h"
 #include "battle_ui/teach_object.h"
 #include "battle_ui/teach_page.h"
 #include "data/items/consume_data_system.h"
 #include "data/player/player_data.h"
 #include "data/player/player_data_system.h"
 #include "data/stages/stage_data_system.h"
+#include "data/weapon/weapon_base_data.h"
 #include "data/weapon/weapon_data_system.h"
+#include "data/weapon/weapon_single_attribute.h"
 #include "desktop/system_fonts.h"
 #include "desktop/widgets.h"
 #include "driver/driver.h"
@@ -38,6 +41,7 @@
 #include "engine/ui/font.h"
 #include "engine/ui/label.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/ui_image.h"
 #include "menu/main/main_page.h"
 #include "menu/map/map_page.h"
@@ -171,9 +175,24 @@ std::vector<PageTour::Stop> BattleStops() {
     auto close = [](Driver&) {
         if (auto* page = Pages().GetPage<FightingPage>(false)) page->Close();
     };
+    // The scope raised two steps on a gun that zooms: the glass, the cross-hair and the first use's shoot hint.
+    auto scope = [open](Driver& driver) {
+        open(FightingPageType::Sniper)(driver);
+        FightingPage* page = Pages().GetPage<FightingPage>(false);
+        SniperModeControl* control = page ? page->sniperControl.TryGet() : nullptr;
+        if (!control) return;
+        for (const auto& row : WeaponDataSystem::WeaponDatas()) {
+            if (row->GetAttribute(WeaponPropertyType::Zoom, -1, -1) < 2) continue;
+            control->SetSniper(row.get());
+            break;
+        }
+        if (Slider* zoom = control->sniperSlider.TryGet()) zoom->SetValue(2);
+        driver.Wait(0.8);  // past the blink
+    };
     return {{"FightingPage", open(FightingPageType::NormalHandle), close},
             {"FightingPageAuto", open(FightingPageType::NormalAuto), close},
-            {"FightingPageSniper", open(FightingPageType::Sniper), close}};
+            {"FightingPageSniper", open(FightingPageType::Sniper), close},
+            {"FightingPageScope", scope, close}};
 }
 
 /// The first stage's lessons over the battle page: the move lesson's overlay, and the veil of the first reload.
