@@ -12,6 +12,7 @@
 #include "app/wait_pop.h"
 #include "armoury/ui_gun_scene.h"
 #include "armoury/ui_scenes_control.h"
+#include "battle_ui/fighting_npc_hp_panel.h"
 #include "battle_ui/fighting_page.h"
 #include "battle_ui/game_over_page.h"
 #include "battle_ui/guide_manager.h"
@@ -52,6 +53,7 @@
 #include "menu/store/lack_of_money_pop.h"
 #include "stage/fighting_data_manager.h"
 #include "stage/loading_page.h"
+#include "stage/scene_npc.h"
 
 namespace mortwake {
 namespace {
@@ -143,7 +145,7 @@ std::vector<PageTour::Stop> ResultStops() {
 /// fight on it.
 std::vector<PageTour::Stop> BattleStops() {
     auto open = [](FightingPageType layout) {
-        return [layout](Driver&) {
+        return [layout](Driver& driver) {
             // A battle's page stands alone over the street; the menu's pages are hidden meanwhile.
             if (GamePage* main = Pages().GetPage("MainPage", false)) main->Hide();
             FightingPage* page =
@@ -155,6 +157,12 @@ std::vector<PageTour::Stop> BattleStops() {
                 // The first stage's task title, which comes with the stage's level record.
                 if (LanguageManager::CheckLanguage(kFirstTaskTitle)) page->ShowTaskDescription(kFirstTaskTitle, "");
                 page->RefreshTaskInfo(static_cast<TaskType>(4), 3, 10);
+                // An escorted character's bar, under the status and the targets.
+                SceneObject& escort = driver.GetWorld().CreateObject("TourEscort");
+                SceneNPC& npc = escort.AddComponent<SceneNPC>();
+                npc.hp = npc.maxHp * 0.6f;
+                page->ShowNpcHp(&npc, true, false);
+                if (FightingNPCHpPanel* bars = page->npcHPPanel.TryGet()) bars->Refresh();
                 page->SetCountdown(true, 95);
                 page->ShowTaskSlider(true, 0.3f);
                 // The command's first-use lesson has its veil; this stop shows the page itself.
@@ -172,8 +180,9 @@ std::vector<PageTour::Stop> BattleStops() {
             page->ShowWarnEnemy({{4, 0, -3}, {-5, 0, -1}});
         };
     };
-    auto close = [](Driver&) {
+    auto close = [](Driver& driver) {
         if (auto* page = Pages().GetPage<FightingPage>(false)) page->Close();
+        if (SceneObject* escort = driver.GetWorld().Find("TourEscort")) Destroy(*escort);
     };
     // The scope raised two steps on a gun that zooms: the glass, the cross-hair and the first use's shoot hint.
     auto scope = [open](Driver& driver) {
