@@ -23,6 +23,7 @@
 #include "battle_ui/fighting_npc_hp_panel.h"
 #include "battle_ui/game_over_page.h"
 #include "battle_ui/gatiling_guide.h"
+#include "battle_ui/guide_manager.h"
 #include "battle_ui/hud_math.h"
 #include "battle_ui/hurt_enemy_warn.h"
 #include "battle_ui/mission_path.h"
@@ -336,6 +337,11 @@ void FightingPage::Close() {
         pages->ClosePage(this);
         // A lesson left up would come back in the next battle.
         if (GamePage* lesson = pages->GetPage("TeachPage", false)) lesson->Close();
+    }
+    // Nor may a veil over one of the page's own controls outlive it.
+    if (GuideManager* guide = GuideManager::Self()) {
+        TeachObject* taught = guide->CurTeachObject();
+        if (taught && taught->Owner().IsChildOf(Owner())) taught->OnTeachBtnClicked();
     }
     RegisterUpdate(false);
     if (DataManager* data = DataManager::Instance())

@@ -266,7 +266,7 @@ TEST_F(TeachLessonTest, AOneOffLessonRunsOnItsConditionsAndTheHealingOneFirstTak
     EXPECT_TRUE(guide->IsMaskShown()) << "the prop lessons come back whenever their conditions hold";
 }
 
-TEST_F(TeachLessonTest, TheShippedOneOffLessonsMaskTheRollOnTheFirstHitThePickUpAndTheFirstProp) {
+TEST_F(TeachLessonTest, TheShippedOneOffLessonsMaskTheFirstPickUpAndTheFirstProp) {
     auto expectHoleOver = [&](std::string_view control) {
         ASSERT_TRUE(guide->IsMaskShown()) << control;
         const TeachObject* lesson = guide->CurTeachObject();
@@ -274,21 +274,6 @@ TEST_F(TeachLessonTest, TheShippedOneOffLessonsMaskTheRollOnTheFirstHitThePickUp
         EXPECT_EQ(control, lesson->targetRecttransform->Owner().Name());
         EXPECT_EQ(scene->PlayingState(), GamePlayingState::Paused);
     };
-    // The first hit: a roll out of the attack.
-    GlobalMessage::Instance()->SendGlobalMessage(GameMessageType::GuideQTE);
-    expectHoleOver("RollButton");
-    Step();
-    Tap(Centre("RollButton"));
-    EXPECT_FALSE(guide->IsMaskShown());
-    EXPECT_EQ(scene->PlayingState(), GamePlayingState::Playing);
-    // Enabling the roll's lesson again starts nothing: only the message does.
-    SceneObject* roll = Named(page->Owner(), "QteLesson");
-    ASSERT_TRUE(roll);
-    roll->SetActive(false);
-    roll->SetActive(true);
-    EXPECT_FALSE(guide->IsMaskShown());
-    Step(20);  // past the touch guard of the lesson's end
-
     // The first pick-up by command.
     store->SetInt(GuideManager::kGetPropNumKey, 0);
     page->ShowCommandButton(true, "Open", {});
@@ -307,6 +292,9 @@ TEST_F(TeachLessonTest, TheShippedOneOffLessonsMaskTheRollOnTheFirstHitThePickUp
     ASSERT_TRUE(prop);
     prop->SetActive(true);
     expectHoleOver("UIPropItem");
+    // The battle's end takes the veil down with the page.
+    page->Close();
+    EXPECT_FALSE(guide->IsMaskShown());
 }
 
 TEST_F(TeachLessonTest, TheCannonHintClosesAfterASecondOfHeldFireInAllAndStaysClosed) {

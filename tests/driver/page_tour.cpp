@@ -26,6 +26,7 @@
 #include "armoury/weapon/weapon_list_panel.h"
 #include "armoury/weapon/weapon_page.h"
 #include "armoury/weapon/weapon_up_page.h"
+#include "battle_ui/fighting_npc_hp_panel.h"
 #include "battle_ui/fighting_page.h"
 #include "battle_ui/game_over_page.h"
 #include "battle_ui/guide_manager.h"
@@ -33,6 +34,7 @@
 #include "battle_ui/pause_pop.h"
 #include "battle_ui/relive_page.h"
 #include "battle_ui/settle_page.h"
+#include "battle_ui/sniper_mode_control.h"
 #include "battle_ui/teach_object.h"
 #include "battle_ui/teach_page.h"
 #include "data/items/consume_data_system.h"
@@ -40,7 +42,9 @@
 #include "data/player/player_data_system.h"
 #include "data/role/role_facade_data.h"
 #include "data/stages/stage_data_system.h"
+#include "data/weapon/weapon_base_data.h"
 #include "data/weapon/weapon_data_system.h"
+#include "data/weapon/weapon_single_attribute.h"
 #include "desktop/system_fonts.h"
 #include "desktop/widgets.h"
 #include "driver/driver.h"
@@ -54,6 +58,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/ui_image.h"
 #include "menu/main/main_page.h"
 #include "menu/map/map_page.h"
@@ -64,6 +69,7 @@
 #include "menu/store/lack_of_money_pop.h"
 #include "stage/fighting_data_manager.h"
 #include "stage/loading_page.h"
+#include "stage/scene_npc.h"
 
 namespace mortwake {
 namespace {
@@ -155,7 +161,7 @@ std::vector<PageTour::Stop> ResultStops() {
 /// fight on it.
 std::vector<PageTour::Stop> BattleStops() {
     auto open = [](FightingPageType layout) {
-        return [layout](Driver&) {
+        return [layout](Driver& driver) {
             // A battle's page stands alone over the street; the menu's pages are hidden meanwhile.
             if (GamePage* main = Pages().GetPage("MainPage", false)) main->Hide();
             FightingPage* page =
@@ -167,8 +173,16 @@ std::vector<PageTour::Stop> BattleStops() {
                 // The first stage's task title, which comes with the stage's level record.
                 if (LanguageManager::CheckLanguage(kFirstTaskTitle)) page->ShowTaskDescription(kFirstTaskTitle, "");
                 page->RefreshTaskInfo(static_cast<TaskType>(4), 3, 10);
+                // An escorted character's bar, under the status and the targets.
+                SceneObject& escort = driver.GetWorld().CreateObject("TourEscort");
+                SceneNPC& npc = escort.AddComponent<SceneNPC>();
+                npc.hp = npc.maxHp * 0.6f;
+                page->ShowNpcHp(&npc, true, false);
+                if (FightingNPCHpPanel* bars = page->npcHPPanel.TryGet()) bars->Refresh();
                 page->SetCountdown(true, 95);
                 page->ShowTaskSlider(true, 0.3f);
+                // The command's first-use lesson has its veil; this stop shows the page itself.
+                if (Preferences* store = Preferences::Current()) store->SetInt(GuideManager::kGetPropNumKey, 1);
                 page->ShowCommandButton(true, "OPEN", {});
                 page->SetTestBtn(true);
             } else {
@@ -182,12 +196,28 @@ std::vector<PageTour::Stop> BattleStops() {
             page->ShowWarnEnemy({{4, 0, -3}, {-5, 0, -1}});
         };
     };
-    auto close = [](Driver&) {
+    auto close = [](Driver& driver) {
         if (auto* page = Pages().GetPage<FightingPage>(false)) page->Close();
+        if (SceneObject* escort = driver.GetWorld().Find("TourEscort")) Destroy(*escort);
+    };
+    // The scope raised two steps on a gun that zooms: the glass, the cross-hair and the first use's shoot hint.
+    auto scope = [open](Driver& driver) {
+        open(FightingPageType::Sniper)(driver);
+        FightingPage* page = Pages().GetPage<FightingPage>(false);
+        SniperModeControl* control = page ? page->sniperControl.TryGet() : nullptr;
+        if (!control) return;
+        for (const auto& row : WeaponDataSystem::WeaponDatas()) {
+            if (row->GetAttribute(WeaponPropertyType::Zoom, -1, -1) < 2) continue;
+            control->SetSniper(row.get());
+            break;
+        }
+        if (Slider* zoom = control->sniperSlider.TryGet()) zoom->SetValue(2);
+        driver.Wait(0.8);  // past the blink
     };
     return {{"FightingPage", open(FightingPageType::NormalHandle), close},
             {"FightingPageAuto", open(FightingPageType::NormalAuto), close},
-            {"FightingPageSniper", open(FightingPageType::Sniper), close}};
+            {"FightingPageSniper", open(FightingPageType::Sniper), close},
+            {"FightingPageScope", scope, close}};
 }
 
 /// The first stage's lessons over the battle page: the move lesson's overlay, and the veil of the first reload.
