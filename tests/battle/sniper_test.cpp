@@ -163,12 +163,14 @@ TEST_F(SniperTest, ADecisiveShotThatDoesNotKillAfterAllGoesBackToTheScope) {
     SniperTestPart& part = Part(&Darove(), 25);
     part.locked = true;  // a health lock the prediction does not know
     Step();
+    const float nearPlane = View().nearClip;
     gun->OnSpecialFire();
     EXPECT_FLOAT_EQ(0.05f, Time::Scale());
     Fly();
     EXPECT_EQ(1u, part.hits.size());
     EXPECT_FLOAT_EQ(1, Time::Scale());
     EXPECT_EQ(GameMode::SnipeMode, scene->GetGameMode());
+    EXPECT_FLOAT_EQ(nearPlane, View().nearClip);
 }
 
 TEST_F(SniperTest, APlainBulletFliesToItsFirstHitAndLandsThemAllOrGoesAfterItsLife) {
