@@ -139,7 +139,9 @@ void PlayerContainer::OnHit(float damage, PlayerHurtType, const Vec3& origion, H
     if (hp <= 0) return;
     hp -= HitCost(damage);
     if (FightingPage* page = BattlePage()) {
-        page->ShowHurtEnemy(Owner().InverseTransformPoint(origion));
+        // A hit without a source (a burning tick) stays without one: in the container's frame the world's origin
+        // would be a direction, and the page would point the marker at it.
+        page->ShowHurtEnemy(origion == Vec3(0) ? Vec3(0) : Owner().InverseTransformPoint(origion));
         page->RefreshContainerHp();  // the page refreshes the bar only for a hit with a source, not for a burn
     }
     if (hp > 0) return;

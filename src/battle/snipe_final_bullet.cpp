@@ -48,6 +48,7 @@ void SnipeFinalBullet::Init(const Vec3& position, const Vec3& forward, float for
     Camera* view = camera ? camera->MainCamera() : nullptr;
     if (view) {
         view->fieldOfView = camera->CAMERA_NORMAL_FOV;
+        nearClipBefore_ = view->nearClip;
         view->nearClip = kNearClip;
     }
     positionCurveTime = positionCurve.LastKeyTime();
@@ -93,6 +94,8 @@ void SnipeFinalBullet::Arrive() {
     // battle would stay without input for good.
     if (GameScene* scene = GameScene::Self()) scene->ChangeGameMode(GameMode::SnipeMode);
     if (FightingPage* page = Page()) page->Show();
+    BaseCameraScript* camera = gameCamera.TryGet();
+    if (Camera* view = camera ? camera->MainCamera() : nullptr) view->nearClip = nearClipBefore_;
 }
 
 void SnipeFinalBullet::DestroyThis() {

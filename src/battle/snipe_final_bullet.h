@@ -37,6 +37,7 @@ protected:
 
 private:
     void Arrive();
+    float nearClipBefore_ = 0.3f;  ///< Metres: the scope's near plane, back when the battle returns to it.
 };
 
 }  // namespace mortwake

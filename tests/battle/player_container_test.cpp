@@ -10,6 +10,7 @@
 #include "battle/spline_animator.h"
 #include "battle_fixture.h"
 #include "battle_ui/fighting_page.h"
+#include "battle_ui/hurt_enemy_warn.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/spline_path.h"
 #include "engine/ui/ui_image.h"
@@ -134,7 +135,7 @@ TEST_F(PlayerContainerTest, ATruckTakesOneFromAnyHitAndDiesOnceAtItsHundredth) {
     FightingPage* page = pages->ShowPage<FightingPage>(false, [](FightingPage& shown) { shown.GameStartShow(); });
     ASSERT_TRUE(page);
     player->uiInGame = page;
-    SplinePath& route = Route({0, 30}, {5, 5});
+    SplinePath& route = Route({10, 40}, {5, 5});  // away from the world's origin
     auto& truck = Vehicle<PlayerContainer>("Prefabs/ProcessObject/Truck", route);
     player->SetModelContainer(&truck);
     Step();
@@ -145,9 +146,18 @@ TEST_F(PlayerContainerTest, ATruckTakesOneFromAnyHitAndDiesOnceAtItsHundredth) {
         truck.OnHit(i % 2 ? 1000.0f : 0.01f, PlayerHurtType::Normal, Vec3(3, 0, 3), HurtEffect::NONE);
     EXPECT_FLOAT_EQ(1, truck.hp);
     EXPECT_FALSE(truck.IsDead());
+    EXPECT_GT(page->enemyHurtWarn->hurtEnmeyTips.size(), 0u);
     EXPECT_NEAR(0.01f, page->containerHpSlider->FillAmount(), 1e-4f);
     EXPECT_EQ(0, Count(GameMessageType::Container_Die));
-    truck.OnHit(1, PlayerHurtType::Normal, Vec3(3, 0, 3), HurtEffect::NONE);
+    auto markers = [page] {
+        int shown = 0;
+        for (const Ref<HurtEnemyWarnTip>& tip : page->enemyHurtWarn->hurtEnmeyTips) shown += tip->Owner().ActiveSelf();
+        return shown;
+    };
+    page->enemyHurtWarn->Clear();
+    truck.OnHit(1, PlayerHurtType::Normal, Vec3(0), HurtEffect::NONE);  // a burning tick: no direction to show
+    EXPECT_EQ(0, markers());
+    EXPECT_FLOAT_EQ(0, truck.hp);
     EXPECT_TRUE(truck.IsDead());
     EXPECT_FALSE(truck.canStart);
     truck.OnHit(1, PlayerHurtType::Normal, Vec3(3, 0, 3), HurtEffect::NONE);

@@ -5,6 +5,7 @@
 #include "app/async_pool.h"
 #include "battle/base_camera_script.h"
 #include "battle/fire_line.h"
+#include "battle/snipe_bullet.h"
 #include "battle/snipe_final_bullet.h"
 #include "battle_fixture.h"
 #include "enemies/base_enemy.h"
@@ -162,12 +163,42 @@ TEST_F(SniperTest, ADecisiveShotThatDoesNotKillAfterAllGoesBackToTheScope) {
     SniperTestPart& part = Part(&Darove(), 25);
     part.locked = true;  // a health lock the prediction does not know
     Step();
+    const float nearPlane = View().nearClip;
     gun->OnSpecialFire();
     EXPECT_FLOAT_EQ(0.05f, Time::Scale());
     Fly();
     EXPECT_EQ(1u, part.hits.size());
     EXPECT_FLOAT_EQ(1, Time::Scale());
     EXPECT_EQ(GameMode::SnipeMode, scene->GetGameMode());
+    EXPECT_FLOAT_EQ(nearPlane, View().nearClip);
+}
+
+TEST_F(SniperTest, APlainBulletFliesToItsFirstHitAndLandsThemAllOrGoesAfterItsLife) {
+    SniperTestPart& near = Part(nullptr, 12);
+    SniperTestPart& far = Part(nullptr, 30);
+    std::vector<WeaponHitInfo> hits(2);
+    hits[0].hitObj = &near;
+    hits[0].dmg.hurtPos = camera->Anchor() + View().Owner().Forward() * 12.0f;
+    hits[1].hitObj = &far;
+    SceneObject& shot = world.CreateObject("Bullet");
+    auto& bullet = shot.AddComponent<SnipeBullet>();
+    bullet.Init(camera->Anchor(), View().Owner().Forward() * 3.0f, 50, &hits);
+    EXPECT_NEAR(12, bullet.shootLength, 1e-3f);
+    Step(5);  // 60 m/s: not there yet
+    EXPECT_TRUE(near.hits.empty());
+    Step(10);
+    EXPECT_EQ(1u, near.hits.size());
+    EXPECT_EQ(1u, far.hits.size());  // every prepared hit lands on arrival, once
+
+    std::vector<WeaponHitInfo> none;
+    SceneObject& stray = world.CreateObject("Stray");
+    auto& lost = stray.AddComponent<SnipeBullet>();
+    lost.Init(Vec3(0), math::kForward, 50, &none);  // nothing to reach: it flies until its life runs out
+    Ref<SceneObject> alive = &stray;
+    Step(static_cast<int>(SnipeBullet::kLife / kFrame) - 10);
+    EXPECT_TRUE(alive);
+    Step(20);
+    EXPECT_FALSE(alive);
 }
 
 }  // namespace
