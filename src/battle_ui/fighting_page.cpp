@@ -338,17 +338,18 @@ void FightingPage::Close() {
         // A lesson left up would come back in the next battle.
         if (GamePage* lesson = pages->GetPage("TeachPage", false)) lesson->Close();
     }
-    // Nor may a veil over one of the page's own controls outlive it.
-    if (GuideManager* guide = GuideManager::Self()) {
-        TeachObject* taught = guide->CurTeachObject();
-        if (taught && taught->Owner().IsChildOf(Owner())) taught->OnTeachBtnClicked();
-    }
     RegisterUpdate(false);
     if (DataManager* data = DataManager::Instance())
         data->RemoveRefreshAction({this, &FightingPage::RefreshStageTargetList});
     ResetUI();
     CloseReInit();
     Owner().SetActive(false);
+    // Nor may a veil over one of the page's own controls outlive it; with the page hidden, ending it leaves the
+    // battle's state alone.
+    if (GuideManager* guide = GuideManager::Self()) {
+        TeachObject* taught = guide->CurTeachObject();
+        if (taught && taught->Owner().IsChildOf(Owner())) taught->OnTeachBtnClicked();
+    }
     fightActive = false;
     ended_ = true;
     if (FightingNPCHpPanel* panel = npcHPPanel.TryGet()) panel->GameInit();
