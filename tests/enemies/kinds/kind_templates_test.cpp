@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, KindTemplatesTest,
                                            EnemyType::E_SHOOTER, EnemyType::E_AOE_SHOOTER, EnemyType::E_BOMBER_NORMAL,
                                            EnemyType::E_FIREMAN, EnemyType::E_BURNING, EnemyType::E_RADIATE,
                                            EnemyType::E_SLOW, EnemyType::E_ARMOUR, EnemyType::E_FIGHTER1,
-                                           EnemyType::E_FIGHTER2, EnemyType::E_SWAT),
+                                           EnemyType::E_FIGHTER2, EnemyType::E_SWAT, EnemyType::E_BOMBER),
                          KindTemplatesTest::Name);
 
 }  // namespace

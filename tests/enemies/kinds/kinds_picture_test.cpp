@@ -6,10 +6,13 @@
 #include "battle/weapon_base.h"
 #include "enemies/armed_enemy.h"
 #include "enemies/darove_picture.h"
+#include "enemies/enemy_bomber.h"
 #include "enemies/enemy_fighter.h"
 #include "enemies/enemy_shield.h"
+#include "enemies/enemy_state.h"
 #include "enemies/enemy_weapon.h"
 #include "engine/anim/animator.h"
+#include "engine/render/skinned_mesh_renderer.h"
 
 namespace mortwake::testing {
 namespace {
@@ -75,6 +78,26 @@ TEST_F(KindsPicture, TheSpecialDarovesStandApartBySilhouette) {
           {EnemyType::E_SLOW, {-3, 0, 7}},
           {EnemyType::E_ARMOUR, {-1.5f, 0, 8.3f}}},
          "kinds_daroves", 40);
+}
+
+TEST_F(KindsPicture, AThrownBomberFallsOntoTheStreetAndWalksOn) {
+    EnemyTestTarget& target = AddTarget({5.5f, 0, 3.5f});
+    target.hp = 1e9f;
+    BaseEnemy& bomber = AddEnemy({-1, 0, 2}, EnemyType::E_BOMBER, BaseEnemy::APPEAR_STATE);
+    auto& thrown = static_cast<EnemyBomber&>(bomber);
+    thrown.SetPosition({-1, 2.5f, 2});
+    thrown.InitAppearSpeed(3, 1);
+    ASSERT_TRUE(bomber.animator->HumanBoneObject(HumanBone::Hips)) << "its graph moves the body under it";
+    Step(8);
+    EXPECT_GT(thrown.aniAnchor->Position().y, 1.5f) << "still falling";
+    Shoot("bomber_falling");
+    ASSERT_TRUE(StepUntil([&] { return bomber.State() == BaseEnemy::MOVE_STATE; }, 8)) << "it lands and walks on";
+    Step(20);
+    float lowest = 1e9f;
+    for (auto* part : thrown.aniAnchor->GetComponentsInChildren<SkinnedMeshRenderer>())
+        lowest = std::min(lowest, part->WorldBounds().Min().y);
+    EXPECT_NEAR(0, lowest, 0.12f) << "feet on the ground";
+    Shoot("bomber_walking");
 }
 
 }  // namespace
