@@ -9,6 +9,7 @@
 #include "enemies/oil_drum.h"
 #include "enemies/oil_drum_player_trigger.h"
 #include "enemies/oil_drum_trigger.h"
+#include "engine/scene/template.h"
 
 namespace mortwake::testing {
 namespace {
@@ -160,6 +161,24 @@ TEST_F(OilDrumTest, ARollingDrumBurstsAgainstAWallButACarriedOneDoesNot) {
     rolling.SetToFloor();
     rolling.DoActive({0, 0, 1});
     EXPECT_TRUE(StepUntil([&] { return rolling.Exploded(); }, 2));
+}
+
+TEST_F(OilDrumTest, TheDrumTemplateRollsFromTheHandAndBurstsAgainstThePlayer) {
+    Player& hero = AddPlayer({0, 0, 6});
+    SceneObject& hand = world.CreateObject("Hand");
+    hand.SetPosition({0, 1.4f, 0});
+    std::vector<std::string> errors;
+    SceneObject* made = Template::Instantiate("Prefabs/ProcessObject/OilDrum", &hand, &errors);
+    ASSERT_TRUE(made && errors.empty()) << (errors.empty() ? "" : errors.front());
+    auto* drum = made->GetComponent<OilDrum>();
+    ASSERT_TRUE(drum);
+    Step(1);
+    drum->SetToFloor();
+    EXPECT_EQ(nullptr, made->Parent()) << "it leaves the hand";
+    EXPECT_NEAR(1.4f, drum->anchor->Position().y, 0.05f) << "the body stays where it was carried";
+    drum->DoActive({0, 0, 1});
+    ASSERT_TRUE(StepUntil([&] { return drum->Exploded(); }, 3));
+    EXPECT_FLOAT_EQ(hero.maxHP * 0.7f, hero.hp);
 }
 
 }  // namespace
