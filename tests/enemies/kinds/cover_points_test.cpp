@@ -82,5 +82,18 @@ TEST_F(CoverPointsTest, ASoldierTakesCoverLeansOutToFireAndLeavesWhenSeen) {
     EXPECT_FALSE(points.scenePoints.front()->onPointExpose);
 }
 
+TEST_F(CoverPointsTest, ASoldierRecycledOnItsWayToCoverFreesThePointForTheNext) {
+    AddPlayer({0, 0, 17});
+    AddWall({0, 0, 6}, {3, 0.8f, 0.4f});
+    EnemyHidePoints& points = AddPoints({{0, 0, 5.2f}});
+    auto& first = static_cast<EnemyRanger&>(AddEnemy({0, 0, -4}, EnemyType::E_RANGER));
+    ASSERT_TRUE(StepUntil([&] { return first.State() == EnemyRanger::WALKHIDE; }, 4));
+    first.DoRecycle();
+    ASSERT_EQ(1u, deaths.size());
+    EXPECT_FALSE(points.scenePoints.front()->placeHolder) << "a recycle lets go of the point too";
+    auto& second = static_cast<EnemyRanger&>(AddEnemy({0.5f, 0, -4}, EnemyType::E_RANGER));
+    EXPECT_TRUE(StepUntil([&] { return second.hidePoint == points.scenePoints.front(); }, 4));
+}
+
 }  // namespace
 }  // namespace mortwake::testing
