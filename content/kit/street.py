@@ -201,7 +201,7 @@ def write_street(path, street: Street, name: str) -> int:
 #     gun Gun_AK47                   # a gun forced into the first slot (optional)
 #     task kill TASK_CLEAR_STREET    # the main task: kill what every wave point sends; its text key
 #     close 2                        # seconds between the last kill and the result
-#     cover 8R 26L                   # cover points: metres along and a side (L, R or C)
+#     cover 8R 26L                   # cover points: metres along and a side (L, R or C), each behind a low wall
 #     jump 44 C                      # a jump link over something on the road
 #     waves Front task at 32         # a wave point started by the task, its places 32 m along
 #       3 E_MAN1 delay 1 every 1.5 break
@@ -216,6 +216,7 @@ def write_street(path, street: Street, name: str) -> int:
 ROAD_ACROSS = kit.ROAD_WIDTH + 2 * kit.WALK_WIDTH  # kerb to kerb with the pavements, metres
 PLACES_X = (-3.0, -1.0, 1.0, 3.0)  # where a wave point's four places stand across the road
 COVER_X = {"L": 3.5, "R": -3.5, "C": 0.0}
+COVER_WALL_GAP = 0.9  # metres from a cover point to the low wall before it, towards the player
 WRECK_X = {"L": 2.2, "R": -2.2, "C": 0.0}  # where compose puts a wreck across the road
 BOX_HEIGHT = 3.0
 UNUSED_BOX_DEPTH = -20.0  # a spawn box that nothing enters: the point waits for its task or a link
@@ -377,6 +378,11 @@ def _wave(words: list) -> dict:
     return wave
 
 
+def _facing(z: float, start: float) -> float:
+    """1 for a cover point ahead of the player's start, whose wall stands on the start's side; -1 behind it."""
+    return 1.0 if z > start else -1.0
+
+
 def _trans(position, rotation=(0.0, 0.0, 0.0), scale=(1.0, 1.0, 1.0)) -> dict:
     return {"position": [float(v) for v in position], "rotation": [float(v) for v in rotation],
             "localScale": [float(v) for v in scale]}
@@ -445,11 +451,15 @@ def level_record(design: LevelDesign, theme: kit.Theme) -> dict:
     links = [{"rootTrans": _trans((WRECK_X[side], 0.0, z)),
               "startPos": _trans((0.0, 0.0, -JUMP_REACH)), "endPos": _trans((0.0, 0.0, JUMP_REACH)),
               "area": JUMP_AREA, "biDirectional": True} for z, side in design.jumps]
+    walls = [{"nameInScene": f"CoverWall{n}", "prefabName": "CoverWall",
+              "localPos": [COVER_X[side], 0.0, z - COVER_WALL_GAP * _facing(z, design.start)],
+              "rotation": [0.0, 0.0, 0.0], "localScale": [1.0, 1.0, 1.0], "visible": True, "isStatic": True}
+             for n, (z, side) in enumerate(design.cover)]
     return {
         "playerSpawnPoint": spawn,
         "prefabInfo": [{"nameInScene": "Street", "prefabName": "Street", "localPos": [0.0, 0.0, 0.0],
                         "rotation": [0.0, 0.0, 0.0], "localScale": [1.0, 1.0, 1.0], "visible": True,
-                        "isStatic": True}],
+                        "isStatic": True}] + walls,
         "waveSpawns": [_wave_point(p, design.start) for p in design.points],
         "process": {"DelayTime": design.close, "isCanRelive": True, "MainTask": task,
                     "Plots": [{"Type": PLOT_CARRIER_CONTROL, "Position": PLOT_DURING_TASK, "Delay": delay,
@@ -458,7 +468,8 @@ def level_record(design: LevelDesign, theme: kit.Theme) -> dict:
                             "rotation": [0.0, 0.0, 0.0], "localScale": [ROAD_ACROSS, 1.0, 1.0], "visible": True}
                            for kind, z in design.lessons],
         "offmeshlinkInfo": links,
-        "hidePointInfo": [{"position": [COVER_X[side], 0.0, z], "rot": [0.0, 0.0, 0.0]} for z, side in design.cover],
+        "hidePointInfo": [{"position": [COVER_X[side], 0.0, z], "rot": [0.0, 90.0 + 90.0 * _facing(z, design.start), 0.0]}
+                          for z, side in design.cover],
     }
 
 

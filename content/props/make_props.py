@@ -8,7 +8,10 @@ from kit.props import PICKUPS, PROPS
 
 
 def make_prop(out: Path, name: str) -> None:
-    prop = PROPS[name]()
+    write_prop(out, name, PROPS[name]())
+
+
+def write_prop(out: Path, name: str, prop) -> None:
     g = Gltf()
     nodes = {}
     for part_name, part in prop.parts.items():

@@ -99,6 +99,8 @@ void EnemyFireMan::ExitAttack() {
 
 void EnemyFireMan::EnableAttack(bool enable) {
     flameLit_ = enable;
+    if (Animator* body = animator.TryGet(); body && body->ParameterIndex("Flaming") >= 0)
+        body->SetBool("Flaming", enable);
     FireManAttackTrigger* flame = attackTrigger.TryGet();
     if (enable) {
         if (ParticleSystem* fire = fireParticle.TryGet()) fire->Play();

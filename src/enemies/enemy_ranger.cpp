@@ -123,6 +123,15 @@ bool EnemyRanger::TryGetHidePoint(float dt) {
     // that no point stays taken for the rest of the stage.
     DestroyHidePoint();
     std::shared_ptr<HidePoint> found = points->GetHidePoint(Owner().Position(), at->Position(), kCoverSearchRadius);
+    // From a point beyond its reach of the target it could never fire: it would leave it at its first decision and
+    // take it (or its neighbour) again at the next search, hiding there for good, out of the fight.
+    if (found) {
+        const Vec3 gap = at->Position() - found->position;
+        if (glm::dot(gap, gap) >= attackRadius * attackRadius) {
+            found->placeHolder = false;
+            found = nullptr;
+        }
+    }
     if (!found) {
         curFindHidePoint = findPathInterval;
         return false;

@@ -8,6 +8,7 @@
 #include "battle/player.h"
 #include "enemies/base_enemy.h"
 #include "enemies/oil_drum_player_trigger.h"
+#include "enemies/oil_drum_trigger.h"
 #include "engine/anim/animator.h"
 #include "engine/core/describe.h"
 #include "engine/nav/nav_agent.h"
@@ -29,6 +30,7 @@ void OilDrum::OnWake() {
     if (!nav) nav = GetComponent<NavAgent>();
     if (!animator) animator = GetComponent<Animator>();
     if (OilDrumPlayerTrigger* part = playerTrigger.TryGet()) part->oilDrum = this;
+    for (OilDrumTrigger* contact : Owner().GetComponentsInChildren<OilDrumTrigger>(true)) contact->drum = this;
 }
 
 void OilDrum::SetToFloor() {

@@ -25,6 +25,7 @@
 #include "engine/core/fault.h"
 #include "engine/core/types.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -478,12 +479,26 @@ Vec2 StageBot::TurnToward(GameScene& scene, const Vec3& point) {
 
 void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     Player& hero = *scene.player;
+    // What a player sees of an enemy behind a low wall: its chest if it shows, else its head over the top; if
+    // neither shows, it walks on to see round the wall.
     SceneObject* bone = target.aimBone.TryGet();
-    Vec2 error = TurnToward(scene, bone ? bone->Position() : target.Owner().Position() + kChestHeight);
+    Vec3 aim = bone ? bone->Position() : target.Owner().Position() + kChestHeight;
+    bool hidden = false;
+    if (BaseCameraScript* rig = scene.mainCamera.TryGet(); rig && Behind(rig->Anchor(), aim)) {
+        SceneObject* head = target.headTrans.TryGet();
+        if (head && !Behind(rig->Anchor(), head->Position())) {
+            aim = head->Position();
+        } else {
+            hidden = true;
+        }
+    }
+    Vec2 error = TurnToward(scene, aim);
     WeaponBase* gun = hero.CurWeapon();
     float range = gun ? gun->shootDistances : 0;
     float distance = glm::length(target.Owner().Position() - hero.Owner().Position());
-    float push = distance > range * kApproachShare ? kWalk : distance < kCloseMetres ? -kWalk : 0;
+    float push = distance > range * kApproachShare || (hidden && distance > kCloseMetres * 2) ? kWalk
+                 : distance < kCloseMetres                                                    ? -kWalk
+                                                                                              : 0;
     fingers_.Push(Vec2(0, push));
     bool onTarget = std::abs(error.x) < kAimedDegrees && std::abs(error.y) < kAimedDegrees && distance < range;
     fingers_.Fire(hero.aimState == AimState::Aimed || onTarget, WidgetOn(kBattlePage, kFireButton));
@@ -554,6 +569,10 @@ void StageBot::Snipe(GameScene& scene) {
     const bool press = aimed && now - lastScopeTap_ > kScopeTapSeconds;
     if (press) lastScopeTap_ = now;
     fingers_.Fire(press, WidgetOn(kBattlePage, kScopeFireButton));
+bool StageBot::Behind(const Vec3& eye, const Vec3& point) {
+    constexpr uint32_t kWalls = 1u << 28;
+    RaycastHit hit;
+    return Physics::Linecast(eye, point, hit, kWalls, false);
 }
 
 std::string StageBot::Picture(GameScene* scene) const {

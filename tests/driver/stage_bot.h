@@ -77,6 +77,8 @@ private:
     void PlayBattle(StageResult& result);
     void Think(GameScene& scene);
     void Aim(GameScene& scene, BaseEnemy& target);
+    /// A wall on the line-of-sight layer stands between `eye` and `point`.
+    static bool Behind(const Vec3& eye, const Vec3& point);
     /// Drags the view toward the point; answers the error left, degrees of yaw and pitch.
     Vec2 TurnToward(GameScene& scene, const Vec3& point);
     /// At a mounted cannon: steers its barrels to the nearest enemy by drags and holds fire once on it.
