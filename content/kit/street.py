@@ -220,6 +220,7 @@ WRECK_X = {"L": 2.2, "R": -2.2, "C": 0.0}  # where compose puts a wreck across t
 BOX_HEIGHT = 3.0
 UNUSED_BOX_DEPTH = -20.0  # a spawn box that nothing enters: the point waits for its task or a link
 STATE_MOVE = 6  # the state keys as the game stores them
+STATES = {"IDLE": 0, "APPEAR": 1, "MOVE": STATE_MOVE, "WAIT": 9}
 JUMP_AREA = 7
 JUMP_REACH = 3.0  # metres from the middle of a jump link to either end
 LINK_ALL_SPAWN, LINK_ALL_DIE, LINK_SPAWN = 2, 3, 1
@@ -235,6 +236,9 @@ class WavePointDesign:
     box: float | None = None
     then: tuple | None = None  # (link condition, name, seconds)
     waves: list = field(default_factory=list)
+    state: int = 6  # the first state of what it sends (a StateKey)
+    action: int = 0  # that state's variant (a boss's set-up)
+    centre: bool = False  # one place in the middle of the road instead of four across it
 
 
 @dataclass
@@ -289,6 +293,12 @@ def parse_level(text: str) -> LevelDesign:
                     point.box = float(words.pop(0))
                 elif key == "at":
                     point.at = float(words.pop(0))
+                elif key == "state":
+                    point.state = STATES[words.pop(0)]
+                elif key == "action":
+                    point.action = int(words.pop(0))
+                elif key == "centre":
+                    point.centre = True
                 elif key in ("then", "cleared"):
                     condition = LINK_ALL_SPAWN if key == "then" else LINK_ALL_DIE
                     point.then = (condition, words.pop(0), float(words.pop(0)))
@@ -326,8 +336,9 @@ def _box(position, size) -> dict:
 def _wave_point(point: WavePointDesign, start: float) -> dict:
     # Places face the player: down the road from ahead, up it from behind.
     yaw = 180.0 if point.at > start else 0.0
+    spots = (0.0,) if point.centre else PLACES_X
     places = [{"info": _trans((x, 0.0, point.at + (1.5 if n % 2 else 0.0)), (0.0, yaw, 0.0)),
-               "pointState": STATE_MOVE, "pointActionID": 0} for n, x in enumerate(PLACES_X)]
+               "pointState": point.state, "pointActionID": point.action} for n, x in enumerate(spots)]
     waves = []
     for wave in point.waves:
         kinds = [{"type": kind, "weight": float(n + 1)} for n, kind in enumerate(wave["kinds"])]

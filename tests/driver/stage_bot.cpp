@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/game_page.h"
+#include "app/ui_manager.h"
 #include "battle/base_camera_script.h"
 #include "battle/game_scene.h"
 #include "battle/player.h"
@@ -27,6 +28,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/placement.h"
 #include "menu/map/stage_child.h"
 #include "menu/map/stage_info.h"
@@ -249,6 +251,15 @@ bool StageBot::TapStageButton(int stageId, std::string& problem) {
             if (button->stageData && button->stageData->id == stageId)
                 tapped = tapped || driver_.Tap(button->Owner(), &error);
         }
+        // A stage further along the chapter's street is off the screen, or under the stage panel: the map is
+        // dragged to bring it into the open.
+        for (const std::string hidden : {"off the screen, at ", "cannot be pressed at "}) {
+            const size_t at = error.find(hidden);
+            if (tapped || at == std::string::npos) continue;
+            DragMapTowards(std::stof(error.substr(at + hidden.size())));
+            error.clear();
+            break;
+        }
         // Another chapter is on the map: the chapter bar's point of the stage's own chapter goes there.
         if (!tapped) {
             if (SceneObject* point = WidgetOn(kMapPage, chapterPoint)) driver_.Tap(*point, &error);
@@ -257,6 +268,38 @@ bool StageBot::TapStageButton(int stageId, std::string& problem) {
     }
     problem = "cannot tap the map's button of stage " + std::to_string(stageId) + ": " + error;
     return false;
+}
+
+void StageBot::DragMapTowards(float buttonX) {
+    constexpr int kDragFinger = 23;
+    constexpr int kSteps = 12;
+    constexpr float kDragPixels = 360;
+    // The finger lands on the map's street where no widget of the page takes the press, as a player's would.
+    UIManager* pages = UIManager::Instance();
+    Vec2 from(700, 540);
+    for (float y = 660; y > 200; y -= 30) {
+        bool found = false;
+        for (float x = 760; x > 400; x -= 40) {
+            if (pages && !pages->UIEventSystem().IsOverPage(Vec2(x, y))) {
+                from = Vec2(x, y);
+                found = true;
+                break;
+            }
+        }
+        if (found) break;
+    }
+    constexpr float kOpenRight = 600;  ///< Pixels: the stage panel covers the map right of this.
+    const float towards = buttonX > kOpenRight ? -1.0f : 1.0f;
+    driver_.Touch(kDragFinger, Input::TouchAction::Down, from);
+    Frame();
+    for (int i = 1; i <= kSteps; ++i) {
+        driver_.Touch(kDragFinger, Input::TouchAction::Move, from + Vec2(towards * kDragPixels * i / kSteps, 0));
+        Frame();
+    }
+    driver_.Touch(kDragFinger, Input::TouchAction::Up, from + Vec2(towards * kDragPixels, 0));
+    Frame();
+    // The map glides on a little after the finger lifts; its buttons take taps once it has settled.
+    driver_.Wait(1.5);
 }
 
 bool StageBot::WaitForBattle(std::string& problem) {
