@@ -97,11 +97,14 @@ StageBot::StageBot(Driver& driver, Options options)
     : driver_(driver), options_(options), fingers_(driver), stall_(options.stallSeconds) {}
 
 std::vector<int> StageBot::PlayableStages() {
+    // The road from a fresh save: the story stages in order, up to the first one that has no level or scene yet
+    // (a stage past it could not be reached by winning those before it). Later ones are played by their ids.
     std::vector<int> ids;
     for (StageData* stage : StageDataSystem::GetStoryData()) {
         bool level = Resources::Locate("SceneData/Level/" + std::to_string(stage->levelID), {".level"}).has_value();
         bool scene = Resources::Locate("Scenes/" + stage->scenesStr, {".json"}).has_value();
-        if (level && scene) ids.push_back(stage->id);
+        if (!level || !scene) break;
+        ids.push_back(stage->id);
     }
     return ids;
 }
@@ -273,7 +276,8 @@ bool StageBot::TapStageButton(int stageId, std::string& problem) {
 void StageBot::DragMapTowards(float buttonX) {
     constexpr int kDragFinger = 23;
     constexpr int kSteps = 12;
-    constexpr float kDragPixels = 360;
+    // Short of the swipe that changes chapter at the map's ends, so the map only slides.
+    constexpr float kDragPixels = 70;
     // The finger lands on the map's street where no widget of the page takes the press, as a player's would.
     UIManager* pages = UIManager::Instance();
     Vec2 from(700, 540);
@@ -299,7 +303,7 @@ void StageBot::DragMapTowards(float buttonX) {
     driver_.Touch(kDragFinger, Input::TouchAction::Up, from + Vec2(towards * kDragPixels, 0));
     Frame();
     // The map glides on a little after the finger lifts; its buttons take taps once it has settled.
-    driver_.Wait(1.5);
+    driver_.Wait(0.6);
 }
 
 bool StageBot::WaitForBattle(std::string& problem) {
@@ -522,8 +526,14 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
 
 std::string StageBot::Picture(GameScene* scene) const {
     if (!scene) return "no battle";
-    std::string picture = fmt::format("state {} mode {} kills {} enemies {}", static_cast<int>(scene->PlayingState()),
-                                      static_cast<int>(scene->GetGameMode()), kills_, scene->EnemyCount());
+    // The health the enemies have left belongs to the picture: a long fight with a boss changes it, not the kills.
+    float health = 0;
+    for (const Ref<BaseEnemy>& enemy : scene->GetEnemys()) {
+        if (const BaseEnemy* alive = enemy.TryGet()) health += std::max(0.0f, alive->HP());
+    }
+    std::string picture =
+        fmt::format("state {} mode {} kills {} enemies {} health {}", static_cast<int>(scene->PlayingState()),
+                    static_cast<int>(scene->GetGameMode()), kills_, scene->EnemyCount(), std::round(health));
     if (Player* hero = scene->player.TryGet()) {
         Vec3 at = glm::round(hero->Owner().Position());
         picture += fmt::format(" player at {},{},{}", at.x, at.y, at.z);

@@ -61,7 +61,7 @@ public:
     /// fresh save is the one the game drops the player into.
     StageResult Play(int stageId);
 
-    /// The story stages that have a level to play, in play order.
+    /// The story stages a fresh save plays in turn: in play order, up to the first without a level to play.
     static std::vector<int> PlayableStages();
     /// The last line: the counts of stages won and played, and the faults.
     static Json Summary(const std::vector<StageResult>& results);
