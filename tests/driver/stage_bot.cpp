@@ -20,6 +20,7 @@
 #include "desktop/local_publisher.h"
 #include "driver/driver.h"
 #include "enemies/base_enemy.h"
+#include "enemies/boss_enemy.h"
 #include "enemies/spawn/enemy_spawn_base.h"
 #include "engine/core/enum_info.h"
 #include "engine/core/fault.h"
@@ -55,6 +56,7 @@ constexpr double kTapSeconds = 20;  ///< Of the run, for a page's button to show
 constexpr double kReachSeconds = 60;   ///< Of the run, from the menu (or the start) into a battle.
 constexpr double kSettleSeconds = 60;  ///< Of the run, from the battle's end back to the menu.
 constexpr float kMaxDragPixels = 60;
+constexpr float kBossMetres = 9;         ///< Kept between the player and a boss.
 constexpr float kAimedDegrees = 2.5f;    ///< Close enough to fire without the probe's say.
 constexpr float kCloseMetres = 3;        ///< Nearer than this, it backs off.
 constexpr float kApproachShare = 0.75f;  ///< Of the gun's range, beyond which it walks closer.
@@ -513,12 +515,15 @@ Vec2 StageBot::TurnToward(GameScene& scene, const Vec3& point) {
 
 void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     Player& hero = *scene.player;
-    SceneObject* bone = target.aimBone.TryGet();
+    // A boss is fought as a player would: shots at its head, from out of its reach, backing off as it comes.
+    const bool boss = dynamic_cast<BossEnemy*>(&target) != nullptr;
+    SceneObject* bone = boss && target.headTrans ? target.headTrans.TryGet() : target.aimBone.TryGet();
     Vec2 error = TurnToward(scene, bone ? bone->Position() : target.Owner().Position() + kChestHeight);
     WeaponBase* gun = hero.CurWeapon();
     float range = gun ? gun->shootDistances : 0;
     float distance = glm::length(target.Owner().Position() - hero.Owner().Position());
-    float push = distance > range * kApproachShare ? kWalk : distance < kCloseMetres ? -kWalk : 0;
+    const float close = boss ? kBossMetres : kCloseMetres;
+    float push = distance > range * kApproachShare ? kWalk : distance < close ? -kWalk : 0;
     fingers_.Push(Vec2(0, push));
     bool onTarget = std::abs(error.x) < kAimedDegrees && std::abs(error.y) < kAimedDegrees && distance < range;
     fingers_.Fire(hero.aimState == AimState::Aimed || onTarget, WidgetOn(kBattlePage, kFireButton));
