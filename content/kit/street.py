@@ -311,7 +311,8 @@ def parse_level(text: str) -> LevelDesign:
 
 
 def _wave(words: list) -> dict:
-    wave = {"num": int(words[0]), "kinds": words[1].split(","), "delay": 0.0, "every": 0.0, "break": False}
+    wave = {"num": int(words[0]), "kinds": words[1].split(","), "delay": 0.0, "every": 0.0, "break": False,
+            "level": None}
     rest = words[2:]
     while rest:
         key = rest.pop(0)
@@ -319,6 +320,8 @@ def _wave(words: list) -> dict:
             wave["break"] = True
         elif key in ("delay", "every"):
             wave[key] = float(rest.pop(0))
+        elif key == "level":
+            wave["level"] = int(rest.pop(0))
         else:
             raise ValueError(f"unknown word {key!r} in a wave")
     return wave
@@ -342,6 +345,9 @@ def _wave_point(point: WavePointDesign, start: float) -> dict:
     waves = []
     for wave in point.waves:
         kinds = [{"type": kind, "weight": float(n + 1)} for n, kind in enumerate(wave["kinds"])]
+        if wave["level"] is not None:  # the table's level of what it sends, in place of the stage's
+            for kind in kinds:
+                kind["level"] = wave["level"]
         waves.append({"num": wave["num"], "interval": wave["every"], "waveDelay": wave["delay"],
                       "needBreak": wave["break"], "waveInfos": kinds})
     if point.box is not None:
