@@ -221,6 +221,7 @@ WRECK_X = {"L": 2.2, "R": -2.2, "C": 0.0}  # where compose puts a wreck across t
 BOX_HEIGHT = 3.0
 UNUSED_BOX_DEPTH = -20.0  # a spawn box that nothing enters: the point waits for its task or a link
 STATE_MOVE = 6  # the state keys as the game stores them
+STATES = {"IDLE": 0, "APPEAR": 1, "MOVE": STATE_MOVE, "WAIT": 9}
 JUMP_AREA = 7
 JUMP_REACH = 3.0  # metres from the middle of a jump link to either end
 LINK_ALL_SPAWN, LINK_ALL_DIE, LINK_SPAWN = 2, 3, 1
@@ -242,6 +243,9 @@ class WavePointDesign:
     box: float | None = None
     then: tuple | None = None  # (link condition, name, seconds)
     waves: list = field(default_factory=list)
+    state: int = 6  # the first state of what it sends (a StateKey)
+    action: int = 0  # that state's variant (a boss's set-up)
+    centre: bool = False  # one place in the middle of the road instead of four across it
 
 
 @dataclass
@@ -304,6 +308,12 @@ def parse_level(text: str) -> LevelDesign:
                     point.box = float(words.pop(0))
                 elif key == "at":
                     point.at = float(words.pop(0))
+                elif key == "state":
+                    point.state = STATES[words.pop(0)]
+                elif key == "action":
+                    point.action = int(words.pop(0))
+                elif key == "centre":
+                    point.centre = True
                 elif key in ("then", "cleared"):
                     condition = LINK_ALL_SPAWN if key == "then" else LINK_ALL_DIE
                     point.then = (condition, words.pop(0), float(words.pop(0)))
@@ -365,7 +375,8 @@ def _opening_path(design: LevelDesign) -> dict:
 
 
 def _wave(words: list) -> dict:
-    wave = {"num": int(words[0]), "kinds": words[1].split(","), "delay": 0.0, "every": 0.0, "break": False}
+    wave = {"num": int(words[0]), "kinds": words[1].split(","), "delay": 0.0, "every": 0.0, "break": False,
+            "level": None}
     rest = words[2:]
     while rest:
         key = rest.pop(0)
@@ -373,6 +384,8 @@ def _wave(words: list) -> dict:
             wave["break"] = True
         elif key in ("delay", "every"):
             wave[key] = float(rest.pop(0))
+        elif key == "level":
+            wave["level"] = int(rest.pop(0))
         else:
             raise ValueError(f"unknown word {key!r} in a wave")
     return wave
@@ -395,11 +408,15 @@ def _box(position, size) -> dict:
 def _wave_point(point: WavePointDesign, start: float) -> dict:
     # Places face the player: down the road from ahead, up it from behind.
     yaw = 180.0 if point.at > start else 0.0
+    spots = (0.0,) if point.centre else PLACES_X
     places = [{"info": _trans((x, 0.0, point.at + (1.5 if n % 2 else 0.0)), (0.0, yaw, 0.0)),
-               "pointState": STATE_MOVE, "pointActionID": 0} for n, x in enumerate(PLACES_X)]
+               "pointState": point.state, "pointActionID": point.action} for n, x in enumerate(spots)]
     waves = []
     for wave in point.waves:
         kinds = [{"type": kind, "weight": float(n + 1)} for n, kind in enumerate(wave["kinds"])]
+        if wave["level"] is not None:  # the table's level of what it sends, in place of the stage's
+            for kind in kinds:
+                kind["level"] = wave["level"]
         waves.append({"num": wave["num"], "interval": wave["every"], "waveDelay": wave["delay"],
                       "needBreak": wave["break"], "waveInfos": kinds})
     if point.box is not None:

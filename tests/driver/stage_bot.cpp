@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/game_page.h"
+#include "app/ui_manager.h"
 #include "battle/base_camera_script.h"
 #include "battle/game_scene.h"
 #include "battle/player.h"
@@ -20,6 +21,7 @@
 #include "desktop/local_publisher.h"
 #include "driver/driver.h"
 #include "enemies/base_enemy.h"
+#include "enemies/boss_enemy.h"
 #include "enemies/spawn/enemy_spawn_base.h"
 #include "engine/core/enum_info.h"
 #include "engine/core/fault.h"
@@ -29,6 +31,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/placement.h"
 #include "menu/map/stage_child.h"
 #include "menu/map/stage_info.h"
@@ -58,6 +61,7 @@ constexpr double kTapSeconds = 20;  ///< Of the run, for a page's button to show
 constexpr double kReachSeconds = 60;   ///< Of the run, from the menu (or the start) into a battle.
 constexpr double kSettleSeconds = 60;  ///< Of the run, from the battle's end back to the menu.
 constexpr float kMaxDragPixels = 60;
+constexpr float kBossMetres = 9;         ///< Kept between the player and a boss.
 constexpr float kAimedDegrees = 2.5f;    ///< Close enough to fire without the probe's say.
 constexpr float kCloseMetres = 3;        ///< Nearer than this, it backs off.
 constexpr float kApproachShare = 0.75f;  ///< Of the gun's range, beyond which it walks closer.
@@ -100,11 +104,14 @@ StageBot::StageBot(Driver& driver, Options options)
     : driver_(driver), options_(options), fingers_(driver), stall_(options.stallSeconds) {}
 
 std::vector<int> StageBot::PlayableStages() {
+    // The road from a fresh save: the story stages in order, up to the first one that has no level or scene yet
+    // (a stage past it could not be reached by winning those before it). Later ones are played by their ids.
     std::vector<int> ids;
     for (StageData* stage : StageDataSystem::GetStoryData()) {
         bool level = Resources::Locate("SceneData/Level/" + std::to_string(stage->levelID), {".level"}).has_value();
         bool scene = Resources::Locate("Scenes/" + stage->scenesStr, {".json"}).has_value();
-        if (level && scene) ids.push_back(stage->id);
+        if (!level || !scene) break;
+        ids.push_back(stage->id);
     }
     return ids;
 }
@@ -254,6 +261,15 @@ bool StageBot::TapStageButton(int stageId, std::string& problem) {
             if (button->stageData && button->stageData->id == stageId)
                 tapped = tapped || driver_.Tap(button->Owner(), &error);
         }
+        // A stage further along the chapter's street is off the screen, or under the stage panel: the map is
+        // dragged to bring it into the open.
+        for (const std::string hidden : {"off the screen, at ", "cannot be pressed at "}) {
+            const size_t at = error.find(hidden);
+            if (tapped || at == std::string::npos) continue;
+            DragMapTowards(std::stof(error.substr(at + hidden.size())));
+            error.clear();
+            break;
+        }
         // Another chapter is on the map: the chapter bar's point of the stage's own chapter goes there.
         if (!tapped) {
             if (SceneObject* point = WidgetOn(kMapPage, chapterPoint)) driver_.Tap(*point, &error);
@@ -262,6 +278,39 @@ bool StageBot::TapStageButton(int stageId, std::string& problem) {
     }
     problem = "cannot tap the map's button of stage " + std::to_string(stageId) + ": " + error;
     return false;
+}
+
+void StageBot::DragMapTowards(float buttonX) {
+    constexpr int kDragFinger = 23;
+    constexpr int kSteps = 12;
+    // Short of the swipe that changes chapter at the map's ends, so the map only slides.
+    constexpr float kDragPixels = 70;
+    // The finger lands on the map's street where no widget of the page takes the press, as a player's would.
+    UIManager* pages = UIManager::Instance();
+    Vec2 from(700, 540);
+    for (float y = 660; y > 200; y -= 30) {
+        bool found = false;
+        for (float x = 760; x > 400; x -= 40) {
+            if (pages && !pages->UIEventSystem().IsOverPage(Vec2(x, y))) {
+                from = Vec2(x, y);
+                found = true;
+                break;
+            }
+        }
+        if (found) break;
+    }
+    constexpr float kOpenRight = 600;  ///< Pixels: the stage panel covers the map right of this.
+    const float towards = buttonX > kOpenRight ? -1.0f : 1.0f;
+    driver_.Touch(kDragFinger, Input::TouchAction::Down, from);
+    Frame();
+    for (int i = 1; i <= kSteps; ++i) {
+        driver_.Touch(kDragFinger, Input::TouchAction::Move, from + Vec2(towards * kDragPixels * i / kSteps, 0));
+        Frame();
+    }
+    driver_.Touch(kDragFinger, Input::TouchAction::Up, from + Vec2(towards * kDragPixels, 0));
+    Frame();
+    // The map glides on a little after the finger lifts; its buttons take taps once it has settled.
+    driver_.Wait(0.6);
 }
 
 bool StageBot::WaitForBattle(std::string& problem) {
@@ -480,8 +529,10 @@ Vec2 StageBot::TurnToward(GameScene& scene, const Vec3& point) {
 void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     Player& hero = *scene.player;
     // What a player sees of an enemy behind a low wall: its chest if it shows, else its head over the top; if
-    // neither shows, it walks on to see round the wall.
-    SceneObject* bone = target.aimBone.TryGet();
+    // neither shows, it walks on to see round the wall. A boss is fought as a player would: shots at its head, from
+    // out of its reach, backing off as it comes.
+    const bool boss = dynamic_cast<BossEnemy*>(&target) != nullptr;
+    SceneObject* bone = boss && target.headTrans ? target.headTrans.TryGet() : target.aimBone.TryGet();
     Vec3 aim = bone ? bone->Position() : target.Owner().Position() + kChestHeight;
     bool hidden = false;
     if (BaseCameraScript* rig = scene.mainCamera.TryGet(); rig && Behind(rig->Anchor(), aim)) {
@@ -496,9 +547,10 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     WeaponBase* gun = hero.CurWeapon();
     float range = gun ? gun->shootDistances : 0;
     float distance = glm::length(target.Owner().Position() - hero.Owner().Position());
-    float push = distance > range * kApproachShare || (hidden && distance > kCloseMetres * 2) ? kWalk
-                 : distance < kCloseMetres                                                    ? -kWalk
-                                                                                              : 0;
+    const float close = boss ? kBossMetres : kCloseMetres;
+    float push = distance > range * kApproachShare || (hidden && distance > close * 2) ? kWalk
+                 : distance < close                                              ? -kWalk
+                                                                                 : 0;
     fingers_.Push(Vec2(0, push));
     bool onTarget = std::abs(error.x) < kAimedDegrees && std::abs(error.y) < kAimedDegrees && distance < range;
     fingers_.Fire(hero.aimState == AimState::Aimed || onTarget, WidgetOn(kBattlePage, kFireButton));
@@ -569,6 +621,8 @@ void StageBot::Snipe(GameScene& scene) {
     const bool press = aimed && now - lastScopeTap_ > kScopeTapSeconds;
     if (press) lastScopeTap_ = now;
     fingers_.Fire(press, WidgetOn(kBattlePage, kScopeFireButton));
+}
+
 bool StageBot::Behind(const Vec3& eye, const Vec3& point) {
     constexpr uint32_t kWalls = 1u << 28;
     RaycastHit hit;
@@ -577,8 +631,14 @@ bool StageBot::Behind(const Vec3& eye, const Vec3& point) {
 
 std::string StageBot::Picture(GameScene* scene) const {
     if (!scene) return "no battle";
-    std::string picture = fmt::format("state {} mode {} kills {} enemies {}", static_cast<int>(scene->PlayingState()),
-                                      static_cast<int>(scene->GetGameMode()), kills_, scene->EnemyCount());
+    // The health the enemies have left belongs to the picture: a long fight with a boss changes it, not the kills.
+    float health = 0;
+    for (const Ref<BaseEnemy>& enemy : scene->GetEnemys()) {
+        if (const BaseEnemy* alive = enemy.TryGet()) health += std::max(0.0f, alive->HP());
+    }
+    std::string picture =
+        fmt::format("state {} mode {} kills {} enemies {} health {}", static_cast<int>(scene->PlayingState()),
+                    static_cast<int>(scene->GetGameMode()), kills_, scene->EnemyCount(), std::round(health));
     if (Player* hero = scene->player.TryGet()) {
         Vec3 at = glm::round(hero->Owner().Position());
         picture += fmt::format(" player at {},{},{}", at.x, at.y, at.z);

@@ -61,7 +61,7 @@ public:
     /// fresh save is the one the game drops the player into.
     StageResult Play(int stageId);
 
-    /// The story stages that have a level to play, in play order.
+    /// The story stages a fresh save plays in turn: in play order, up to the first without a level to play.
     static std::vector<int> PlayableStages();
     /// The last line: the counts of stages won and played, and the faults.
     static Json Summary(const std::vector<StageResult>& results);
@@ -71,6 +71,9 @@ private:
     /// Whether the player carries a gun of the kind the stage table asks for, if it asks for one.
     bool CarriesWantedGun(int stageId, std::string& problem) const;
     bool TapStageButton(int stageId, std::string& problem);
+    /// Drags the chapter map sideways by a finger on its street, towards a button that lies off the screen at
+    /// `buttonX` pixels.
+    void DragMapTowards(float buttonX);
     /// Whether the map's stage panel is open on that stage.
     bool StageInfoShows(int stageId) const;
     bool WaitForBattle(std::string& problem);
