@@ -417,8 +417,11 @@ void SceneNPC::Dead() {
     if (Animator* graph = animator.TryGet()) graph->SetTrigger("OnDead");
     SetState(DEAD_STATE, true);
     StopNav();
-    // The unmanned gun only runs out; no task escorts it.
-    if (isNoMan) return;
+    // The unmanned gun only runs out and folds away; no task escorts it.
+    if (isNoMan) {
+        Owner().SetActive(false);
+        return;
+    }
     if (GlobalMessage* bus = Bus()) bus->SendGlobalMessage(GameMessageType::NpcDie);
 }
 
