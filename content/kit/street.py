@@ -224,7 +224,14 @@ JUMP_AREA = 7
 JUMP_REACH = 3.0  # metres from the middle of a jump link to either end
 LINK_ALL_SPAWN, LINK_ALL_DIE, LINK_SPAWN = 2, 3, 1
 TASK_KILL_TARGET = 3
+TASK_ARRIVE_AREA = 1
+TASK_OPEN_LOCK = 14
+LOCK_KINDS = {"none": 0, "wires": 1, "key": 2}  # the lock task's puzzles
+NPC_TYPES = {"man": "NPC_MAN", "woman": "NPC_WOMAN", "girl": "NPC_GIRL"}
+NPC_WALK = "NORMAL_MOVE"
+PLOT_TRIGGER, PLOT_DIALOGUE = "TRIGGER", "DIALOGUE"
 LESSONS = {"move": "TeachTrigger_Move", "shoot": "TeachTrigger_Shoot"}  # templates under Prefabs/ProcessObject
+AREA_PREFAB, LOCK_PREFAB = "Area", "Lock_Door"  # the task objects under Prefabs/ProcessObject
 
 
 @dataclass
@@ -249,6 +256,10 @@ class LevelDesign:
     jumps: list = field(default_factory=list)
     points: list = field(default_factory=list)
     lessons: list = field(default_factory=list)  # (kind, metres along)
+    task_at: float = 0.0  # where an escort's goal or a lock stands, metres along
+    lock: tuple = ("none", 1)  # a lock task's puzzle and its pins
+    npcs: list = field(default_factory=list)  # (id, look, metres along, gun)
+    dialogues: list = field(default_factory=list)  # (tag, metres along, seconds a line)
 
 
 def parse_level(text: str) -> LevelDesign:
@@ -269,7 +280,20 @@ def parse_level(text: str) -> LevelDesign:
         elif word == "gun":
             design.gun = rest[0]
         elif word == "task":
+            # task kill KEY | task escort KEY at Z | task lock PUZZLE PINS KEY at Z
+            if rest[0] == "lock":
+                design.lock = (rest[1], int(rest[2]))
+                rest = [rest[0]] + rest[3:]
             design.task = (rest[0], rest[1])
+            if len(rest) > 3 and rest[2] == "at":
+                design.task_at = float(rest[3])
+        elif word == "npc":
+            # npc ID LOOK at Z [gun NAME]: a survivor the escort takes along
+            gun = rest[rest.index("gun") + 1] if "gun" in rest else "Gun_AK47"
+            design.npcs.append((int(rest[0]), NPC_TYPES[rest[1]], float(rest[3]), gun))
+        elif word == "dialogue":
+            # dialogue TAG at Z every SECONDS: the lines of that tag once the player walks in at Z
+            design.dialogues.append((int(rest[0]), float(rest[2]), float(rest[4])))
         elif word == "cover":
             design.cover = [_spot(token) for token in rest]
         elif word == "jump":
@@ -376,11 +400,7 @@ def level_record(design: LevelDesign, theme: kit.Theme) -> dict:
                         "delayToChangePlayerPos": 0.0}]}
     if design.gun:
         spawn["forceWeapon1"] = design.gun
-    kind, describe = design.task
-    if kind != "kill":
-        raise ValueError(f"unknown task {kind!r}")
-    task = {"Type": TASK_KILL_TARGET, "Describe": describe, "MonterControllers": [p.name for p in design.points],
-            "ControlKey": [p.by_task for p in design.points]}
+    task, task_objects = _main_task(design)
     links = [{"rootTrans": _trans((WRECK_X[side], 0.0, z)),
               "startPos": _trans((0.0, 0.0, -JUMP_REACH)), "endPos": _trans((0.0, 0.0, JUMP_REACH)),
               "area": JUMP_AREA, "biDirectional": True} for z, side in design.jumps]
@@ -390,13 +410,55 @@ def level_record(design: LevelDesign, theme: kit.Theme) -> dict:
                         "rotation": [0.0, 0.0, 0.0], "localScale": [1.0, 1.0, 1.0], "visible": True,
                         "isStatic": True}],
         "waveSpawns": [_wave_point(p, design.start) for p in design.points],
-        "process": {"DelayTime": design.close, "isCanRelive": True, "MainTask": task},
-        "processPrefabs": [{"nameInScene": f"Teach_{kind}", "prefabName": LESSONS[kind], "localPos": [0.0, 0.0, z],
-                            "rotation": [0.0, 0.0, 0.0], "localScale": [ROAD_ACROSS, 1.0, 1.0], "visible": True}
-                           for kind, z in design.lessons],
+        "process": {"DelayTime": design.close, "isCanRelive": True, "MainTask": task,
+                    "Npcs": [_npc(npc) for npc in design.npcs],
+                    "Plots": [_dialogue(*line) for line in design.dialogues]},
+        "processPrefabs": [_process_object(f"Teach_{kind}", LESSONS[kind], z, ROAD_ACROSS)
+                           for kind, z in design.lessons] + task_objects,
         "offmeshlinkInfo": links,
         "hidePointInfo": [{"position": [COVER_X[side], 0.0, z], "rot": [0.0, 0.0, 0.0]} for z, side in design.cover],
     }
+
+
+def _process_object(name: str, prefab: str, z: float, across: float = 1.0) -> dict:
+    return {"nameInScene": name, "prefabName": prefab, "localPos": [0.0, 0.0, z], "rotation": [0.0, 0.0, 0.0],
+            "localScale": [across, 1.0, 1.0], "visible": True}
+
+
+def _main_task(design: LevelDesign) -> tuple:
+    """The main task's record and the process objects it watches."""
+    kind, describe = design.task
+    if kind == "kill":
+        return ({"Type": TASK_KILL_TARGET, "Describe": describe, "MonterControllers": [p.name for p in design.points],
+                 "ControlKey": [p.by_task for p in design.points]}, [])
+    if kind == "escort":
+        if not design.npcs:
+            raise ValueError("an escort needs a survivor (an npc line)")
+        # Each survivor follows the player and must reach the area itself; enemies go for it.
+        controls = [{"ID": npc[0], "IsActivateNpc": True, "IsNpcFollow": True, "IsNpcConvoy": True,
+                     "IsNpcAttackTarget": True, "MoveAction": NPC_WALK} for npc in design.npcs]
+        return ({"Type": TASK_ARRIVE_AREA, "Describe": describe, "TargetArea": "Exit", "NpcControlDatas": controls},
+                [_process_object("Exit", AREA_PREFAB, design.task_at, ROAD_ACROSS)])
+    if kind == "lock":
+        puzzle, pins = design.lock
+        if puzzle not in LOCK_KINDS:
+            raise ValueError(f"unknown lock {puzzle!r}")
+        return ({"Type": TASK_OPEN_LOCK, "Describe": describe, "TargetArea": "Lock", "LockType": LOCK_KINDS[puzzle],
+                 "LockLength": pins}, [_process_object("Lock", LOCK_PREFAB, design.task_at)])
+    raise ValueError(f"unknown task {kind!r}")
+
+
+def _npc(npc: tuple) -> dict:
+    ident, look, z, gun = npc
+    return {"ID": ident, "Type": look, "Gun": gun, "BirthPosition": [0.0, 0.0, z],
+            "DefaultAciton": NPC_WALK}
+
+
+def _dialogue(tag: int, z: float, seconds: float) -> dict:
+    # A box across the road that starts the lines once; it asks for nothing more of the task.
+    return {"PlotPosition": [0.0, 0.0, z], "TriggerCenter": [0.0, BOX_HEIGHT / 2, 0.0],
+            "TriggerSize": [ROAD_ACROSS, BOX_HEIGHT, 2.0], "Position": PLOT_TRIGGER, "Type": PLOT_DIALOGUE,
+            "DialogueTag": tag, "DialogueTime": seconds, "Duration": seconds * 4, "InfluenceMission": False}
 
 
 def write_level_record(path, design_text: str) -> None:
