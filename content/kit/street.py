@@ -226,6 +226,8 @@ LINK_ALL_SPAWN, LINK_ALL_DIE, LINK_SPAWN = 2, 3, 1
 TASK_KILL_TARGET = 3
 TASK_ARRIVE_AREA = 1
 TASK_OPEN_LOCK = 14
+TASK_SEARCH_OBJECT = 5
+CRATE_PREFAB = "Crate"
 LOCK_KINDS = {"none": 0, "wires": 1, "key": 2}  # the lock task's puzzles
 NPC_TYPES = {"man": "NPC_MAN", "woman": "NPC_WOMAN", "girl": "NPC_GIRL"}
 NPC_WALK = "NORMAL_MOVE"
@@ -260,6 +262,7 @@ class LevelDesign:
     lock: tuple = ("none", 1)  # a lock task's puzzle and its pins
     npcs: list = field(default_factory=list)  # (id, look, metres along, gun)
     dialogues: list = field(default_factory=list)  # (tag, metres along, seconds a line)
+    search: tuple = (0.0, [], [])  # a search's seconds a crate, and where its crates and decoys stand
 
 
 def parse_level(text: str) -> LevelDesign:
@@ -284,6 +287,15 @@ def parse_level(text: str) -> LevelDesign:
             if rest[0] == "lock":
                 design.lock = (rest[1], int(rest[2]))
                 rest = [rest[0]] + rest[3:]
+            elif rest[0] == "search":
+                # task search KEY time SECONDS at SPOT... [decoys SPOT...]
+                words = rest[2:]
+                seconds = float(words[1])
+                spots = words[3:]
+                decoys = spots[spots.index("decoys") + 1:] if "decoys" in spots else []
+                crates = spots[:spots.index("decoys")] if "decoys" in spots else spots
+                design.search = (seconds, [_spot(t) for t in crates], [_spot(t) for t in decoys])
+                rest = rest[:2]
             design.task = (rest[0], rest[1])
             if len(rest) > 3 and rest[2] == "at":
                 design.task_at = float(rest[3])
@@ -445,7 +457,23 @@ def _main_task(design: LevelDesign) -> tuple:
             raise ValueError(f"unknown lock {puzzle!r}")
         return ({"Type": TASK_OPEN_LOCK, "Describe": describe, "TargetArea": "Lock", "LockType": LOCK_KINDS[puzzle],
                  "LockLength": pins}, [_process_object("Lock", LOCK_PREFAB, design.task_at)])
+    if kind == "search":
+        seconds, crates, decoys = design.search
+        if not crates or seconds <= 0:
+            raise ValueError("a search needs crates and a time to search each")
+        objects = [_crate(f"Crate{n}", spot) for n, spot in enumerate(crates)]
+        objects += [_crate(f"Decoy{n}", spot) for n, spot in enumerate(decoys)]
+        return ({"Type": TASK_SEARCH_OBJECT, "Describe": describe, "ActionTime": seconds,
+                 "TargetObjects": [f"Crate{n}" for n in range(len(crates))],
+                 "ConfuseObjects": [f"Decoy{n}" for n in range(len(decoys))]}, objects)
     raise ValueError(f"unknown task {kind!r}")
+
+
+def _crate(name: str, spot: tuple) -> dict:
+    z, side = spot
+    record = _process_object(name, CRATE_PREFAB, z)
+    record["localPos"][0] = COVER_X[side]
+    return record
 
 
 def _npc(npc: tuple) -> dict:

@@ -51,8 +51,11 @@ constexpr const char* kBattlePage = "FightingPage";
 constexpr const char* kCommandButton = "CommandButton";
 constexpr const char* kKeyLockPage = "KeyLockPop";
 constexpr const char* kColorLockPage = "DoorColorLockPop";
-constexpr int kPuzzleFinger = 23;  ///< A finger of its own, apart from the battle's.
-constexpr float kWireSteps = 12;   ///< Frames a wire's end takes from socket to socket.
+constexpr int kPuzzleFinger = 23;                         ///< A finger of its own, apart from the battle's.
+constexpr float kWireSteps = 12;                          ///< Frames a wire's end takes from socket to socket.
+constexpr float kMapDragPixels = 160;                     ///< How far one drag moves the chapter map along.
+constexpr const char* kStagePanelPart = "MapPage/Info/";  ///< What covers a stage button near the right edge.
+constexpr int kMapDragFrames = 8;
 constexpr const char* kFireButton = "FireButton";
 constexpr const char* kRelivePage = "RelivePage";
 constexpr const char* kSettlePage = "SettlePage";
@@ -257,10 +260,16 @@ bool StageBot::TapStageButton(int stageId, std::string& problem) {
     while (Time::RealNow() < until) {
         // As a player would, it taps again while the panel shows another stage (the map may still be moving).
         if (StageInfoShows(stageId)) return true;
-        bool tapped = false;
+        bool tapped = false, underPanel = false;
         for (StageChild* button : driver_.GetWorld().FindComponents<StageChild>()) {
-            if (button->stageData && button->stageData->id == stageId)
-                tapped = tapped || driver_.Tap(button->Owner(), &error);
+            if (!button->stageData || button->stageData->id != stageId || tapped) continue;
+            tapped = driver_.Tap(button->Owner(), &error);
+            underPanel = !tapped && error.find(kStagePanelPart) != std::string::npos;
+        }
+        // A button under the stage panel is brought out by dragging the map along, as a player would.
+        if (underPanel) {
+            DragMap(-kMapDragPixels);
+            continue;
         }
         // Another chapter is on the map: the chapter bar's point of the stage's own chapter goes there.
         if (!tapped) {
@@ -270,6 +279,23 @@ bool StageBot::TapStageButton(int stageId, std::string& problem) {
     }
     problem = "cannot tap the map's button of stage " + std::to_string(stageId) + ": " + error;
     return false;
+}
+
+void StageBot::DragMap(float pixels) {
+    // A drag that starts on a widget is the widget's; the map moves under a finger that lands beside them.
+    std::optional<Vec2> free = fingers_.FreePoint(false);
+    if (!free) return;
+    Vec2 at = *free;
+    driver_.Touch(kPuzzleFinger, Input::TouchAction::Down, at);
+    Frame();
+    for (int step = 0; step < kMapDragFrames; ++step) {
+        at.x += pixels / kMapDragFrames;
+        driver_.Touch(kPuzzleFinger, Input::TouchAction::Move, at);
+        Frame();
+    }
+    driver_.Touch(kPuzzleFinger, Input::TouchAction::Up, at);
+    // Let the map's drift settle before the next tap.
+    for (int step = 0; step < kMapDragFrames * 3; ++step) Frame();
 }
 
 bool StageBot::WaitForBattle(std::string& problem) {

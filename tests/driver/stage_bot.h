@@ -71,6 +71,8 @@ private:
     /// Whether the player carries a gun of the kind the stage table asks for, if it asks for one.
     bool CarriesWantedGun(int stageId, std::string& problem) const;
     bool TapStageButton(int stageId, std::string& problem);
+    /// Drags the chapter map sideways by `pixels` with a finger of its own.
+    void DragMap(float pixels);
     /// Whether the map's stage panel is open on that stage.
     bool StageInfoShows(int stageId) const;
     bool WaitForBattle(std::string& problem);
