@@ -232,7 +232,16 @@ TRUCK_BED_HEIGHT = 1.2  # metres: the open truck's bed (Prefabs/ProcessObject/Tr
 TRUCK_BED_AHEAD = 1.9  # metres from the bed to the truck's middle, where its route starts
 PLOT_DURING_TASK = 0
 PLOT_CARRIER_CONTROL = 9
+TASK_ARRIVE_AREA = 1
+TASK_OPEN_LOCK = 14
+TASK_SEARCH_OBJECT = 5
+CRATE_PREFAB = "Crate"
+LOCK_KINDS = {"none": 0, "wires": 1, "key": 2}  # the lock task's puzzles
+NPC_TYPES = {"man": "NPC_MAN", "woman": "NPC_WOMAN", "girl": "NPC_GIRL"}
+NPC_WALK = "NORMAL_MOVE"
+PLOT_TRIGGER, PLOT_DIALOGUE = "TRIGGER", "DIALOGUE"
 LESSONS = {"move": "TeachTrigger_Move", "shoot": "TeachTrigger_Shoot"}  # templates under Prefabs/ProcessObject
+AREA_PREFAB, LOCK_PREFAB = "Area", "Lock_Door"  # the task objects under Prefabs/ProcessObject
 
 
 @dataclass
@@ -262,6 +271,11 @@ class LevelDesign:
     lessons: list = field(default_factory=list)  # (kind, metres along)
     station: dict | None = None  # where the opening path ends: a sniper post, a mounted cannon or a truck ride
     carrier: list = field(default_factory=list)  # (start or stop, seconds into the task)
+    task_at: float = 0.0  # where an escort's goal or a lock stands, metres along
+    lock: tuple = ("none", 1)  # a lock task's puzzle and its pins
+    npcs: list = field(default_factory=list)  # (id, look, metres along, gun)
+    dialogues: list = field(default_factory=list)  # (tag, metres along, seconds a line)
+    search: tuple = (0.0, [], [])  # a search's seconds a crate, and where its crates and decoys stand
 
 
 def parse_level(text: str) -> LevelDesign:
@@ -282,7 +296,29 @@ def parse_level(text: str) -> LevelDesign:
         elif word == "gun":
             design.gun = rest[0]
         elif word == "task":
+            # task kill KEY | task escort KEY at Z | task lock PUZZLE PINS KEY at Z
+            if rest[0] == "lock":
+                design.lock = (rest[1], int(rest[2]))
+                rest = [rest[0]] + rest[3:]
+            elif rest[0] == "search":
+                # task search KEY time SECONDS at SPOT... [decoys SPOT...]
+                words = rest[2:]
+                seconds = float(words[1])
+                spots = words[3:]
+                decoys = spots[spots.index("decoys") + 1:] if "decoys" in spots else []
+                crates = spots[:spots.index("decoys")] if "decoys" in spots else spots
+                design.search = (seconds, [_spot(t) for t in crates], [_spot(t) for t in decoys])
+                rest = rest[:2]
             design.task = (rest[0], rest[1])
+            if len(rest) > 3 and rest[2] == "at":
+                design.task_at = float(rest[3])
+        elif word == "npc":
+            # npc ID LOOK at Z [gun NAME]: a survivor the escort takes along
+            gun = rest[rest.index("gun") + 1] if "gun" in rest else "Gun_AK47"
+            design.npcs.append((int(rest[0]), NPC_TYPES[rest[1]], float(rest[3]), gun))
+        elif word == "dialogue":
+            # dialogue TAG at Z every SECONDS: the lines of that tag once the player walks in at Z
+            design.dialogues.append((int(rest[0]), float(rest[2]), float(rest[4])))
         elif word == "cover":
             design.cover = [_spot(token) for token in rest]
         elif word == "jump":
@@ -460,11 +496,7 @@ def level_record(design: LevelDesign, theme: kit.Theme) -> dict:
              "paths": [_opening_path(design)]}
     if design.gun:
         spawn["forceWeapon1"] = design.gun
-    kind, describe = design.task
-    if kind != "kill":
-        raise ValueError(f"unknown task {kind!r}")
-    task = {"Type": TASK_KILL_TARGET, "Describe": describe, "MonterControllers": [p.name for p in design.points],
-            "ControlKey": [p.by_task for p in design.points]}
+    task, task_objects = _main_task(design)
     links = [{"rootTrans": _trans((WRECK_X[side], 0.0, z)),
               "startPos": _trans((0.0, 0.0, -JUMP_REACH)), "endPos": _trans((0.0, 0.0, JUMP_REACH)),
               "area": JUMP_AREA, "biDirectional": True} for z, side in design.jumps]
@@ -479,15 +511,73 @@ def level_record(design: LevelDesign, theme: kit.Theme) -> dict:
                         "isStatic": True}] + walls,
         "waveSpawns": [_wave_point(p, design.start) for p in design.points],
         "process": {"DelayTime": design.close, "isCanRelive": True, "MainTask": task,
+                    "Npcs": [_npc(npc) for npc in design.npcs],
                     "Plots": [{"Type": PLOT_CARRIER_CONTROL, "Position": PLOT_DURING_TASK, "Delay": delay,
-                               "isStartCarrier": start} for start, delay in design.carrier]},
-        "processPrefabs": [{"nameInScene": f"Teach_{kind}", "prefabName": LESSONS[kind], "localPos": [0.0, 0.0, z],
-                            "rotation": [0.0, 0.0, 0.0], "localScale": [ROAD_ACROSS, 1.0, 1.0], "visible": True}
-                           for kind, z in design.lessons],
+                               "isStartCarrier": start} for start, delay in design.carrier]
+                    + [_dialogue(*line) for line in design.dialogues]},
+        "processPrefabs": [_process_object(f"Teach_{kind}", LESSONS[kind], z, ROAD_ACROSS)
+                           for kind, z in design.lessons] + task_objects,
         "offmeshlinkInfo": links,
         "hidePointInfo": [{"position": [COVER_X[side], 0.0, z], "rot": [0.0, 90.0 + 90.0 * _facing(z, design.start), 0.0]}
                           for z, side in design.cover],
     }
+
+
+def _process_object(name: str, prefab: str, z: float, across: float = 1.0) -> dict:
+    return {"nameInScene": name, "prefabName": prefab, "localPos": [0.0, 0.0, z], "rotation": [0.0, 0.0, 0.0],
+            "localScale": [across, 1.0, 1.0], "visible": True}
+
+
+def _main_task(design: LevelDesign) -> tuple:
+    """The main task's record and the process objects it watches."""
+    kind, describe = design.task
+    if kind == "kill":
+        return ({"Type": TASK_KILL_TARGET, "Describe": describe, "MonterControllers": [p.name for p in design.points],
+                 "ControlKey": [p.by_task for p in design.points]}, [])
+    if kind == "escort":
+        if not design.npcs:
+            raise ValueError("an escort needs a survivor (an npc line)")
+        # Each survivor follows the player and must reach the area itself; enemies go for it.
+        controls = [{"ID": npc[0], "IsActivateNpc": True, "IsNpcFollow": True, "IsNpcConvoy": True,
+                     "IsNpcAttackTarget": True, "MoveAction": NPC_WALK} for npc in design.npcs]
+        return ({"Type": TASK_ARRIVE_AREA, "Describe": describe, "TargetArea": "Exit", "NpcControlDatas": controls},
+                [_process_object("Exit", AREA_PREFAB, design.task_at, ROAD_ACROSS)])
+    if kind == "lock":
+        puzzle, pins = design.lock
+        if puzzle not in LOCK_KINDS:
+            raise ValueError(f"unknown lock {puzzle!r}")
+        return ({"Type": TASK_OPEN_LOCK, "Describe": describe, "TargetArea": "Lock", "LockType": LOCK_KINDS[puzzle],
+                 "LockLength": pins}, [_process_object("Lock", LOCK_PREFAB, design.task_at)])
+    if kind == "search":
+        seconds, crates, decoys = design.search
+        if not crates or seconds <= 0:
+            raise ValueError("a search needs crates and a time to search each")
+        objects = [_crate(f"Crate{n}", spot) for n, spot in enumerate(crates)]
+        objects += [_crate(f"Decoy{n}", spot) for n, spot in enumerate(decoys)]
+        return ({"Type": TASK_SEARCH_OBJECT, "Describe": describe, "ActionTime": seconds,
+                 "TargetObjects": [f"Crate{n}" for n in range(len(crates))],
+                 "ConfuseObjects": [f"Decoy{n}" for n in range(len(decoys))]}, objects)
+    raise ValueError(f"unknown task {kind!r}")
+
+
+def _crate(name: str, spot: tuple) -> dict:
+    z, side = spot
+    record = _process_object(name, CRATE_PREFAB, z)
+    record["localPos"][0] = COVER_X[side]
+    return record
+
+
+def _npc(npc: tuple) -> dict:
+    ident, look, z, gun = npc
+    return {"ID": ident, "Type": look, "Gun": gun, "BirthPosition": [0.0, 0.0, z],
+            "DefaultAciton": NPC_WALK}
+
+
+def _dialogue(tag: int, z: float, seconds: float) -> dict:
+    # A box across the road that starts the lines once; it asks for nothing more of the task.
+    return {"PlotPosition": [0.0, 0.0, z], "TriggerCenter": [0.0, BOX_HEIGHT / 2, 0.0],
+            "TriggerSize": [ROAD_ACROSS, BOX_HEIGHT, 2.0], "Position": PLOT_TRIGGER, "Type": PLOT_DIALOGUE,
+            "DialogueTag": tag, "DialogueTime": seconds, "Duration": seconds * 4, "InfluenceMission": False}
 
 
 def write_level_record(path, design_text: str) -> None:

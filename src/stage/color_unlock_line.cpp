@@ -33,9 +33,21 @@ Vec2 ColorUnlockLine::LocalOf(const SceneObject& socket) const {
 }
 
 void ColorUnlockLine::Refresh() {
+    looseEnd_ = -1;
     UiLine* drawn = Line();
     if (!drawn || !headFlag || !tailFlag) return;
     drawn->points = {LocalOf(headFlag->Owner()), LocalOf(tailFlag->Owner())};
+}
+
+void ColorUnlockLine::OnAfterFrame() {
+    UiLine* drawn = Line();
+    if (!drawn || !headFlag || !tailFlag) return;
+    if (looseEnd_ < 0 || drawn->points.size() < 2) {
+        Refresh();
+        return;
+    }
+    const int fixed = 1 - looseEnd_;
+    drawn->points.at(fixed) = LocalOf(fixed == 0 ? headFlag->Owner() : tailFlag->Owner());
 }
 
 void ColorUnlockLine::SetPoint(int end, Vec2 point) {
@@ -44,6 +56,7 @@ void ColorUnlockLine::SetPoint(int end, Vec2 point) {
     if (drawn->points.size() < 2) Refresh();
     if (drawn->points.size() < 2) return;
     drawn->points.at(end) = point;
+    looseEnd_ = end;
 }
 
 }  // namespace mortwake

@@ -18,7 +18,7 @@ public:
 
     void InitFlag(ColorUnlockFlagImg& head, ColorUnlockFlagImg& tail);
     void SetSuccess(ColorUnlockFlagImg& head, ColorUnlockFlagImg& tail);
-    /// Draws the wire between its two sockets.
+    /// Draws the wire between its two sockets, letting go of a loose end.
     void Refresh();
     bool IsSuccess() const { return isSuccess; }
     /// Moves one end (0 the head, 1 the tail) to a point in the line's own space.
@@ -26,8 +26,13 @@ public:
     /// A socket's centre in the line's own space.
     Vec2 LocalOf(const SceneObject& socket) const;
 
+protected:
+    /// The sockets move with the page's layout, so the wire follows them every frame.
+    void OnAfterFrame() override;
+
 private:
     UiLine* Line();
+    int looseEnd_ = -1;  ///< The end a finger holds, or -1.
 };
 
 }  // namespace mortwake

@@ -28,6 +28,12 @@ DialogueSystem::Lines& DialogueSystem::GetData(int tag) {
     return found->second;
 }
 
+void DialogueSystem::Add(std::shared_ptr<DialogueData> row) {
+    Load();
+    dialogueDic_[row->tag].push_back(row);
+    dialogueDatas_.push_back(std::move(row));
+}
+
 void DialogueSystem::Unload() {
     loaded_ = false;
     dialogueDatas_.clear();

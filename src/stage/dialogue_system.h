@@ -24,6 +24,8 @@ public:
     static const Lines& DialogueDatas();
     /// The lines of dialogue `tag`, in file order until a box sorts them; empty for an unknown tag.
     static Lines& GetData(int tag);
+    /// Adds a row after the table's, as a table read would.
+    static void Add(std::shared_ptr<DialogueData> row);
     /// Forgets the rows, so that the next call reads the table again.
     static void Unload();
 

@@ -101,7 +101,8 @@ void KeyLockScenes::SetLength(int length) {
     }
     if (SceneObject* key = keyTran.TryGet())
         Tween::MoveX(key, initPos.x - lrMoveDistance * static_cast<float>(length - 1), kSetUpSlideSeconds)
-            .SetUnscaled();
+            .SetUnscaled()
+            .OnComplete({this, &KeyLockScenes::TeachRefresh});
 }
 
 void KeyLockScenes::OnFrame() {
@@ -123,7 +124,9 @@ void KeyLockScenes::LRMove(float distance) {
     SceneObject* key = keyTran.TryGet();
     if (!key) return;
     const float x = key->LocalPosition().x + distance;
-    if (rightXPos < x && x < leftXPos) Tween::LocalMoveX(key, x, kSlideSeconds).SetUnscaled();
+    // The hint rides the key's next pin, so it is placed again once the key is there.
+    if (rightXPos < x && x < leftXPos)
+        Tween::LocalMoveX(key, x, kSlideSeconds).SetUnscaled().OnComplete({this, &KeyLockScenes::TeachRefresh});
 }
 
 bool KeyLockScenes::CheckStay(const BoxCollider& marker) const {

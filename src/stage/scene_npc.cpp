@@ -290,9 +290,17 @@ bool SceneNPC::SearchEnemy(float dt) {
     return true;
 }
 
+bool SceneNPC::InPlay(const BaseEnemy* enemy) {
+    GameScene* scene = GameScene::Self();
+    if (!enemy || enemy->IsDead() || !scene) return false;
+    // A recycled enemy keeps its life but has left the battle.
+    return std::any_of(scene->enemyList.begin(), scene->enemyList.end(),
+                       [enemy](const Ref<BaseEnemy>& live) { return live.TryGet() == enemy; });
+}
+
 bool SceneNPC::SelectAttackTarget() {
     if (!weapon_) return false;
-    if (BaseEnemy* enemy = curEnemy_.TryGet(); enemy && !enemy->IsDead()) return true;
+    if (InPlay(curEnemy_.TryGet())) return true;
     GameScene* scene = GameScene::Self();
     if (!scene) return false;
     float height = Owner().Position().y;
@@ -417,8 +425,11 @@ void SceneNPC::Dead() {
     if (Animator* graph = animator.TryGet()) graph->SetTrigger("OnDead");
     SetState(DEAD_STATE, true);
     StopNav();
-    // The unmanned gun only runs out; no task escorts it.
-    if (isNoMan) return;
+    // The unmanned gun only runs out and folds away; no task escorts it.
+    if (isNoMan) {
+        Owner().SetActive(false);
+        return;
+    }
     if (GlobalMessage* bus = Bus()) bus->SendGlobalMessage(GameMessageType::NpcDie);
 }
 

@@ -170,6 +170,8 @@ private:
     /// Counts down to the next search; whether a target was found (and the attack entered).
     bool SearchEnemy(float dt);
     bool SelectAttackTarget();
+    /// Whether an enemy still fights: alive and among the battle's live enemies.
+    static bool InPlay(const BaseEnemy* enemy);
     void PlayAt(const Asset<AudioClip>& clip);
     void OnDotInterval(PlayerDot& dot);
     void OnDotOver(PlayerDot& dot);

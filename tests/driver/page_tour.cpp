@@ -7,6 +7,7 @@
 #include "app/message_pop.h"
 #include "app/top_bar.h"
 #include "app/ui_manager.h"
+#include "app/ui_pool.h"
 #include "app/ui_start.h"
 #include "app/ui_text.h"
 #include "app/wait_pop.h"
@@ -67,9 +68,14 @@
 #include "menu/rewards/award_pop.h"
 #include "menu/store/energy_pop.h"
 #include "menu/store/lack_of_money_pop.h"
+#include "stage/box_lock_scenes.h"
+#include "stage/door_color_lock_pop.h"
 #include "stage/fighting_data_manager.h"
+#include "stage/key_lock_pop.h"
 #include "stage/loading_page.h"
 #include "stage/scene_npc.h"
+#include "stage/open_box_lock_pop.h"
+#include "stage/role_dialogue.h"
 
 namespace mortwake {
 namespace {
@@ -154,6 +160,37 @@ std::vector<PageTour::Stop> ResultStops() {
              Pages().ShowPage<PausePop>();
          },
          close("PausePop")},
+    };
+}
+
+/// The stage's puzzles and its dialogue box, as a lock task, a chest and a plot open them.
+std::vector<PageTour::Stop> StageStops() {
+    return {
+        {"KeyLockPop",
+         [](Driver& driver) {
+             if (KeyLockPop* pop = Pages().ShowPage<KeyLockPop>()) pop->SetInit(3, {});
+             driver.Wait(0.6);  // the key settles back
+         },
+         [](Driver&) {
+             if (auto* pop = Pages().GetPage<KeyLockPop>()) pop->Abandon();
+         }},
+        {"DoorColorLockPop", [](Driver&) { Pages().ShowPage<DoorColorLockPop>(); },
+         [](Driver&) {
+             if (auto* pop = Pages().GetPage<DoorColorLockPop>()) pop->Abandon();
+         }},
+        {"OpenBoxLockPop",
+         [](Driver& driver) {
+             Pages().ShowPage<OpenBoxLockPop>(false, [](OpenBoxLockPop& pop) { pop.SetPassword(3); });
+             driver.Wait(0.4);
+         },
+         [](Driver&) {
+             if (auto* pop = Pages().GetPage<OpenBoxLockPop>()) pop->Close();
+             if (BoxLockScenes* scene = BoxLockScenes::Instance()) scene->Hide();
+         }},
+        {"RoleDialogue", [](Driver&) { Pages().ShowDialogue(UIPoolRoot::NormalRoot, 1, 0, 10); },
+         [](Driver&) {
+             if (UIPool* pool = Pages().uiPool.TryGet()) pool->HideUIPool<RoleDialogue>();
+         }},
     };
 }
 
@@ -646,6 +683,7 @@ bool PageTour::Run(Driver& driver, int language) {
     for (Stop& stop : BackdropStops()) stops.push_back(std::move(stop));
     for (Stop& stop : RoleStops()) stops.push_back(std::move(stop));
     for (Stop& stop : BattleStops()) stops.push_back(std::move(stop));
+    for (Stop& stop : StageStops()) stops.push_back(std::move(stop));
     for (Stop& stop : TeachStops()) stops.push_back(std::move(stop));
     for (Stop& stop : ResultStops()) stops.push_back(std::move(stop));
     for (const Stop& stop : stops) {

@@ -19,6 +19,7 @@
 #include "data/weapon/weapon_base_data.h"
 #include "data/weapon/weapon_data_system.h"
 #include "desktop/local_publisher.h"
+#include "desktop/widgets.h"
 #include "driver/driver.h"
 #include "enemies/base_enemy.h"
 #include "enemies/boss_enemy.h"
@@ -28,6 +29,7 @@
 #include "engine/core/types.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/application.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -35,7 +37,12 @@
 #include "engine/ui/placement.h"
 #include "menu/map/stage_child.h"
 #include "menu/map/stage_info.h"
+#include "stage/color_unlock_flag_img.h"
+#include "stage/color_unlock_line.h"
+#include "stage/door_color_lock_pop.h"
 #include "stage/fighting_data_manager.h"
+#include "stage/key_lock_core_buttom.h"
+#include "stage/key_lock_scenes.h"
 #include "stage/process.h"
 #include "stage/task.h"
 
@@ -45,6 +52,11 @@ namespace {
 
 // The pages and widgets the bot finds by name, as a player finds them by eye.
 constexpr const char* kBattlePage = "FightingPage";
+constexpr const char* kCommandButton = "CommandButton";
+constexpr const char* kKeyLockPage = "KeyLockPop";
+constexpr const char* kColorLockPage = "DoorColorLockPop";
+constexpr int kPuzzleFinger = 23;                         ///< A finger of its own, apart from the battle's.
+constexpr float kWireSteps = 12;                          ///< Frames a wire's end takes from socket to socket.
 constexpr const char* kFireButton = "FireButton";
 constexpr const char* kScopeFireButton = "ScopeFire";
 constexpr double kScopeTapSeconds = 1;    ///< Real seconds between the scope's taps.
@@ -258,8 +270,8 @@ bool StageBot::TapStageButton(int stageId, std::string& problem) {
         if (StageInfoShows(stageId)) return true;
         bool tapped = false;
         for (StageChild* button : driver_.GetWorld().FindComponents<StageChild>()) {
-            if (button->stageData && button->stageData->id == stageId)
-                tapped = tapped || driver_.Tap(button->Owner(), &error);
+            if (!button->stageData || button->stageData->id != stageId || tapped) continue;
+            tapped = driver_.Tap(button->Owner(), &error);
         }
         // A stage further along the chapter's street is off the screen, or under the stage panel: the map is
         // dragged to bring it into the open.
@@ -311,8 +323,6 @@ void StageBot::DragMapTowards(float buttonX) {
     Frame();
     // The map glides on a little after the finger lifts; its buttons take taps once it has settled.
     driver_.Wait(0.6);
-}
-
 bool StageBot::WaitForBattle(std::string& problem) {
     const double until = Time::RealNow() + kReachSeconds;
     while (Time::RealNow() < until) {
@@ -349,7 +359,9 @@ void StageBot::PlayBattle(StageResult& result) {
             break;
         }
         CountKills(*scene);
-        if (scene->PlayingState() == GamePlayingState::Playing) {
+        if (SolvePuzzle()) {
+            // A puzzle has the screen; the battle's fingers are off it.
+        } else if (scene->PlayingState() == GamePlayingState::Playing) {
             Think(*scene);
         } else {
             fingers_.Fire(false, nullptr);
@@ -459,7 +471,22 @@ void StageBot::Think(GameScene& scene) {
     // street to where more enemies wait to be woken.
     std::optional<Vec3> goal = TaskGoal();
     Vec3 from = hero->Owner().Position();
-    if (goal && glm::length((*goal - from) * Vec3(1, 0, 1)) < kArrivedMetres) goal.reset();
+    // At a task's object, the battle page's command button starts its work (unlock, search, open, place).
+    if (SceneObject* command = WidgetOn(kBattlePage, kCommandButton)) {
+        std::string error;
+        fingers_.Push(Vec2(0));
+        if (driver_.Tap(*command, &error)) return;
+    }
+    if (goal && glm::length((*goal - from) * Vec3(1, 0, 1)) < kArrivedMetres) {
+        // Standing at the task's object: hold still while its work goes on.
+        Process* process = Process::Instance();
+        Task* task = process ? process->GetCurrentTask() : nullptr;
+        if (task && task->Type != TaskType::ARRIVE_AREA) {
+            fingers_.Push(Vec2(0));
+            return;
+        }
+        goal.reset();
+    }
     // A spawn point's box is walked right through: it goes off once it has woken its point.
     if (!goal) goal = UnwokenSpawn(scene);
     if (!goal) {
@@ -479,6 +506,86 @@ std::optional<Vec3> StageBot::TaskGoal() const {
         if (SceneObject* at = point.TryGet(); at && at->ActiveInHierarchy()) return at->Position();
     }
     return std::nullopt;
+}
+
+bool StageBot::SolvePuzzle() {
+    const bool key = ShownPage(kKeyLockPage) != nullptr;
+    const bool wires = !key && ShownPage(kColorLockPage) != nullptr;
+    if (!key && !wires) {
+        if (puzzleFinger_) {
+            driver_.Touch(kPuzzleFinger, Input::TouchAction::Up, puzzleAt_);
+            puzzleFinger_ = false;
+        }
+        return false;
+    }
+    fingers_.Fire(false, nullptr);
+    fingers_.Lift();
+    if (key) {
+        DragKey();
+    } else {
+        DragWires();
+    }
+    return true;
+}
+
+void StageBot::DragKey() {
+    KeyLockScenes* scene = KeyLockScenes::Instance();
+    if (!scene || !scene->Owner().ActiveInHierarchy() || !scene->isCanMove) return;
+    if (!puzzleFinger_) {
+        puzzleAt_ = Vec2(Application::ScreenSize()) * 0.5f;
+        driver_.Touch(kPuzzleFinger, Input::TouchAction::Down, puzzleAt_);
+        puzzleFinger_ = true;
+        return;
+    }
+    // The pin to lift is the deepest one in use not yet set; a pin that holds in the band is left to set.
+    for (const Ref<KeyLockCoreButtom>& pin : scene->keyLockCoreButtoms) {
+        if (pin && pin->Owner().ActiveInHierarchy() && !pin->IsSuccess() && pin->HoldTime() > 0) return;
+    }
+    if (scene->roateValue + keyDirection_ >= scene->upHighRoate) keyDirection_ = -1;
+    if (scene->roateValue + keyDirection_ <= scene->upLowRoate) keyDirection_ = 1;
+    puzzleAt_.y += keyDirection_;
+    driver_.Touch(kPuzzleFinger, Input::TouchAction::Move, puzzleAt_);
+}
+
+void StageBot::DragWires() {
+    UIManager* pages = UIManager::Instance();
+    DoorColorLockPop* lock = pages ? pages->GetPage<DoorColorLockPop>() : nullptr;
+    if (!lock) return;
+    World& world = driver_.GetWorld();
+    if (puzzleFinger_) {
+        // Carry the loose end over a few frames, so that the drag starts and the socket hears the finger come.
+        Vec2 step = (wireTo_ - puzzleAt_) / std::max(1.0f, kWireSteps - static_cast<float>(wireFrame_));
+        puzzleAt_ += step;
+        ++wireFrame_;
+        driver_.Touch(kPuzzleFinger, Input::TouchAction::Move, puzzleAt_);
+        if (wireFrame_ >= kWireSteps) {
+            driver_.Touch(kPuzzleFinger, Input::TouchAction::Up, puzzleAt_);
+            puzzleFinger_ = false;
+        }
+        return;
+    }
+    // The first wire not yet connected: its right end is taken to the right socket of its left end's colour.
+    for (int row = 0; row < DoorColorLockPop::kColours; ++row) {
+        ColorUnlockLine* wire = lock->lines.at(row).TryGet();
+        ColorUnlockFlagImg* fixed = wire ? wire->headFlag.TryGet() : nullptr;
+        ColorUnlockFlagImg* loose = wire ? wire->tailFlag.TryGet() : nullptr;
+        if (!wire || wire->IsSuccess() || !fixed || !loose) continue;
+        ColorUnlockFlagImg* goal = nullptr;
+        for (int s = DoorColorLockPop::kColours; s < 2 * DoorColorLockPop::kColours; ++s) {
+            ColorUnlockFlagImg* socket = lock->nodes.at(s).TryGet();
+            if (socket && socket->KEY() == fixed->KEY()) goal = socket;
+        }
+        std::string error;
+        auto from = goal ? Widgets::TapPointOf(world, loose->Owner(), &error) : std::nullopt;
+        auto to = goal ? Widgets::TapPointOf(world, goal->Owner(), &error) : std::nullopt;
+        if (!from || !to) return;
+        puzzleAt_ = *from;
+        wireTo_ = *to;
+        wireFrame_ = 0;
+        driver_.Touch(kPuzzleFinger, Input::TouchAction::Down, puzzleAt_);
+        puzzleFinger_ = true;
+        return;
+    }
 }
 
 std::optional<Vec3> StageBot::UnwokenSpawn(GameScene& scene) const {

@@ -102,6 +102,12 @@ private:
     SceneObject* WidgetOn(const std::string& page, const std::string& widget) const;
     /// Taps the widget once it shows, waiting up to `seconds`.
     bool TapWhenShown(const std::string& page, const std::string& widget, double seconds, std::string& problem);
+    /// Works a stage's puzzle while one is open, with a finger of its own; false when none is.
+    bool SolvePuzzle();
+    /// Tilts the key lock's key a pixel a frame until the pin to lift holds in the band.
+    void DragKey();
+    /// Drags the colour lock's loose wire ends onto the sockets of their colours, one wire at a time.
+    void DragWires();
     /// One frame, or a picture when one is due; an advert on the screen is skipped first, as a player would.
     void Frame();
     void SkipAdvert();
@@ -115,6 +121,11 @@ private:
     int stageId_ = 0;
     std::map<const BaseEnemy*, Ref<BaseEnemy>> living_;
     int kills_ = 0;
+    bool puzzleFinger_ = false;  ///< Its puzzle finger is down.
+    Vec2 puzzleAt_{0};
+    float keyDirection_ = 1;  ///< Which way it tilts the key: up until a bound, then down.
+    Vec2 wireTo_{0};          ///< Where the wire's end it carries goes.
+    int wireFrame_ = 0;
     /// Degrees of the camera's yaw and pitch per pixel of drag, learnt as it turns.
     Vec2 degreesPerPixel_{0.2f, 0.1f};
     Vec2 cannonDegreesPerPixel_{0.8f, 0.8f};

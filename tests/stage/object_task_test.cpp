@@ -117,6 +117,24 @@ TEST_F(ObjectTaskBench, ASearchTakesItsTimeAtEveryObjectAndDecoysCountForNothing
     EXPECT_EQ(0, NewFaults());
 }
 
+TEST_F(ObjectTaskBench, TimeSpentPausedOnTheRevivePageIsNoSearch) {
+    Targets(1);
+    auto data = MakeTask(TaskType::SEARCH_OBJECT);
+    data->TargetObjects = Names(1);
+    data->ActionTime = 5;
+    Task& task = Start(data);
+    Walk({0, 0, 0});
+    view->PressCommand();
+    StepFor(1);
+    const float held = task.timer;
+    task.OnPause(true);
+    StepFor(10);
+    task.OnPause(false);
+    Step(2);
+    EXPECT_NEAR(held, task.timer, 0.25f);
+    EXPECT_EQ(ProcessState::Enable, task.State);
+}
+
 TEST_F(ObjectTaskBench, RemainingDecoysVanishOnceTheLastTargetIsFound) {
     Targets(1);
     TaskTrigger& decoy = Area("Decoy", {0, 0, 40});
