@@ -437,6 +437,19 @@ std::vector<PageTour::Stop> WeaponStops() {
              if (auto* page = Pages().GetPage<WeaponPage>(false)) page->OnBack();
              driver.Wait(2);
          }},
+        // The older gun page, which only the debug start shows.
+        {"GunPage",
+         [](Driver& driver) {
+             // The debug start shows it alone.
+             if (auto* main = Pages().GetPage<MainPage>(false)) main->Hide();
+             Pages().TestShowPage("GunPage");
+             driver.Wait(1);
+         },
+         [](Driver& driver) {
+             if (GamePage* page = Pages().GetPage("GunPage", false)) page->Close();
+             if (auto* main = Pages().GetPage<MainPage>(false)) main->Show();
+             driver.Wait(1);
+         }},
     };
 }
 
