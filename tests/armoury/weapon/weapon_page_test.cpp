@@ -12,6 +12,9 @@
 #include "armoury/weapon/gun_info.h"
 #include "armoury/weapon/gun_info_child.h"
 #include "armoury/weapon/gun_list_child.h"
+#include "armoury/weapon/gun_list_panel.h"
+#include "armoury/weapon/gun_page.h"
+#include "armoury/weapon/gun_property_panel.h"
 #include "armoury/weapon/gun_skin_child.h"
 #include "armoury/weapon/gun_skin_panel.h"
 #include "armoury/weapon/weapon_list_panel.h"
@@ -463,6 +466,47 @@ TEST_F(WeaponPageTest, AWarningOpeningShowsTheDemandedPowerUntilTheNextOpening) 
     EXPECT_TRUE(Info().needFightPowerNumTxt->Owner().Parent()->ActiveSelf());
     page->Show();
     EXPECT_EQ(page->warningFightPower, 0);
+}
+
+TEST_F(WeaponPageTest, AGunSoldThroughTheStoreShowsAndTakesTheStoresPrice) {
+    Open();
+    WeaponBaseData& breaker = Gun("Gun_Breaker");  // sold by a store row for diamonds
+    ASSERT_TRUE(breaker.isBuy);
+    List().ChoiceGun(breaker.itemID);
+    EXPECT_TRUE(Shows(Info().buyBtn));
+    EXPECT_EQ(Text(Info().buyPriceTxt), "600") << "the store row's price, not the gun row's";
+    Info().BuyClick();
+    EXPECT_EQ(breaker.saveData.state, WeaponDataState::Lock) << "a shortage buys nothing";
+    ConsumeDataSystem::AddData(ConsumeType::Diamond, 600);
+    Info().BuyClick();
+    EXPECT_TRUE(breaker.IsUnlock());
+    EXPECT_EQ(ConsumeDataSystem::GetCount(ConsumeType::Diamond), 0);
+    EXPECT_TRUE(Shows(Info().equipBtn));
+}
+
+TEST_F(WeaponPageTest, TheOlderGunPageKeepsItsOwnRulesAndDrivesTheLivePage) {
+    Open();
+    menu.pages->TestShowPage("GunPage");
+    menu.Seconds(0.5f);
+    auto* page = dynamic_cast<GunPage*>(menu.pages->GetPage("GunPage", false));
+    ASSERT_TRUE(page && page->IsShown());
+    page->SetPageType(GunPageType::GunSkin);
+    EXPECT_FALSE(page->gunListPanel->Owner().ActiveSelf());
+    EXPECT_FALSE(page->propertyPanel->Owner().ActiveSelf());
+    EXPECT_FALSE(page->skinPanel->Owner().ActiveSelf());
+    page->SetPageType(GunPageType::GunList);
+    EXPECT_TRUE(page->gunListPanel->Owner().ActiveSelf());
+
+    WeaponBaseData late;
+    late.chapterLimitedMin = 8;
+    late.saveData.state = WeaponDataState::Normal;
+    EXPECT_FALSE(GunListPanel::CheckTLevelShow(7, late)) << "the older list lists no gun of chapter 8, owned or not";
+    EXPECT_TRUE(WeaponListPanel::CheckTLevelShow(7, late));
+
+    // A selection in the older list becomes the live page's current gun.
+    WeaponBaseData& hornet = Gun("Gun_Hornet");
+    page->gunListPanel->ChoiceGun(hornet.itemID);
+    EXPECT_EQ(Up().curGunData, &hornet);
 }
 
 TEST(WeaponAttributeRowTest, APercentRowShowsAPlusTheHundredsAndAPercentSign) {
