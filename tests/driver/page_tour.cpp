@@ -14,6 +14,7 @@
 #include "armoury/ui_gun_scene.h"
 #include "armoury/ui_scenes_control.h"
 #include "armoury/weapon/achieve_path_pop.h"
+#include "armoury/weapon/advice_gun_tip.h"
 #include "armoury/weapon/gun_info.h"
 #include "armoury/weapon/gun_skin_panel.h"
 #include "armoury/weapon/weapon_list_panel.h"
@@ -51,6 +52,7 @@
 #include "menu/map/map_page.h"
 #include "menu/map/sp_stage_child.h"
 #include "menu/map/stage_child.h"
+#include "menu/map/stage_info.h"
 #include "menu/rewards/award_pop.h"
 #include "menu/store/energy_pop.h"
 #include "menu/store/lack_of_money_pop.h"
@@ -435,6 +437,20 @@ std::vector<PageTour::Stop> WeaponStops() {
                  if (UIGunScene* showroom = scenes->gunScene.TryGet())
                      if (GunShowCamera* closeUp = showroom->gunTipShow.TryGet()) closeUp->Close();
              if (auto* page = Pages().GetPage<WeaponPage>(false)) page->OnBack();
+             driver.Wait(2);
+         }},
+        // The stage panel's advice of a stronger owned gun, as a special stage shows it.
+        {"MapPage_Advice",
+         [](Driver& driver) {
+             if (auto* main = Pages().GetPage<MainPage>(false)) main->MapBtnClick();
+             driver.Wait(2);
+             if (auto* map = Pages().GetPage<MapPage>(false))
+                 if (StageInfo* info = map->stageInfo.TryGet())
+                     if (AdviceGunTip* tip = info->adviceGunTip.TryGet())
+                         tip->Init(WeaponDataSystem::GetData("Gun_Longreach"));
+         },
+         [](Driver& driver) {
+             if (auto* map = Pages().GetPage<MapPage>(false)) map->OnBack();
              driver.Wait(2);
          }},
         // The older gun page, which only the debug start shows.

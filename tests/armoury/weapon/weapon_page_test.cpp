@@ -30,6 +30,7 @@
 #include "data/player/player_data.h"
 #include "data/player/player_data_system.h"
 #include "data/recorder_keys.h"
+#include "data/stages/stage_data.h"
 #include "data/weapon/weapon_base_data.h"
 #include "data/weapon/weapon_data_system.h"
 #include "data/weapon/weapon_skin_sysytem.h"
@@ -332,6 +333,31 @@ TEST_F(WeaponPageTest, TheAdviceSwapsInTheSecondGunOrTakesTheFirstSlot) {
     EXPECT_EQ(SlotsNow(), (Slots{Gun("Gun_Breaker").itemID, viper, 0}));
     tip.Init(nullptr);
     EXPECT_FALSE(holder.ActiveSelf());
+}
+
+TEST_F(WeaponPageTest, ASpecialStageThatWantsAKindTheLoadoutLacksProposesTheStrongestOwnedOne) {
+    SceneObject& holder = menu.world.CreateObject("Panel");
+    StageInfo& panel = holder.AddComponent<StageInfo>();
+    SceneObject& advice = holder.AddChild("Advice");
+    panel.adviceGunTip = Ref<AdviceGunTip>(&advice.AddComponent<AdviceGunTip>());
+    StageData stage;
+    stage.stageType = StageType::Special;
+    stage.stagePlayType = StagePlayType::LimitedGun;
+    stage.limiteGunType = WeaponType::Sniper;
+    panel.stageData = &stage;
+    panel.CheckNormalTarget(StageInfo::StageBtnState::GunTypeLimited);
+    ASSERT_TRUE(advice.ActiveSelf());
+    EXPECT_EQ(panel.adviceGunTip->curGunData, WeaponDataSystem::GetConditionWeapon(WeaponType::Sniper, 0, -1));
+    EXPECT_EQ(panel.adviceGunTip->curGunData->weaponType, WeaponType::Sniper);
+    // Too strong a demand: no owned sniper rifle qualifies, so no advice.
+    stage.needFightPower = 1'000'000;
+    panel.CheckNormalTarget(StageInfo::StageBtnState::GunTypeLimited);
+    EXPECT_FALSE(advice.ActiveSelf());
+    // A story stage gets none.
+    stage.needFightPower = 0;
+    stage.stageType = StageType::Main;
+    panel.CheckNormalTarget(StageInfo::StageBtnState::GunTypeLimited);
+    EXPECT_FALSE(advice.ActiveSelf());
 }
 
 TEST_F(WeaponPageTest, ThePathPopUpShowsItsRowsInOrderForTheGunItIsGiven) {
