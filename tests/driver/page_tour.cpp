@@ -420,6 +420,8 @@ std::vector<PageTour::Stop> WeaponStops() {
         // Sent from a stage whose gun is too weak.
         {"WeaponPage_Warning",
          [](Driver& driver) {
+             // The stage panel hides the map and sends the player to a weapon page that was hidden.
+             if (auto* page = Pages().GetPage<WeaponPage>(false)) page->Hide();
              Pages().ShowWarnGunPage(400);
              driver.Wait(1);
          },
