@@ -17,6 +17,8 @@
 #include "armoury/weapon/gun_property_panel.h"
 #include "armoury/weapon/gun_skin_child.h"
 #include "armoury/weapon/gun_skin_panel.h"
+#include "armoury/weapon/weapon_attribute_up_panel.h"
+#include "armoury/weapon/weapon_info.h"
 #include "armoury/weapon/weapon_list_panel.h"
 #include "armoury/weapon/weapon_page.h"
 #include "armoury/weapon/weapon_page_tag.h"
@@ -33,6 +35,7 @@
 #include "data/stages/stage_data.h"
 #include "data/weapon/weapon_base_data.h"
 #include "data/weapon/weapon_data_system.h"
+#include "data/weapon/weapon_part_data.h"
 #include "data/weapon/weapon_skin_sysytem.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -533,6 +536,26 @@ TEST_F(WeaponPageTest, TheOlderGunPageKeepsItsOwnRulesAndDrivesTheLivePage) {
     WeaponBaseData& hornet = Gun("Gun_Hornet");
     page->gunListPanel->ChoiceGun(hornet.itemID);
     EXPECT_EQ(Up().curGunData, &hornet);
+}
+
+TEST_F(WeaponPageTest, ARowPreviewsItsPartsNextLevelUntilThePartIsCapped) {
+    Open();
+    WeaponBaseData& viper = Gun("Gun_Viper");
+    List().ChoiceGun(viper.itemID);
+    Up().SetPageType(WeaponPageType::GunInfo);
+    WeaponInfo& block = *Up().propertyPanel->weaponInfo;
+    WeaponPartData* part = viper.GetPart(WeaponPropertyType::Damage);
+    ASSERT_TRUE(part);
+    block.SetNext(WeaponPropertyType::Damage);
+    GunInfoChild* damage = nullptr;
+    for (const auto& row : block.gPCList)
+        if (row->propertyType == WeaponPropertyType::Damage) damage = row.TryGet();
+    ASSERT_TRUE(damage);
+    EXPECT_TRUE(damage->choiceObject->ActiveSelf());
+    EXPECT_NE(Text(damage->valueTxt).find("( +"), std::string::npos) << Text(damage->valueTxt);
+    part->saveData.level = part->CurStarMaxLevel();
+    block.Refresh();
+    EXPECT_EQ(Text(damage->valueTxt).find('('), std::string::npos) << "a capped part shows its value alone";
 }
 
 TEST(WeaponAttributeRowTest, APercentRowShowsAPlusTheHundredsAndAPercentSign) {
