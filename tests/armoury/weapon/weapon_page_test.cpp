@@ -132,6 +132,18 @@ TEST_F(WeaponPageTest, AKindFilterShowsThatKindAndKeepsAShownSelection) {
     EXPECT_EQ(Up().curGunData, chosen) << "a shown selection survives the reset";
 }
 
+TEST_F(WeaponPageTest, TheUpgradeTabsRedDotCountsGunsTheListHides) {
+    WeaponPage& page = Open();
+    EXPECT_FALSE(page.upgradeTag->redTip->ActiveSelf());
+    WeaponBaseData& warden = Gun("Gun_Warden");  // chapter 7, locked: not listed
+    warden.saveData.isNew = 1;
+    page.Refresh();
+    const std::vector<std::string> listed = Shown();
+    EXPECT_TRUE(std::find(listed.begin(), listed.end(), "Gun_Warden") == listed.end());
+    EXPECT_TRUE(page.upgradeTag->redTip->ActiveSelf());
+    warden.saveData.isNew = 0;
+}
+
 TEST_F(WeaponPageTest, AGunSetBeforeTheFirstOpeningIsTheOneSelected) {
     WeaponBaseData& awm = Gun("Gun_AWM");
     menu.pages->ShowPage<WeaponPage>(false, [&awm](WeaponPage& page) { page.upPage->SetGunData(&awm); });
