@@ -16,6 +16,7 @@
 #include "armoury/weapon/achieve_path_pop.h"
 #include "armoury/weapon/advice_gun_tip.h"
 #include "armoury/weapon/gun_info.h"
+#include "armoury/weapon/gun_skin_child.h"
 #include "armoury/weapon/gun_skin_panel.h"
 #include "armoury/weapon/weapon_list_panel.h"
 #include "armoury/weapon/weapon_page.h"
@@ -415,6 +416,16 @@ std::vector<PageTour::Stop> WeaponStops() {
          [up](Driver& driver) {
              if (WeaponUpPage* upgrade = up()) upgrade->SetPageType(WeaponPageType::GunSkin);
              driver.Wait(1.2);
+         },
+         [](Driver&) {}},
+        // A locked skin previewed on the model, with its bonus and price.
+        {"WeaponPage_SkinPreview",
+         [up](Driver& driver) {
+             WeaponUpPage* upgrade = up();
+             GunSkinPanel* skins = upgrade ? upgrade->skinPanel.TryGet() : nullptr;
+             if (!skins || skins->skinList.empty()) return;
+             skins->ChoiceSkin(skins->skinList.front().TryGet());
+             driver.Wait(0.5);
          },
          back},
         // Sent from a stage whose gun is too weak.
