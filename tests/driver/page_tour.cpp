@@ -22,7 +22,9 @@
 #include "armoury/ui_gun_scene.h"
 #include "armoury/ui_scenes_control.h"
 #include "armoury/weapon/achieve_path_pop.h"
+#include "armoury/weapon/advice_gun_tip.h"
 #include "armoury/weapon/gun_info.h"
+#include "armoury/weapon/gun_skin_child.h"
 #include "armoury/weapon/gun_skin_panel.h"
 #include "armoury/weapon/weapon_list_panel.h"
 #include "armoury/weapon/weapon_page.h"
@@ -65,6 +67,7 @@
 #include "menu/map/map_page.h"
 #include "menu/map/sp_stage_child.h"
 #include "menu/map/stage_child.h"
+#include "menu/map/stage_info.h"
 #include "menu/rewards/award_pop.h"
 #include "menu/store/energy_pop.h"
 #include "menu/store/lack_of_money_pop.h"
@@ -574,10 +577,22 @@ std::vector<PageTour::Stop> WeaponStops() {
              if (WeaponUpPage* upgrade = up()) upgrade->SetPageType(WeaponPageType::GunSkin);
              driver.Wait(1.2);
          },
+         [](Driver&) {}},
+        // A locked skin previewed on the model, with its bonus and price.
+        {"WeaponPage_SkinPreview",
+         [up](Driver& driver) {
+             WeaponUpPage* upgrade = up();
+             GunSkinPanel* skins = upgrade ? upgrade->skinPanel.TryGet() : nullptr;
+             if (!skins || skins->skinList.empty()) return;
+             skins->ChoiceSkin(skins->skinList.front().TryGet());
+             driver.Wait(0.5);
+         },
          back},
         // Sent from a stage whose gun is too weak.
         {"WeaponPage_Warning",
          [](Driver& driver) {
+             // The stage panel hides the map and sends the player to a weapon page that was hidden.
+             if (auto* page = Pages().GetPage<WeaponPage>(false)) page->Hide();
              Pages().ShowWarnGunPage(400);
              driver.Wait(1);
          },
@@ -596,6 +611,33 @@ std::vector<PageTour::Stop> WeaponStops() {
                      if (GunShowCamera* closeUp = showroom->gunTipShow.TryGet()) closeUp->Close();
              if (auto* page = Pages().GetPage<WeaponPage>(false)) page->OnBack();
              driver.Wait(2);
+         }},
+        // The stage panel's advice of a stronger owned gun, as a special stage shows it.
+        {"MapPage_Advice",
+         [](Driver& driver) {
+             if (auto* main = Pages().GetPage<MainPage>(false)) main->MapBtnClick();
+             driver.Wait(2);
+             if (auto* map = Pages().GetPage<MapPage>(false))
+                 if (StageInfo* info = map->stageInfo.TryGet())
+                     if (AdviceGunTip* tip = info->adviceGunTip.TryGet())
+                         tip->Init(WeaponDataSystem::GetData("Gun_Longreach"));
+         },
+         [](Driver& driver) {
+             if (auto* map = Pages().GetPage<MapPage>(false)) map->OnBack();
+             driver.Wait(2);
+         }},
+        // The older gun page, which only the debug start shows.
+        {"GunPage",
+         [](Driver& driver) {
+             // The debug start shows it alone.
+             if (auto* main = Pages().GetPage<MainPage>(false)) main->Hide();
+             Pages().TestShowPage("GunPage");
+             driver.Wait(1);
+         },
+         [](Driver& driver) {
+             if (GamePage* page = Pages().GetPage("GunPage", false)) page->Close();
+             if (auto* main = Pages().GetPage<MainPage>(false)) main->Show();
+             driver.Wait(1);
          }},
     };
 }

@@ -1,5 +1,7 @@
 #include "driver/stage_bot.h"
 
+#include <map>
+
 #include <algorithm>
 #include <cmath>
 
@@ -67,6 +69,7 @@ constexpr const char* kMainPage = "MainPage";
 constexpr const char* kSettleButtons[] = {"Continue", "Close"};
 constexpr const char* kCampaignButton = "Campaign";
 constexpr const char* kMapPage = "MapPage";
+constexpr const char* kWeaponPage = "WeaponPage";
 constexpr const char* kStartButton = "Start";
 constexpr double kTapSeconds = 20;  ///< Of the run, for a page's button to show.
 
@@ -235,21 +238,65 @@ bool StageBot::Reach(int stageId, std::string& problem) {
     return false;
 }
 
-bool StageBot::CarriesWantedGun(int stageId, std::string& problem) const {
+bool StageBot::TapPathWhenShown(const std::string& page, const std::string& path, double seconds,
+                                std::string& problem) {
+    const double until = Time::RealNow() + seconds;
+    std::string error = "it never showed";
+    while (Time::RealNow() < until) {
+        SceneObject* shown = ShownPage(page);
+        SceneObject* found = shown && shown->ActiveInHierarchy() ? shown->Find(path) : nullptr;
+        if (found && found->ActiveInHierarchy() && driver_.Tap(*found, &error)) return true;
+        Frame();
+    }
+    problem = "cannot tap " + page + "/" + path + ": " + error;
+    return false;
+}
+
+bool StageBot::CarriesWantedGun(int stageId, std::string& problem) {
     StageData* stage = StageDataSystem::GetData(stageId);
     if (!stage) {
         problem = "no stage " + std::to_string(stageId) + " in the stage table";
         return false;
     }
-    if (stage->limiteGunType == WeaponType::None) return true;
-    const PlayerData& record = PlayerDataSystem::Player();
-    for (int id : {record.fristWeaponID, record.secondWeaponID, record.sniperWeaponID}) {
-        const WeaponBaseData* gun = id != 0 ? WeaponDataSystem::GetData(id) : nullptr;
-        if (gun && gun->weaponType == stage->limiteGunType) return true;
+    const WeaponType wanted = stage->limiteGunType;
+    if (wanted == WeaponType::None) return true;
+    auto carried = [wanted] {
+        const PlayerData& record = PlayerDataSystem::Player();
+        for (int id : {record.fristWeaponID, record.secondWeaponID, record.sniperWeaponID}) {
+            const WeaponBaseData* gun = id != 0 ? WeaponDataSystem::GetData(id) : nullptr;
+            if (gun && gun->weaponType == wanted) return true;
+        }
+        return false;
+    };
+    if (carried()) return true;
+    const WeaponBaseData* gun = WeaponDataSystem::GetConditionWeapon(wanted, 0, -1);
+    if (!gun) {
+        problem = fmt::format("stage {} asks for a gun of kind {}, and the player owns none", stageId, NameOf(wanted));
+        return false;
     }
-    // TODO: equip a gun of the kind through the weapon pages, once they are built.
-    problem = fmt::format("stage {} asks for a gun of kind {}, which the bot cannot equip yet", stageId,
-                          NameOf(stage->limiteGunType));
+    // The main page's weapon button, the list filtered to the kind, the gun's entry, its slot chooser and the
+    // slot; then the top bar's back button returns to the main page.
+    static const std::map<WeaponType, const char*> kFilter = {
+        {WeaponType::AssaultRifle, "Rifle"}, {WeaponType::SubMachineGun, "SMG"}, {WeaponType::MachineGun, "Machine"},
+        {WeaponType::ShotGun, "Shotgun"},    {WeaponType::Sniper, "Sniper"},     {WeaponType::Pistol, "Pistol"}};
+    const auto filter = kFilter.find(wanted);
+    const std::string list = "Up/List/";
+    const std::string slot = wanted == WeaponType::Sniper ? "Sniper" : "First";
+    const bool tapped =
+        TapWhenShown(kMainPage, "Weapon", kTapSeconds, problem) &&
+        TapPathWhenShown(kWeaponPage, list + "SiftBtn", kTapSeconds, problem) &&
+        (filter == kFilter.end() ||
+         TapPathWhenShown(kWeaponPage, list + "Sift/Content/Box/Kinds/" + filter->second, kTapSeconds, problem)) &&
+        TapPathWhenShown(kWeaponPage, list + "Block", kTapSeconds, problem) &&
+        TapPathWhenShown(kWeaponPage, list + "Strip/Content/" + gun->name, kTapSeconds, problem) &&
+        TapPathWhenShown(kWeaponPage, list + "Info/Buttons/Equip", kTapSeconds, problem) &&
+        TapPathWhenShown(kWeaponPage, list + "Info/Slots/" + slot, kTapSeconds, problem) &&
+        TapPathWhenShown("TopBar", "Bar/Back", kTapSeconds, problem);
+    if (!tapped) return false;
+    const double until = Time::RealNow() + kTapSeconds;
+    while (Time::RealNow() < until && !WidgetOn(kMainPage, "Weapon")) Frame();
+    if (carried()) return true;
+    problem = fmt::format("the weapon page did not put {} into a slot", gun->name);
     return false;
 }
 

@@ -68,8 +68,11 @@ public:
 
 private:
     bool Reach(int stageId, std::string& problem);
-    /// Whether the player carries a gun of the kind the stage table asks for, if it asks for one.
-    bool CarriesWantedGun(int stageId, std::string& problem) const;
+    /// Whether the player carries a gun of the kind the stage table asks for, if it asks for one; when not, puts
+    /// the strongest owned gun of that kind into its slot through the weapon page, by touch.
+    bool CarriesWantedGun(int stageId, std::string& problem);
+    /// Taps the widget at `path` below the page's object once it shows, as TapWhenShown does by name.
+    bool TapPathWhenShown(const std::string& page, const std::string& path, double seconds, std::string& problem);
     bool TapStageButton(int stageId, std::string& problem);
     /// Drags the chapter map sideways by a finger on its street, towards a button that lies off the screen at
     /// `buttonX` pixels.

@@ -197,6 +197,9 @@ void GunInfo::BtnRefresh() {
         Show(*button, false);
     Show(starUpRedTip, false);
     Show(starUpTimeTxt, false);
+    // The star-up debris belong to an owned gun; a locked one shown next must not keep the last gun's count.
+    Show(Img_starUpDebris, false);
+    Show(debrisCount, false);
     const WeaponBaseData& gun = *weaponData;
     switch (gun.saveData.state) {
         case WeaponDataState::Updating:

@@ -106,11 +106,11 @@ void WeaponListPanel::InitShow() {
     WeaponBaseData* preset = up ? up->curGunData : nullptr;
     SiftGun(WeaponType::None);
     if (up && preset) up->SetGunData(preset);
-    std::sort(gunList.begin(), gunList.end(), [](const Ref<GunListChild>& a, const Ref<GunListChild>& b) {
+    std::sort(gunList.begin(), gunList.end(), [this](const Ref<GunListChild>& a, const Ref<GunListChild>& b) {
         const GunListChild* left = a.TryGet();
         const GunListChild* right = b.TryGet();
         if (!left || !right || !left->gunData || !right->gunData) return false;
-        return ComputeWeight(*left->gunData) < ComputeWeight(*right->gunData);
+        return SortWeight(*left->gunData) < SortWeight(*right->gunData);
     });
     for (const Ref<GunListChild>& ref : gunList)
         if (GunListChild* entry = ref.TryGet()) entry->Owner().SetAsLastSibling();
@@ -141,7 +141,7 @@ void WeaponListPanel::SiftGun(WeaponType type) {
         GunListChild* entry = ref.TryGet();
         if (!entry || !entry->gunData) continue;
         const WeaponBaseData& gun = *entry->gunData;
-        if (!CheckTLevelShow(passChapter, gun) || (type != WeaponType::None && gun.weaponType != type)) {
+        if (!IsListed(passChapter, gun, type)) {
             entry->Hide();
             continue;
         }
@@ -152,6 +152,10 @@ void WeaponListPanel::SiftGun(WeaponType type) {
     if (!selectionShown && firstShown) ChoiceGun(firstShown);
 }
 
+bool WeaponListPanel::IsListed(int passChapter, const WeaponBaseData& gun, WeaponType type) const {
+    return CheckTLevelShow(passChapter, gun) && (type == WeaponType::None || gun.weaponType == type);
+}
+
 void WeaponListPanel::ChoiceGun(GunListChild* child) {
     if (!child) return;
     curGunChild = Ref<GunListChild>(child);
@@ -159,16 +163,19 @@ void WeaponListPanel::ChoiceGun(GunListChild* child) {
     if (showroom) showroom->SelectGun(child->gunData);
     for (const Ref<GunListChild>& ref : gunList)
         if (GunListChild* entry = ref.TryGet()) entry->OnSelect(entry == child);
-    WeaponUpPage* up = weapon_ui::UpPage();
-    if (up) up->SetGunData(child->gunData);
-    if (GunInfo* info = gunInfo.TryGet()) info->SetWeaponData(child->gunData);
+    if (WeaponUpPage* up = weapon_ui::UpPage()) up->SetGunData(child->gunData);
     if (showroom && child->gunData) {
         if (UIGunModel* model = showroom->curGunModel.TryGet()) {
             const WeaponSkinData* skin = child->gunData->GetSkin();
             model->SetSkin(skin ? skin->img : std::string());
         }
     }
-    if (up) up->Refresh();
+    Chosen(*child);
+}
+
+void WeaponListPanel::Chosen(GunListChild& child) {
+    if (GunInfo* info = gunInfo.TryGet()) info->SetWeaponData(child.gunData);
+    if (WeaponUpPage* up = weapon_ui::UpPage()) up->Refresh();
 }
 
 void WeaponListPanel::ChoiceGun(int id) {
@@ -191,7 +198,7 @@ void WeaponListPanel::Show() {
             ChoiceGun(entry);
             if (GunSiftPanel* panel = siftPanel.TryGet()) panel->Init();
             ResetListTranPos(i);
-            Refresh();
+            ShownRedraw();
             return;
         }
     } else {
@@ -205,7 +212,7 @@ void WeaponListPanel::Show() {
     }
     if (GunSiftPanel* panel = siftPanel.TryGet()) panel->Init();
     ResetListTranPos(0);
-    Refresh();
+    ShownRedraw();
 }
 
 void WeaponListPanel::Close() {

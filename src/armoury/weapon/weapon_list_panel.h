@@ -43,12 +43,12 @@ public:
     Ref<LayoutGroup> listLayout;
     WeaponType curWeaponType = WeaponType::None;
 
-    void Init();
+    virtual void Init();
     /// Filter back to every kind, sorted, then shown with the current gun selected.
     void InitShow();
     void Show();
     void Close();
-    void Refresh();
+    virtual void Refresh();
     void ChoiceGun(GunListChild* child);
     /// Selects the entry of that gun item id; nothing when no entry has it.
     void ChoiceGun(int id);
@@ -68,8 +68,17 @@ public:
     void GoToModify();
     void SiftBtnClick();
 
-private:
+protected:
+    /// Whether the filter shows that gun once chapter `passChapter` is passed.
+    virtual bool IsListed(int passChapter, const WeaponBaseData& gun, WeaponType type) const;
+    virtual std::int64_t SortWeight(const WeaponBaseData& gun) const { return ComputeWeight(gun); }
+    /// After a selection reached the showroom, the entries and the upgrade page: the info panel and a redraw.
+    virtual void Chosen(GunListChild& child);
+    /// The redraw at the end of Show.
+    virtual void ShownRedraw() { Refresh(); }
     void GunListInit();
+
+private:
     GunListChild* MakeEntry();
 };
 
