@@ -4,9 +4,11 @@
 
 #include "app/language_manager.h"
 #include "app/ui_text.h"
+#include "armoury/role/active_skill_child.h"
 #include "armoury/role/active_talent_des_pop.h"
 #include "armoury/role/develop_talent_child.h"
 #include "armoury/role/develop_talent_panel.h"
+#include "armoury/role/main_talent_panel.h"
 #include "armoury/role/role_choice_tag.h"
 #include "armoury/role/role_facade_page.h"
 #include "armoury/role/role_panel.h"
@@ -212,6 +214,28 @@ TEST_F(TalentPageTest, TheSkillPopUpOfADevelopedTalentChangesOnlyItsPictureAndNa
     EXPECT_EQ("Talent_108", pop.talentNameTxt->key);
     EXPECT_EQ("MAIN_SKILL_RELEASE", pop.typeTxt->key);
     EXPECT_EQ(TalentSystem::GetActiveData(18001).front()->describe, pop.desTxt->key);
+}
+
+TEST_F(TalentPageTest, TheMainSkillPanelOffersToChooseAnOwnedRolesOtherSkill) {
+    MainTalentPanel& main = *page->mainTalentPanel;
+    main.SelectRole(RoleSystem::GetData(18001));
+    ASSERT_EQ(1u, main.mainSkillList.size()) << "one entry per active skill";
+    ActiveSkillChild& skill = *main.mainSkillList.front();
+    main.SelectChild(&skill);
+    EXPECT_TRUE(skill.isSelect);
+    EXPECT_EQ(skill.curTalentData->name, main.mainSkillNameTxt->key);
+    EXPECT_FALSE(main.selectBtn->Owner().ActiveSelf()) << "already the role's main skill";
+    RoleSystem::GetData(18001)->saveData.activeSkillID = 0;
+    main.Refresh();
+    ASSERT_TRUE(main.selectBtn->Owner().ActiveSelf());
+    main.SelectMainSkill();
+    EXPECT_EQ(skill.curTalentData->itemID, RoleSystem::GetData(18001)->saveData.activeSkillID);
+    EXPECT_FALSE(main.selectBtn->Owner().ActiveSelf());
+
+    main.SelectRole(RoleSystem::GetData(kVesna));
+    EXPECT_EQ(1u, main.mainSkillList.size()) << "entries are made once and serve every role";
+    main.SelectChild(main.mainSkillList.front().TryGet());
+    EXPECT_TRUE(main.roleLockTxt->Owner().ActiveSelf());
 }
 
 TEST(TalentPageRedTipTest, IsOffOnceEveryDevelopedTalentIsAtItsTop) {
