@@ -5,6 +5,7 @@
 #include "app/ui_text.h"
 #include "armoury/role/active_skill_child.h"
 #include "armoury/role/active_talent_des_pop.h"
+#include "armoury/role/facade_equip_bar.h"
 #include "armoury/role/facade_item.h"
 #include "armoury/role/facade_item_des.h"
 #include "armoury/role/passive_skill_child.h"
@@ -21,8 +22,10 @@
 #include "data/role/role_facade_system.h"
 #include "data/role/role_system.h"
 #include "data/role/talent_data.h"
+#include "engine/core/json.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_image.h"
 
 namespace mortwake::testing {
 namespace {
@@ -215,6 +218,38 @@ TEST_F(RoleFacadePageTest, OutfitsOfALockedRoleAreOnlyTriedOn) {
     EXPECT_EQ(0, RoleSystem::GetData(kVesna)->saveData.equipedFacadeIDArr.at(3));
     EXPECT_FALSE(outfits->buyBtn->Owner().ActiveSelf());
     EXPECT_TRUE(menu.Wears(kVesna, "Vesna_Head_1"));
+}
+
+TEST_F(RoleFacadePageTest, ASlotBarDropsAnOutfitBeingTriedOn) {
+    constexpr const char* kBar = R"({
+      "UiImage": {},
+      "FacadeEquipBar": {"facadeType": "Head", "bg": ".:UiImage", "facadeIcon": "Icon:UiImage",
+                         "cancel": "Cancel:UiImage", "bgSprArr": ["Sprites/UI/Tab_Off", "Sprites/UI/Tab_On"],
+                         "defaultSprArr": ["Sprites/Icons/Lock"]},
+      "children": {"Icon": {"UiImage": {}}, "Cancel": {"UiImage": {}}}
+    })";
+    std::vector<std::string> errors;
+    SceneObject* made = Template::InstantiateJson(*Json::Parse(kBar), "Bar.json", page->Owner().Parent(), &errors);
+    ASSERT_TRUE(made && errors.empty()) << (errors.empty() ? "" : errors.front());
+    FacadeEquipBar& bar = *made->GetComponent<FacadeEquipBar>();
+    bar.Refresh();
+    EXPECT_FALSE(bar.cancel->Owner().ActiveSelf());
+    EXPECT_EQ(bar.defaultSprArr.at(0), bar.facadeIcon->sprite);
+
+    Touch(kHelmet);
+    bar.FacadeSelect(&Outfit(kHelmet));
+    EXPECT_TRUE(bar.cancel->Owner().ActiveSelf());
+    EXPECT_EQ(bar.bgSprArr.at(1), bar.bg->sprite);
+    bar.CancelEquip();
+    EXPECT_FALSE(bar.curFacadeData);
+    EXPECT_FALSE(bar.cancel->Owner().ActiveSelf());
+    EXPECT_TRUE(outfits->showFacadeList.empty()) << "the helmet is no longer tried on";
+    EXPECT_TRUE(menu.Wears(18001, "Rook_Head_0"));
+
+    bar.FacadeSelect(&Outfit(kRookHead));  // owned: the bar keeps its empty look and cancels nothing
+    EXPECT_FALSE(bar.cancel->Owner().ActiveSelf());
+    bar.CancelEquip();
+    EXPECT_EQ(&Outfit(kRookHead), bar.curFacadeData);
 }
 
 /// A player who has reached chapter 2, where the second role is for sale.
