@@ -13,6 +13,7 @@
 #include "armoury/role/role_facade_panel.h"
 #include "armoury/role/role_panel.h"
 #include "armoury/role/role_world.h"
+#include "armoury/role/talent_page.h"
 #include "data/items/consume_data.h"
 #include "data/items/consume_data_system.h"
 #include "data/player/player_data.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_image.h"
+#include "menu/main/main_page.h"
 
 namespace mortwake::testing {
 namespace {
@@ -288,6 +290,29 @@ TEST_F(RoleFacadePageLaterTest, ARoleIsBoughtOnceItsChapterIsReached) {
     EXPECT_FALSE(page->roleTags.at(1)->lockObj->ActiveSelf());
     EXPECT_TRUE(page->roleTags.at(1)->selectObj->ActiveSelf());
     (void)kBram;
+}
+
+TEST(RolePagesFromTheMainPageTest, TheRoleAndTalentButtonsFadeToTheirPages) {
+    RoleWorld menu(13);
+    MainPage* main = menu.pages->ShowPage<MainPage>();
+    ASSERT_TRUE(main);
+    menu.Frames(2);
+    main->OpenRole();
+    menu.Frames(90);  // the fade to black and back
+    auto* roles = menu.pages->GetPage<RoleFacadePage>();
+    ASSERT_TRUE(roles);
+    EXPECT_TRUE(roles->IsShown());
+    EXPECT_FALSE(main->IsShown());
+    EXPECT_EQ(UIScenesType::Role, UIScenesControl::Instance()->sceneType);
+
+    roles->OnBack();
+    menu.Frames(90);
+    EXPECT_TRUE(main->IsShown());
+    main->TalentClick();
+    menu.Frames(90);
+    auto* talents = menu.pages->GetPage<TalentPage>();
+    ASSERT_TRUE(talents);
+    EXPECT_TRUE(talents->IsShown());
 }
 
 TEST(RoleFacadePageRestartTest, TheChosenRoleAndOutfitSurviveARestartAndDressTheShowroom) {
