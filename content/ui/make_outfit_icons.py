@@ -1,7 +1,7 @@
 """Outfit pictures for the role pages, drawn from the roles' models and their outfit parts by the software renderer.
 
 Each outfit part of `Resources/Prefabs/Player/` gets one 128 px picture, `Sprites/Outfits/<Part>`: a head part shows
-the role's head wearing it, clothes the role's top in the material's tint, a back part the pack seen from behind.
+the role's head wearing it, clothes the role's top in the material's tint, a back part the pack alone.
 """
 
 import json
@@ -72,7 +72,7 @@ def make_outfit_icon(out: Path, part: str) -> None:
                 tris, cols = pack.triangles()
                 low, high = tris.reshape(-1, 3).min(axis=0), tris.reshape(-1, 3).max(axis=0)
                 centre, extent = (low + high) / 2, float(np.linalg.norm(high - low))
-                picture = _shot(tris, cols, centre, np.array([0.55, 0.25, -1.0]) * extent * 1.5, 30)
+                picture = _shot(tris, cols, centre, np.array([0.6, 0.35, 1.0]) * extent * 1.6, 30)
             else:
                 keep = FACE_SLOTS if model.startswith("HeadGear_") else (*FACE_SLOTS, "HeadGear")
                 tris, cols = _only(body, keep)

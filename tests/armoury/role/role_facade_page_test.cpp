@@ -5,6 +5,7 @@
 #include "app/ui_text.h"
 #include "armoury/role/active_skill_child.h"
 #include "armoury/role/active_talent_des_pop.h"
+#include "armoury/role/facade_equip_bar.h"
 #include "armoury/role/facade_item.h"
 #include "armoury/role/facade_item_des.h"
 #include "armoury/role/passive_skill_child.h"
@@ -12,6 +13,7 @@
 #include "armoury/role/role_facade_panel.h"
 #include "armoury/role/role_panel.h"
 #include "armoury/role/role_world.h"
+#include "armoury/role/talent_page.h"
 #include "data/items/consume_data.h"
 #include "data/items/consume_data_system.h"
 #include "data/player/player_data.h"
@@ -21,8 +23,11 @@
 #include "data/role/role_facade_system.h"
 #include "data/role/role_system.h"
 #include "data/role/talent_data.h"
+#include "engine/core/json.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_image.h"
+#include "menu/main/main_page.h"
 
 namespace mortwake::testing {
 namespace {
@@ -217,6 +222,38 @@ TEST_F(RoleFacadePageTest, OutfitsOfALockedRoleAreOnlyTriedOn) {
     EXPECT_TRUE(menu.Wears(kVesna, "Vesna_Head_1"));
 }
 
+TEST_F(RoleFacadePageTest, ASlotBarDropsAnOutfitBeingTriedOn) {
+    constexpr const char* kBar = R"({
+      "UiImage": {},
+      "FacadeEquipBar": {"facadeType": "Head", "bg": ".:UiImage", "facadeIcon": "Icon:UiImage",
+                         "cancel": "Cancel:UiImage", "bgSprArr": ["Sprites/UI/Tab_Off", "Sprites/UI/Tab_On"],
+                         "defaultSprArr": ["Sprites/Icons/Lock"]},
+      "children": {"Icon": {"UiImage": {}}, "Cancel": {"UiImage": {}}}
+    })";
+    std::vector<std::string> errors;
+    SceneObject* made = Template::InstantiateJson(*Json::Parse(kBar), "Bar.json", page->Owner().Parent(), &errors);
+    ASSERT_TRUE(made && errors.empty()) << (errors.empty() ? "" : errors.front());
+    FacadeEquipBar& bar = *made->GetComponent<FacadeEquipBar>();
+    bar.Refresh();
+    EXPECT_FALSE(bar.cancel->Owner().ActiveSelf());
+    EXPECT_EQ(bar.defaultSprArr.at(0), bar.facadeIcon->sprite);
+
+    Touch(kHelmet);
+    bar.FacadeSelect(&Outfit(kHelmet));
+    EXPECT_TRUE(bar.cancel->Owner().ActiveSelf());
+    EXPECT_EQ(bar.bgSprArr.at(1), bar.bg->sprite);
+    bar.CancelEquip();
+    EXPECT_FALSE(bar.curFacadeData);
+    EXPECT_FALSE(bar.cancel->Owner().ActiveSelf());
+    EXPECT_TRUE(outfits->showFacadeList.empty()) << "the helmet is no longer tried on";
+    EXPECT_TRUE(menu.Wears(18001, "Rook_Head_0"));
+
+    bar.FacadeSelect(&Outfit(kRookHead));  // owned: the bar keeps its empty look and cancels nothing
+    EXPECT_FALSE(bar.cancel->Owner().ActiveSelf());
+    bar.CancelEquip();
+    EXPECT_EQ(&Outfit(kRookHead), bar.curFacadeData);
+}
+
 /// A player who has reached chapter 2, where the second role is for sale.
 class RoleFacadePageLaterTest : public RoleFacadePageTest {
 protected:
@@ -253,6 +290,29 @@ TEST_F(RoleFacadePageLaterTest, ARoleIsBoughtOnceItsChapterIsReached) {
     EXPECT_FALSE(page->roleTags.at(1)->lockObj->ActiveSelf());
     EXPECT_TRUE(page->roleTags.at(1)->selectObj->ActiveSelf());
     (void)kBram;
+}
+
+TEST(RolePagesFromTheMainPageTest, TheRoleAndTalentButtonsFadeToTheirPages) {
+    RoleWorld menu(13);
+    MainPage* main = menu.pages->ShowPage<MainPage>();
+    ASSERT_TRUE(main);
+    menu.Frames(2);
+    main->OpenRole();
+    menu.Frames(90);  // the fade to black and back
+    auto* roles = menu.pages->GetPage<RoleFacadePage>();
+    ASSERT_TRUE(roles);
+    EXPECT_TRUE(roles->IsShown());
+    EXPECT_FALSE(main->IsShown());
+    EXPECT_EQ(UIScenesType::Role, UIScenesControl::Instance()->sceneType);
+
+    roles->OnBack();
+    menu.Frames(90);
+    EXPECT_TRUE(main->IsShown());
+    main->TalentClick();
+    menu.Frames(90);
+    auto* talents = menu.pages->GetPage<TalentPage>();
+    ASSERT_TRUE(talents);
+    EXPECT_TRUE(talents->IsShown());
 }
 
 TEST(RoleFacadePageRestartTest, TheChosenRoleAndOutfitSurviveARestartAndDressTheShowroom) {
