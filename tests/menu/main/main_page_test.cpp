@@ -14,6 +14,7 @@
 #include "engine/platform/preferences.h"
 #include "menu/main/main_recommand_gift.h"
 #include "menu/menu_world.h"
+#include "menu/store/store_page.h"
 
 namespace mortwake::testing {
 namespace {
@@ -58,8 +59,7 @@ TEST(MainPageTest, ButtonsToPagesNotInYetLeaveTheMainPageUp) {
     MenuWorld menu(13);
     MainPage* main = menu.pages->ShowPage<MainPage>();
     ASSERT_NE(nullptr, main);
-    for (auto open : {&MainPage::OpenWeapon, &MainPage::OpenDog, &MainPage::ShopClick, &MainPage::OpenTask,
-                      &MainPage::BossChallengeClick}) {
+    for (auto open : {&MainPage::OpenWeapon, &MainPage::OpenDog, &MainPage::OpenTask, &MainPage::BossChallengeClick}) {
         (main->*open)();
         menu.Seconds(1.5f);
         EXPECT_TRUE(main->IsShown());
@@ -67,6 +67,23 @@ TEST(MainPageTest, ButtonsToPagesNotInYetLeaveTheMainPageUp) {
     main->MapBtnClick();
     menu.Seconds(1.5f);
     EXPECT_FALSE(main->IsShown()) << "the map is in: the main page fades to it";
+}
+
+TEST(MainPageTest, TheStoreButtonOpensTheStoreOnItsFeaturedTabAndForgetsTheWantedDebris) {
+    MenuWorld menu(13);
+    MainPage* main = menu.pages->ShowPage<MainPage>();
+    ASSERT_NE(nullptr, main);
+    menu.pages->ShowStore(static_cast<int>(StorePageType::Coin));
+    menu.pages->GetPage<StorePage>()->OnBack();
+    menu.Seconds(1);
+    DataManager::Instance()->storeDebrisID = 16003;
+    main->ShopClick();
+    menu.Seconds(1);
+    auto* store = menu.pages->GetPage<StorePage>();
+    ASSERT_TRUE(store && store->IsShown());
+    EXPECT_FALSE(main->IsShown());
+    EXPECT_EQ(StorePageType::Recommend, store->storePageType);
+    EXPECT_EQ(0, DataManager::Instance()->storeDebrisID);
 }
 
 TEST(MainPageTest, TheVipBoxIsPaidOnceACalendarDay) {
