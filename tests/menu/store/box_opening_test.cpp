@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "armoury/ui_scenes_control.h"
+#include "battle_ui/guide_manager.h"
 #include "data/items/consume_data_system.h"
 #include "data/items/debris_data.h"
 #include "data/items/debris_system.h"
@@ -197,6 +198,25 @@ TEST_F(BoxOpeningTest, TheTenPullTakesTenBoxPricesAndListsEachItemOnceWithItsSum
     int cards = 0;
     for (int count : award->counts) cards += count > 0 ? 1 : 0;
     EXPECT_EQ(award->ids.size(), static_cast<size_t>(cards));
+}
+
+TEST_F(BoxOpeningTest, AWoodenBoxBoughtForAVideoOpensAtOnceButDuringTheBoxLessonWaitsUnopened) {
+    GuideManager* guide = GuideManager::Self();
+    ASSERT_TRUE(guide);
+    Hold(ConsumeType::WoodenBox, 0);
+    guide->curStep = TeachStep::OpenBox_3;
+    Box("Wooden").Buy();
+    EXPECT_EQ(1, Count(ConsumeType::WoodenBox)) << "the lesson opens it with its next step";
+    EXPECT_TRUE(Box("Wooden").openBtn->Owner().ActiveSelf());
+    EXPECT_FALSE(menu.pages->GetPage<OpenBoxPage>() && menu.pages->GetPage<OpenBoxPage>()->IsShown());
+
+    guide->curStep = TeachStep::NONE;
+    Box("Wooden").OpenBox();
+    EXPECT_EQ(0, Count(ConsumeType::WoodenBox));
+    Box("Wooden").Buy();
+    EXPECT_EQ(0, Count(ConsumeType::WoodenBox)) << "bought and opened at once";
+    ASSERT_TRUE(menu.pages->GetPage<OpenBoxPage>());
+    EXPECT_TRUE(menu.pages->GetPage<OpenBoxPage>()->IsShown());
 }
 
 TEST_F(BoxOpeningTest, TheStageShowsTheWoodenModelForWoodAndTheIronOneForSilver) {
