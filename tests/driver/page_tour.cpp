@@ -380,8 +380,8 @@ std::vector<PageTour::Stop> StoreStops() {
             driver.Step();
         };
     };
-    auto openBox = [](ConsumeType box, std::string item) {
-        return [box, item](Driver& driver) {
+    auto openBox = [](ConsumeType box, std::string item, bool whileDealing = false) {
+        return [box, item, whileDealing](Driver& driver) {
             if (ConsumeData* owned = ConsumeDataSystem::GetData(box)) owned->Add(2);
             if (auto* main = Pages().GetPage<MainPage>(false)) main->ShopClick();
             Pages().ShowStore(static_cast<int>(StorePageType::Box));
@@ -389,6 +389,10 @@ std::vector<PageTour::Stop> StoreStops() {
             StorePage* store = Pages().GetPage<StorePage>(false);
             SceneObject* found = store ? store->Owner().Find("Panels/Box/Boxes/" + item) : nullptr;
             if (auto* boxItem = found ? found->GetComponent<BoxItem>() : nullptr) boxItem->OpenBox();
+            if (whileDealing) {
+                driver.Wait(0.85);  // the box open, the cards flying out of it
+                return;
+            }
             driver.Wait(2.5);  // the box flies in and opens, the cards fly out
             for (const char* name : {"OpenBoxPage", "OpenGoldBoxPage"})
                 if (auto* page = dynamic_cast<BoxOpeningPage*>(Pages().GetPage(name, false)); page && page->IsShown())
@@ -397,6 +401,11 @@ std::vector<PageTour::Stop> StoreStops() {
         };
     };
     auto closeBox = [](Driver& driver) {
+        driver.Wait(2);
+        for (const char* name : {"OpenBoxPage", "OpenGoldBoxPage"})
+            if (auto* page = dynamic_cast<BoxOpeningPage*>(Pages().GetPage(name, false)); page && page->IsShown())
+                page->SetAllClick();
+        driver.Wait(2);
         for (const char* name : {"OpenBoxPage", "OpenGoldBoxPage"})
             if (GamePage* page = Pages().GetPage(name, false); page && page->IsShown()) page->Close();
         driver.Wait(0.6);
@@ -445,6 +454,7 @@ std::vector<PageTour::Stop> StoreStops() {
              leaveStore(driver);
          }},
         {"OpenBoxPage", openBox(ConsumeType::WoodenBox, "Wooden"), closeBox},
+        {"OpenGoldBoxPage_Dealing", openBox(ConsumeType::GoldBox, "Gold", true), closeBox},
         {"OpenGoldBoxPage", openBox(ConsumeType::GoldBox, "Gold"), closeBox},
     };
 }
