@@ -24,6 +24,7 @@
 #include "menu/store/store_page.h"
 #include "menu/store/store_tag.h"
 #include "menu/store/user_score.h"
+#include "menu/store/wait_format_pop.h"
 #include "sdk/manager/sdk_manager.h"
 
 namespace mortwake::testing {
@@ -248,6 +249,25 @@ TEST_F(RecommendGiftPopTest, TheCoinPackGrowsWithTheStoryAndASoldOutOfferIsNotSh
 
     menu.pages->ShowRecommendPop(coins, false);
     EXPECT_FALSE(pop->IsShown()) << "sold out: nothing shows";
+}
+
+TEST(WaitFormatPopTest, CountsTheWholeSecondsThenClosesAndCallsBackOnce) {
+    MenuWorld menu;
+    int called = 0;
+    SceneObject& owner = menu.world.CreateObject("Waiter");
+    auto* pop = menu.pages->ShowPage<WaitFormatPop>(false, [&](WaitFormatPop& shown) {
+        shown.SetTime(3, {&owner, [&called] { ++called; }});
+    });
+    ASSERT_TRUE(pop);
+    std::vector<std::string> read;
+    for (int frame = 0; frame < 200 && pop->IsShown(); ++frame) {
+        menu.Frames(1);
+        if (read.empty() || read.back() != pop->timeTxt->text) read.push_back(pop->timeTxt->text);
+    }
+    EXPECT_FALSE(pop->IsShown());
+    EXPECT_EQ(1, called);
+    EXPECT_EQ((std::vector<std::string>{"00", "01", "02"}), read);
+    EXPECT_FALSE(pop->isTiming);
 }
 
 }  // namespace
