@@ -9,6 +9,7 @@
 #include "data/items/consume_data_system.h"
 #include "data/player/player_data.h"
 #include "data/player/player_data_system.h"
+#include "data/stages/stage_data_system.h"
 #include "data/store/store_data.h"
 #include "data/store/store_data_system.h"
 #include "engine/scene/scene_object.h"
@@ -19,6 +20,7 @@
 #include "menu/rewards/award_pop.h"
 #include "menu/store/ads_store_item.h"
 #include "menu/store/currency_store_item.h"
+#include "menu/store/gift_store_item.h"
 #include "menu/store/recommend_gift_pop.h"
 #include "menu/store/store_item_pop.h"
 #include "menu/store/store_page.h"
@@ -249,6 +251,50 @@ TEST_F(RecommendGiftPopTest, TheCoinPackGrowsWithTheStoryAndASoldOutOfferIsNotSh
 
     menu.pages->ShowRecommendPop(coins, false);
     EXPECT_FALSE(pop->IsShown()) << "sold out: nothing shows";
+}
+
+TEST_F(StorePurchaseTest, AGiftShowsItsPriceOrFreeItsCrossedOutPriceAndTheTierOfItsWeaponOnceTheStoryReachesIt) {
+    StorePage& page = *store;
+    page.ShowStorePanel(StorePageType::Gift);
+    GiftStoreItem* item = nullptr;
+    for (GiftStoreItem* made : page.Owner().GetComponentsInChildren<GiftStoreItem>(true))
+        if (made->storeData) item = made;
+    ASSERT_TRUE(item);
+    StoreData row = *StoreDataSystem::GetData(26040);  // a copy to dress as each case needs
+    struct Case {
+        float price, discount;
+        std::vector<int> rewards;
+        int passedChapter;
+        std::string shownPrice, crossedOut, tier;
+        bool active;
+    };
+    const std::vector<Case> cases{
+        {60, 120, {11003}, 1, "60", "120", "", true},
+        {0, 0, {11003}, 1, LanguageManager::Translate("Free"), "", "", true},
+        {150, 0, {12010}, 2, "150", "", "T3-4", false},
+        {150, 0, {12010}, 3, "150", "", "T3-4", true},
+        {150, 0, {12005}, 2, "150", "", "T1-2", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shownPrice + " " + c.tier);
+        StageDataSystem::PassToMission(StageDataSystem::GetStoryData(c.passedChapter, 1)->id);
+        row.standPriceNum = c.price;
+        row.discountNum = c.discount;
+        row.rewardID = c.rewards;
+        row.rewardCount = std::vector<int>(c.rewards.size(), 1);
+        item->Owner().SetActive(true);
+        item->Init(&row);
+        EXPECT_EQ(c.shownPrice, item->priceNumTxt->text);
+        EXPECT_EQ(!c.crossedOut.empty(), item->discountLine->Owner().ActiveSelf());
+        if (!c.crossedOut.empty()) {
+            EXPECT_EQ(c.crossedOut, item->discountNumTxt->text);
+        }
+        if (!c.tier.empty()) {
+            EXPECT_EQ(c.tier, item->gunTLVTxt->text);
+        }
+        EXPECT_EQ(!c.tier.empty(), item->gunTLVTxt->Owner().Parent()->ActiveSelf());
+        EXPECT_EQ(c.active, item->Owner().ActiveSelf());
+    }
 }
 
 TEST(WaitFormatPopTest, CountsTheWholeSecondsThenClosesAndCallsBackOnce) {
