@@ -46,6 +46,8 @@
 #include "data/role/role_facade_data.h"
 #include "data/stages/stage_data_system.h"
 #include "data/weapon/weapon_base_data.h"
+#include "data/store/store_data.h"
+#include "data/store/store_data_system.h"
 #include "data/weapon/weapon_data_system.h"
 #include "data/weapon/weapon_single_attribute.h"
 #include "desktop/system_fonts.h"
@@ -60,6 +62,7 @@
 #include "engine/ui/font.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_image.h"
@@ -69,10 +72,19 @@
 #include "menu/map/stage_child.h"
 #include "menu/map/stage_info.h"
 #include "menu/rewards/award_pop.h"
+#include "menu/store/box_item.h"
 #include "menu/store/energy_pop.h"
 #include "menu/store/lack_of_money_pop.h"
 #include "stage/box_lock_scenes.h"
 #include "stage/door_color_lock_pop.h"
+#include "menu/store/open_box_page.h"
+#include "menu/store/open_gold_box_page.h"
+#include "menu/store/recommend_gift_pop.h"
+#include "menu/store/recommend_video_gift_pop.h"
+#include "menu/store/store_des_pop.h"
+#include "menu/store/store_item_pop.h"
+#include "menu/store/store_page.h"
+#include "menu/store/wait_format_pop.h"
 #include "stage/fighting_data_manager.h"
 #include "stage/key_lock_pop.h"
 #include "stage/loading_page.h"
@@ -639,6 +651,114 @@ std::vector<PageTour::Stop> WeaponStops() {
              if (auto* main = Pages().GetPage<MainPage>(false)) main->Show();
              driver.Wait(1);
          }},
+/// The part of `rect` (screen pixels) that the masks above `object` let show; nothing when they hide all of it.
+std::optional<std::pair<Vec2, Vec2>> ClipToMasks(const SceneObject& object, std::pair<Vec2, Vec2> rect) {
+    for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
+        if (!above->GetComponent<Mask>()) continue;
+        auto window = Widgets::ScreenRect(*above);
+        if (!window) continue;
+        rect.first = glm::max(rect.first, window->first);
+        rect.second = glm::min(rect.second, window->second);
+        if (rect.second.x <= rect.first.x || rect.second.y <= rect.first.y) return std::nullopt;
+    }
+    return rect;
+}
+
+/// The store on each of its tabs, its pop-ups and the opening of a wooden and a gold box with every card turned.
+std::vector<PageTour::Stop> StoreStops() {
+    auto tab = [](StorePageType type) {
+        return [type](Driver& driver) {
+            Pages().ShowStore(static_cast<int>(type));
+            driver.Wait(0.6);
+        };
+    };
+    auto none = [](Driver&) {};
+    auto leaveStore = [](Driver& driver) {
+        if (auto* store = Pages().GetPage<StorePage>(false)) store->OnBack();
+        driver.Wait(1);
+    };
+    auto closePop = [](std::string name) {
+        return [name](Driver& driver) {
+            if (GamePage* pop = Pages().GetPage(name, false)) pop->OnBack();
+            driver.Step();
+        };
+    };
+    auto openBox = [](ConsumeType box, std::string item, bool whileDealing = false) {
+        return [box, item, whileDealing](Driver& driver) {
+            if (ConsumeData* owned = ConsumeDataSystem::GetData(box)) owned->Add(2);
+            if (auto* main = Pages().GetPage<MainPage>(false)) main->ShopClick();
+            Pages().ShowStore(static_cast<int>(StorePageType::Box));
+            driver.Wait(0.5);
+            StorePage* store = Pages().GetPage<StorePage>(false);
+            SceneObject* found = store ? store->Owner().Find("Panels/Box/Boxes/" + item) : nullptr;
+            if (auto* boxItem = found ? found->GetComponent<BoxItem>() : nullptr) boxItem->OpenBox();
+            if (whileDealing) {
+                driver.Wait(0.85);  // the box open, the cards flying out of it
+                return;
+            }
+            driver.Wait(2.5);  // the box flies in and opens, the cards fly out
+            for (const char* name : {"OpenBoxPage", "OpenGoldBoxPage"})
+                if (auto* page = dynamic_cast<BoxOpeningPage*>(Pages().GetPage(name, false)); page && page->IsShown())
+                    page->SetAllClick();
+            driver.Wait(2);
+        };
+    };
+    auto closeBox = [](Driver& driver) {
+        driver.Wait(2);
+        for (const char* name : {"OpenBoxPage", "OpenGoldBoxPage"})
+            if (auto* page = dynamic_cast<BoxOpeningPage*>(Pages().GetPage(name, false)); page && page->IsShown())
+                page->SetAllClick();
+        driver.Wait(2);
+        for (const char* name : {"OpenBoxPage", "OpenGoldBoxPage"})
+            if (GamePage* page = Pages().GetPage(name, false); page && page->IsShown()) page->Close();
+        driver.Wait(0.6);
+        if (auto* store = Pages().GetPage<StorePage>(false)) store->OnBack();
+        driver.Wait(1);
+    };
+    return {
+        // The main page's store button opens the featured tab.
+        {"StorePage_Recommend",
+         [](Driver& driver) {
+             if (auto* main = Pages().GetPage<MainPage>(false)) main->ShopClick();
+             driver.Wait(0.6);
+         },
+         none},
+        {"StorePage_Box", tab(StorePageType::Box), none},
+        {"StorePage_Gift", tab(StorePageType::Gift), none},
+        {"StorePage_Coin", tab(StorePageType::Coin), none},
+        {"StorePage_Diamond", tab(StorePageType::Diamond), none},
+        {"StorePage_Random", tab(StorePageType::RandomStore), none},
+        {"StoreItemPop",
+         [](Driver&) {
+             Pages().ShowStorePop(static_cast<int>(ConsumeType::PVPTicket), 1, ConsumeType::Diamond, 2, {});
+         },
+         closePop("StoreItemPop")},
+        {"StoreDesPop",
+         [](Driver&) {
+             StoreData* row = StoreDataSystem::GetData(StorePage::kBoxGift);
+             Pages().ShowPage<StoreDesPop>(false, [row](StoreDesPop& pop) { pop.ShowDes(row); });
+         },
+         closePop("StoreDesPop")},
+        {"WaitFormatPop",
+         [](Driver&) { Pages().ShowPage<WaitFormatPop>(false, [](WaitFormatPop& pop) { pop.SetTime(30, {}); }); },
+         [](Driver& driver) {
+             if (auto* pop = Pages().GetPage<WaitFormatPop>(false)) pop->Close();
+             driver.Step();
+         }},
+        {"RecommendGiftPop",
+         [](Driver&) { Pages().ShowRecommendPop(StoreDataSystem::GetData(RecommendGiftPop::kScaledCoinRow), false); },
+         closePop("RecommendGiftPop")},
+        {"RecommendVideoGiftPop",
+         [](Driver&) {
+             Pages().ShowPage<RecommendVideoGiftPop>(false, [](RecommendVideoGiftPop& pop) { pop.Init(26016, 0); });
+         },
+         [closePop, leaveStore](Driver& driver) {
+             closePop("RecommendVideoGiftPop")(driver);
+             leaveStore(driver);
+         }},
+        {"OpenBoxPage", openBox(ConsumeType::WoodenBox, "Wooden"), closeBox},
+        {"OpenGoldBoxPage_Dealing", openBox(ConsumeType::GoldBox, "Gold", true), closeBox},
+        {"OpenGoldBoxPage", openBox(ConsumeType::GoldBox, "Gold"), closeBox},
     };
 }
 
@@ -676,8 +796,13 @@ void PageTour::Check(const std::string& page, SceneObject& object) {
     // drag brings them back.
     const bool ridesTheMap = object.GetComponentInParent<StageChild>() || object.GetComponentInParent<SpStageChild>() ||
                              object.GetComponentInParent<ScrollView>();
+    // Widgets riding the 3D map leave the screen as the map scrolls; a drag brings them back. So do the rows of a
+    // scroll list and the cards of a carousel that lie wholly outside the mask that clips them.
+    const bool ridesTheMap = object.GetComponentInParent<StageChild>() || object.GetComponentInParent<SpStageChild>();
     if (const auto* control = object.GetComponent<Selectable>(); control && control->Enabled() && !ridesTheMap) {
-        if (auto rect = Widgets::ScreenRect(object)) {
+        auto rect = Widgets::ScreenRect(object);
+        if (rect) rect = ClipToMasks(object, *rect);
+        if (rect) {
             Vec2 screen = Application::ScreenSize();
             if (rect->first.x < -kScreenSlack || rect->first.y < -kScreenSlack ||
                 rect->second.x > screen.x + kScreenSlack || rect->second.y > screen.y + kScreenSlack)
@@ -722,6 +847,7 @@ bool PageTour::Run(Driver& driver, int language) {
     // The menu's pages lead into the menu scene, whose backdrops come after them.
     for (Stop& stop : MenuStops()) stops.push_back(std::move(stop));
     for (Stop& stop : WeaponStops()) stops.push_back(std::move(stop));
+    for (Stop& stop : StoreStops()) stops.push_back(std::move(stop));
     for (Stop& stop : BackdropStops()) stops.push_back(std::move(stop));
     for (Stop& stop : RoleStops()) stops.push_back(std::move(stop));
     for (Stop& stop : BattleStops()) stops.push_back(std::move(stop));

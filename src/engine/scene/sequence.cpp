@@ -70,6 +70,8 @@ void Sequence::Seek(float eased, bool forwards) {
         }
         Tween& tween = *member.tween;
         if (tween.ended_) continue;
+        // A member that has played to its end leaves its target alone, so its completion may set it anew.
+        if (forwards && tween.completed_ && local >= tween.TotalDuration()) continue;
         if (!tween.TargetAlive()) {
             tween.Finish(false);
             continue;

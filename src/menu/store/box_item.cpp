@@ -35,10 +35,16 @@ void BoxItem::OnWake() {
     store_ui::SetKey(desTxt, curStoreData->describe);
     store_ui::SetSprite(priceTypeImg, store_ui::CurrencySprite(curStoreData->priceType));
     if (UIText* price = priceTxt.TryGet()) {
-        if (curStoreData->priceType == ConsumeType::ADS)
+        if (curStoreData->priceType == ConsumeType::ADS) {
             price->SetText("MAINADS");
-        else
-            price->SetText(curStoreData->mPriceNum());
+        } else {
+            // A number is no text key: the label shows it as it stands.
+            price->SetEnabled(false);
+            if (Label* label = price->GetComponent<Label>()) {
+                label->text = curStoreData->mPriceNum();
+                label->SetDirty();
+            }
+        }
     }
 }
 

@@ -64,10 +64,9 @@ void CardRewardItem::MoveOverCard() {
     const Vec2 onCanvas = root.ScreenToCanvas(Vec2(screen.x, screen.y));
     const Vec3 world = root.Owner().TransformPoint(Vec3(onCanvas.x, onCanvas.y, 0));
     Vec3 local = parent->InverseTransformPoint(world);
-    if (auto* placement = Owner().GetComponent<Placement>()) {
-        const Vec3 now = Owner().LocalPosition();
-        placement->offset += Vec2(local.x - now.x, local.y - now.y);
-    }
+    // A card is anchored at its parent's centre, so its offset is its place, also before the page is first laid
+    // out (the gold cards are placed while their page is being dealt, still hidden).
+    if (auto* placement = Owner().GetComponent<Placement>()) placement->offset = Vec2(local.x, local.y);
     local.z = Owner().LocalPosition().z;
     Owner().SetLocalPosition(local);
 }

@@ -32,8 +32,9 @@ Vec3 PlaceOf(const Ref<SceneObject>& place) {
 
 SceneObject* RecommendGiftWindow::Card(int i) const {
     if (i < 0 || i >= static_cast<int>(giftList.size())) return nullptr;
+    // Layout places a widget by its offset, so a card moves in its holder, a plain object above it.
     RecommonStoreItem* card = giftList[static_cast<size_t>(i)].TryGet();
-    return card ? &card->Owner() : nullptr;
+    return card ? card->Owner().Parent() : nullptr;
 }
 
 void RecommendGiftWindow::Init() {
@@ -47,6 +48,7 @@ void RecommendGiftWindow::Init() {
         if (!card) continue;
         card->SetLocalPosition(i == curindex ? Vec3(0) : PlaceOf(rightTran));
         card->SetActive(true);
+        giftList[static_cast<size_t>(i)]->Owner().SetActive(true);
         UiImage* prefab = barImgPre.TryGet();
         SceneObject* parent = barImgTran.TryGet();
         if (prefab && parent) {

@@ -20,7 +20,7 @@ class RecommendGiftWindow : public Component, public PointerListener {
 public:
     static constexpr float kSwipe = 80;  ///< Canvas units a drag must exceed to move.
 
-    std::vector<Ref<RecommonStoreItem>> giftList;
+    std::vector<Ref<RecommonStoreItem>> giftList;  ///< Each in a holder without placement, which the window moves.
     Ref<SceneObject> leftTran, middleTran, rightTran;
     Ref<UiImage> barImgPre;
     Ref<SceneObject> barimgsTran;

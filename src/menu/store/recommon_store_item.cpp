@@ -40,6 +40,9 @@ void RecommonStoreItem::Init() {
     if (store) {
         store_ui::SetKey(storeName, store->name);
         store_ui::SetKey(storeDes, store->describe);
+        // The card's picture and price are its row's from the start, not only after SetID.
+        if (img.TryGet()) store_ui::SetSprite(img, store_ui::NamedSprite(store->img));
+        if (priceTxt.TryGet()) store_ui::SetText(priceTxt, store->mPriceNum());
     }
     DrawVideoButton(false);
     if (UiImage* slider = imgSlider.TryGet()) slider->SetFillAmount(RecommendVideoSlot::Progress(index));

@@ -1,5 +1,5 @@
 #pragma once
-// Small drawing and feedback helpers the store's pages and widgets share; included by their .cpp files only.
+// Small drawing and feedback functions the store's pages and widgets share; included by their .cpp files only.
 
 #include <memory>
 #include <string>

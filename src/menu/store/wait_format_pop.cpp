@@ -23,12 +23,12 @@ void WaitFormatPop::OnUpdate() {
     if (!isTiming) return;
     if (tempTime < waitTime) {
         tempTime += Time::Delta();
-        const int seconds = static_cast<int>(std::floor(std::min(tempTime, waitTime)));
-        if (seconds != shownSeconds_) {
+        const int seconds = static_cast<int>(std::floor(tempTime));
+        if (tempTime < waitTime && seconds != shownSeconds_) {
             shownSeconds_ = seconds;
             store_ui::SetText(timeTxt, fmt::format("{:02}", seconds));
         }
-        if (tempTime < waitTime) return;
+        return;
     }
     Action<> back = timeback;
     Close();
