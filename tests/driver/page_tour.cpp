@@ -45,9 +45,9 @@
 #include "data/player/player_data_system.h"
 #include "data/role/role_facade_data.h"
 #include "data/stages/stage_data_system.h"
-#include "data/weapon/weapon_base_data.h"
 #include "data/store/store_data.h"
 #include "data/store/store_data_system.h"
+#include "data/weapon/weapon_base_data.h"
 #include "data/weapon/weapon_data_system.h"
 #include "data/weapon/weapon_single_attribute.h"
 #include "desktop/system_fonts.h"
@@ -61,8 +61,8 @@
 #include "engine/scene/world.h"
 #include "engine/ui/font.h"
 #include "engine/ui/label.h"
-#include "engine/ui/scroll_view.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_image.h"
@@ -75,8 +75,6 @@
 #include "menu/store/box_item.h"
 #include "menu/store/energy_pop.h"
 #include "menu/store/lack_of_money_pop.h"
-#include "stage/box_lock_scenes.h"
-#include "stage/door_color_lock_pop.h"
 #include "menu/store/open_box_page.h"
 #include "menu/store/open_gold_box_page.h"
 #include "menu/store/recommend_gift_pop.h"
@@ -85,12 +83,14 @@
 #include "menu/store/store_item_pop.h"
 #include "menu/store/store_page.h"
 #include "menu/store/wait_format_pop.h"
+#include "stage/box_lock_scenes.h"
+#include "stage/door_color_lock_pop.h"
 #include "stage/fighting_data_manager.h"
 #include "stage/key_lock_pop.h"
 #include "stage/loading_page.h"
-#include "stage/scene_npc.h"
 #include "stage/open_box_lock_pop.h"
 #include "stage/role_dialogue.h"
+#include "stage/scene_npc.h"
 
 namespace mortwake {
 namespace {
@@ -651,6 +651,9 @@ std::vector<PageTour::Stop> WeaponStops() {
              if (auto* main = Pages().GetPage<MainPage>(false)) main->Show();
              driver.Wait(1);
          }},
+    };
+}
+
 /// The part of `rect` (screen pixels) that the masks above `object` let show; nothing when they hide all of it.
 std::optional<std::pair<Vec2, Vec2>> ClipToMasks(const SceneObject& object, std::pair<Vec2, Vec2> rect) {
     for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
@@ -793,12 +796,9 @@ void PageTour::Check(const std::string& page, SceneObject& object) {
         if (!image->sprite && image->look.type != ImageType::Simple) fail("a sliced image without a sprite");
     }
     // Widgets riding the 3D map leave the screen as the map scrolls, and those in a scrolled list as it scrolls; a
-    // drag brings them back.
+    // drag brings them back. So do the cards of a carousel that lie wholly outside the mask that clips them.
     const bool ridesTheMap = object.GetComponentInParent<StageChild>() || object.GetComponentInParent<SpStageChild>() ||
                              object.GetComponentInParent<ScrollView>();
-    // Widgets riding the 3D map leave the screen as the map scrolls; a drag brings them back. So do the rows of a
-    // scroll list and the cards of a carousel that lie wholly outside the mask that clips them.
-    const bool ridesTheMap = object.GetComponentInParent<StageChild>() || object.GetComponentInParent<SpStageChild>();
     if (const auto* control = object.GetComponent<Selectable>(); control && control->Enabled() && !ridesTheMap) {
         auto rect = Widgets::ScreenRect(object);
         if (rect) rect = ClipToMasks(object, *rect);

@@ -57,8 +57,8 @@ constexpr const char* kBattlePage = "FightingPage";
 constexpr const char* kCommandButton = "CommandButton";
 constexpr const char* kKeyLockPage = "KeyLockPop";
 constexpr const char* kColorLockPage = "DoorColorLockPop";
-constexpr int kPuzzleFinger = 23;                         ///< A finger of its own, apart from the battle's.
-constexpr float kWireSteps = 12;                          ///< Frames a wire's end takes from socket to socket.
+constexpr int kPuzzleFinger = 23;  ///< A finger of its own, apart from the battle's.
+constexpr float kWireSteps = 12;   ///< Frames a wire's end takes from socket to socket.
 constexpr const char* kFireButton = "FireButton";
 constexpr const char* kScopeFireButton = "ScopeFire";
 constexpr double kScopeTapSeconds = 1;    ///< Real seconds between the scope's taps.
@@ -370,6 +370,7 @@ void StageBot::DragMapTowards(float buttonX) {
     Frame();
     // The map glides on a little after the finger lifts; its buttons take taps once it has settled.
     driver_.Wait(0.6);
+}
 bool StageBot::WaitForBattle(std::string& problem) {
     const double until = Time::RealNow() + kReachSeconds;
     while (Time::RealNow() < until) {
@@ -703,8 +704,8 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     float distance = glm::length(target.Owner().Position() - hero.Owner().Position());
     const float close = boss ? kBossMetres : kCloseMetres;
     float push = distance > range * kApproachShare || (hidden && distance > close * 2) ? kWalk
-                 : distance < close                                              ? -kWalk
-                                                                                 : 0;
+                 : distance < close                                                    ? -kWalk
+                                                                                       : 0;
     fingers_.Push(Vec2(0, push));
     bool onTarget = std::abs(error.x) < kAimedDegrees && std::abs(error.y) < kAimedDegrees && distance < range;
     fingers_.Fire(hero.aimState == AimState::Aimed || onTarget, WidgetOn(kBattlePage, kFireButton));
