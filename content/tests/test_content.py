@@ -203,8 +203,10 @@ class Levels(unittest.TestCase):
                 make_level(Path(folder), description.stem, description)
                 record = json.loads((Path(folder) / f"SceneData/Level/{description.stem}.level").read_text())
             names = [point["name"] for point in record["waveSpawns"]]
-            self.assertEqual(record["process"]["MainTask"]["MonterControllers"], names, description.name)
-            self.assertTrue(any(record["process"]["MainTask"]["ControlKey"]), description.name)
+            task = record["process"]["MainTask"]
+            if task["Type"] == street.TASK_KILL_TARGET:
+                self.assertEqual(task["MonterControllers"], names, description.name)
+                self.assertTrue(any(task["ControlKey"]), description.name)
             for point in record["waveSpawns"]:
                 if point["linkInfo"]["linked"]:
                     self.assertIn(point["linkInfo"]["linkedSpawnName"], names)

@@ -1,4 +1,4 @@
-// Plays the convoy stage (1-3) through the battle camera: the cannon on the truck's bed seen through its own
+// Plays the convoy stage (1-6) through the battle camera: the cannon on the truck's bed seen through its own
 // camera and from beside the truck, drawn to PNGs for looking at (MORTWAKE_PICTURES names the folder), and checks
 // that the operator's hands are forward on the handlebar rather than spread in the rest pose.
 
@@ -53,7 +53,7 @@ TEST(StationPicture, TheConvoysCannonIsWorkedFromTheTrucksBed) {
     World world;
     world.Get<RenderSystem>().SetScreenSize(kStationPicture);
     fault::Reset();
-    StageData* stage = StageDataSystem::GetData(3);
+    StageData* stage = StageDataSystem::GetData(6);
     ASSERT_TRUE(stage);
     FightingDataManager::Instance()->StageInit(*stage);
     ASSERT_TRUE(Scenes::Load(stage->scenesStr));
