@@ -467,26 +467,18 @@ Vec2 StageBot::TurnToward(GameScene& scene, const Vec3& point) {
 
 void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     Player& hero = *scene.player;
-    // What a player sees of an enemy behind a low wall: its chest if it shows, else its head over the top; if
-    // neither shows, it walks on to see round the wall.
+    // What a player sees of an enemy behind a low wall: its chest if it shows, else its head over the top.
     SceneObject* bone = target.aimBone.TryGet();
     Vec3 aim = bone ? bone->Position() : target.Owner().Position() + kChestHeight;
-    bool hidden = false;
     if (BaseCameraScript* rig = scene.mainCamera.TryGet(); rig && Behind(rig->Anchor(), aim)) {
-        SceneObject* head = target.headTrans.TryGet();
-        if (head && !Behind(rig->Anchor(), head->Position())) {
+        if (SceneObject* head = target.headTrans.TryGet(); head && !Behind(rig->Anchor(), head->Position()))
             aim = head->Position();
-        } else {
-            hidden = true;
-        }
     }
     Vec2 error = TurnToward(scene, aim);
     WeaponBase* gun = hero.CurWeapon();
     float range = gun ? gun->shootDistances : 0;
     float distance = glm::length(target.Owner().Position() - hero.Owner().Position());
-    float push = distance > range * kApproachShare || (hidden && distance > kCloseMetres * 2) ? kWalk
-                 : distance < kCloseMetres                                                    ? -kWalk
-                                                                                              : 0;
+    float push = distance > range * kApproachShare ? kWalk : distance < kCloseMetres ? -kWalk : 0;
     fingers_.Push(Vec2(0, push));
     bool onTarget = std::abs(error.x) < kAimedDegrees && std::abs(error.y) < kAimedDegrees && distance < range;
     fingers_.Fire(hero.aimState == AimState::Aimed || onTarget, WidgetOn(kBattlePage, kFireButton));
