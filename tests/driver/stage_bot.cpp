@@ -23,6 +23,7 @@
 #include "engine/core/enum_info.h"
 #include "engine/core/fault.h"
 #include "engine/core/types.h"
+#include "engine/nav/navigation.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/resources.h"
@@ -479,9 +480,20 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     float range = gun ? gun->shootDistances : 0;
     float distance = glm::length(target.Owner().Position() - hero.Owner().Position());
     float push = distance > range * kApproachShare ? kWalk : distance < kCloseMetres ? -kWalk : 0;
+    // It backs off only onto ground it can see it may stand on, never into the houses.
+    if (push < 0 && !GroundBehind(hero)) push = 0;
     fingers_.Push(Vec2(0, push));
     bool onTarget = std::abs(error.x) < kAimedDegrees && std::abs(error.y) < kAimedDegrees && distance < range;
     fingers_.Fire(hero.aimState == AimState::Aimed || onTarget, WidgetOn(kBattlePage, kFireButton));
+}
+
+bool StageBot::GroundBehind(Player& hero) {
+    constexpr float kStepBack = 1.5f;  ///< Metres behind it that must be street.
+    constexpr float kOnGround = 0.3f;  ///< Metres from the walkable surface that still count as on it.
+    constexpr int kWalkable = 1;
+    const Vec3 back = hero.Owner().Position() - hero.Owner().Forward() * kStepBack;
+    NavHit ground;
+    return Navigation::FindNearest(back, kOnGround, kWalkable, ground);
 }
 
 bool StageBot::Behind(const Vec3& eye, const Vec3& point) {
