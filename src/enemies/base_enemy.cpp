@@ -212,8 +212,7 @@ void BaseEnemy::BeginLife(EnemyType type, int actionID, const EnemySpawnInfo& in
     GameScene* scene = GameScene::Self();
     player = scene ? scene->player.TryGet() : nullptr;
     eType = type;
-    deathReported_ = false;
-    initTime_ = Now();
+    BeginReportedLife();
     if (Animator* body = animator.TryGet()) {
         for (const auto& behaviour : body->Behaviours()) {
             if (auto* listener = dynamic_cast<ActionListener*>(behaviour.get())) listener->SetListener(this);
@@ -1182,6 +1181,11 @@ void BaseEnemy::ShowHeadShotMark() {
     SceneObject* head = body ? body->HumanBoneObject(HumanBone::Head) : nullptr;
     if (!head) head = headTrans.TryGet();
     mark->Init(head ? head->Position() : Owner().Position());
+}
+
+void BaseEnemy::BeginReportedLife() {
+    deathReported_ = false;
+    initTime_ = Now();
 }
 
 void BaseEnemy::ReportDeath(bool isRecycle) {

@@ -389,6 +389,12 @@ protected:
     void ShowHeadShotMark();
     /// The death report to the spawn point, once per life.
     void ReportDeath(bool isRecycle);
+    /// Opens a new life's death report and unseen-time count; kinds with a set-up of their own call it.
+    void BeginReportedLife();
+    /// Tells whoever asked (SetHitCallBack) that a hit landed.
+    void CallHitCallback() {
+        if (onHitCallback_) onHitCallback_();
+    }
     /// The kind's values at `level` from the enemy table.
     virtual EnemySingleData ReadData(EnemyType type, int level);
     /// A real kill told to the data hub: statistics, achievements, daily tasks.
