@@ -321,7 +321,7 @@ public:
     void ReSume();
     /// Cuts off the limb of a body zone (EnemyBodyHitZone: 0 head .. 5 right leg) and throws it loose.
     void CreateLimbs(int zone);
-    void DisplayHurtInfo(const Vec3& position, int shown, bool critical);
+    virtual void DisplayHurtInfo(const Vec3& position, int shown, bool critical);
     void OnSimulateComplete() override;
     bool IsDead() const;
 
