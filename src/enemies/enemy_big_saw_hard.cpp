@@ -51,7 +51,7 @@ void EnemyBigSawHard::OnWake() {
 }
 
 void EnemyBigSawHard::Init(EnemyType type, EnemyState* first, int actionID, const EnemySpawnInfo& info) {
-    BeginLife(type, actionID, info);
+    BeginBossLife(type, actionID, info);
     curSpeed = walkSpeed;
     ResetCharge();
     ResetTimers();
@@ -137,7 +137,7 @@ void EnemyBigSawHard::CheckLockTip() {
 
 void EnemyBigSawHard::OnHit(const DamageInfo& hit) {
     if (state == DEAD_STATE) return;
-    CallHitCallback();
+    RunHitCallback();
     const float dmg = DefendedDamage(hit);
     curHurtCount += dmg;
     if (!isStun) ReactToHurt();

@@ -119,7 +119,7 @@ void EnemyHuge::MakeAnchors() {
 }
 
 void EnemyHuge::Init(EnemyType type, EnemyState*, int actionID, const EnemySpawnInfo& info) {
-    BeginLife(type, actionID, info);
+    BeginBossLife(type, actionID, info);
     curChapter = actionID;
     SetAnimatorInt("ChapterID", actionID);
     defaultRot = Owner().Rotation();
@@ -334,7 +334,7 @@ void EnemyHuge::OnActionEnd(StateKey key) {
 
 void EnemyHuge::OnHit(const DamageInfo& hit) {
     if (state == DEAD_STATE || speedState == EnemySpeed::SLOW) return;
-    CallHitCallback();
+    RunHitCallback();
     const float dmg = DefendedDamage(hit);
     if (state == HURT_STATE && inHurtIdle) {
         if (hit.hurtBone != coreBone) return;

@@ -35,7 +35,7 @@ void Show(const Ref<SceneObject>& object, bool shown) {
 }  // namespace
 
 void EnemyTwins::Init(EnemyType type, EnemyState*, int actionID, const EnemySpawnInfo& info) {
-    BeginLife(type, actionID, info);
+    BeginBossLife(type, actionID, info);
     bomberCDCounter = bomberCD;
     oilDrumCDCounter = oilDrumCD;
     normalDamage = damage;
@@ -197,7 +197,7 @@ void EnemyTwins::SetAction(StateKey key, int) {
 
 void EnemyTwins::OnHit(const DamageInfo& hit) {
     if (state == DEAD_STATE) return;
-    CallHitCallback();
+    RunHitCallback();
     const float dmg = DefendedDamage(hit);
     preHp = hp;
     hp -= dmg;

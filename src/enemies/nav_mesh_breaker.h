@@ -7,16 +7,15 @@ namespace mortwake {
 
 class SceneObject;
 
-/// An obstacle in the navigation surface that follows its target.
-// TODO: the carving and the following; here is what the twins hand it.
+/// An obstacle in the navigation surface that slides along the world's z axis to stay level with its target.
 class NavMeshBreaker : public Component {
 public:
     Ref<SceneObject> target;
 
-    NavMeshBreaker& SetTarget(SceneObject* followed) {
-        target = followed;
-        return *this;
-    }
+    NavMeshBreaker& SetTarget(SceneObject* followed);
+
+private:
+    void OnFrame() override;
 };
 
 }  // namespace mortwake

@@ -2,6 +2,7 @@
 
 #include "app/global_message.h"
 #include "battle/helicopter_container.h"
+#include "battle/player.h"
 #include "battle/player_destroy_able_bullet.h"
 #include "boss_stage.h"
 #include "enemies/enemy_attack_trigger.h"
@@ -207,7 +208,7 @@ TEST_F(HugeBossTest, AgainstTheHelicopterItAttacksOnlyAtAHaltAndItsLaserSweepsFr
     SceneObject& body = world.CreateObject("Copter");
     auto& copter = body.AddComponent<HelicopterContainer>();
     SceneObject& cabin = body.AddChild("Cabin");
-    copter.playerRoot = &cabin;
+    copter.player = &cabin.AddComponent<Player>();  // the rider, whom the laser and the throws aim at
     huge.playerContainer = &copter;
     huge.curAttackCD = {0, 0, 0, 0, 0, 0};
     Step(30);
