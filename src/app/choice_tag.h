@@ -38,6 +38,8 @@ public:
 
 protected:
     void OnWake() override { Init(); }
+    /// The action set by SetChoiceEvent, for tabs that run it on their own terms.
+    const Action<>& ChoiceBack() const { return choiceback_; }
 
 private:
     Action<> choiceback_;

@@ -1,5 +1,6 @@
 #include "armoury/gun_show_camera.h"
 
+#include "armoury/weapon/gun_tip_pop.h"
 #include "engine/core/describe.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
@@ -7,7 +8,7 @@
 
 namespace mortwake {
 
-DESCRIBE(GunShowCamera, Component, FIELDS(initPos), METHODS(Show, Close));
+DESCRIBE(GunShowCamera, Component, FIELDS(initPos, gunTipPop), METHODS(Show, Close));
 
 namespace {
 void SetLayerDeep(SceneObject& object, int layer) {
@@ -24,11 +25,11 @@ void GunShowCamera::OnEnable() {
     Owner().SetPosition(initPos);
 }
 
-void GunShowCamera::SetTarget(SceneObject* copy, Action<> closed, WeaponBaseData*) {
+void GunShowCamera::SetTarget(SceneObject* copy, Action<> closed, WeaponBaseData* gunData) {
     target = copy;
     if (copy) SetLayerDeep(*copy, 0);
     closeBack = std::move(closed);
-    // TODO: the gun tip beside the close-up (name, type text and icon) comes with the weapon pages.
+    if (GunTipPop* tip = gunTipPop.TryGet()) tip->Init(gunData);
 }
 
 void GunShowCamera::Show() {

@@ -7,6 +7,7 @@
 
 namespace mortwake {
 
+class GunTipPop;
 class WeaponBaseData;
 
 /// The close-up of a newly obtained gun: its own camera, a spinning copy of the model and the gun tip.
@@ -17,6 +18,7 @@ public:
     Ref<SceneObject> target;
     Vec3 initPos{0};
     Action<> closeBack;
+    Ref<GunTipPop> gunTipPop;  ///< The card with the gun's name and kind.
 
     void SetTarget(SceneObject* copy, Action<> closed, WeaponBaseData* gunData);
     void Show();

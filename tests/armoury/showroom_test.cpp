@@ -157,6 +157,9 @@ TEST_F(ShowroomTest, TheGunShowroomKeepsOneModelPerGunAndFramesEachView) {
     EXPECT_EQ(guns->curGunModel.TryGet(), model);
     EXPECT_EQ(guns->gunModelList.size(), cached);
 
+    // The page manager makes the weapon page ahead of use; the showroom waits for it.
+    if (UIManager* pages = UIManager::Instance()) pages->DestroyMainPage();
+    Step();
     guns->ChangeShow(WeaponPageType::GunInfo);
     EXPECT_TRUE(guns->IsRotate());
     Step(static_cast<int>(guns->cameraChanageTime / kFrame) + 3);

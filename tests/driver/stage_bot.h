@@ -61,26 +61,36 @@ public:
     /// fresh save is the one the game drops the player into.
     StageResult Play(int stageId);
 
-    /// The story stages that have a level to play, in play order.
+    /// The story stages a fresh save plays in turn: in play order, up to the first without a level to play.
     static std::vector<int> PlayableStages();
     /// The last line: the counts of stages won and played, and the faults.
     static Json Summary(const std::vector<StageResult>& results);
 
 private:
     bool Reach(int stageId, std::string& problem);
-    /// Whether the player carries a gun of the kind the stage table asks for, if it asks for one.
-    bool CarriesWantedGun(int stageId, std::string& problem) const;
+    /// Whether the player carries a gun of the kind the stage table asks for, if it asks for one; when not, puts
+    /// the strongest owned gun of that kind into its slot through the weapon page, by touch.
+    bool CarriesWantedGun(int stageId, std::string& problem);
+    /// Taps the widget at `path` below the page's object once it shows, as TapWhenShown does by name.
+    bool TapPathWhenShown(const std::string& page, const std::string& path, double seconds, std::string& problem);
     bool TapStageButton(int stageId, std::string& problem);
-    /// Drags the chapter map sideways by `pixels` with a finger of its own.
-    void DragMap(float pixels);
+    /// Drags the chapter map sideways by a finger on its street, towards a button that lies off the screen at
+    /// `buttonX` pixels.
+    void DragMapTowards(float buttonX);
     /// Whether the map's stage panel is open on that stage.
     bool StageInfoShows(int stageId) const;
     bool WaitForBattle(std::string& problem);
     void PlayBattle(StageResult& result);
     void Think(GameScene& scene);
     void Aim(GameScene& scene, BaseEnemy& target);
+    /// A wall on the line-of-sight layer stands between `eye` and `point`.
+    static bool Behind(const Vec3& eye, const Vec3& point);
     /// Drags the view toward the point; answers the error left, degrees of yaw and pitch.
     Vec2 TurnToward(GameScene& scene, const Vec3& point);
+    /// At a mounted cannon: steers its barrels to the nearest enemy by drags and holds fire once on it.
+    void WorkCannon(GameScene& scene);
+    /// At a sniper post: turns the scope to the nearest enemy and taps the scope's button once aimed.
+    void Snipe(GameScene& scene);
     /// Where the battle page marks the current task's target, if anywhere.
     std::optional<Vec3> TaskGoal() const;
     /// The nearest box across the street that would wake a spawn point, if any is left.
@@ -121,6 +131,8 @@ private:
     int wireFrame_ = 0;
     /// Degrees of the camera's yaw and pitch per pixel of drag, learnt as it turns.
     Vec2 degreesPerPixel_{0.2f, 0.1f};
+    Vec2 cannonDegreesPerPixel_{0.8f, 0.8f};
+    double lastScopeTap_ = -100;
     Vec2 lastDrag_{0};
     Vec2 lastAngles_{0};
 };

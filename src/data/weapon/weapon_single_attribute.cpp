@@ -1,8 +1,7 @@
 #include "data/weapon/weapon_single_attribute.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/describe.h"
+#include "engine/core/text.h"
 
 namespace mortwake {
 
@@ -12,8 +11,9 @@ DESCRIBE(WeaponSingleAttribute, void, FIELDS(id, propertyType, isPrecent, values
 
 std::string WeaponSingleAttribute::GetValueTxt(int level) const {
     if (level < 0 || level >= static_cast<int>(uiValues.size())) return {};
-    float value = uiValues[level];
-    return isPrecent ? fmt::format("{}%", value * 100) : fmt::format("{}", value);
+    // Shown as players read numbers, so a fraction such as 0.15 reads 15% and not the float's 15.000001%.
+    const float value = uiValues[level];
+    return isPrecent ? text::FloatText(value * 100) + "%" : text::FloatText(value);
 }
 
 }  // namespace mortwake

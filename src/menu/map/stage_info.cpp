@@ -10,6 +10,10 @@
 #include "app/language_manager.h"
 #include "app/ui_manager.h"
 #include "app/ui_text.h"
+#include "armoury/weapon/advice_gun_tip.h"
+#include "armoury/weapon/weapon_list_panel.h"
+#include "armoury/weapon/weapon_page.h"
+#include "armoury/weapon/weapon_up_page.h"
 #include "data/items/energy_system.h"
 #include "data/player/player_data_system.h"
 #include "data/stages/stage_data.h"
@@ -44,7 +48,7 @@ DESCRIBE(StageInfo, Component,
          FIELDS(stageNameTxt, nameTxt, rewardTitleTxt, weaponTitleTxt, stageImg, targets, stageImgEffect, rewardPre,
                 rewardsTran, firstGunChild, secondGunChild, beginBtn, startGameTxt, reduceEnergyTxt, beginShow,
                 limtedTxt, leftArrow, rightArrow, targetArrowTxt, targetBtnObj, targetListTran, hideTran, showTargetBtn,
-                hideTargetBtn, activityBtn),
+                hideTargetBtn, activityBtn, adviceGunTip),
          METHODS(BeginGameBtn, ClickToWarnGunPage, ShowTargetList, HideTargeList, CloseTargeList, AciveTargetList,
                  OpenActivity, LRArrowShow));
 
@@ -103,7 +107,7 @@ void StageInfo::OnWake() {
     SetShown(targetBtnObj, true);
     SetShown(leftArrow, false);
     SetShown(rightArrow, false);
-    // TODO: close the advice for a stronger gun, once the armoury's tip is in.
+    CloseAdvice();
     if (UIText* title = rewardTitleTxt.TryGet()) title->SetText("Reward_List");
     if (UIText* title = weaponTitleTxt.TryGet()) title->SetText("Weapon");
     if (UIText* title = targetArrowTxt.TryGet()) title->SetText("STAGEINFO_TARGET");
@@ -276,7 +280,7 @@ void StageInfo::SetBtnState(StageBtnState state) {
         SetShown(beginShow, true);
         if (start) start->SetInteractable(false);
         if (UIText* label = startGameTxt.TryGet()) label->SetText("NeedPassPreStage");
-        // TODO: close the advice for a stronger gun, once the armoury's tip is in.
+        CloseAdvice();
         return;
     }
     auto refuse = [&](const std::string& reason) {
@@ -309,7 +313,7 @@ void StageInfo::SetBtnState(StageBtnState state) {
 }
 
 void StageInfo::CheckNormalTarget(StageBtnState state) {
-    // TODO: close the advice for a stronger gun, once the armoury's tip is in.
+    CloseAdvice();
     if (!stageData || stageData->IsStory()) return;
     WeaponType wanted = WeaponType::None;
     if (state == StageBtnState::GunTypeLimited && stageData->stagePlayType == StagePlayType::LimitedGun) {
@@ -326,8 +330,13 @@ void StageInfo::CheckNormalTarget(StageBtnState state) {
         for (const auto* slot : {&firstGunChild, &secondGunChild})
             if (StageInfoGunChild* gun = slot->TryGet(); gun && gun->CheckIsGunType(wanted)) return;
     }
-    // TODO: offer this gun through the armoury's advice tip, once it is in.
-    (void)WeaponDataSystem::GetConditionWeapon(wanted, stageData->needFightPower, -1);
+    WeaponBaseData* proposal = WeaponDataSystem::GetConditionWeapon(wanted, stageData->needFightPower, -1);
+    if (!proposal) return;
+    if (AdviceGunTip* tip = adviceGunTip.TryGet()) tip->Init(proposal);
+}
+
+void StageInfo::CloseAdvice() {
+    if (AdviceGunTip* tip = adviceGunTip.TryGet()) tip->Close();
 }
 
 void StageInfo::BeginGameBtn() {
@@ -370,16 +379,30 @@ void StageInfo::EnterStage() {
 
 void StageInfo::ClickToWarnGunPage() {
     UIManager* pages = UIManager::Instance();
-    // Until the weapon page is in, improving the loadout leads nowhere rather than to an empty screen.
-    if (!stageData || !pages || !pages->HasPage("WeaponPage")) return;
+    if (!stageData || !pages) return;
     if (!stageData->IsStory()) {
-        // TODO: filter the weapon list to the stage's limit, once the weapon page is in.
-        pages->ShowPage("WeaponPage", false);
+        WeaponPage* page = pages->ShowPage<WeaponPage>();
+        if (stageData->stagePlayType == StagePlayType::LimitedGun && page)
+            if (WeaponUpPage* up = page->upPage.TryGet())
+                if (WeaponListPanel* list = up->weaponListPanel.TryGet()) list->SiftGun(stageData->limiteGunType);
         return;
     }
     SetChoiceGunChild();
-    // TODO: the needed-power warning, the chosen gun's selection and its info view, once the weapon page is in.
-    pages->ShowPage("WeaponPage", false);
+    StageInfoGunChild* chosen = choiceGunChild.TryGet();
+    WeaponBaseData* gun = chosen ? chosen->gunData : nullptr;
+    if (chosen && chosen->CheckFightIsFull(stageData->needFightPower)) {
+        pages->ShowPage<WeaponPage>();
+        return;
+    }
+    pages->ShowWarnGunPage(stageData->needFightPower);
+    WeaponPage* page = pages->GetPage<WeaponPage>();
+    WeaponUpPage* up = page ? page->upPage.TryGet() : nullptr;
+    if (!up || !gun) return;
+    if (WeaponListPanel* list = up->weaponListPanel.TryGet()) list->ChoiceGun(gun->itemID);
+    // A gun of this stage's own tier that parts can still raise goes straight to its parts.
+    if (chosen->CheckTleveIsComplete(stageData->Tlevel) && !gun->CheckPartsIsAllMax() &&
+        gun->chapterLimitedMin == stageData->Tlevel)
+        up->SetPageType(WeaponPageType::GunInfo);
 }
 
 void StageInfo::SetTargetButtons(bool canShow, bool canHide) {

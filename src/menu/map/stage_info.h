@@ -10,6 +10,7 @@
 
 namespace mortwake {
 
+class AdviceGunTip;
 class Button;
 class CommonItem;
 class Label;
@@ -51,6 +52,7 @@ public:
     Ref<SceneObject> hideTran;  ///< Its local y is the list's slid-away place.
     Ref<Button> showTargetBtn, hideTargetBtn;
     Ref<SceneObject> activityBtn;
+    Ref<AdviceGunTip> adviceGunTip;  ///< Proposes a stronger owned gun for a special stage.
 
     /// The weapon the level record of `stage` forces on the player, empty when none.
     static std::string ForcedWeapon(const StageData& stage);
@@ -89,6 +91,7 @@ private:
     int VisibleRewards() const;
     void SetTargetButtons(bool canShow, bool canHide);
     void EnterStage();
+    void CloseAdvice();
 
     StageBtnState btnState_ = StageBtnState::CanFight;
     bool starting_ = false;  ///< Paid and fading to black: back and a second start wait for the stage.

@@ -8,6 +8,9 @@
 #include "app/language_manager.h"
 #include "app/ui_manager.h"
 #include "app/ui_text.h"
+#include "armoury/weapon/weapon_list_panel.h"
+#include "armoury/weapon/weapon_page.h"
+#include "armoury/weapon/weapon_up_page.h"
 #include "data/stages/stage_data.h"
 #include "data/stages/stage_data_system.h"
 #include "data/weapon/weapon_base_data.h"
@@ -31,6 +34,11 @@ namespace {
 
 /// The stage whose gun slots lead nowhere: the tutorial's first steps happen on it.
 constexpr int kTutorialLevel = 1302;
+
+WeaponListPanel* ListOf(WeaponPage* page) {
+    WeaponUpPage* up = page ? page->upPage.TryGet() : nullptr;
+    return up ? up->weaponListPanel.TryGet() : nullptr;
+}
 
 void SetShown(const Ref<SceneObject>& object, bool shown) {
     if (SceneObject* target = object.TryGet()) target->SetActive(shown);
@@ -151,8 +159,7 @@ void StageInfoGunChild::GotoWeapon() {
     if (curStageData->levelID == kTutorialLevel || !StageInfo::ForcedWeapon(*curStageData).empty()) return;
     if (GameAudioManager* audio = GameAudioManager::Instance()) audio->PlaySound(UIEffect::Click);
     UIManager* pages = UIManager::Instance();
-    // Until the weapon page is in, the slot leads nowhere rather than to an empty screen.
-    if (!pages || !pages->HasPage("WeaponPage")) return;
+    if (!pages) return;
     MapPage* map = pages->GetPage<MapPage>();
     if (map) {
         if (StageChild* current = map->curStageChild.TryGet(); current && current->stageData)
@@ -160,15 +167,22 @@ void StageInfoGunChild::GotoWeapon() {
         map->Hide();
     }
     const StageData& stage = *curStageData;
-    if (gunData && stage.IsStory() &&
-        (!CheckFightIsFull(stage.needFightPower) || !CheckTleveIsComplete(stage.Tlevel))) {
-        if (StageInfo* panel = map ? map->stageInfo.TryGet() : nullptr) {
-            panel->ClickToWarnGunPage();
-            return;
+    if (gunData && stage.IsStory()) {
+        if (!CheckFightIsFull(stage.needFightPower) || !CheckTleveIsComplete(stage.Tlevel)) {
+            if (StageInfo* panel = map ? map->stageInfo.TryGet() : nullptr) {
+                panel->ClickToWarnGunPage();
+                return;
+            }
         }
+        if (WeaponListPanel* list = ListOf(pages->ShowPage<WeaponPage>())) list->ChoiceGun(gunData->itemID);
+        return;
     }
-    // TODO: select this gun, or filter the list to the stage's limit, once the weapon page is in.
-    pages->ShowPage("WeaponPage", false);
+    WeaponPage* page = pages->ShowPage<WeaponPage>();
+    const bool limited = stage.stagePlayType == StagePlayType::LimitedGun;
+    if (gunData && limited &&
+        (gunData->weaponType != stage.limiteGunType ||
+         (gunData->weaponType != WeaponType::Sniper && gunData->GetFightPower(false, false) < stage.needFightPower)))
+        if (WeaponListPanel* list = ListOf(page)) list->SiftGun(stage.limiteGunType);
 }
 
 }  // namespace mortwake

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+#include "engine/ui/sprite.h"
+
+namespace mortwake {
+
+class Button;
+class Label;
+class UIText;
+class UiImage;
+class WeaponBaseData;
+
+/// One gun of the weapon list: its picture, name, tier, stars, fight power and the marks of its state (locked,
+/// being made, new, in a slot). Counts its timer down once a second while shown and ends a making that runs out.
+class GunListChild : public Component {
+public:
+    bool isSelect = false;
+    WeaponBaseData* gunData = nullptr;
+    Ref<Label> tLVTxt;
+    Ref<UiImage> gunIcon;
+    Ref<UIText> gunNameTxt;
+    Ref<SceneObject> choice;
+    std::vector<Ref<UiImage>> starImgs;
+    std::vector<std::shared_ptr<Sprite>> starSprArr;  ///< [0] a star to be had now, [1] an earned star.
+    Ref<UiImage> bgImg;
+    std::vector<std::shared_ptr<Sprite>> BgSprArr;  ///< By quality - 1.
+    Ref<UiImage> buttomBgImg;
+    std::vector<std::shared_ptr<Sprite>> buttomBgSprArr;  ///< By quality - 1.
+    Ref<UiImage> isEquipImg;
+    Ref<UiImage> isNewImg;
+    Ref<SceneObject> chapterLockTip;
+    Ref<UIText> LockTxt;
+    Ref<Label> fightNum;
+    Ref<Button> ChoiceBtn;
+    Ref<SceneObject> producingObj;
+    Ref<UIText> producingTxt;
+    Ref<SceneObject> lockObj;
+    Ref<UiImage> unlockTypeImg;
+    std::vector<std::shared_ptr<Sprite>> unlockTypeSpr;  ///< [0] enough debris to make, [1] for sale.
+    Ref<UiImage> skinIcon;
+    Ref<Label> produceTimeTxt;
+    Ref<UiImage> redTip;
+    std::vector<std::shared_ptr<Sprite>> typeList;  ///< By WeaponType value.
+    Ref<UiImage> GunType;
+
+    void Init(WeaponBaseData* data);
+    void Show();
+    void Hide();
+    void OnSelect(bool _isSelect);
+    void Refresh();
+    void TimeRefresh();
+    /// The entry's button.
+    void ChoiceGun();
+    bool CheckNewTipShow() const;
+
+protected:
+    void OnWake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void DrawStars();
+    void DrawLock();
+};
+
+}  // namespace mortwake
