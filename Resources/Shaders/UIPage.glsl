@@ -29,16 +29,24 @@ in vec4 v_Color;
 in float v_Mode;
 uniform sampler2D _MainTex;
 uniform sampler2D _GlyphTex;
+// Coverage below which a pixel is left out: 0 for drawing, a cutoff for a mask's stencil draws, so a mask takes its
+// picture's shape (a round hole) rather than its rectangle. The colour's own alpha does not count: a mask is often
+// drawn all but clear.
+uniform float _AlphaClip;
 out vec4 o_Color;
 void main() {
     vec4 color = v_Color * u_Tint;
+    float coverage = 1.0;
     if (v_Mode < 0.5) {
         // Pictures are read linear from sRGB textures; the interface blends as the designer sees colours.
         vec4 picture = texture(_MainTex, v_Uv);
         color *= ToDisplay(picture.rgb, picture.a);
+        coverage = picture.a;
     } else if (v_Mode < 1.5) {
-        color.a *= texture(_GlyphTex, v_Uv).r;
+        coverage = texture(_GlyphTex, v_Uv).r;
+        color.a *= coverage;
     }
+    if (coverage < _AlphaClip) discard;
     o_Color = color;
 }
 #endif

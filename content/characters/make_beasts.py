@@ -27,6 +27,11 @@ BOSSES = {
                     hair="mohawk", hair_color="#8c2f1e", top="uniform", top_color="#7a2a24", top_trim="#3a1a16",
                     legs="cargo", legs_color="#3a2a26", feet="boots", face_gear="mask", face_gear_color="#d8d0c0",
                     gear=("cleaver", "apron"), wounds="#5a1410"),
+    # The elite saw: a darove-sized butcher with the saw, a welding mask and a leather apron.
+    "EliteSaw": Look(build=Build(1.9, shoulders=1.15, bulk=1.2, hunch=0.4), skin="#8f9a88", glow="#ffb03a",
+                     hair="bald", top="tank", top_color="#5a4a3a", legs="cargo", legs_color="#3a3630", feet="boots",
+                     feet_color="#222222", face_gear="gasmask", face_gear_color="#3a3a34", gloves="#3a2e24",
+                     gear=("saw", "apron"), wounds="#6e1d18"),
     "TwinBlue": Look(build=Build(1.95, shoulders=1.1, hips=1.1, bulk=1.15, hunch=0.3), skin="#a3a08a",
                      glow="#4ab8ff", hair="long", hair_color="#1e2a3a", top="coat", top_color="#2a4a6a",
                      top_trim="#16283a", legs="jeans", legs_color="#22303e", feet="boots", face_gear="mask",
@@ -44,7 +49,7 @@ ANIMALS = {
 
 def make_boss(out: Path, name: str, look: Look) -> None:
     body = build_body(look)
-    write_character(output(out, f"Models/Characters/Bosses/{name}.glb"), body, Moves(body.skeleton).darove_set(),
+    write_character(output(out, f"Models/Characters/Bosses/{name}.glb"), body, Moves(body.skeleton).boss_set(),
                     extras={"triangles": body.triangles(), "height": look.build.height})
 
 

@@ -68,6 +68,23 @@ SOLDIERS = {
                     head_gear="cap", head_gear_color="#2f3424", top="coat", top_color="#2f3424", top_trim="#9c2b22",
                     legs="jeans", legs_color="#2a2e22", feet="boots", feet_color="#151515", gloves="#151515",
                     gear=("belt",), accent="#9c2b22"),
+    # Riot trooper: dark blue padding, a riot helmet and gas mask, plates and pads; walks into the fight bare-handed.
+    "Riot": Look(build=Build(1.88, shoulders=1.2, bulk=1.28), skin=SKIN[3], head_gear="riot",
+                 head_gear_color="#1e2a3a", face_gear="gasmask", face_gear_color="#15181c", top="padded",
+                 top_color="#23324a", top_trim="#141c2a", legs="cargo", legs_color="#1e2838", feet="boots",
+                 feet_color="#111316", gloves="#111316", gear=("plates", "pads", "belt"), gear_color="#2c3a50",
+                 accent="#d8c23a"),
+    # Brawler: bandana and bare arms, a belt of tools; fights with what it carries.
+    "Brawler": Look(build=Build(1.8, shoulders=1.12, bulk=1.1), skin=SKIN[1], hair="buzz", hair_color=HAIR[0],
+                    head_gear="bandana", head_gear_color="#9c2b22", top="tank", top_color="#4a4036",
+                    legs="cargo", legs_color="#5a4a36", feet="boots", feet_color="#2a2218", gloves="#2a2218",
+                    gear=("belt", "pads"), gear_color="#3a3026", accent="#9c2b22"),
+    # Guard: helmet and a grey padded jacket; holds a riot shield before it.
+    "Guard": Look(build=Build(1.84, shoulders=1.1, bulk=1.15), skin=SKIN[2], head_gear="helmet",
+                  head_gear_color="#3a3e44", face_gear="balaclava", face_gear_color="#1e2024", top="padded",
+                  top_color="#5a5e64", top_trim="#2e3236", legs="cargo", legs_color="#3e4248", feet="boots",
+                  feet_color="#1a1a1a", gloves="#1a1a1a", gear=("vest", "pads"), gear_color="#2e3236",
+                  accent="#d8c23a"),
 }
 
 DAROVES = {
@@ -104,6 +121,26 @@ DAROVES = {
                     glow="#e8f0ff", hair="short", hair_color=HAIR[1], top="tshirt", top_color="#5f8e88",
                     legs="jeans", legs_color="#5f8e88", feet="sneakers", feet_color="#b8b2a8",
                     face_gear="mask", face_gear_color="#9fb3b6", gear=("rags",), wounds="#6e1d18"),
+    # The flame-thrower: goggles, gas mask, an apron and a tank on its back, flames at the shoulders.
+    "Torch": Look(build=Build(1.9, shoulders=1.16, bulk=1.25, hunch=0.2), skin="#3a2c26", glow="#ffb03a",
+                  head_gear="goggles", head_gear_color="#2a2a2a", face_gear="gasmask", face_gear_color="#1e1c1a",
+                  top="padded", top_color="#5a3a24", top_trim="#2e2018", legs="cargo", legs_color="#3a2e24",
+                  feet="boots", feet_color="#1a1614", gloves="#1a1614", gear=("tank", "apron", "embers"),
+                  gear_color="#8a2a1e", wounds="#ff7a1e", glowing_wounds=True),
+    # Slick with mucus, pustules down its back; what it touches slows.
+    "Creeper": Look(build=Build(1.66, shoulders=0.92, bulk=1.05, hunch=0.8), skin="#6f8a86", glow="#7af0e0",
+                    hair="bald", top="tank", top_color="#3e5a58", legs="shorts", legs_color="#2e3e3c",
+                    feet="sneakers", feet_color="#3a4a48", gear=("pustules", "rags"), wounds="#3ac0b0",
+                    glowing_wounds=True),
+    # Thin, swollen head and throat: it spits.
+    "Spitter": Look(build=Build(1.7, shoulders=0.85, bulk=0.8, head=1.15, hunch=0.35), skin="#8a9a5a",
+                    glow="#e8ff5a", hair="bald", top="tshirt", top_color="#5a5a3e", legs="jeans",
+                    legs_color="#3a3e2e", feet="sneakers", feet_color="#4a4a3a", gear=("pustules",),
+                    wounds="#c8e040", glowing_wounds=True),
+    # Bloated and green: its spit leaves a burning pool.
+    "Spewer": Look(build=Build(1.74, bulk=1.15, belly=0.15, head=1.05, hunch=0.3), skin="#5e7a3e", glow="#8aff4a",
+                   hair="bald", top="tank", top_color="#3e4a2a", legs="cargo", legs_color="#2e3422", feet="boots",
+                   feet_color="#22261a", gear=("pustules", "rags", "bloat"), wounds="#6ad04a", glowing_wounds=True),
 }
 
 

@@ -471,6 +471,106 @@ class Moves:
                 (1.3, stand, ease_in_out)]
         return Clip("Climb", 1.3, keyed(keys), events=[(0.25, "Grab"), (1.25, "Land")])
 
+    # The bosses ----------------------------------------------------------------------------------------------------
+
+    def boss_swing(self) -> Clip:
+        """A wide sweep across the body with the right arm: the saw's and the giant's side blow."""
+        legs = self.stand(left=(0.16, 0.12), right=(-0.14, -0.1), drop=0.08)
+        base = add(legs, self.hunch())
+        back = add(legs, {"Hips": (0, -35, 0), "Spine": (-5, -30, 0), "Chest": (-5, -20, 0), "Head": (-10, 30, 0),
+                          "RightUpperArm": (-95, -10, -70), "RightLowerArm": (-30, 0, 0),
+                          "LeftUpperArm": (-40, 0, 30), "LeftLowerArm": (-40, 0, 0)})
+        across = add(self.stand(left=(0.16, 0.3), right=(-0.14, -0.12), drop=0.12),
+                     {"Hips": (0, 35, 0), "Spine": (15, 30, 0), "Chest": (10, 25, 0), "Head": (-15, -30, 0),
+                      "RightUpperArm": (-90, 0, 60), "RightLowerArm": (-10, 0, 0), "LeftUpperArm": (-20, 0, 20)})
+        keys = [(0.0, base, linear), (0.45, back, ease_out), (0.62, across, ease_in), (0.75, across, linear),
+                (1.3, base, ease_in_out)]
+        return Clip("Swing", 1.3, keyed(keys), events=[(0.6, "Hit")])
+
+    def boss_roar(self) -> Clip:
+        """Chest up, arms wide, head thrown back: anger."""
+        legs = self.stand(left=(0.18, 0.1), right=(-0.18, -0.06), drop=0.1)
+        base = add(legs, self.hunch())
+        roar = add(legs, {"Spine": (-15, 0, 0), "Chest": (-20, 0, 0), "Head": (-30, 0, 0), "Jaw": (35, 0, 0),
+                          "LeftUpperArm": (-60, 0, 80), "RightUpperArm": (-60, 0, -80), "LeftLowerArm": (-60, 0, 0),
+                          "RightLowerArm": (-60, 0, 0)})
+        shake = add(roar, {"Head": (0, 12, 6), "Chest": (0, 6, 0)})
+        keys = [(0.0, base, linear), (0.4, roar, ease_out), (0.8, shake, ease_in_out), (1.2, roar, ease_in_out),
+                (1.8, base, ease_in_out)]
+        return Clip("Roar", 1.8, keyed(keys))
+
+    def boss_windup(self) -> Clip:
+        """Low, leaning in, the weapon back: a charge about to start."""
+        legs = self.stand(left=(0.16, 0.2), right=(-0.14, -0.22), drop=0.16)
+        base = add(self.stand(left=(0.13, 0.06), right=(-0.11, -0.05), drop=0.05), self.hunch())
+        low = add(legs, {"Spine": (30, 0, 0), "Chest": (15, 0, 0), "Head": (-35, 0, 0),
+                         "RightUpperArm": (-20, 0, -30), "RightLowerArm": (-60, 0, 0), "LeftUpperArm": (-30, 0, 25),
+                         "LeftLowerArm": (-50, 0, 0)})
+        keys = [(0.0, base, linear), (0.5, low, ease_out), (1.0, add(low, {"Head": (0, 8, 0)}), ease_in_out)]
+        return Clip("Windup", 1.0, keyed(keys))
+
+    def boss_stagger(self) -> Clip:
+        """Thrown back and dazed, swaying on its feet; it loops while the stun or the break lasts."""
+        legs = self.stand(left=(0.18, 0.14), right=(-0.16, -0.16), drop=0.12)
+        def sample(t):
+            b = math.sin(2 * math.pi * t / 1.6)
+            return add(legs, {"Spine": (-12 + 4 * b, 0, 8 * b), "Chest": (-8, 0, 5 * b), "Head": (-20, 15 * b, 12 * b),
+                              "Jaw": (15, 0, 0), "LeftUpperArm": (-20, 0, 35), "RightUpperArm": (-15, 0, -40),
+                              "LeftLowerArm": (-20, 0, 0), "RightLowerArm": (-25, 0, 0)})
+        return Clip("Dazed", 1.6, sample, loop=True)
+
+    def boss_throw(self) -> Clip:
+        """Both hands lift a load over the head and hurl it forward."""
+        legs = self.stand(left=(0.16, 0.2), right=(-0.14, -0.14), drop=0.08)
+        base = add(self.stand(left=(0.13, 0.06), right=(-0.11, -0.05), drop=0.05), self.hunch())
+        lift = add(legs, {"Spine": (-15, 0, 0), "Chest": (-15, 0, 0), "Head": (-15, 0, 0),
+                          "LeftUpperArm": (-170, 0, 15), "RightUpperArm": (-170, 0, -15), "LeftLowerArm": (-60, 0, 0),
+                          "RightLowerArm": (-60, 0, 0)})
+        hurl = add(self.stand(left=(0.16, 0.32), right=(-0.14, -0.14), drop=0.12),
+                   {"Spine": (30, 0, 0), "Chest": (15, 0, 0), "Head": (-20, 0, 0), "LeftUpperArm": (-70, 0, 10),
+                    "RightUpperArm": (-70, 0, -10), "LeftLowerArm": (-5, 0, 0), "RightLowerArm": (-5, 0, 0)})
+        keys = [(0.0, base, linear), (0.55, lift, ease_out), (0.8, hurl, ease_in), (1.4, base, ease_in_out)]
+        return Clip("Heave", 1.4, keyed(keys), events=[(0.78, "Release")])
+
+    def boss_slam(self) -> Clip:
+        """Both fists up, then down on the ground before it."""
+        base = add(self.stand(left=(0.13, 0.06), right=(-0.11, -0.05), drop=0.05), self.hunch())
+        up = add(self.stand(left=(0.16, 0.1), right=(-0.16, -0.1), drop=0.04),
+                 {"Spine": (-20, 0, 0), "Chest": (-15, 0, 0), "Head": (-20, 0, 0), "Jaw": (30, 0, 0),
+                  "LeftUpperArm": (-175, 0, 10), "RightUpperArm": (-175, 0, -10), "LeftLowerArm": (-30, 0, 0),
+                  "RightLowerArm": (-30, 0, 0)})
+        down = add(self.stand(left=(0.18, 0.22), right=(-0.18, -0.16), drop=0.3),
+                   {"Spine": (55, 0, 0), "Chest": (20, 0, 0), "Head": (-40, 0, 0), "LeftUpperArm": (-80, 0, 15),
+                    "RightUpperArm": (-80, 0, -15), "LeftLowerArm": (-10, 0, 0), "RightLowerArm": (-10, 0, 0)})
+        keys = [(0.0, base, linear), (0.6, up, ease_out), (0.85, down, ease_in), (1.15, down, linear),
+                (1.8, base, ease_in_out)]
+        return Clip("Slam", 1.8, keyed(keys), events=[(0.85, "HitGround")])
+
+    def boss_kneel(self) -> list:
+        """Down on one knee with the chest open (the core shows), held, and up again."""
+        s = self.s
+        base = add(self.stand(left=(0.13, 0.06), right=(-0.11, -0.05), drop=0.05), self.hunch())
+        knee = {"root": (0, -0.42 * s, 0), "Spine": (-10, 0, 0), "Chest": (-15, 0, 0), "Head": (-10, 0, 0),
+                "LeftUpperLeg": (-90, 0, 6), "LeftLowerLeg": (90, 0, 0), "LeftFoot": (0, 0, 0),
+                "RightUpperLeg": (0, 0, -6), "RightLowerLeg": (100, 0, 0), "RightFoot": (-10, 0, 0),
+                "LeftUpperArm": (-20, 0, 40), "RightUpperArm": (-20, 0, -40), "LeftLowerArm": (-30, 0, 0),
+                "RightLowerArm": (-30, 0, 0)}
+        down = Clip("Kneel", 1.0, keyed([(0.0, base, linear), (0.6, knee, ease_in), (1.0, knee, linear)]),
+                    events=[(0.6, "HitGround")])
+
+        def held(t):
+            b = math.sin(2 * math.pi * t / 2.0)
+            return add(knee, {"Chest": (-3 * b, 0, 0), "Head": (4 * b, 6 * b, 0)})
+
+        hold = Clip("Kneel_Idle", 2.0, held, loop=True)
+        rise = Clip("Rise", 1.2, keyed([(0.0, knee, linear), (0.8, blend(knee, base, 0.7), ease_in_out),
+                                        (1.2, base, ease_out)]))
+        return [down, hold, rise]
+
+    def boss_set(self) -> list:
+        return [*self.darove_set(fast=True), self.boss_swing(), self.boss_roar(), self.boss_windup(),
+                self.boss_stagger(), self.boss_throw(), self.boss_slam(), *self.boss_kneel()]
+
     # Sets -----------------------------------------------------------------------------------------------------------
 
     def human_set(self) -> list:

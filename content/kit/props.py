@@ -16,7 +16,7 @@ from .skeleton import quat_axis
 
 @dataclass
 class PropNode:
-    mesh: Mesh
+    mesh: Mesh | None  # None: an empty node
     pivot: tuple = (0.0, 0.0, 0.0)  # where the node sits in its parent; the mesh is given around it
     parent: str | None = None
 
@@ -151,11 +151,28 @@ def helicopter() -> Prop:
     tail = merge(*[box(0.04, 1.3, 0.16, dark).transformed(place(rx=a)) for a in (0, 90)])
     t1, q1 = _spin((0, 1, 0), 0.16)
     t2, q2 = _spin((1, 0, 0), 0.08)
-    return Prop({"Helicopter": PropNode(body), "Rotor": PropNode(rotor, (0, 2.8, 0.1), "Helicopter"),
+    # An empty root carries the airframe, so that a shake can rock the airframe while the root flies the route.
+    return Prop({"Copter": PropNode(None), "Helicopter": PropNode(body, parent="Copter"),
+                 "Rotor": PropNode(rotor, (0, 2.8, 0.1), "Helicopter"),
                  "TailRotor": PropNode(tail, (0.12, 2.55, -5.25), "Helicopter")},
                 [((0, 1.4, 0.2), (2.0, 2.4, 4.4)), ((0, 2.0, -3.2), (0.6, 0.6, 4.2))],
                 points={"Door": ("Helicopter", (1.2, 0.9, 0.1)), "Gun": ("Helicopter", (0.9, 1.4, 1.0))},
-                clips=[("Spin", True, [("Rotor", "rotation", t1, q1), ("TailRotor", "rotation", t2, q2)])])
+                clips=[("Spin", True, [("Rotor", "rotation", t1, q1), ("TailRotor", "rotation", t2, q2)]),
+                       _copter_shake("Shake1", (0, 0, 1), 9), _copter_shake("Shake2", (1, 0, 0), 12)])
+
+
+COPTER_SHAKE_SECONDS = 0.96  # six turns of the rotor, so the rotors run on without a jump
+
+
+def _copter_shake(name: str, axis, degrees: float):
+    """A boss's hit rocks the helicopter about one axis, dying away, while its rotors keep turning."""
+    times = np.linspace(0, COPTER_SHAKE_SECONDS, 49)
+    fade = 1 - times / COPTER_SHAKE_SECONDS
+    rock = np.array([quat_axis(axis, degrees * f * math.sin(2 * math.pi * 3 * t / COPTER_SHAKE_SECONDS)) for t, f in zip(times, fade)])
+    rotor = np.array([quat_axis((0, 1, 0), 360 * t / 0.16) for t in times])
+    tail = np.array([quat_axis((1, 0, 0), 360 * t / 0.08) for t in times])
+    return (name, False, [("Helicopter", "rotation", times, rock), ("Rotor", "rotation", times, rotor),
+                          ("TailRotor", "rotation", times, tail)])
 
 
 def cannon() -> Prop:
@@ -170,6 +187,93 @@ def cannon() -> Prop:
                 box(0.4, 0.35, 0.8, dark, bevel=0.06).moved(0, 0, -0.3))
     return Prop({"Cannon": PropNode(merge(*base, shield)), "Barrel": PropNode(gun, (0, 1.05, 0.1), "Cannon")},
                 [((0, 0.7, -0.3), (2.0, 1.4, 2.6))], points={"Muzzle": ("Barrel", (0, 0, 2.35))})
+
+
+# The mounted cannon of the stations, in four parts that the template puts on its turning axes: the pedestal, the
+# turret that yaws on it, the twin guns that pitch in the turret (their barrel drum spins while firing) and the
+# shield that pitches with them. Each part's origin is the pivot it turns about.
+CANNON_METAL, CANNON_DARK = "#4a5238", "#25282b"
+CANNON_FIRE_SECONDS = 0.3  # one half-turn of the drum: one shot
+
+
+def cannon_base() -> Prop:
+    metal, dark = CANNON_METAL, CANNON_DARK
+    parts = [tube((0, 0.0, 0), (0, 0.12, 0), 0.55, 0.5, dark, 10), tube((0, 0.12, 0), (0, 0.92, 0), 0.16, 0.13, metal, 8),
+             tube((0, 0.9, 0), (0, 1.0, 0), 0.3, 0.3, dark, 10)]
+    for a in (0, 120, 240):
+        r = math.radians(a)
+        parts.append(tube((0, 0.3, 0), (0.75 * math.sin(r), 0.02, 0.75 * math.cos(r)), 0.05, 0.04, metal, 5))
+    return Prop({"CannonBase": PropNode(merge(*parts))}, [((0, 0.5, 0), (0.8, 1.0, 0.8))])
+
+
+def cannon_turret() -> Prop:
+    metal, dark = CANNON_METAL, CANNON_DARK
+    parts = [tube((0, 0, 0), (0, 0.12, 0), 0.34, 0.32, metal, 10)]
+    for x in (-0.3, 0.3):
+        parts.append(box(0.06, 0.5, 0.5, metal, bevel=0.02).moved(x, 0.3, 0.0))
+    parts += [box(0.66, 0.06, 0.3, dark).moved(0, 0.1, -0.25),
+              tube((-0.22, 0.38, -0.62), (0.22, 0.38, -0.62), 0.025, 0.025, dark, 5)]  # the operator's handlebar
+    for x in (-0.2, 0.2):
+        parts.append(tube((x, 0.3, -0.2), (x, 0.38, -0.62), 0.025, 0.025, dark, 5))
+    return Prop({"CannonTurret": PropNode(merge(*parts))})
+
+
+def cannon_guns() -> Prop:
+    metal, dark = CANNON_METAL, CANNON_DARK
+    breech = [box(0.4, 0.3, 0.7, dark, bevel=0.05).moved(0, 0, -0.05),
+              box(0.22, 0.26, 0.34, metal, bevel=0.03).moved(0.33, -0.02, -0.05),  # the ammunition box
+              tube((0.0, 0.18, -0.15), (0.0, 0.24, 0.2), 0.03, 0.03, dark, 5)]  # a sight rail
+    drum = [tube((0, 0, 0), (0, 0, 0.12), 0.14, 0.14, dark, 8)]
+    for x in (-0.075, 0.075):
+        drum += [tube((x, 0, 0.0), (x, 0, 1.55), 0.05, 0.045, metal, 7), tube((x, 0, 1.5), (x, 0, 1.62), 0.06, 0.06, dark, 7)]
+    drum.append(tube((0, 0, 0.9), (0, 0, 0.96), 0.15, 0.15, dark, 8))  # the clamp that holds the barrels together
+    times = np.linspace(0, CANNON_FIRE_SECONDS, 7)
+    turns = np.array([quat_axis((0, 0, 1), 180 * t / CANNON_FIRE_SECONDS) for t in times])
+    return Prop({"CannonGuns": PropNode(merge(*breech)), "Drum": PropNode(merge(*drum), (0, 0, 0.3), "CannonGuns")},
+                points={"Muzzle": ("CannonGuns", (0, 0, 1.95)), "Sight": ("CannonGuns", (0, 0.3, -0.4))},
+                clips=[("Fire", True, [("Drum", "rotation", times, turns)])])
+
+
+def cannon_shield() -> Prop:
+    metal = CANNON_METAL
+    plate = extrude([(-0.6, -0.4), (0.6, -0.4), (0.55, 0.1), (0.12, 0.1), (0.1, 0.0), (-0.1, 0.0), (-0.12, 0.1),
+                     (-0.55, 0.1)], 0.05, metal).moved(0, 0.0, 0.55)
+    return Prop({"CannonShield": PropNode(plate)})
+
+
+def open_truck() -> Prop:
+    """The convoy's truck with an open bed that a rider and a cannon stand on, 6.5 m long along z; its bed floor is
+    at 1.2 m, from 0.2 m to 3.4 m behind the middle."""
+    paint, dark = "#4e5637", "#262a2c"
+    parts = [box(2.3, 0.35, 6.4, dark).moved(0, 0.75, 0),
+             box(2.3, 1.3, 1.9, paint, bevel=0.15).moved(0, 1.55, 2.05),
+             box(2.2, 0.7, 1.4, paint, bevel=0.1).moved(0, 1.25, 2.9 - 0.05),
+             box(2.0, 0.6, 0.06, "#1c232a").moved(0, 1.85, 3.01),
+             box(1.8, 0.5, 0.08, "#202426").moved(0, 1.05, 3.62),
+             box(2.4, 0.25, 4.0, shade(paint, 0.92)).moved(0, 1.07, -1.2)]
+    for x in (-1.17, 1.17):
+        parts.append(box(0.06, 0.4, 4.0, shade(paint, 0.85)).moved(x, 1.4, -1.2))
+    parts.append(box(2.4, 0.4, 0.06, shade(paint, 0.85)).moved(0, 1.4, -3.17))
+    for x in (-1.05, 1.05):
+        for z in (2.2, -0.6, -2.2):
+            parts.append(tube((x - 0.15 * np.sign(x), 0.52, z), (x + 0.15 * np.sign(x), 0.52, z), 0.52, 0.52, "#161616", 10))
+            parts.append(tube((x + 0.14 * np.sign(x), 0.52, z), (x + 0.17 * np.sign(x), 0.52, z), 0.25, 0.25, "#4a4d40", 8))
+        parts.append(box(0.3, 0.2, 0.05, "#f2e6b0").moved(x * 0.75, 1.1, 3.64))
+    return Prop({"Truck_Open": PropNode(merge(*parts))}, [((0, 1.0, 0.4), (2.4, 2.0, 6.6))])
+
+
+def sniper_round() -> Prop:
+    """The decisive sniper shot's bullet, 8 cm long along +z, with a pale trail behind it; its Flight clip turns it
+    once about its length and lasts as long as the shot's flight."""
+    brass, tip = "#c8a050", "#8a6a3a"
+    body = merge(tube((0, 0, -0.03), (0, 0, 0.03), 0.008, 0.008, brass, 8), tube((0, 0, 0.03), (0, 0, 0.05), 0.008, 0.002, tip, 8))
+    trail = tube((0, 0, -0.03), (0, 0, -0.6), 0.006, 0.0, "#e8e4d8", 6).glowing()
+    times = np.linspace(0, SNIPER_FLIGHT_SECONDS, 9)
+    turns = np.array([quat_axis((0, 0, 1), 360 * t / SNIPER_FLIGHT_SECONDS) for t in times])
+    return Prop({"SniperRound": PropNode(merge(body, trail))}, clips=[("Flight", False, [("SniperRound", "rotation", times, turns)])])
+
+
+SNIPER_FLIGHT_SECONDS = 1.5
 
 
 def knife() -> Prop:
@@ -201,10 +305,38 @@ def hand_weapon(kind: str) -> Prop:
     return Prop({kind: PropNode(merge(*parts))})
 
 
+def clamp() -> Prop:
+    """The saw boss's thrown clamp trap: a toothed steel ring on a base plate, jaws open."""
+    steel, rust = "#8c9096", "#6a4a34"
+    parts = [tube((0, 0.0, 0), (0, 0.04, 0), 0.24, 0.24, color=shade(steel, 0.7), sides=10),
+             box(0.12, 0.05, 0.12, rust).moved(0, 0.06, 0)]
+    for i in range(10):
+        a = 2 * math.pi * i / 10
+        x, z = 0.22 * math.cos(a), 0.22 * math.sin(a)
+        parts.append(wedge(0.03, 0.04, 0.12, steel).transformed(place(rx=-90)).moved(x, 0.1, z))
+    return Prop({"Clamp": PropNode(merge(*parts))}, [((0, 0.08, 0), (0.5, 0.16, 0.5))])
+
+
+def rubble() -> Prop:
+    """A slab of concrete with rebar: what falls round the big saw when it slams the ground."""
+    parts = [box(0.7, 0.35, 0.5, "#7a7670", bevel=0.05).transformed(place(rx=8, ry=20)),
+             tube((-0.2, 0.1, -0.1), (0.1, 0.45, 0.2), 0.015, color="#6a3a2a", sides=5)]
+    return Prop({"Rubble": PropNode(merge(*parts))}, [((0, 0, 0), (0.7, 0.4, 0.6))])
+
+
+def boulder() -> Prop:
+    """A lump of road and earth the huge boss hurls at the helicopter."""
+    parts = [ball(0.7, color="#5a5246", sides=6), box(0.9, 0.2, 0.7, "#3a3a3c").transformed(place(rx=25, rz=15)).moved(0.1, 0.35, 0)]
+    return Prop({"Boulder": PropNode(merge(*parts))}, [((0, 0, 0), (1.4, 1.4, 1.4))])
+
+
 HAND_WEAPONS = ("Pipe", "Plank", "Bat", "Cleaver", "Crowbar")
 
 PROPS = {"AmmoBox": ammo_box, "Medkit": medkit, "Coin": coin, "Gem": gem, "Grenade": grenade_pickup,
          "Armour": armour_pickup, "Chest_Wood": lambda: chest("Wood"), "Chest_Metal": lambda: chest("Metal"),
          "Chest_Gold": lambda: chest("Gold"), "Truck": truck, "Helicopter": helicopter, "Cannon": cannon,
-         "Knife": knife, **{name: (lambda name=name: hand_weapon(name)) for name in HAND_WEAPONS}}
+         "CannonBase": cannon_base, "CannonTurret": cannon_turret, "CannonGuns": cannon_guns,
+         "CannonShield": cannon_shield, "Truck_Open": open_truck, "SniperRound": sniper_round,
+         "Knife": knife, "Clamp": clamp, "Rubble": rubble, "Boulder": boulder,
+         **{name: (lambda name=name: hand_weapon(name)) for name in HAND_WEAPONS}}
 PICKUPS = ("AmmoBox", "Medkit", "Coin", "Gem", "Grenade", "Armour")

@@ -201,7 +201,7 @@ def write_street(path, street: Street, name: str) -> int:
 #     gun Gun_AK47                   # a gun forced into the first slot (optional)
 #     task kill TASK_CLEAR_STREET    # the main task: kill what every wave point sends; its text key
 #     close 2                        # seconds between the last kill and the result
-#     cover 8R 26L                   # cover points: metres along and a side (L, R or C)
+#     cover 8R 26L                   # cover points: metres along and a side (L, R or C), each behind a low wall
 #     jump 44 C                      # a jump link over something on the road
 #     waves Front task at 32         # a wave point started by the task, its places 32 m along
 #       3 E_MAN1 delay 1 every 1.5 break
@@ -216,15 +216,32 @@ def write_street(path, street: Street, name: str) -> int:
 ROAD_ACROSS = kit.ROAD_WIDTH + 2 * kit.WALK_WIDTH  # kerb to kerb with the pavements, metres
 PLACES_X = (-3.0, -1.0, 1.0, 3.0)  # where a wave point's four places stand across the road
 COVER_X = {"L": 3.5, "R": -3.5, "C": 0.0}
+COVER_WALL_GAP = 0.9  # metres from a cover point to the low wall before it, towards the player
 WRECK_X = {"L": 2.2, "R": -2.2, "C": 0.0}  # where compose puts a wreck across the road
 BOX_HEIGHT = 3.0
 UNUSED_BOX_DEPTH = -20.0  # a spawn box that nothing enters: the point waits for its task or a link
 STATE_MOVE = 6  # the state keys as the game stores them
+STATES = {"IDLE": 0, "APPEAR": 1, "MOVE": STATE_MOVE, "WAIT": 9}
 JUMP_AREA = 7
 JUMP_REACH = 3.0  # metres from the middle of a jump link to either end
 LINK_ALL_SPAWN, LINK_ALL_DIE, LINK_SPAWN = 2, 3, 1
 TASK_KILL_TARGET = 3
+SNIPER_EYE = 1.6  # metres above the road of a sniper post's camera
+SNIPER_SHOULDER = (0.55, 0.35, -1.2)  # the scope's camera from the rig: right, up, back (metres)
+TRUCK_BED_HEIGHT = 1.2  # metres: the open truck's bed (Prefabs/ProcessObject/Truck's Platform)
+TRUCK_BED_AHEAD = 1.9  # metres from the bed to the truck's middle, where its route starts
+PLOT_DURING_TASK = 0
+PLOT_CARRIER_CONTROL = 9
+TASK_ARRIVE_AREA = 1
+TASK_OPEN_LOCK = 14
+TASK_SEARCH_OBJECT = 5
+CRATE_PREFAB = "Crate"
+LOCK_KINDS = {"none": 0, "wires": 1, "key": 2}  # the lock task's puzzles
+NPC_TYPES = {"man": "NPC_MAN", "woman": "NPC_WOMAN", "girl": "NPC_GIRL"}
+NPC_WALK = "NORMAL_MOVE"
+PLOT_TRIGGER, PLOT_DIALOGUE = "TRIGGER", "DIALOGUE"
 LESSONS = {"move": "TeachTrigger_Move", "shoot": "TeachTrigger_Shoot"}  # templates under Prefabs/ProcessObject
+AREA_PREFAB, LOCK_PREFAB = "Area", "Lock_Door"  # the task objects under Prefabs/ProcessObject
 
 
 @dataclass
@@ -235,6 +252,9 @@ class WavePointDesign:
     box: float | None = None
     then: tuple | None = None  # (link condition, name, seconds)
     waves: list = field(default_factory=list)
+    state: int = 6  # the first state of what it sends (a StateKey)
+    action: int = 0  # that state's variant (a boss's set-up)
+    centre: bool = False  # one place in the middle of the road instead of four across it
 
 
 @dataclass
@@ -249,6 +269,13 @@ class LevelDesign:
     jumps: list = field(default_factory=list)
     points: list = field(default_factory=list)
     lessons: list = field(default_factory=list)  # (kind, metres along)
+    station: dict | None = None  # where the opening path ends: a sniper post, a mounted cannon or a truck ride
+    carrier: list = field(default_factory=list)  # (start or stop, seconds into the task)
+    task_at: float = 0.0  # where an escort's goal or a lock stands, metres along
+    lock: tuple = ("none", 1)  # a lock task's puzzle and its pins
+    npcs: list = field(default_factory=list)  # (id, look, metres along, gun)
+    dialogues: list = field(default_factory=list)  # (tag, metres along, seconds a line)
+    search: tuple = (0.0, [], [])  # a search's seconds a crate, and where its crates and decoys stand
 
 
 def parse_level(text: str) -> LevelDesign:
@@ -269,7 +296,29 @@ def parse_level(text: str) -> LevelDesign:
         elif word == "gun":
             design.gun = rest[0]
         elif word == "task":
+            # task kill KEY | task escort KEY at Z | task lock PUZZLE PINS KEY at Z
+            if rest[0] == "lock":
+                design.lock = (rest[1], int(rest[2]))
+                rest = [rest[0]] + rest[3:]
+            elif rest[0] == "search":
+                # task search KEY time SECONDS at SPOT... [decoys SPOT...]
+                words = rest[2:]
+                seconds = float(words[1])
+                spots = words[3:]
+                decoys = spots[spots.index("decoys") + 1:] if "decoys" in spots else []
+                crates = spots[:spots.index("decoys")] if "decoys" in spots else spots
+                design.search = (seconds, [_spot(t) for t in crates], [_spot(t) for t in decoys])
+                rest = rest[:2]
             design.task = (rest[0], rest[1])
+            if len(rest) > 3 and rest[2] == "at":
+                design.task_at = float(rest[3])
+        elif word == "npc":
+            # npc ID LOOK at Z [gun NAME]: a survivor the escort takes along
+            gun = rest[rest.index("gun") + 1] if "gun" in rest else "Gun_AK47"
+            design.npcs.append((int(rest[0]), NPC_TYPES[rest[1]], float(rest[3]), gun))
+        elif word == "dialogue":
+            # dialogue TAG at Z every SECONDS: the lines of that tag once the player walks in at Z
+            design.dialogues.append((int(rest[0]), float(rest[2]), float(rest[4])))
         elif word == "cover":
             design.cover = [_spot(token) for token in rest]
         elif word == "jump":
@@ -278,6 +327,12 @@ def parse_level(text: str) -> LevelDesign:
             if rest[0] not in LESSONS:
                 raise ValueError(f"unknown lesson {rest[0]!r}")
             design.lessons.append((rest[0], float(rest[1])))
+        elif word == "station":
+            design.station = _station(rest)
+        elif word == "carrier":
+            if rest[0] not in ("start", "stop"):
+                raise ValueError(f"a carrier plot starts or stops, not {rest[0]!r}")
+            design.carrier.append((rest[0] == "start", float(rest[1])))
         elif word == "waves":
             point = WavePointDesign(rest[0], at=0.0)
             words = rest[1:]
@@ -289,6 +344,12 @@ def parse_level(text: str) -> LevelDesign:
                     point.box = float(words.pop(0))
                 elif key == "at":
                     point.at = float(words.pop(0))
+                elif key == "state":
+                    point.state = STATES[words.pop(0)]
+                elif key == "action":
+                    point.action = int(words.pop(0))
+                elif key == "centre":
+                    point.centre = True
                 elif key in ("then", "cleared"):
                     condition = LINK_ALL_SPAWN if key == "then" else LINK_ALL_DIE
                     point.then = (condition, words.pop(0), float(words.pop(0)))
@@ -300,8 +361,58 @@ def parse_level(text: str) -> LevelDesign:
     return design
 
 
+def _station(words: list) -> dict:
+    """`sniper end M`, `cannon at M` or `truck route NAME at M [cannon]`, each with `turn minH maxH minV maxV`."""
+    kind, rest = words[0], words[1:]
+    if kind not in ("sniper", "cannon", "truck"):
+        raise ValueError(f"unknown station {kind!r}")
+    station = {"kind": kind, "at": 0.0, "turn": (-45.0, 45.0, -15.0, 20.0), "cannon": kind == "cannon", "route": ""}
+    while rest:
+        key = rest.pop(0)
+        if key in ("at", "end"):
+            station["at"] = float(rest.pop(0))
+        elif key == "turn":
+            station["turn"] = tuple(float(rest.pop(0)) for _ in range(4))
+        elif key == "route":
+            station["route"] = rest.pop(0)
+        elif key == "cannon":
+            station["cannon"] = True
+        else:
+            raise ValueError(f"unknown word {key!r} in a station")
+    if kind == "truck" and not station["route"]:
+        raise ValueError("a truck station names its route template")
+    return station
+
+
+def _opening_path(design: LevelDesign) -> dict:
+    """Path 0, which the battle starts: the opening walk, ending at a station when the stage has one."""
+    path = {"index": 0, "startPoint": _trans((0.0, 0.5, design.start)), "endPoint": _trans((0.0, 0.0, design.walk)),
+            "recoverControl": 2.0, "delayToChangePlayerPos": 0.0}
+    station = design.station
+    if not station:
+        return path
+    min_h, max_h, min_v, max_v = station["turn"]
+    path.update({"minAngleH": min_h, "maxAngleH": max_h, "minAngleV": min_v, "maxAngleV": max_v})
+    if station["kind"] == "sniper":
+        # The player walks to the post and takes the scope there, looking down the road.
+        # The scope sits over the right shoulder, so that the rifleman's head is not in its middle.
+        path.update({"snipeMode": True, "endPoint": _trans((0.0, 0.0, station["at"])),
+                     "camerAnchor": _trans((0.0, SNIPER_EYE, station["at"])), "useSnipeDefaultZDis": False,
+                     "snipeCameraDistance": list(SNIPER_SHOULDER)})
+    else:
+        # The player is put at the cannon (or on the truck's bed) at once and works it when the hold ends.
+        path.update({"onlyStart": True, "startPoint": _trans((0.0, 0.0, station["at"])),
+                     "cannonMode": station["cannon"]})
+        if station["kind"] == "truck":
+            # The station is the truck's bed where the truck is parked: its route starts TRUCK_BED_AHEAD further on.
+            path.update({"inContainer": True, "containerType": 0, "pathName": station["route"],
+                         "startPoint": _trans((0.0, TRUCK_BED_HEIGHT, station["at"]))})
+    return path
+
+
 def _wave(words: list) -> dict:
-    wave = {"num": int(words[0]), "kinds": words[1].split(","), "delay": 0.0, "every": 0.0, "break": False}
+    wave = {"num": int(words[0]), "kinds": words[1].split(","), "delay": 0.0, "every": 0.0, "break": False,
+            "level": None}
     rest = words[2:]
     while rest:
         key = rest.pop(0)
@@ -309,9 +420,16 @@ def _wave(words: list) -> dict:
             wave["break"] = True
         elif key in ("delay", "every"):
             wave[key] = float(rest.pop(0))
+        elif key == "level":
+            wave["level"] = int(rest.pop(0))
         else:
             raise ValueError(f"unknown word {key!r} in a wave")
     return wave
+
+
+def _facing(z: float, start: float) -> float:
+    """1 for a cover point ahead of the player's start, whose wall stands on the start's side; -1 behind it."""
+    return 1.0 if z > start else -1.0
 
 
 def _trans(position, rotation=(0.0, 0.0, 0.0), scale=(1.0, 1.0, 1.0)) -> dict:
@@ -326,11 +444,15 @@ def _box(position, size) -> dict:
 def _wave_point(point: WavePointDesign, start: float) -> dict:
     # Places face the player: down the road from ahead, up it from behind.
     yaw = 180.0 if point.at > start else 0.0
+    spots = (0.0,) if point.centre else PLACES_X
     places = [{"info": _trans((x, 0.0, point.at + (1.5 if n % 2 else 0.0)), (0.0, yaw, 0.0)),
-               "pointState": STATE_MOVE, "pointActionID": 0} for n, x in enumerate(PLACES_X)]
+               "pointState": point.state, "pointActionID": point.action} for n, x in enumerate(spots)]
     waves = []
     for wave in point.waves:
         kinds = [{"type": kind, "weight": float(n + 1)} for n, kind in enumerate(wave["kinds"])]
+        if wave["level"] is not None:  # the table's level of what it sends, in place of the stage's
+            for kind in kinds:
+                kind["level"] = wave["level"]
         waves.append({"num": wave["num"], "interval": wave["every"], "waveDelay": wave["delay"],
                       "needBreak": wave["break"], "waveInfos": kinds})
     if point.box is not None:
@@ -371,32 +493,91 @@ def level_record(design: LevelDesign, theme: kit.Theme) -> dict:
     check_level(design)
     spawn = {"defineFog": True, "fogColor": theme.fog, "fogStart": 25.0, "fogEnd": float(theme.fog_far),
              "root": _trans((0.0, 0.0, design.start)),
-             "paths": [{"index": 0, "startPoint": _trans((0.0, 0.5, design.start)),
-                        "endPoint": _trans((0.0, 0.0, design.walk)), "recoverControl": 2.0,
-                        "delayToChangePlayerPos": 0.0}]}
+             "paths": [_opening_path(design)]}
     if design.gun:
         spawn["forceWeapon1"] = design.gun
-    kind, describe = design.task
-    if kind != "kill":
-        raise ValueError(f"unknown task {kind!r}")
-    task = {"Type": TASK_KILL_TARGET, "Describe": describe, "MonterControllers": [p.name for p in design.points],
-            "ControlKey": [p.by_task for p in design.points]}
+    task, task_objects = _main_task(design)
     links = [{"rootTrans": _trans((WRECK_X[side], 0.0, z)),
               "startPos": _trans((0.0, 0.0, -JUMP_REACH)), "endPos": _trans((0.0, 0.0, JUMP_REACH)),
               "area": JUMP_AREA, "biDirectional": True} for z, side in design.jumps]
+    walls = [{"nameInScene": f"CoverWall{n}", "prefabName": "CoverWall",
+              "localPos": [COVER_X[side], 0.0, z - COVER_WALL_GAP * _facing(z, design.start)],
+              "rotation": [0.0, 0.0, 0.0], "localScale": [1.0, 1.0, 1.0], "visible": True, "isStatic": True}
+             for n, (z, side) in enumerate(design.cover)]
     return {
         "playerSpawnPoint": spawn,
         "prefabInfo": [{"nameInScene": "Street", "prefabName": "Street", "localPos": [0.0, 0.0, 0.0],
                         "rotation": [0.0, 0.0, 0.0], "localScale": [1.0, 1.0, 1.0], "visible": True,
-                        "isStatic": True}],
+                        "isStatic": True}] + walls,
         "waveSpawns": [_wave_point(p, design.start) for p in design.points],
-        "process": {"DelayTime": design.close, "isCanRelive": True, "MainTask": task},
-        "processPrefabs": [{"nameInScene": f"Teach_{kind}", "prefabName": LESSONS[kind], "localPos": [0.0, 0.0, z],
-                            "rotation": [0.0, 0.0, 0.0], "localScale": [ROAD_ACROSS, 1.0, 1.0], "visible": True}
-                           for kind, z in design.lessons],
+        "process": {"DelayTime": design.close, "isCanRelive": True, "MainTask": task,
+                    "Npcs": [_npc(npc) for npc in design.npcs],
+                    "Plots": [{"Type": PLOT_CARRIER_CONTROL, "Position": PLOT_DURING_TASK, "Delay": delay,
+                               "isStartCarrier": start} for start, delay in design.carrier]
+                    + [_dialogue(*line) for line in design.dialogues]},
+        "processPrefabs": [_process_object(f"Teach_{kind}", LESSONS[kind], z, ROAD_ACROSS)
+                           for kind, z in design.lessons] + task_objects,
         "offmeshlinkInfo": links,
-        "hidePointInfo": [{"position": [COVER_X[side], 0.0, z], "rot": [0.0, 0.0, 0.0]} for z, side in design.cover],
+        "hidePointInfo": [{"position": [COVER_X[side], 0.0, z], "rot": [0.0, 90.0 + 90.0 * _facing(z, design.start), 0.0]}
+                          for z, side in design.cover],
     }
+
+
+def _process_object(name: str, prefab: str, z: float, across: float = 1.0) -> dict:
+    return {"nameInScene": name, "prefabName": prefab, "localPos": [0.0, 0.0, z], "rotation": [0.0, 0.0, 0.0],
+            "localScale": [across, 1.0, 1.0], "visible": True}
+
+
+def _main_task(design: LevelDesign) -> tuple:
+    """The main task's record and the process objects it watches."""
+    kind, describe = design.task
+    if kind == "kill":
+        return ({"Type": TASK_KILL_TARGET, "Describe": describe, "MonterControllers": [p.name for p in design.points],
+                 "ControlKey": [p.by_task for p in design.points]}, [])
+    if kind == "escort":
+        if not design.npcs:
+            raise ValueError("an escort needs a survivor (an npc line)")
+        # Each survivor follows the player and must reach the area itself; enemies go for it.
+        controls = [{"ID": npc[0], "IsActivateNpc": True, "IsNpcFollow": True, "IsNpcConvoy": True,
+                     "IsNpcAttackTarget": True, "MoveAction": NPC_WALK} for npc in design.npcs]
+        return ({"Type": TASK_ARRIVE_AREA, "Describe": describe, "TargetArea": "Exit", "NpcControlDatas": controls},
+                [_process_object("Exit", AREA_PREFAB, design.task_at, ROAD_ACROSS)])
+    if kind == "lock":
+        puzzle, pins = design.lock
+        if puzzle not in LOCK_KINDS:
+            raise ValueError(f"unknown lock {puzzle!r}")
+        return ({"Type": TASK_OPEN_LOCK, "Describe": describe, "TargetArea": "Lock", "LockType": LOCK_KINDS[puzzle],
+                 "LockLength": pins}, [_process_object("Lock", LOCK_PREFAB, design.task_at)])
+    if kind == "search":
+        seconds, crates, decoys = design.search
+        if not crates or seconds <= 0:
+            raise ValueError("a search needs crates and a time to search each")
+        objects = [_crate(f"Crate{n}", spot) for n, spot in enumerate(crates)]
+        objects += [_crate(f"Decoy{n}", spot) for n, spot in enumerate(decoys)]
+        return ({"Type": TASK_SEARCH_OBJECT, "Describe": describe, "ActionTime": seconds,
+                 "TargetObjects": [f"Crate{n}" for n in range(len(crates))],
+                 "ConfuseObjects": [f"Decoy{n}" for n in range(len(decoys))]}, objects)
+    raise ValueError(f"unknown task {kind!r}")
+
+
+def _crate(name: str, spot: tuple) -> dict:
+    z, side = spot
+    record = _process_object(name, CRATE_PREFAB, z)
+    record["localPos"][0] = COVER_X[side]
+    return record
+
+
+def _npc(npc: tuple) -> dict:
+    ident, look, z, gun = npc
+    return {"ID": ident, "Type": look, "Gun": gun, "BirthPosition": [0.0, 0.0, z],
+            "DefaultAciton": NPC_WALK}
+
+
+def _dialogue(tag: int, z: float, seconds: float) -> dict:
+    # A box across the road that starts the lines once; it asks for nothing more of the task.
+    return {"PlotPosition": [0.0, 0.0, z], "TriggerCenter": [0.0, BOX_HEIGHT / 2, 0.0],
+            "TriggerSize": [ROAD_ACROSS, BOX_HEIGHT, 2.0], "Position": PLOT_TRIGGER, "Type": PLOT_DIALOGUE,
+            "DialogueTag": tag, "DialogueTime": seconds, "Duration": seconds * 4, "InfluenceMission": False}
 
 
 def write_level_record(path, design_text: str) -> None:

@@ -8,13 +8,18 @@ from kit.props import PICKUPS, PROPS
 
 
 def make_prop(out: Path, name: str) -> None:
-    prop = PROPS[name]()
+    write_prop(out, name, PROPS[name]())
+
+
+def write_prop(out: Path, name: str, prop) -> None:
     g = Gltf()
     nodes = {}
     for part_name, part in prop.parts.items():
         parent = nodes.get(part.parent)
-        nodes[part_name] = g.node(part_name, parent=parent, translation=part.pivot,
-                                  mesh=g.mesh(part_name, part.mesh.moved(*(-v for v in part.pivot)) if parent is None else part.mesh))
+        mesh = None
+        if part.mesh is not None:
+            mesh = g.mesh(part_name, part.mesh.moved(*(-v for v in part.pivot)) if parent is None else part.mesh)
+        nodes[part_name] = g.node(part_name, parent=parent, translation=part.pivot, mesh=mesh)
     root = next(iter(nodes.values()))
     for k, (centre, size) in enumerate(prop.colliders):
         g.node(f"Collider{k}", parent=root, translation=centre, extras={"collider": "box", "size": list(size)})

@@ -29,6 +29,7 @@ SHOTS = {
     "Shotgun": Shot(crack=0.3, body=1400, boom=90, length=0.22, tail=1.0, mech=0.2, drive=3.0),
     "Sniper": Shot(crack=1.0, body=2200, boom=80, length=0.18, tail=1.4, mech=0.15, drive=3.5),
     "Pistol": Shot(crack=0.5, body=3000, boom=200, length=0.06, tail=0.5, mech=0.3),
+    "Cannon": Shot(crack=1.0, body=1600, boom=60, length=0.2, tail=1.2, mech=0.4, drive=4.0),
 }
 
 

@@ -203,8 +203,10 @@ class Levels(unittest.TestCase):
                 make_level(Path(folder), description.stem, description)
                 record = json.loads((Path(folder) / f"SceneData/Level/{description.stem}.level").read_text())
             names = [point["name"] for point in record["waveSpawns"]]
-            self.assertEqual(record["process"]["MainTask"]["MonterControllers"], names, description.name)
-            self.assertTrue(any(record["process"]["MainTask"]["ControlKey"]), description.name)
+            task = record["process"]["MainTask"]
+            if task["Type"] == street.TASK_KILL_TARGET:
+                self.assertEqual(task["MonterControllers"], names, description.name)
+                self.assertTrue(any(task["ControlKey"]), description.name)
             for point in record["waveSpawns"]:
                 if point["linkInfo"]["linked"]:
                     self.assertIn(point["linkInfo"]["linkedSpawnName"], names)
@@ -221,6 +223,27 @@ class Levels(unittest.TestCase):
                        base + "waves Empty box 20 at 40\n"):  # no wave
             with self.assertRaises(ValueError, msg=broken):
                 street.level_record(street.parse_level(broken), place.THEMES["Outskirts"])
+
+
+    def test_a_station_ends_the_opening_path_as_the_game_reads_it(self):
+        base = "street Outskirts\ntask kill TASK_CLEAR_STREET\nwaves Front task at 30\n  2 E_MAN1\n"
+        cases = [("station sniper end 8 turn -30 30 -8 15\n",
+                  {"snipeMode": True, "minAngleH": -30.0, "maxAngleV": 15.0, "useSnipeDefaultZDis": False}),
+                 ("station cannon at 6\n", {"cannonMode": True, "onlyStart": True}),
+                 ("station truck route Route_Convoy_1 at 3 cannon\ncarrier start 3\n",
+                  {"inContainer": True, "cannonMode": True, "pathName": "Route_Convoy_1"})]
+        for line, wanted in cases:
+            record = street.level_record(street.parse_level(base + line), place.THEMES["Outskirts"])
+            path = record["playerSpawnPoint"]["paths"][0]
+            for key, value in wanted.items():
+                self.assertEqual(path[key], value, line)
+            plots = record["process"]["Plots"]
+            self.assertEqual(len(plots), 1 if "carrier" in line else 0, line)
+        truck = street.level_record(street.parse_level(base + cases[2][0]), place.THEMES["Outskirts"])
+        self.assertEqual(truck["playerSpawnPoint"]["paths"][0]["startPoint"]["position"], [0.0, 1.2, 3.0])
+        for broken in ("station boat at 3\n", "station truck at 3\n", "carrier go 3\n"):
+            with self.assertRaises(ValueError, msg=broken):
+                street.parse_level(base + broken)
 
 
 class Video(unittest.TestCase):

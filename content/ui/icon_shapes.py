@@ -70,4 +70,9 @@ ICONS = {
     "Sniper": f'<path {F} d="M.5 10.5h9V8.5h5v2h9v1.2h-11l-1 2-1 3.8H8.5l.8-3.8H5l-4.5 1.2z"/><circle {F} cx="12" cy="7" r="1.4"/>',
     "MachineGun": f'<path {F} d="M1 9.5h16v-1h6v2.5h-6v1h-4l-1 2h3l-1 4h-2l.7-2.5H9l-1 2.5H5.5l1.5-4H4.5L1 13z"/>',
     "Debris": f'<path {F} d="M4 14l5-7 3 3-2 6zM13 6l6 2-1 5-4-1zM11 17l7-2 1 4-6 1z"/>',
+    # Talents.
+    "Infinity": f'<path {S} d="M12 12c-2-2.6-3.6-4-5.5-4a4 4 0 0 0 0 8c1.9 0 3.5-1.4 5.5-4zm0 0c2 2.6 3.6 4 5.5 4a4 4 0 0 0 0-8c-1.9 0-3.5 1.4-5.5 4z"/>',
+    "Magnet": f'<path {S} d="M5 4v8a7 7 0 0 0 14 0V4h-4v8a3 3 0 0 1-6 0V4z"/><path {S} d="M5 8h4M15 8h4"/>',
+    "Hourglass": f'<path {S} d="M6.5 3h11M6.5 21h11M8 3v3l4 6-4 6v3M16 3v3l-4 6 4 6v3"/>',
+    "Burst": f'<path {F} d="M12 2l2 6.2 6-2.7-3.4 5.5L22 14l-6.3.8L17 21l-5-4-5 4 1.3-6.2L2 14l5.4-3L4 5.5l6 2.7z"/>',
 }

@@ -167,6 +167,48 @@ def _corner(corner, color, size=16, width=3):
     return image.resize((size, size), Image.LANCZOS)
 
 
+def _scope_mirror(size):
+    """The sniper scope's glass: black all round a clear circle that touches the square's middle band, with a dark
+    rim and a soft inner shadow, so the view looks through a tube."""
+    grid = (np.arange(size) + 0.5) / size * 2 - 1
+    x, y = np.meshgrid(grid, grid)
+    radius = np.sqrt(x * x + y * y)
+    hole = 0.72
+    alpha = np.clip((radius - hole) / 0.006, 0, 1)
+    shadow = np.clip((radius - (hole - 0.08)) / 0.08, 0, 1) ** 2 * 0.55
+    pixels = np.zeros((size, size, 4), np.uint8)
+    rim = np.clip(1 - np.abs(radius - hole - 0.012) / 0.012, 0, 1)
+    pixels[..., 0] = pixels[..., 1] = pixels[..., 2] = (rim * 40).astype(np.uint8)
+    pixels[..., 3] = (np.maximum(alpha, shadow) * 255).astype(np.uint8)
+    return Image.fromarray(pixels, "RGBA")
+
+
+def _scope_sight(size):
+    """The scope's cross-hair: thin black lines with a gap at the centre, thicker posts towards the rim and mil dots
+    along both lines."""
+    big = size * SCALE
+    image = Image.new("RGBA", (big, big), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(image)
+    c, ink = big / 2, (12, 14, 16, 235)
+    thin, post, gap = 1.5 * SCALE, 5 * SCALE, 10 * SCALE
+    draw.rectangle((c - thin, 0, c + thin, c - gap), fill=ink)
+    draw.rectangle((c - thin, c + gap, c + thin, big), fill=ink)
+    draw.rectangle((0, c - thin, c - gap, c + thin), fill=ink)
+    draw.rectangle((c + gap, c - thin, big, c + thin), fill=ink)
+    edge = big * 0.32
+    draw.rectangle((c - post, 0, c + post, c - edge), fill=ink)
+    draw.rectangle((c - post, c + edge, c + post, big), fill=ink)
+    draw.rectangle((0, c - post, c - edge, c + post), fill=ink)
+    draw.rectangle((c + edge, c - post, big, c + post), fill=ink)
+    dot = 2.5 * SCALE
+    for step in range(1, 5):
+        d = step * big * 0.06
+        for px, py in ((c + d, c), (c - d, c), (c, c + d), (c, c - d)):
+            draw.ellipse((px - dot, py - dot, px + dot, py + dot), fill=ink)
+    draw.ellipse((c - dot * 0.8, c - dot * 0.8, c + dot * 0.8, c + dot * 0.8), fill=_rgb(DANGER))
+    return image.resize((size, size), Image.LANCZOS)
+
+
 # name: (picture, borders left, top, right, bottom in pixels)
 def sprites() -> dict:
     return {
@@ -200,6 +242,9 @@ def sprites() -> dict:
         "Hurt_Vignette": (_vignette(256, "#ffffff"), (0, 0, 0, 0)),
         "Hit_Arrow": (_wedge((64, 48), DANGER), (0, 0, 0, 0)),
         "Divider": (_panel((32, 4), 1, SLATE_EDGE), (4, 0, 4, 0)),
+        # The sniper scope: the glass round the view and its cross-hair.
+        "Scope_Mirror": (_scope_mirror(512), (0, 0, 0, 0)),
+        "Scope_Sight": (_scope_sight(512), (0, 0, 0, 0)),
         # The battle reticle: arms across and along, the centre dot, in white and in the on-target red.
         "Reticle_ArmH": (_bar_mark((14, 4), "#ffffff"), (0, 0, 0, 0)),
         "Reticle_ArmH_Red": (_bar_mark((14, 4), DANGER), (0, 0, 0, 0)),

@@ -11,6 +11,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "menu/store/store_page.h"
 #include "sdk/manager/sdk_manager.h"
 
 namespace mortwake {
@@ -150,8 +151,8 @@ void TopBar::OpenStore() {
     }
     Play(UIEffect::StoreClick);
     if (GamePage* current = pages->CurrentPage()) current->Hide();
-    // Both counters open the coin tab. TODO: set the store's tab once the store page is in.
-    pages->ShowPage("StorePage", false);
+    // Both counters open the coin tab.
+    pages->ShowStore(static_cast<int>(StorePageType::Coin));
 }
 
 void TopBar::ShowMoneyEffect(ConsumeType type, int count) {

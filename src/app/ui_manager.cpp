@@ -10,12 +10,16 @@
 #include "app/wait_pop.h"
 #include "armoury/weapon/weapon_page.h"
 #include "battle_ui/fighting_page.h"
+#include "battle_ui/guide_manager.h"
 #include "data/data_manager.h"
 #include "data/game_data_links.h"
 #include "data/items/consume_data.h"
+#include "data/items/item_base_data_manage.h"
 #include "data/stages/stage_data_system.h"
+#include "data/store/store_data.h"
 #include "enemies/enemy_flag_effect.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
@@ -24,11 +28,18 @@
 #include "engine/scene/world.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/placement.h"
+#include "engine/ui/ui_image.h"
 #include "menu/rewards/award_pop.h"
 #include "menu/store/lack_of_money_pop.h"
+#include "menu/store/open_box_page.h"
+#include "menu/store/open_gold_box_page.h"
+#include "menu/store/recommend_gift_pop.h"
+#include "menu/store/store_item_pop.h"
+#include "menu/store/store_page.h"
 #include "menu/store/user_score.h"
 #include "sdk/manager/sdk_manager.h"
 #include "stage/loading_page.h"
+#include "stage/role_dialogue.h"
 
 namespace mortwake {
 
@@ -259,7 +270,7 @@ void UIManager::OnBack() {
 void UIManager::ReCreateMainPage() {
     for (const char* name : kPreloaded) {
         // TODO: every preloaded page once the armoury pages are in; until then only those that exist.
-        if (!Types::Find(name)) continue;
+        if (!HasPage(name)) continue;
         if (GamePage* page = CreatPage(name)) preloadPage_.emplace_back(page);
     }
     if (!preloadPage_.empty()) StartRoutine(InitPreloaded());
@@ -376,9 +387,62 @@ void UIManager::ShowWaitPop(bool isShow) {
 }
 
 void UIManager::ShowStore(int tab) {
-    // TODO: open the store on tab `tab` (its storePageType) once the store page is in.
-    (void)tab;
-    ShowPage("StorePage", false);
+    ShowPage<StorePage>(false, [tab](StorePage& page) { page.storePageType = static_cast<StorePageType>(tab); });
+}
+
+void UIManager::ShowRecommendPop(StoreData* data, bool isPush) {
+    if (!data) return;
+    GuideManager* guide = GuideManager::Self();
+    UiImage* mask = guide ? guide->maskImage.TryGet() : nullptr;
+    if (mask && mask->Owner().ActiveInHierarchy()) return;
+    if (data->limiteCount != -1 && data->saveData.buyCount >= data->limiteCount) return;
+    ShowPage<RecommendGiftPop>(false, [data, isPush](RecommendGiftPop& pop) { pop.SetGift(data, isPush); });
+}
+
+void UIManager::ShowAdsRecommend(int id) {
+    SDKManager* sdk = SDKManager::Instance();
+    if (!sdk) return;
+    sdk->CheckHasVideroADS(
+        {this, [this, id](bool ready) {
+             if (!ready) return;
+             int type = id;
+             if (type == -1) {
+                 type = Random::Shared().Range(0, 2) == 0 ? static_cast<int>(ConsumeType::Coin)
+                                                          : static_cast<int>(ConsumeType::Diamond);
+             }
+             constexpr int kCoins = 2000;
+             constexpr int kDiamonds = 20;
+             const int amount = type == static_cast<int>(ConsumeType::Coin)      ? kCoins
+                                : type == static_cast<int>(ConsumeType::Diamond) ? kDiamonds
+                                                                                 : 0;
+             const VideoADSType position =
+                 type == static_cast<int>(ConsumeType::Coin) ? VideoADSType::LackOfCoin : VideoADSType::LackOfDiamond;
+             SDKManager* ads = SDKManager::Instance();
+             if (!ads) return;
+             ads->ShowADS(static_cast<int>(position), {this, [this, type, amount](bool watched) {
+                                                           if (!watched) return;
+                                                           ItemBaseDataManage::CollectData(type, amount);
+                                                           ShowAward(type, amount, 0);
+                                                       }});
+         }});
+}
+
+void UIManager::ShowBoxRewards(const std::vector<BoxData*>& boxs, ConsumeData* boxdata, Action<> again) {
+    if (!boxdata) return;
+    auto deal = [&boxs, boxdata, &again](BoxOpeningPage& page) {
+        page.SetBoxData(boxs, boxdata);
+        page.SetAgaion(again);
+    };
+    if (boxdata->Type() == ConsumeType::GoldBox) {
+        ShowPage<OpenGoldBoxPage>(false, deal);
+    } else {
+        ShowPage<OpenBoxPage>(false, deal);
+    }
+}
+
+void UIManager::ShowStorePop(int getID, int num, ConsumeType consumType, int priceNum, Action<bool> callback) {
+    ShowPage<StoreItemPop>(
+        false, [&](StoreItemPop& pop) { pop.SetStore(getID, num, consumType, priceNum, std::move(callback)); });
 }
 
 void UIManager::JumpPage(GoToPageType pageType) {
@@ -514,6 +578,15 @@ bool UIManager::PopAwardShow() {
     if (awardPopOpen_.empty()) return false;
     awardPopOpen_.pop_back();
     return true;
+}
+
+RoleDialogue* UIManager::ShowDialogue(UIPoolRoot root, int tag, int index, float time) {
+    UIPool* pool = uiPool.TryGet();
+    if (!pool) return nullptr;
+    const Vec3 at = pool->dialoguePos ? pool->dialoguePos->LocalPosition() : Vec3(0);
+    RoleDialogue* box = pool->SetUIPool<RoleDialogue>(root, true, at);
+    if (box) box->Init(tag, index, time);
+    return box;
 }
 
 EnemyFlagEffect* UIManager::ShowEnemyFlag(SceneObject& anchor) {

@@ -15,15 +15,20 @@
 
 namespace mortwake {
 
+class BoxData;
 class Camera;
+class ConsumeData;
 class EnemyFlagEffect;
 class EventSystem;
 class IGameUI;
 class ITask;
 class LoadingPage;
+class StoreData;
 enum class ConsumeType;
 class TopBar;
 class UIPool;
+class RoleDialogue;
+enum class UIPoolRoot;
 
 /// Where JumpPage leads; the values are stored in task and achievement rows.
 enum class GoToPageType {
@@ -161,8 +166,21 @@ public:
     /// The weapon page (made and shown first when it does not exist) on its upgrade tab's list, warning that the
     /// next stage wants `_fightPower`.
     void ShowWarnGunPage(int _fightPower);
-    // TODO: ShowRecommendPop, ShowAdsRecommend, ShowBoxRewards, ShowStorePop and
-    // ShowDialogue, once the pages and tables they hand their data to are in.
+    /// The dialogue box at the pool's dialogue anchor, starting dialogue `tag` at line `index`, each line staying
+    /// `time` seconds. The one box is reused, so a new dialogue replaces the one on screen.
+    RoleDialogue* ShowDialogue(UIPoolRoot root, int tag, int index, float time);
+    /// The store page on a tab (a StorePageType value).
+    void ShowStore(int tab);
+    /// One store row as an offer; nothing while the tutorial veil is up or once the row's buy limit is used up.
+    /// A pushed offer closed without buying lowers the player's rating.
+    void ShowRecommendPop(StoreData* data, bool isPush);
+    /// A video for coins or diamonds (-1: either, by chance) when one is ready.
+    void ShowAdsRecommend(int id);
+    /// The opening page of a box whose cards were already given: the gold box's page for 11016, else the
+    /// three-card one; `again` is the page's open-again action.
+    void ShowBoxRewards(const std::vector<BoxData*>& boxs, ConsumeData* boxdata, Action<> again);
+    /// The confirm-purchase pop-up: `num` of item `getID` for `priceNum` of a currency; `callback` hears success.
+    void ShowStorePop(int getID, int num, ConsumeType consumType, int priceNum, Action<bool> callback);
     /// A marker from the interface pool's fighting root that follows `anchor`, an armed enemy; nullptr without a pool.
     EnemyFlagEffect* ShowEnemyFlag(SceneObject& anchor);
 
@@ -177,7 +195,6 @@ private:
     }
     SceneObject* Root(UIPageType type) const;
     Routine InitPreloaded();
-    void ShowStore(int tab);
 
     std::vector<Ref<GamePage>> pageStack_;   // top at the back
     std::deque<Ref<GamePage>> windowQueue_;  // head at the front

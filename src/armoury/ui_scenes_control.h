@@ -5,6 +5,8 @@
 
 namespace mortwake {
 
+class BoxScene;
+class GoldBoxScene;
 class UIGunScene;
 class UIMainScene;
 class UIMapScene;
@@ -23,7 +25,8 @@ public:
     Ref<UIMainScene> mainScenes;
     Ref<UIGunScene> gunScene;
     Ref<UIMapScene> mapScenes;
-    // TODO: the box-opening and gold-box backdrops (boxScenes, goldBoxScene), once their pages are in.
+    Ref<BoxScene> boxScenes;
+    Ref<GoldBoxScene> goldBoxScene;
 
     void SetScenes(UIScenesType type);
 

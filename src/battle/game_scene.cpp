@@ -239,11 +239,17 @@ void GameScene::ChangeGameMode(GameMode mode) {
             ChangeControlMode(ControlMode::ONLY_ROT);
             // A battle without a stage has no stations: the camera keeps the cannon it was given.
             if (hero && playerSpawnPoint) {
-                SceneObject* station = playerSpawnPoint->GetPlayerCannon();
-                hero->SetCannon(station ? station->GetComponent<PlayerCannon>() : nullptr);
+                hero->SetCannon(playerSpawnPoint->GetPlayerCannon());
                 if (camera) camera->SetCameraTarget_Cannon(hero->Cannon());
             }
-            // TODO: bind the cannon's heat to the fighting page, once both exist.
+            if (PlayerCannon* cannon = hero ? hero->Cannon() : nullptr) {
+                if (FightingPage* page = hero->uiInGame.TryGet()) {
+                    Ref<FightingPage> shown = page;
+                    cannon->BindDisplayEnergyAction([shown](float value, bool isHot) {
+                        if (FightingPage* live = shown.TryGet()) live->GunHotShow(value, isHot);
+                    });
+                }
+            }
             if (hero) RegistEnemyTarget(*hero, true);
             Send(GameMessageType::GameMode_Cannon);
             if (hero) hero->SetVisiable(false);
@@ -256,7 +262,7 @@ void GameScene::ChangeGameMode(GameMode mode) {
         case GameMode::SnipeMode:
             ChangeControlMode(ControlMode::ONLY_ROT);
             Send(GameMessageType::GameMode_Snipe);
-            // TODO: the player's sniper field of view.
+            if (hero) hero->ZoomSnipe();
             if (hero) RegistEnemyTarget(*hero, false);
             break;
         case GameMode::CG:
@@ -267,7 +273,7 @@ void GameScene::ChangeGameMode(GameMode mode) {
         case GameMode::None: break;
     }
     if (old == GameMode::CannonMode && mode != GameMode::CannonMode && hero && hero->Cannon()) {
-        // TODO: the cannon's DoInactive, which also stops its firing, once the cannon has operators.
+        hero->Cannon()->DoInactive();
         hero->SetCannon(nullptr);
         if (camera) camera->SetCameraTarget_Cannon(nullptr);
     }

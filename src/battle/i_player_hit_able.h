@@ -4,6 +4,7 @@
 
 #include "battle/damage_info.h"
 #include "data/battle_kinds.h"
+#include "engine/core/ref.h"
 
 namespace mortwake {
 
@@ -29,6 +30,12 @@ public:
     virtual void SetAimedByPlayer(bool aimed) = 0;
     /// The object reported as hurt.
     virtual SceneObject* CombinedObject() = 0;
+};
+
+/// A hit prepared now and applied later, when a sniper's bullet arrives.
+struct WeaponHitInfo {
+    DamageInfo dmg;
+    Ref<IPlayerHitAble> hitObj;  ///< Reads as none once the target is gone.
 };
 
 }  // namespace mortwake

@@ -19,6 +19,7 @@
 #include "battle/player_change_gun.h"
 #include "battle/player_climb.h"
 #include "battle/player_climb_state.h"
+#include "battle/player_container.h"
 #include "battle/player_dead_state.h"
 #include "battle/player_down_idle.h"
 #include "battle/player_down_run.h"
@@ -63,6 +64,7 @@
 #include "stage/armor_box.h"
 #include "stage/fighting_data_manager.h"
 #include "stage/game_prop_manager.h"
+#include "stage/test_grende.h"
 
 namespace mortwake {
 
@@ -76,7 +78,7 @@ DESCRIBE(Player, Component,
                 skillTimeCurve, knife, skillAudio, skillEffect, aimPoint, PropAudio, PropEffect, downSpeed, deadAudio,
                 hurtAudio, targetHeadLookWeight, ResetEnemyShoot, MaxEndurance, coverSpeed, costSpeed, canAddSpeed,
                 costRoll, RollStart, RollStop, rollLeft, rollSpeedDown, propID, inputController, actionController,
-                playerBagHold, curWeapon, canReload),
+                playerBagHold, curWeapon, canReload, testGrende),
          METHODS(OnPlayerShoot, ChangeGunEvnt, TakeDownClip, DropClip, TakeOutClip, SetUpClip, DoWeaponReloadOnce,
                  OnPlayerSkillHurt, OnSpecialSkillKeyFrame, SetWeaponVisible, PlayGunAnimation, PlayGunAudio, DoOpenRun,
                  DoPropDraw, DoSkill, DoRoll, DoReload, DoClimb, DoChangeGun, TestChangeGun));
@@ -469,7 +471,9 @@ void Player::OnRootMotion(const Vec3& delta, const Quat& turn) {
         Owner().SetRotation(turn * Owner().Rotation());
         return;
     }
-    // TODO: riding a container puts the player back at preContainerPos in its frame, once containers exist.
+    // Riding: the platform carried the character along since the last step.
+    SceneObject* platform = RidingPlatform();
+    if (platform) Owner().SetPosition(platform->TransformPoint(preContainerPos));
     if (state_ == &SNIPE_STATE() || state_ == &SKILL_STATE() || state_ == &Prop_STATE()) return;
     Animator* body = animator.TryGet();
     Vec3 d = inputInfo.moveDirection;
@@ -509,6 +513,12 @@ void Player::OnRootMotion(const Vec3& delta, const Quat& turn) {
     if (d.x != 0 && d.z != 0) speed *= kDiagonalBoost;
     // While a medicine makes the player immune, a slowing effect it still holds does not slow it.
     moveBy(world * speed * (isCanDebuff ? speedRatio : 1) * dt);
+    if (platform) preContainerPos = platform->InverseTransformPoint(Owner().Position());
+}
+
+SceneObject* Player::RidingPlatform() const {
+    PlayerContainer* riding = playerContainer.TryGet();
+    return riding ? riding->playerRoot.TryGet() : nullptr;
 }
 
 float Player::WalkSpeedOf(const Vec3& direction) const {
@@ -747,7 +757,9 @@ void Player::OnSnipeModeFire() {
 void Player::DoReload() {
     if (!canReload) return;
     WeaponBase* gun = curWeapon.TryGet();
-    if (!gun || gun->CapacityFull() || gun->curCapacity >= gun->maxCapacity || gun->magazine <= 0) return;
+    // In sniper mode the rifle reloads without its reserve, so an empty reserve does not refuse the reload there.
+    if (!gun || gun->CapacityFull() || gun->curCapacity >= gun->maxCapacity || (gun->magazine <= 0 && !InSnipeMode()))
+        return;
     for (PlayerState* refused :
          {&ROLL_STATE(), &RELOAD_STATE(), &CHANGEGUN_STATE(), &PATHMOVE_STATE(), &CLIMB_STATE(), &DEAD_STATE()}) {
         if (state_ == refused) return;
@@ -968,9 +980,14 @@ void Player::StartPathMove(SnipeModePath& path) {
         EnableControl(false, path.recoverControl, [this, moving] {
             PlayerSpawnPoint* point = SpawnPoint();
             if (GameScene* scene = GameScene::Self(); scene && point) scene->ChangeGameMode(point->GetFinalGameMode());
-            // TODO: a cannon path activates its cannon once the cannon can be worked.
-            if (!moving->snipeMode && !moving->cannonMode) SetState(IDLE_STATE());
+            if (moving->cannonMode) {
+                ActivateCannon(*moving);
+            } else if (!moving->snipeMode) {
+                SetState(IDLE_STATE());
+            }
         });
+    } else if (path.cannonMode) {
+        ActivateCannon(path);
     }
     if (path.snipeMode) {
         if (BaseCameraScript* camera = gameCamera.TryGet())
@@ -1031,13 +1048,25 @@ void Player::DoPathMove(Vec3& direction, float dt) {
     if (path->snipeMode) DoSnipe();
 }
 
+void Player::ActivateCannon(SnipeModePath& path) {
+    if (PlayerCannon* station = path.playerCannon.TryGet())
+        station->DoActive(playerType, path.minAngleH, path.maxAngleH, path.minAngleV, path.maxAngleV);
+}
+
 void Player::RepositionOnPath(SnipeModePath& path, PlayerSpawnPoint& spawn) {
     SetVisiable(!path.cannonMode);
     SceneObject& start = spawn.GetStartPoint(-1);
     NavAgent* agent = nav.TryGet();
     if (!agent || !agent->Enabled() || !agent->Warp(start.Position())) Owner().SetPosition(start.Position());
     Owner().SetRotation(start.Rotation());
-    // TODO: boarding and leaving the path's container, once containers exist.
+    if (path.inContainer) {
+        SetModelContainer(path.playerContainer.TryGet());
+    } else if (PlayerContainer* riding = playerContainer.TryGet()) {
+        if (path.hideContainer) riding->Owner().SetActive(false);
+        SetModelContainer(nullptr);
+        BindListeners();
+        if (ActionController* driver = actionController.TryGet()) driver->SetWeapon(curWeapon.TryGet(), playerType);
+    }
     if (path.snipeMode) {
         ChangeGunImmediatlyToSniper();
         if (path.onlyStart) DoSnipe();
@@ -1083,8 +1112,31 @@ void Player::ChangeGunImmediatlyToSniper() {
     }
 }
 
-void Player::SetModelContainer(PlayerContainer*) {
-    // TODO: riding, once containers exist: the player becomes a child of the container's player root.
+void Player::SetModelContainer(PlayerContainer* container) {
+    PlayerContainer* old = playerContainer.TryGet();
+    playerContainer = container;
+    SceneObject* platform = container ? container->playerRoot.TryGet() : nullptr;
+    if (container && !platform) platform = &container->Owner();
+    curContainer = platform;
+    NavAgent* agent = nav.TryGet();
+    if (!container) {
+        Owner().SetParent(nullptr, true);
+        // Back on the street the agent takes over again from where the character stands.
+        if (agent) {
+            agent->SetEnabled(true);
+            agent->Warp(Owner().Position());
+        }
+        if (old) Send(GameMessageType::GetOff_Container);
+        return;
+    }
+    // The platform carries the character; the street's navigation surface is not under it.
+    if (agent) agent->SetEnabled(false);
+    Owner().SetParent(platform, true);
+    container->SetPlayer(this);
+    preContainerPos = platform->InverseTransformPoint(Owner().Position());
+    preContainerPos.y = 0;  // The start point was snapped onto the street: stand on the platform instead.
+    Owner().SetPosition(platform->TransformPoint(preContainerPos));
+    Send(GameMessageType::GetOn_Container);
 }
 
 // ---- The skill, props and pick-ups ----
@@ -1129,7 +1181,7 @@ bool Player::DoProp() {
 }
 
 bool Player::StartProp(int propId, bool playAudio) {
-    // TODO: hide the throw-arc preview (TestGrende) once it exists.
+    if (TestGrende* preview = testGrende.TryGet()) preview->Owner().SetActive(false);
     for (PlayerState* refused : {&Prop_STATE(), &HURT_STATE(), &DEAD_STATE(), &SNIPE_STATE(), &CLIMB_STATE()}) {
         if (state_ == refused) return false;
     }
@@ -1146,7 +1198,10 @@ bool Player::StartProp(int propId, bool playAudio) {
 }
 
 void Player::DoPropDraw() {
-    // TODO: the throw-arc preview (TestGrende.Draw) once it exists.
+    TestGrende* preview = testGrende.TryGet();
+    if (!preview || !IsThrownProp(propID)) return;
+    preview->Owner().SetActive(true);
+    preview->Draw(Owner().TransformDirection(math::kForward * preview->trapRange));
 }
 
 void Player::OnSpecialSkillKeyFrame() {
@@ -1416,7 +1471,9 @@ void Player::EndReload() {
 // ---- Damage, death and revive ----
 
 SceneObject* Player::GetTransform() {
-    // TODO: the container's enemy attack anchor while riding, once containers exist.
+    if (PlayerContainer* riding = playerContainer.TryGet()) {
+        if (SceneObject* anchor = riding->enemyAttackAnchor.TryGet()) return anchor;
+    }
     return &Owner();
 }
 

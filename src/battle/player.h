@@ -405,6 +405,9 @@ private:
     /// Takes the gun of `target` in hand at once; nothing for an empty slot.
     void SwapTo(int target);
     void RepositionOnPath(SnipeModePath& path, PlayerSpawnPoint& spawn);
+    void ActivateCannon(SnipeModePath& path);
+    /// The ridden container's platform, or none.
+    SceneObject* RidingPlatform() const;
     bool StartProp(int propId, bool playAudio);
     void EndReload();
     void AdvanceTimers(float dt);

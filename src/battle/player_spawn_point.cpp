@@ -5,6 +5,8 @@
 #include "battle/game_scene.h"
 #include "battle/player.h"
 #include "battle/player_cannon.h"
+#include "battle/player_container.h"
+#include "engine/anim/spline_path.h"
 #include "engine/core/describe.h"
 #include "engine/core/log.h"
 #include "engine/nav/navigation.h"
@@ -63,19 +65,44 @@ PlayerSpawnPoint& PlayerSpawnPoint::CreatePlayerSpawnPoint(const PlayerSpawnPoin
 void PlayerSpawnPoint::Init() {
     for (const auto& entry : paths) {
         SnipeModePath& path = *entry;
-        // TODO: PlayerCannon.Init with the start angles, the container's Init with its spline and the cannon put
-        // on the container's player root, once the cannon and the containers exist.
-        if (path.cannonMode) {
-            path.playerCannon = Template::Instantiate("Prefabs/Player/PlayerCannon");
-            if (path.playerCannon) path.playerCannon->SetPose(path.startTrans->Position(), path.startTrans->Rotation());
-        }
-        if (path.inContainer) {
-            path.containerPath = Template::Instantiate("Prefabs/ProcessObject/" + path.pathName);
-            const char* kind = path.containerType == PlayerContainerType::Copter ? "Copter" : "Truck";
-            path.playerContainer = Template::Instantiate(std::string("Prefabs/ProcessObject/") + kind);
-        }
+        if (path.cannonMode) MakeCannon(path);
+        if (path.inContainer) MakeContainer(path);
+        if (path.playerCannon && path.playerContainer)
+            path.playerCannon->SetContainer(path.playerContainer->playerRoot.TryGet());
     }
     if (defineFog) ApplyFog();
+}
+
+void PlayerSpawnPoint::MakeCannon(SnipeModePath& path) {
+    SceneObject* made = Template::Instantiate(kCannonTemplate);
+    PlayerCannon* cannon = made ? made->GetComponent<PlayerCannon>() : nullptr;
+    if (!cannon) {
+        log::Error("{}: '{}' makes no cannon", Path(), kCannonTemplate);
+        if (made) Destroy(*made);
+        return;
+    }
+    made->SetPose(path.startTrans->Position(), path.startTrans->Rotation());
+    cannon->Init(path.startAngelH, path.startAngelV);
+    path.playerCannon = cannon;
+}
+
+void PlayerSpawnPoint::MakeContainer(SnipeModePath& path) {
+    // A station whose route or vehicle is missing keeps the player on foot rather than failing the stage.
+    SceneObject* route = Template::Instantiate(std::string(kProcessObjectFolder) + path.pathName);
+    SplinePath* spline = route ? route->GetComponent<SplinePath>() : nullptr;
+    const char* kind = path.containerType == PlayerContainerType::Copter ? "Copter" : "Truck";
+    SceneObject* vehicle = Template::Instantiate(std::string(kProcessObjectFolder) + kind);
+    PlayerContainer* container = vehicle ? vehicle->GetComponent<PlayerContainer>() : nullptr;
+    if (!spline || !container) {
+        log::Error("{}: the container path '{}' needs a route and a '{}' container", Path(), path.pathName, kind);
+        if (route) Destroy(*route);
+        if (vehicle) Destroy(*vehicle);
+        return;
+    }
+    path.containerPath = spline;
+    path.playerContainer = container;
+    container->ignorPointMoveType = path.ignorPointMoveType;
+    container->Init(spline);
 }
 
 void PlayerSpawnPoint::ApplyFog() {
@@ -128,7 +155,7 @@ SnipeModePath* PlayerSpawnPoint::GetPlayerMovePath() {
     return PathAt(-1);
 }
 
-SceneObject* PlayerSpawnPoint::GetPlayerCannon() {
+PlayerCannon* PlayerSpawnPoint::GetPlayerCannon() {
     SnipeModePath* path = PathAt(-1);
     return path ? path->playerCannon.TryGet() : nullptr;
 }
@@ -161,9 +188,8 @@ SceneObject& PlayerSpawnPoint::GetCameraPoint(int index) {
         if (scene && scene->player) return scene->player->Owner();
     }
     if (path->cannonMode && path->playerCannon) {
-        auto* cannon = path->playerCannon->GetComponent<PlayerCannon>();
-        if (cannon && cannon->cameraAnchor) return *cannon->cameraAnchor;
-        return *path->playerCannon;
+        PlayerCannon& cannon = *path->playerCannon;
+        return cannon.cameraAnchor ? *cannon.cameraAnchor : cannon.Owner();
     }
     if (path->snipeMode && path->cameraTrans) return *path->cameraTrans;
     return path->onlyStart ? GetStartPoint(index) : GetEndPoint(index);

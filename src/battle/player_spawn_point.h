@@ -11,6 +11,7 @@
 namespace mortwake {
 
 enum class GameMode;
+class PlayerCannon;
 
 /// The spawn point as a level record stores it.
 struct PlayerSpawnPointAssets {
@@ -41,6 +42,8 @@ public:
     float fogEnd = 0;
     float density = 0;
 
+    static constexpr const char* kCannonTemplate = "Prefabs/Player/PlayerCannon";
+    static constexpr const char* kProcessObjectFolder = "Prefabs/ProcessObject/";
     static constexpr float kSnapDistance = 3;  ///< Metres within which points move onto the navigation mesh.
 
     /// Makes the object "PlayerSpawnPoint" with a child for each path's points.
@@ -56,7 +59,7 @@ public:
 
     // An index of -1 means the current path. With no current path the queries answer as with no paths.
     SnipeModePath* GetPlayerMovePath();
-    SceneObject* GetPlayerCannon();
+    PlayerCannon* GetPlayerCannon();
     GameMode GetFinalGameMode();
     SceneObject& GetStartPoint(int index);
     SceneObject& GetEndPoint(int index);
@@ -66,6 +69,8 @@ public:
 private:
     SnipeModePath* PathAt(int index);
     void ApplyFog();
+    void MakeCannon(SnipeModePath& path);
+    void MakeContainer(SnipeModePath& path);
 };
 
 }  // namespace mortwake

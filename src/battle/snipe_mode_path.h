@@ -7,7 +7,10 @@
 
 namespace mortwake {
 
+class PlayerCannon;
+class PlayerContainer;
 class SceneObject;
+class SplinePath;
 
 /// A position and Euler rotation (degrees) in the world, as level records store them.
 struct TransInfo {
@@ -61,10 +64,9 @@ struct SnipeModePath {
     Ref<SceneObject> startTrans;
     Ref<SceneObject> endTrans;
     Ref<SceneObject> cameraTrans;
-    // TODO: the cannon and container components once they exist; these hold the objects made for them.
-    Ref<SceneObject> playerCannon;
-    Ref<SceneObject> containerPath;
-    Ref<SceneObject> playerContainer;
+    Ref<PlayerCannon> playerCannon;
+    Ref<SplinePath> containerPath;  ///< The container's route.
+    Ref<PlayerContainer> playerContainer;
     float recoverControlCounter = 0;          ///< Seconds.
     float delayToChangePlayerPosCounter = 0;  ///< Seconds; counted down by the move.
 

@@ -366,8 +366,9 @@ void WeaponBase::ReduceBullet() {
     if (!owner_ || owner_->GetOwnerType() != WeaponOwnerType::Player) return;
     bool last = curCapacity == 1;
     --curCapacity;
-    if (last && magazine > 0) {
-        GameScene* scene = GameScene::Self();
+    GameScene* scene = GameScene::Self();
+    const bool freeReload = scene && scene->GetGameMode() == GameMode::SnipeMode;
+    if (last && (magazine > 0 || freeReload)) {
         if (Player* player = scene ? scene->player.TryGet() : nullptr) player->DoReload();
     }
     if (uiShootCallback_) uiShootCallback_(curCapacity, magazine);

@@ -13,6 +13,7 @@
 #include "app/ui_update_manager.h"
 #include "battle/base_camera_script.h"
 #include "battle/game_scene.h"
+#include "battle/helicopter_container.h"
 #include "battle/player.h"
 #include "battle/player_cannon.h"
 #include "battle/weapon_base.h"
@@ -22,6 +23,7 @@
 #include "battle_ui/fighting_npc_hp_panel.h"
 #include "battle_ui/game_over_page.h"
 #include "battle_ui/gatiling_guide.h"
+#include "battle_ui/guide_manager.h"
 #include "battle_ui/hud_math.h"
 #include "battle_ui/hurt_enemy_warn.h"
 #include "battle_ui/mission_path.h"
@@ -53,6 +55,7 @@
 #include "engine/core/enum_info.h"
 #include "engine/core/log.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
@@ -236,7 +239,10 @@ void FightingPage::SetUpStageViews() {
         SetActive(stageTargetPanel, false);
         SetActive(enemyWavesTxt, false);
     }
-    // TODO: the battle camera's fog, on in a boss challenge and off otherwise, once the rig carries one.
+    // The battle camera's haze: a boss challenge's lair only.
+    GameScene* scene = Scene();
+    BaseCameraScript* rig = scene ? scene->mainCamera.TryGet() : nullptr;
+    if (Camera* camera = rig ? rig->MainCamera() : nullptr) camera->ownFog = IsBossChallenge();
 }
 
 void FightingPage::SetUpActiveSkill() {
@@ -338,6 +344,12 @@ void FightingPage::Close() {
     ResetUI();
     CloseReInit();
     Owner().SetActive(false);
+    // Nor may a veil over one of the page's own controls outlive it; with the page hidden, ending it leaves the
+    // battle's state alone.
+    if (GuideManager* guide = GuideManager::Self()) {
+        TeachObject* taught = guide->CurTeachObject();
+        if (taught && taught->Owner().IsChildOf(Owner())) taught->OnTeachBtnClicked();
+    }
     fightActive = false;
     ended_ = true;
     if (FightingNPCHpPanel* panel = npcHPPanel.TryGet()) panel->GameInit();
@@ -518,7 +530,8 @@ void FightingPage::HandleMessage(GameMessageType type) {
         case GameMessageType::GetOn_Container: {
             SetActive(containerHpObj, true);
             SetFill(containerHpSlider, 1);
-            bool helicopter = false;  // TODO: the helicopter's own icon, once containers have kinds.
+            Player* rider = BattlePlayer();
+            const bool helicopter = rider && dynamic_cast<HelicopterContainer*>(rider->Container());
             SetActive(obj_helicopter, helicopter);
             SetActive(obj_normalContainer, !helicopter);
             break;
@@ -1008,7 +1021,9 @@ void FightingPage::ShowHurtEnemy(Vec3 origin) {
 void FightingPage::RefreshContainerHp() {
     SceneObject* bar = containerHpObj.TryGet();
     if (!bar || !bar->ActiveInHierarchy()) return;
-    // TODO: the container's hp / maxHp, once containers exist.
+    Player* rider = BattlePlayer();
+    const PlayerContainer* riding = rider ? rider->Container() : nullptr;
+    if (riding && riding->maxHp > 0) SetFill(containerHpSlider, std::max(0.0f, riding->hp) / riding->maxHp);
 }
 
 void FightingPage::ElementalHurtEffectShow(ElementalHurtEffectType type, bool show) {

@@ -12,16 +12,9 @@
 
 namespace mortwake {
 
-DESCRIBE(UIWorldFollower, UIUpdateBase, FIELDS(target, worldPos));
+DESCRIBE(UIWorldFollower, UIUpdateBase, FIELDS(target, worldPos, controlOffset));
 
 namespace {
-
-Camera* BattleCamera() {
-    GameScene* scene = GameScene::Self();
-    if (!scene) return nullptr;
-    BaseCameraScript* rig = scene->mainCamera.TryGet();
-    return rig ? rig->MainCamera() : nullptr;
-}
 
 const Canvas* PageOf(const SceneObject& object) {
     const Canvas* canvas = object.GetComponentInParent<Canvas>();
@@ -30,8 +23,15 @@ const Canvas* PageOf(const SceneObject& object) {
 
 }  // namespace
 
+Camera* UIWorldFollower::BattleCamera() {
+    GameScene* scene = GameScene::Self();
+    if (!scene) return nullptr;
+    BaseCameraScript* rig = scene->mainCamera.TryGet();
+    return rig ? rig->MainCamera() : nullptr;
+}
+
 Vec3 UIWorldFollower::FollowedPoint() const {
-    if (const SceneObject* followed = target.TryGet()) return followed->Position();
+    if (const SceneObject* followed = target.TryGet()) return followed->Position() + controlOffset;
     return worldPos;
 }
 

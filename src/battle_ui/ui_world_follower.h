@@ -6,6 +6,7 @@
 
 namespace mortwake {
 
+class Camera;
 class SceneObject;
 
 /// The base of battle widgets that stand over a point of the world: every frame the battle camera's view of the
@@ -14,6 +15,7 @@ class UIWorldFollower : public UIUpdateBase {
 public:
     Ref<SceneObject> target;  ///< Followed when set; else `worldPos`.
     Vec3 worldPos{0};
+    Vec3 controlOffset{0};  ///< Metres added to the followed object's position.
 
     /// Puts the widget over the point; false when the point is behind the camera or there is no battle camera.
     bool Follow();
@@ -22,6 +24,11 @@ public:
     /// Keeps the widget within the screen, `margin` units inside its edges; a point behind the camera goes to the
     /// edge on its side.
     void ClampToScreen(float margin);
+    /// Whether the last Follow found the point behind the camera.
+    bool Behind() const { return behind_; }
+
+    /// The battle scene's camera, or none outside a battle.
+    static Camera* BattleCamera();
 
 protected:
     void OnUpdate() override { Follow(); }

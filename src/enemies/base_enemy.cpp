@@ -162,7 +162,6 @@ StagePropTargetType BaseEnemy::GetStagePropTargetType(EnemyCategory category) {
 // Set-up -----------------------------------------------------------------------------------------------------------
 
 void BaseEnemy::OnWake() {
-    templateAttackRadius_ = attackRadius;
     if (SceneObject* bar = hpSlider.TryGet()) {
         if (auto* quad = bar->GetComponent<MeshRenderer>(); quad && !quad->mesh) quad->mesh = Mesh::Quad();
         if (auto* quad = bar->GetComponent<Renderer>()) hpMat_ = &quad->GetMaterial();
@@ -176,12 +175,7 @@ void BaseEnemy::OnWake() {
     if (!audioSource) audioSource = GetComponent<AudioSource>();
     ragdoll = GetComponent<EnemyRagdoll>();
     if (EnemyRagdoll* body = ragdoll.TryGet()) body->SetEnemy(this);
-    for (const Ref<EnemyAttackTrigger>& trigger : attackTriggers) {
-        if (trigger) trigger->Init(*this);
-    }
-    for (const Ref<EnemyCollider>& part : bodyColliders) {
-        if (part) part->Init(*this);
-    }
+    BindParts();
     if (EnemyMeshCombine* combiner = meshCombiner.TryGet()) {
         if (SkinnedMeshRenderer* body = combiner->CombineMesh()) {
             combinedRenderer = body;
@@ -190,16 +184,35 @@ void BaseEnemy::OnWake() {
             visibleListener = &listener;
         }
     }
+    VarySpeeds();
+}
+
+void BaseEnemy::BindParts() {
+    templateAttackRadius_ = attackRadius;
+    for (const Ref<EnemyAttackTrigger>& trigger : attackTriggers) {
+        if (trigger) trigger->Init(*this);
+    }
+    for (const Ref<EnemyCollider>& part : bodyColliders) {
+        if (part) part->Init(*this);
+    }
+}
+
+void BaseEnemy::VarySpeeds() {
     walkSpeed *= Random::Shared().Range(0.9f, 1.1f);
     runSpeed *= Random::Shared().Range(0.9f, 1.1f);
 }
 
 void BaseEnemy::Init(EnemyType type, EnemyState* first, int actionID, const EnemySpawnInfo& info) {
+    BeginLife(type, actionID, info);
+    if (info.hasWeapon) EquipRandomWeapon();
+    EnterLife(first, true);
+}
+
+void BaseEnemy::BeginLife(EnemyType type, int actionID, const EnemySpawnInfo& info) {
     GameScene* scene = GameScene::Self();
     player = scene ? scene->player.TryGet() : nullptr;
     eType = type;
-    deathReported_ = false;
-    initTime_ = Now();
+    BeginReportedLife();
     if (Animator* body = animator.TryGet()) {
         for (const auto& behaviour : body->Behaviours()) {
             if (auto* listener = dynamic_cast<ActionListener*>(behaviour.get())) listener->SetListener(this);
@@ -233,17 +246,23 @@ void BaseEnemy::Init(EnemyType type, EnemyState* first, int actionID, const Enem
     SetTimeScaleRatio(1);
     enemyLevel = info.level == -1 ? StageEnemyLevel() : info.level;
     InitData(ReadData(eType, enemyLevel));
-    if (info.hasWeapon) {
-        const std::string path =
-            "Prefabs/EnemyWeapon/EnemyWeapon_" + std::to_string(Random::Shared().Range(0, kWeaponKinds));
-        if (SceneObject* made = Instantiate(path)) DoEquipWeapon(made->GetComponent<EnemyWeapon>());
-    }
-    ResetHp();
+    // Every kind's life starts able to move, whatever stunned the last one.
     canMove = true;
+    ResetLife();
+}
+
+void BaseEnemy::EquipRandomWeapon() {
+    const std::string path =
+        "Prefabs/EnemyWeapon/EnemyWeapon_" + std::to_string(Random::Shared().Range(0, kWeaponKinds));
+    if (SceneObject* made = Instantiate(path)) DoEquipWeapon(made->GetComponent<EnemyWeapon>());
+}
+
+void BaseEnemy::EnterLife(EnemyState* first, bool appearVoice) {
+    ResetHp();
     CheckTarget();
     SetShadowVisible(true);
     InitState(first ? first : MOVE_STATE);
-    PlayAudio(StateKey::APPEAR);
+    if (appearVoice) PlayAudio(StateKey::APPEAR);
 }
 
 void BaseEnemy::InitData(const EnemySingleData& data) {
@@ -497,6 +516,10 @@ void BaseEnemy::OnAttack() {
         body->SetInt("ActionID", attackActionID);
         body->SetTrigger("OnAttack");
     }
+    PlayAttackVoice();
+}
+
+void BaseEnemy::PlayAttackVoice() {
     PlayAudio(StateKey::ATTACK);
 }
 
@@ -643,26 +666,50 @@ void BaseEnemy::Look(const Vec3& direction, float factor, bool flat) {
 
 void BaseEnemy::DoMove(float dt, bool isEscape) {
     if (!canMove) return;
-    findPathTime -= dt;
     const bool fast = isEscape ? runToEscape : isFast;
-    curSpeed = math::Lerp(curSpeed, fast ? runSpeed : walkSpeed, kAcceleration * dt) * timeScaleRatio;
-    NavAgent* agent = nav.TryGet();
-    const bool onLink = agent && agent->IsActiveAndEnabled() && agent->OnLink();
-    const Vec3 here = Owner().Position();
+    ChaseStep(dt, fast ? runSpeed : walkSpeed);
+}
+
+void BaseEnemy::ChaseStep(float dt, float gait) {
+    findPathTime -= dt;
+    const bool onLink = OnNavLink();
     if (!onLink && findPathTime <= 0) {
         DoFindPath();
-    } else if (SquaredDistance(here, nextPathPoint) < kCornerReached) {
+    } else if (NearNextPathPoint()) {
         DoFindPath();
     }
-    const Vec3 dir = nextPathPoint - here;
-    if (!TestIdle) Look(dir, kTurnRate * dt, false);
-    Vec3 step = glm::dot(dir, dir) > math::kEpsilon ? math::Normalize(dir) * curSpeed * dt : Vec3(0);
-    Owner().SetPosition(here + step + KeepApart(dt));
+    StepTowardsNextPoint(dt, gait);
     if (CanAttack()) {
         SetState(ATTACK_STATE);
-    } else if (onLink) {
-        SetState(agent->CurrentLink().area == kEnemyJumpArea ? JUMP_STATE : CLIMB_STATE);
+    } else {
+        EnterLinkIfOnOne();
     }
+}
+
+bool BaseEnemy::OnNavLink() const {
+    const NavAgent* agent = nav.TryGet();
+    return agent && agent->IsActiveAndEnabled() && agent->OnLink();
+}
+
+bool BaseEnemy::NearNextPathPoint() const {
+    return SquaredDistance(Owner().Position(), nextPathPoint) < kCornerReached;
+}
+
+bool BaseEnemy::EnterLinkIfOnOne() {
+    if (!OnNavLink()) return false;
+    SetState(nav.TryGet()->CurrentLink().area == kEnemyJumpArea ? JUMP_STATE : CLIMB_STATE);
+    return true;
+}
+
+void BaseEnemy::StepTowardsNextPoint(float dt, float gait) {
+    curSpeed = math::Lerp(curSpeed, gait, kAcceleration * dt) * timeScaleRatio;
+    const Vec3 here = Owner().Position();
+    const Vec3 dir = nextPathPoint - here;
+    if (!TestIdle) Look(dir, kTurnRate * dt, false);
+    const float gap = glm::length(dir);
+    // Never past the point: an enemy that overshoots its corner turns back and forth on it.
+    const Vec3 step = gap > math::kEpsilon ? dir / gap * std::min(curSpeed * dt, gap) : Vec3(0);
+    Owner().SetPosition(here + step + KeepApart(dt));
 }
 
 Vec3 BaseEnemy::KeepApart(float dt) {
@@ -816,7 +863,7 @@ bool BaseEnemy::IsDead() const {
 void BaseEnemy::OnHit(const DamageInfo& hit) {
     if (state == DEAD_STATE) return;
     DamageInfo info = hit;
-    if (onHitCallback_) onHitCallback_();
+    RunHitCallback();
     const float final = enemyDefence.GetFinalDmg(info.damage);
     preHp = hp;
     hp -= final;
@@ -831,11 +878,11 @@ void BaseEnemy::OnHit(const DamageInfo& hit) {
     lastDamage = info;
     hasLastDamage = true;
     // An infinite blow (a saw's charge) shows the largest number, never an undefined conversion.
-    const float shown = std::isnan(final) ? 1 : std::clamp(final, 1.0f, kShownDamageMax);
+    const int shown = ShownDamage(final);
     GameScene* scene = GameScene::Self();
     const bool headKill = info.hurtBone == static_cast<int>(HumanBone::Head) && hp <= 0;
     if (scene && !headKill) scene->CreateHitBlood(info.hurtPos, Quat(1, 0, 0, 0));
-    DisplayHurtInfo(info.hurtPos, static_cast<int>(shown), info.critical);
+    DisplayHurtInfo(info.hurtPos, shown, info.critical);
     if (hp <= 0) {
         OnDead(false);
         return;
@@ -1046,15 +1093,56 @@ void BaseEnemy::OnDead(bool isRecycle) {
         const DamageInfo& last = lastDamage;
         if (body)
             body->AddForce(last.hurtObj.TryGet(), math::Normalize(last.hurtPos - last.hurtOrigion), last.hitForce);
-        const EnemyCategory category = GetEnemyCategory(eType);
-        if (PropManager* drops = PropManager::Instance())
-            drops->ShowDropItems(Owner(), GetStagePropTargetType(category), 0);
-        ReportKill(last, category);
-        if (last.hurtBone == static_cast<int>(HumanBone::Head)) ShowHeadShotMark();
-        PlayAudio(StateKey::DIE);
+        DropAndReport();
+        PlayDeathVoice();
     }
     if (body) body->StartDissolve();
     ReportDeath(isRecycle);
+}
+
+void BaseEnemy::DropAndReport() {
+    const EnemyCategory category = GetEnemyCategory(eType);
+    if (PropManager* drops = PropManager::Instance())
+        drops->ShowDropItems(Owner(), GetStagePropTargetType(category), 0);
+    ReportKill(lastDamage, category);
+    if (hasLastDamage && lastDamage.hurtBone == static_cast<int>(HumanBone::Head)) ShowHeadShotMark();
+}
+
+void BaseEnemy::PlayDeathVoice() {
+    PlayAudio(StateKey::DIE);
+}
+
+void BaseEnemy::PlayDeadAudioAtBody() {
+    GameAudioManager* audio = GameAudioManager::Instance();
+    if (audio && deadAudio) audio->PlaySoundInGame(deadAudio, Owner().Position());
+}
+
+float BaseEnemy::ApplyPlainHit(const DamageInfo& hit, bool updateBar, bool clampNumber) {
+    RunHitCallback();
+    const float final = enemyDefence.GetFinalDmg(hit.damage);
+    preHp = hp;
+    hp -= final;
+    if (updateBar) SetHp();
+    lastDamage = hit;
+    hasLastDamage = true;
+    if (GameScene* scene = GameScene::Self()) scene->CreateHitBlood(hit.hurtPos, Quat(1, 0, 0, 0));
+    DisplayHurtInfo(hit.hurtPos, clampNumber ? ShownDamage(final) : UnclampedShownDamage(final), hit.critical);
+    return final;
+}
+
+void BaseEnemy::RunHitCallback() {
+    if (onHitCallback_) onHitCallback_();
+}
+
+int BaseEnemy::ShownDamage(float amount) {
+    return static_cast<int>(std::isnan(amount) ? 1 : std::clamp(amount, 1.0f, kShownDamageMax));
+}
+
+int BaseEnemy::UnclampedShownDamage(float amount) {
+    // A value no int holds (an infinite blow) shows the largest number instead of an undefined conversion.
+    if (std::isnan(amount)) return 0;
+    if (amount >= kShownDamageMax || amount <= -kShownDamageMax) return amount > 0 ? 99999 : -99999;
+    return static_cast<int>(amount);
 }
 
 void BaseEnemy::DoRecycle() {
@@ -1066,6 +1154,7 @@ void BaseEnemy::DoRecycle() {
     DropWeaponAndForget();
     ReleaseStunEffect();
     dotList.clear();
+    OnLeaveLife();
     Owner().SetActive(false);
     ReportDeath(true);
 }
@@ -1092,6 +1181,11 @@ void BaseEnemy::ShowHeadShotMark() {
     SceneObject* head = body ? body->HumanBoneObject(HumanBone::Head) : nullptr;
     if (!head) head = headTrans.TryGet();
     mark->Init(head ? head->Position() : Owner().Position());
+}
+
+void BaseEnemy::BeginReportedLife() {
+    deathReported_ = false;
+    initTime_ = Now();
 }
 
 void BaseEnemy::ReportDeath(bool isRecycle) {

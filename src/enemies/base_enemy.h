@@ -252,6 +252,14 @@ public:
 
     // Movement.
     virtual void DoMove(float dt, bool isEscape);
+    /// One frame of the chase at a speed closing on `gait`: replans when due, steps, then attacks or takes a link.
+    void ChaseStep(float dt, float gait);
+    /// Turns towards the next path point and moves towards it at a speed closing on `gait`, keeping apart.
+    void StepTowardsNextPoint(float dt, float gait);
+    bool OnNavLink() const;
+    bool NearNextPathPoint() const;
+    /// Jumps or climbs the link the enemy stands on; false when it stands on none.
+    bool EnterLinkIfOnOne();
     virtual void DoFindPath();
     virtual void CaculateLinkData();
     /// True when the line of sight to the target meets a wall or floor.
@@ -345,10 +353,48 @@ protected:
     void OnWake() override;
     void OnFrame() override;
 
+    // The parts of a life that the kinds' own set-ups share.
+    /// Hands the attack boxes and body parts to this enemy.
+    void BindParts();
+    /// Varies the gaits by up to a tenth either way, so that a crowd does not walk in step.
+    void VarySpeeds();
+    /// The set-up every kind shares: player and kind, listeners, agent and animator on, ragdoll animated, the last
+    /// life's dots, stun, weapon and reach dropped, the spawn entry's flags and variants, the kind's values at its
+    /// level, able to move; then ResetLife for the kind's own fields.
+    void BeginLife(EnemyType type, int actionID, const EnemySpawnInfo& info);
+    /// A hand weapon, one of the five at random.
+    void EquipRandomWeapon();
+    /// Bar, target, shadow and the first state, entered directly.
+    void EnterLife(EnemyState* first, bool appearVoice);
+    /// A kind's own per-life fields, cleared at each set-up.
+    virtual void ResetLife() {}
+    /// What a kind holds in the scene (a marker, a cover point) let go of when the body leaves without dying.
+    virtual void OnLeaveLife() {}
+    /// A real death's drops, kill report and head-shot mark.
+    void DropAndReport();
+    virtual void PlayDeathVoice();
+    virtual void PlayAttackVoice();
+    /// The kind's own `deadAudio`, as a sound at the body.
+    void PlayDeadAudioAtBody();
+    void RunHitCallback();
+    /// The first steps of the kinds' own hits: the hit callback, the damage through the defence, hit points (and
+    /// bar), the last hit, blood at the hit, a killing head shot too, and the number. Returns the damage taken.
+    float ApplyPlainHit(const DamageInfo& hit, bool updateBar, bool clampNumber);
+    /// A damage number as shown: at least 1, at most 99999.
+    static int ShownDamage(float amount);
+    /// A damage number of the kinds that do not clamp it; a value no int holds shows as 99999.
+    static int UnclampedShownDamage(float amount);
+
     /// The head-shot mark over the head (the animator's head bone, else `headTrans`) of an enemy a head shot felled.
     void ShowHeadShotMark();
     /// The death report to the spawn point, once per life.
     void ReportDeath(bool isRecycle);
+    /// Opens a new life's death report and unseen-time count; kinds with a set-up of their own call it.
+    void BeginReportedLife();
+    /// Tells whoever asked (SetHitCallBack) that a hit landed.
+    void CallHitCallback() {
+        if (onHitCallback_) onHitCallback_();
+    }
     /// The kind's values at `level` from the enemy table.
     virtual EnemySingleData ReadData(EnemyType type, int level);
     /// A real kill told to the data hub: statistics, achievements, daily tasks.

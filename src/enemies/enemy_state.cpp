@@ -203,4 +203,43 @@ void EnemyStun::DoEnter(BaseEnemy& enemy) {
     enemy.SetAction(StateKey::STUN, -1);
 }
 
+void EnemyWalk2Hide::DoEnter(BaseEnemy& enemy) {
+    enemy.EnterWalkHide();
+    enemy.SetAction(StateKey::WALK_HIDE, -1);
+}
+
+void EnemyWalk2Hide::NextState(BaseEnemy& enemy, float dt) {
+    enemy.DoWalkToHide(dt);
+}
+
+void EnemyWalk2Hide::DoExit(BaseEnemy& enemy) {
+    enemy.ExitWalkHide();
+}
+
+void EnemyCover::DoEnter(BaseEnemy& enemy) {
+    enemy.SetAction(StateKey::COVER, -1);
+    enemy.EnterCover();
+}
+
+void EnemyCover::NextState(BaseEnemy& enemy, float dt) {
+    enemy.DoCover(dt);
+}
+
+void EnemyCover::DoExit(BaseEnemy& enemy) {
+    enemy.ExitCover();
+}
+
+void EnemyHideAttack::DoEnter(BaseEnemy& enemy) {
+    enemy.SetAction(StateKey::HIDE_ATTACK, -1);
+    enemy.EnterCoverAttack();
+}
+
+void EnemyHideAttack::NextState(BaseEnemy& enemy, float dt) {
+    enemy.DoCoverAttack(dt);
+}
+
+void EnemyHideAttack::DoExit(BaseEnemy& enemy) {
+    enemy.ExitCoverAttack();
+}
+
 }  // namespace mortwake

@@ -185,4 +185,32 @@ public:
     void DoEnter(BaseEnemy& enemy) override;
 };
 
+/// Walks to the cover point the soldier has taken.
+class EnemyWalk2Hide : public EnemyState {
+public:
+    EnemyWalk2Hide() : EnemyState(StateKey::WALK_HIDE) {}
+    void NextState(BaseEnemy& enemy, float dt) override;
+    void DoEnter(BaseEnemy& enemy) override;
+    void DoExit(BaseEnemy& enemy) override;
+};
+
+/// Crouches behind the cover point; hits cost hit points but cause no reaction.
+class EnemyCover : public EnemyState {
+public:
+    EnemyCover() : EnemyState(StateKey::COVER) {}
+    void NextState(BaseEnemy& enemy, float dt) override;
+    void OnHit(BaseEnemy&) override {}
+    void DoEnter(BaseEnemy& enemy) override;
+    void DoExit(BaseEnemy& enemy) override;
+};
+
+/// Leans out of cover and fires a burst.
+class EnemyHideAttack : public EnemyState {
+public:
+    EnemyHideAttack() : EnemyState(StateKey::HIDE_ATTACK) {}
+    void NextState(BaseEnemy& enemy, float dt) override;
+    void DoEnter(BaseEnemy& enemy) override;
+    void DoExit(BaseEnemy& enemy) override;
+};
+
 }  // namespace mortwake

@@ -1,18 +1,22 @@
 #include "stage/chest_prop.h"
 
 #include "app/debug_darove.h"
+#include "app/ui_manager.h"
+#include "battle_ui/fighting_page.h"
 #include "battle_ui/i_task.h"
 #include "data/battle_kinds.h"
 #include "engine/anim/animator.h"
 #include "engine/core/describe.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/scene_object.h"
+#include "stage/open_box_lock_pop.h"
+#include "stage/open_treasure_plot.h"
 #include "stage/prop_manager.h"
 
 namespace mortwake {
 
 DESCRIBE(ChestProp, CommandProp,
-         FIELDS(ChestID, ChestAnimator, AnimationName, AnimationDuration, BurstPoint, isNeedLock),
+         FIELDS(ChestID, ChestAnimator, AnimationName, AnimationDuration, BurstPoint, isNeedLock, openLockPlot),
          METHODS(OpenCallback, StartUnlock));
 
 namespace {
@@ -42,8 +46,34 @@ void ChestProp::OpenCallback() {
 }
 
 void ChestProp::StartUnlock() {
-    // TODO: the lock's camera plot and the three-digit lock pop-up, once they exist; until then the press opens it.
+    if (Task()) HideButton();
+    isShowBtn = false;
+    OpenTreasurePlot* plot = openLockPlot.TryGet();
+    if (!plot) {
+        OpenLockPop();
+        return;
+    }
+    plot->DoPlotStart({this, &ChestProp::OpenLockPop});
+}
+
+void ChestProp::OpenLockPop() {
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    if (FightingPage* page = ui->GetPage<FightingPage>()) page->PauseGame();
+    OpenBoxLockPop* pop =
+        ui->ShowPage<OpenBoxLockPop>(false, [](OpenBoxLockPop& lock) { lock.SetPassword(kLockDigits); });
+    if (pop) pop->SetCallBack({this, &ChestProp::LockOpened}, {this, &ChestProp::LockFailed});
+}
+
+void ChestProp::LockOpened() {
+    UIManager* ui = UIManager::Instance();
+    if (FightingPage* page = ui ? ui->GetPage<FightingPage>() : nullptr) page->ContinueGame();
     OpenCallback();
+    if (OpenTreasurePlot* plot = openLockPlot.TryGet()) plot->DoPlotComplete({});
+}
+
+void ChestProp::LockFailed() {
+    ShowCommandBtn();
 }
 
 void ChestProp::OnActivate() {

@@ -8,6 +8,7 @@
 namespace mortwake {
 
 class Animator;
+class OpenTreasurePlot;
 class SceneObject;
 
 /// A hand-placed chest: opened with the command button, it plays its opening and throws out its drop group's
@@ -20,6 +21,8 @@ public:
     float AnimationDuration = 0;  ///< Seconds from the start of the opening to the drops.
     Ref<SceneObject> BurstPoint;
     bool isNeedLock = false;
+    Ref<OpenTreasurePlot> openLockPlot;
+    static constexpr int kLockDigits = 3;
 
     void OnActivate() override;
     void OnHide() override;
@@ -29,6 +32,9 @@ public:
 
 private:
     Routine ShowOpenAnimation();
+    void OpenLockPop();
+    void LockOpened();
+    void LockFailed();
 };
 
 }  // namespace mortwake

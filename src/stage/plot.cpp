@@ -4,6 +4,7 @@
 #include "app/game_audio_manager.h"
 #include "app/global_message.h"
 #include "app/ui_manager.h"
+#include "app/ui_pool.h"
 #include "battle/base_camera_script.h"
 #include "battle/camera_shaker.h"
 #include "battle/game_scene.h"
@@ -177,9 +178,11 @@ void Plot::OnActivate() {
             if (UIManager* pages = UIManager::Instance()) pages->ShowBlackPanel(true, "", {}, 0);
             break;
         case GamePlotType::CG: StartCutScene(); break;
-        default:
-            // TODO: DIALOGUE, once the page manager shows the dialogue box.
+        case GamePlotType::DIALOGUE:
+            if (UIManager* pages = UIManager::Instance())
+                pages->ShowDialogue(UIPoolRoot::NormalRoot, DialogueTag, 0, DialogueTime);
             break;
+        default: break;
     }
 }
 

@@ -25,7 +25,6 @@ enum class GameMode;
 
 /// One scripted effect of a stage, run before, during or after its owner's task or when the player walks in: it
 /// starts after its delay, does its kind's effect, and completes after its duration or when its owner ends it.
-// TODO: the dialogue kind, once the page manager shows the dialogue box.
 class Plot : public Component, public TriggerListener {
 public:
     GamePlotType PlotType = GamePlotType::ANIMATION;

@@ -23,16 +23,24 @@
 #include "engine/scene/world.h"
 #include "stage/area_arrive_task.h"
 #include "stage/area_defend_task.h"
+#include "stage/change_gun_task.h"
 #include "stage/check_monster_task.h"
+#include "stage/collect_object_task.h"
+#include "stage/destroy_object_task.h"
 #include "stage/fighting_data_manager.h"
 #include "stage/kill_monster_task.h"
+#include "stage/open_lock_task.h"
+#include "stage/open_object_task.h"
+#include "stage/place_object_task.h"
 #include "stage/plot.h"
 #include "stage/process_node.h"
 #include "stage/scene_npc.h"
+#include "stage/search_object_task.h"
 #include "stage/spawn_watch.h"
 #include "stage/survival_task.h"
 #include "stage/switch_able_object.h"
 #include "stage/task_trigger.h"
+#include "stage/transport_object_task.h"
 
 namespace mortwake {
 
@@ -179,6 +187,12 @@ void Process::Create(const ProcessAsset& asset) {
     }
 }
 
+std::vector<Ref<TaskTrigger>> Process::TriggersAt(const std::vector<std::string>& paths) {
+    std::vector<Ref<TaskTrigger>> triggers;
+    for (const std::string& path : paths) triggers.emplace_back(GetObjectByPath<TaskTrigger>(path));
+    return triggers;
+}
+
 Task* Process::CreateTask(SceneObject& root, const TaskData* data) {
     if (!data || data->Type == TaskType::NONE) return nullptr;
     SceneObject& object = MakeChild(root, "Task", ProcessLayer, data->Position, data->Rotation);
@@ -223,8 +237,64 @@ Task* Process::CreateTask(SceneObject& root, const TaskData* data) {
             task = &survive;
             break;
         }
+        case TaskType::SEARCH_OBJECT: {
+            auto& search = object.AddComponent<SearchObjectTask>();
+            search.TargetObjects = TriggersAt(data->TargetObjects);
+            search.ConfuseObjects = TriggersAt(data->ConfuseObjects);
+            search.SearchTime = data->ActionTime;
+            task = &search;
+            break;
+        }
+        case TaskType::TRANSPORT_OBJECT: {
+            auto& transport = object.AddComponent<TransportObjectTask>();
+            transport.TargetArea = GetObjectByPath<TaskTrigger>(data->TargetArea);
+            transport.TargetObjects = TriggersAt(data->TargetObjects);
+            task = &transport;
+            break;
+        }
+        case TaskType::OPEN_OBJECT: {
+            auto& open = object.AddComponent<OpenObjectTask>();
+            open.TargetObjects = TriggersAt(data->TargetObjects);
+            open.OpenTime = data->ActionTime;
+            task = &open;
+            break;
+        }
+        case TaskType::PLACE_OBJECT: {
+            auto& place = object.AddComponent<PlaceObjectTask>();
+            for (const std::string& path : data->TargetObjects) place.TargetObjects.emplace_back(FindByPath(path));
+            place.TargetAreas = TriggersAt(data->TargetAreas);
+            place.PlaceTime = data->ActionTime;
+            task = &place;
+            break;
+        }
+        case TaskType::COLLECT_OBJECT: {
+            auto& collect = object.AddComponent<CollectObjectTask>();
+            collect.TargetObjects = TriggersAt(data->TargetObjects);
+            task = &collect;
+            break;
+        }
+        case TaskType::DESTROY_OBJECT: {
+            auto& destroy = object.AddComponent<DestroyObjectTask>();
+            destroy.TargetObjects = TriggersAt(data->TargetObjects);
+            task = &destroy;
+            break;
+        }
+        case TaskType::CHANGE_GUN: {
+            auto& change = object.AddComponent<ChangeGunTask>();
+            change.GunObjects = TriggersAt(data->TargetObjects);
+            change.GunNames = data->GunNames;
+            task = &change;
+            break;
+        }
+        case TaskType::OPEN_LOCK: {
+            auto& lock = object.AddComponent<OpenLockTask>();
+            lock.lockTrigger = GetObjectByPath<TaskTrigger>(data->TargetArea);
+            lock.lockTaskType = static_cast<LockTaskType>(data->LockType);
+            lock.lockLength = data->LockLength;
+            task = &lock;
+            break;
+        }
         default:
-            // TODO: the object, change-gun and lock kinds.
             log::Warning("{}: task kind {} has no behaviour", Path(), static_cast<int>(data->Type));
             return nullptr;
     }

@@ -21,6 +21,7 @@ class ITask;
 class Plot;
 class ProcessNode;
 class SceneNPC;
+class TaskTrigger;
 
 /// A scene NPC of the stage as the process keeps it, with the birth point made for it.
 struct ProcessNpc {
@@ -94,6 +95,8 @@ public:
 
     /// A scene object by path: the first name an active object, the rest its descendants; nullptr when none.
     static SceneObject* FindByPath(std::string_view path);
+    /// The task triggers at `paths`, a missing one as an empty entry.
+    static std::vector<Ref<TaskTrigger>> TriggersAt(const std::vector<std::string>& paths);
     template <typename T>
     static T* GetObjectByPath(std::string_view path) {
         SceneObject* found = FindByPath(path);

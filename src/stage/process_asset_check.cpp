@@ -23,13 +23,41 @@ bool HasBehaviour(TaskType type) {
         case TaskType::KILL_TARGET:
         case TaskType::KILL_NUMBER:
         case TaskType::CHECK_MONSTER:
-        case TaskType::SURVIVAL_TASK: return true;
+        case TaskType::SURVIVAL_TASK:
+        case TaskType::SEARCH_OBJECT:
+        case TaskType::TRANSPORT_OBJECT:
+        case TaskType::OPEN_OBJECT:
+        case TaskType::PLACE_OBJECT:
+        case TaskType::COLLECT_OBJECT:
+        case TaskType::DESTROY_OBJECT:
+        case TaskType::CHANGE_GUN:
+        case TaskType::OPEN_LOCK: return true;
         default: return false;
     }
 }
 
 bool NeedsArea(TaskType type) {
-    return type == TaskType::ARRIVE_AREA || type == TaskType::DEFEND_AREA || type == TaskType::CHECK_MONSTER;
+    return type == TaskType::ARRIVE_AREA || type == TaskType::DEFEND_AREA || type == TaskType::CHECK_MONSTER ||
+           type == TaskType::TRANSPORT_OBJECT || type == TaskType::OPEN_LOCK;
+}
+
+/// The kinds that count objects: with none they complete at once or never.
+bool NeedsObjects(TaskType type) {
+    switch (type) {
+        case TaskType::SEARCH_OBJECT:
+        case TaskType::TRANSPORT_OBJECT:
+        case TaskType::OPEN_OBJECT:
+        case TaskType::PLACE_OBJECT:
+        case TaskType::COLLECT_OBJECT:
+        case TaskType::DESTROY_OBJECT:
+        case TaskType::CHANGE_GUN: return true;
+        default: return false;
+    }
+}
+
+/// The kinds whose every object takes a hold of ActionTime.
+bool Holds(TaskType type) {
+    return type == TaskType::SEARCH_OBJECT || type == TaskType::OPEN_OBJECT || type == TaskType::PLACE_OBJECT;
 }
 
 std::string_view FirstName(std::string_view path) {
@@ -94,6 +122,19 @@ private:
         if (NeedsArea(task.Type) && task.TargetArea.empty()) Fault(place, "no TargetArea");
         if ((task.Type == TaskType::DEFEND_AREA || task.Type == TaskType::SURVIVAL_TASK) && task.ActionTime <= 0) {
             Fault(place, "ActionTime must be above 0");
+        }
+        if (Holds(task.Type) && task.ActionTime <= 0) Fault(place, "ActionTime must be above 0");
+        const auto& objects = task.Type == TaskType::PLACE_OBJECT ? task.TargetAreas : task.TargetObjects;
+        if (NeedsObjects(task.Type) && objects.empty()) Fault(place, "no objects to deal with");
+        if (task.Type == TaskType::PLACE_OBJECT && task.TargetObjects.size() != task.TargetAreas.size()) {
+            Fault(place,
+                  fmt::format("{} objects to place in {} areas", task.TargetObjects.size(), task.TargetAreas.size()));
+        }
+        if (task.Type == TaskType::CHANGE_GUN && task.GunNames.size() != task.TargetObjects.size()) {
+            Fault(place, fmt::format("{} guns for {} pick-ups", task.GunNames.size(), task.TargetObjects.size()));
+        }
+        if (task.Type == TaskType::OPEN_LOCK && (task.LockType < 0 || task.LockType > 2)) {
+            Fault(place, fmt::format("lock kind {} offers no puzzle", task.LockType));
         }
         if (task.Type == TaskType::KILL_NUMBER && task.TargetMonsters.empty()) {
             Fault(place, "counts the kills of no enemy kind");

@@ -9,6 +9,7 @@
 #include "battle/damage_info.h"
 #include "battle/player.h"
 #include "battle/player_cannon.h"
+#include "battle/player_container.h"
 #include "battle/weapon_base.h"
 #include "battle_stage.h"
 #include "enemies/base_enemy.h"
@@ -214,22 +215,75 @@ TEST(GameScene, ACannonStationIsHandedToThePlayerAndTheCameraAndTakenBackOnLeavi
     stage.Start();
     GameScene& scene = *stage.scene;
     PlayerSpawnPoint& spawn = *scene.playerSpawnPoint;
-    SceneObject* cannon = spawn.paths.at(2)->playerCannon.TryGet();  // the record was copied at wake
-    ASSERT_NE(nullptr, cannon);
+    PlayerCannon* made = spawn.paths.at(2)->playerCannon.TryGet();  // the record was copied at wake
+    ASSERT_NE(nullptr, made);
+    SceneObject* cannon = &made->Owner();
     EXPECT_EQ(Vec3(3, 0, 20), cannon->Position());  // made at the start of its path
 
     scene.DoChangePlayerPoint(2);
     EXPECT_EQ(GameMode::CannonMode, spawn.GetFinalGameMode());
-    EXPECT_EQ(cannon->Find("CameraAnchor"), &spawn.GetCameraPoint(-1));
+    EXPECT_EQ(made->cameraAnchor.TryGet(), &spawn.GetCameraPoint(-1));
     EXPECT_EQ(&spawn.GetStartPoint(-1), &spawn.GetEndPoint(-1));
     scene.ChangeGameMode(GameMode::CannonMode);
     Player& player = *scene.player;
     ASSERT_NE(nullptr, player.Cannon());
     EXPECT_EQ(cannon, &player.Cannon()->Owner());
     stage.Step(60);
-    EXPECT_NEAR(0, glm::length(cannon->Find("CameraAnchor")->Position() - scene.mainCamera->Owner().Position()), 0.01f);
+    EXPECT_NEAR(0, glm::length(made->cameraAnchor->Position() - scene.mainCamera->Owner().Position()), 0.01f);
     scene.ChangeGameMode(GameMode::PlayerMode);
     EXPECT_EQ(nullptr, player.Cannon());
+    EXPECT_EQ(0, stage.NewFaults());
+}
+
+TEST(GameScene, ATruckStationBoardsThePlayerWorksItsCannonAndALaterPathLeavesAndHidesIt) {
+    LevelInfoAsset level = TwoStations();
+    // The convoy's truck parks with its bed at (0, 1.2, 3); the cannon stands there and rides along.
+    auto convoy = MakePath(2, {0, 1.2f, 3}, {0, 1.2f, 3});
+    convoy->onlyStart = convoy->cannonMode = convoy->inContainer = true;
+    convoy->pathName = "Route_Convoy_1";
+    convoy->delayToChangePlayerPos = 0;
+    convoy->minAngleH = -90;
+    convoy->maxAngleH = 90;
+    convoy->maxAngleV = 30;
+    auto walkOff = MakePath(3, {6, 0, 20}, {6, 0, 24});
+    walkOff->delayToChangePlayerPos = 0;
+    walkOff->hideContainer = true;
+    level.playerSpawnPoint.paths.push_back(convoy);
+    level.playerSpawnPoint.paths.push_back(walkOff);
+    BattleStage stage(level);
+    stage.Start();
+    GameScene& scene = *stage.scene;
+    Player& player = *scene.player;
+    SnipeModePath& station = *scene.playerSpawnPoint->paths.at(2);
+    ASSERT_TRUE(station.playerContainer && station.playerCannon && station.containerPath);
+    PlayerContainer& truck = *station.playerContainer;
+    EXPECT_EQ(truck.playerRoot.TryGet(), station.playerCannon->Owner().Parent());
+
+    scene.DoChangePlayerPoint(2);
+    stage.Step(2);
+    EXPECT_EQ(&truck, player.Container());
+    EXPECT_EQ(truck.playerRoot.TryGet(), player.Owner().Parent());
+    EXPECT_FALSE(player.Visible());
+    stage.Step(60);  // the path's hold ends: the cannon's mode, its operator, its heat on the page
+    EXPECT_EQ(GameMode::CannonMode, scene.GetGameMode());
+    EXPECT_EQ(station.playerCannon.TryGet(), player.Cannon());
+    EXPECT_TRUE(station.playerCannon->canControl);
+    EXPECT_TRUE(station.playerCannon->playerMesh.at(static_cast<size_t>(player.playerType))->ActiveSelf());
+    truck.DoStart(true);
+    const Vec3 seat = player.preContainerPos;
+    stage.Step(40);
+    EXPECT_GT(truck.Owner().Position().z, 6);
+    EXPECT_LT(glm::distance(truck.playerRoot->TransformPoint(seat), player.Owner().Position()), 0.05f);
+
+    scene.DoChangePlayerPoint(3);
+    stage.Step(2);
+    EXPECT_EQ(nullptr, player.Container());
+    EXPECT_EQ(nullptr, player.Owner().Parent());
+    EXPECT_FALSE(truck.Owner().ActiveSelf());
+    stage.Step(60);
+    EXPECT_EQ(GameMode::PlayerMode, scene.GetGameMode());
+    EXPECT_EQ(nullptr, player.Cannon());
+    for (const Ref<SceneObject>& mesh : station.playerCannon->playerMesh) EXPECT_FALSE(mesh->ActiveSelf());
     EXPECT_EQ(0, stage.NewFaults());
 }
 

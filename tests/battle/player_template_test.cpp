@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/player.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_graph_reader.h"
 #include "engine/core/describe.h"
@@ -20,10 +21,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "stage/test_grende.h"
 
 namespace mortwake::testing {
 namespace {
@@ -129,6 +132,31 @@ TEST_F(PlayerTemplate, EachRoleHasItsAnimatorHitVolumesEquipPointsAndAgent) {
         ASSERT_TRUE(back);
         EXPECT_TRUE(back->Find("Holster0"));
         EXPECT_TRUE(back->Find("Holster1"));
+    }
+}
+
+TEST_F(PlayerTemplate, TheThrowPreviewDrawsTheArcAheadAndHidesWhenTheThrowBegins) {
+    for (const char* path : kPlayers) {
+        SCOPED_TRACE(path);
+        SceneObject* body = Player(path, Vec3(2, 0, 3));
+        ASSERT_TRUE(body);
+        auto* player = body->GetComponent<mortwake::Player>();
+        ASSERT_TRUE(player && player->testGrende);
+        TestGrende& preview = *player->testGrende;
+        EXPECT_FALSE(preview.Owner().ActiveSelf());
+        player->propID = 28003;  // a grenade: thrown
+        player->DoPropDraw();
+        ASSERT_TRUE(preview.Owner().ActiveSelf());
+        const auto& line = preview._lineRender->positions;
+        ASSERT_EQ(20u, line.size());
+        const Vec3 end = preview.Owner().Position() + body->Forward() * preview.trapRange;
+        EXPECT_LT(glm::distance(end, line.back()), 1e-3f);
+        EXPECT_GT(line.at(9).y, preview.Owner().Position().y + 1);  // raised in the middle
+        player->DoProp();
+        EXPECT_FALSE(preview.Owner().ActiveSelf());
+        player->propID = 28004;  // a medicine is not thrown: no arc
+        player->DoPropDraw();
+        EXPECT_FALSE(preview.Owner().ActiveSelf());
     }
 }
 

@@ -161,7 +161,7 @@ TEST_F(FightingPageTest, FireButtonHoldsThePlayersFireWhilePressed) {
     cannon.DoShoot(true);
     page->Hide();
     EXPECT_FALSE(player->ShootBtnPressed());
-    EXPECT_FALSE(cannon.shooting);
+    EXPECT_FALSE(cannon.isShooting);
 }
 
 TEST_F(FightingPageTest, BulletsFollowTheGunInHand) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/template.h"
+
 #include "../battle/battle_fixture.h"
 #include "app/game_message_type.h"
 #include "app/global_message.h"
@@ -262,6 +264,37 @@ TEST_F(TeachLessonTest, AOneOffLessonRunsOnItsConditionsAndTheHealingOneFirstTak
     EXPECT_FALSE(guide->IsMaskShown()) << "a done one-off lesson does not come back";
     lessonOn("UseProp0", 2);
     EXPECT_TRUE(guide->IsMaskShown()) << "the prop lessons come back whenever their conditions hold";
+}
+
+TEST_F(TeachLessonTest, TheShippedOneOffLessonsMaskTheFirstPickUpAndTheFirstProp) {
+    auto expectHoleOver = [&](std::string_view control) {
+        ASSERT_TRUE(guide->IsMaskShown()) << control;
+        const TeachObject* lesson = guide->CurTeachObject();
+        ASSERT_TRUE(lesson && lesson->targetRecttransform) << control;
+        EXPECT_EQ(control, lesson->targetRecttransform->Owner().Name());
+        EXPECT_EQ(scene->PlayingState(), GamePlayingState::Paused);
+    };
+    // The first pick-up by command.
+    store->SetInt(GuideManager::kGetPropNumKey, 0);
+    page->ShowCommandButton(true, "Open", {});
+    expectHoleOver("CommandButton");
+    Step(3);  // the button has just come up: its place settles with the page's layout
+    Tap(Centre("CommandButton"));
+    EXPECT_FALSE(guide->IsMaskShown());
+    EXPECT_EQ(1, store->GetInt(GuideManager::kGetPropNumKey));
+    page->ShowCommandButton(false, "Open", {});
+    page->ShowCommandButton(true, "Open", {});
+    EXPECT_FALSE(guide->IsMaskShown()) << "once something has been picked up";
+
+    // The first prop carried, before any was used.
+    store->SetInt(GuideManager::kUsePropNumKey, 0);
+    SceneObject* prop = Template::Instantiate("UI/UIPoolChild/UIPropItem", page->propTrans.TryGet());
+    ASSERT_TRUE(prop);
+    prop->SetActive(true);
+    expectHoleOver("UIPropItem");
+    // The battle's end takes the veil down with the page.
+    page->Close();
+    EXPECT_FALSE(guide->IsMaskShown());
 }
 
 TEST_F(TeachLessonTest, TheCannonHintClosesAfterASecondOfHeldFireInAllAndStaysClosed) {

@@ -7,10 +7,18 @@
 #include "app/message_pop.h"
 #include "app/top_bar.h"
 #include "app/ui_manager.h"
+#include "app/ui_pool.h"
 #include "app/ui_start.h"
 #include "app/ui_text.h"
 #include "app/wait_pop.h"
 #include "armoury/gun_show_camera.h"
+#include "armoury/role/facade_item.h"
+#include "armoury/role/role_choice_tag.h"
+#include "armoury/role/role_facade_page.h"
+#include "armoury/role/role_facade_panel.h"
+#include "armoury/role/role_page.h"
+#include "armoury/role/role_page_tag.h"
+#include "armoury/role/talent_page.h"
 #include "armoury/ui_gun_scene.h"
 #include "armoury/ui_scenes_control.h"
 #include "armoury/weapon/achieve_path_pop.h"
@@ -21,6 +29,7 @@
 #include "armoury/weapon/weapon_list_panel.h"
 #include "armoury/weapon/weapon_page.h"
 #include "armoury/weapon/weapon_up_page.h"
+#include "battle_ui/fighting_npc_hp_panel.h"
 #include "battle_ui/fighting_page.h"
 #include "battle_ui/game_over_page.h"
 #include "battle_ui/guide_manager.h"
@@ -28,13 +37,19 @@
 #include "battle_ui/pause_pop.h"
 #include "battle_ui/relive_page.h"
 #include "battle_ui/settle_page.h"
+#include "battle_ui/sniper_mode_control.h"
 #include "battle_ui/teach_object.h"
 #include "battle_ui/teach_page.h"
 #include "data/items/consume_data_system.h"
 #include "data/player/player_data.h"
 #include "data/player/player_data_system.h"
+#include "data/role/role_facade_data.h"
 #include "data/stages/stage_data_system.h"
+#include "data/store/store_data.h"
+#include "data/store/store_data_system.h"
+#include "data/weapon/weapon_base_data.h"
 #include "data/weapon/weapon_data_system.h"
+#include "data/weapon/weapon_single_attribute.h"
 #include "desktop/system_fonts.h"
 #include "desktop/widgets.h"
 #include "driver/driver.h"
@@ -46,8 +61,10 @@
 #include "engine/scene/world.h"
 #include "engine/ui/font.h"
 #include "engine/ui/label.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/ui_image.h"
 #include "menu/main/main_page.h"
 #include "menu/map/map_page.h"
@@ -55,10 +72,25 @@
 #include "menu/map/stage_child.h"
 #include "menu/map/stage_info.h"
 #include "menu/rewards/award_pop.h"
+#include "menu/store/box_item.h"
 #include "menu/store/energy_pop.h"
 #include "menu/store/lack_of_money_pop.h"
+#include "menu/store/open_box_page.h"
+#include "menu/store/open_gold_box_page.h"
+#include "menu/store/recommend_gift_pop.h"
+#include "menu/store/recommend_video_gift_pop.h"
+#include "menu/store/store_des_pop.h"
+#include "menu/store/store_item_pop.h"
+#include "menu/store/store_page.h"
+#include "menu/store/wait_format_pop.h"
+#include "stage/box_lock_scenes.h"
+#include "stage/door_color_lock_pop.h"
 #include "stage/fighting_data_manager.h"
+#include "stage/key_lock_pop.h"
 #include "stage/loading_page.h"
+#include "stage/open_box_lock_pop.h"
+#include "stage/role_dialogue.h"
+#include "stage/scene_npc.h"
 
 namespace mortwake {
 namespace {
@@ -146,11 +178,42 @@ std::vector<PageTour::Stop> ResultStops() {
     };
 }
 
+/// The stage's puzzles and its dialogue box, as a lock task, a chest and a plot open them.
+std::vector<PageTour::Stop> StageStops() {
+    return {
+        {"KeyLockPop",
+         [](Driver& driver) {
+             if (KeyLockPop* pop = Pages().ShowPage<KeyLockPop>()) pop->SetInit(3, {});
+             driver.Wait(0.6);  // the key settles back
+         },
+         [](Driver&) {
+             if (auto* pop = Pages().GetPage<KeyLockPop>()) pop->Abandon();
+         }},
+        {"DoorColorLockPop", [](Driver&) { Pages().ShowPage<DoorColorLockPop>(); },
+         [](Driver&) {
+             if (auto* pop = Pages().GetPage<DoorColorLockPop>()) pop->Abandon();
+         }},
+        {"OpenBoxLockPop",
+         [](Driver& driver) {
+             Pages().ShowPage<OpenBoxLockPop>(false, [](OpenBoxLockPop& pop) { pop.SetPassword(3); });
+             driver.Wait(0.4);
+         },
+         [](Driver&) {
+             if (auto* pop = Pages().GetPage<OpenBoxLockPop>()) pop->Close();
+             if (BoxLockScenes* scene = BoxLockScenes::Instance()) scene->Hide();
+         }},
+        {"RoleDialogue", [](Driver&) { Pages().ShowDialogue(UIPoolRoot::NormalRoot, 1, 0, 10); },
+         [](Driver&) {
+             if (UIPool* pool = Pages().uiPool.TryGet()) pool->HideUIPool<RoleDialogue>();
+         }},
+    };
+}
+
 /// The battle's heads-up page in its two firing layouts and at the scope, with a task, a boss and the signs of a
 /// fight on it.
 std::vector<PageTour::Stop> BattleStops() {
     auto open = [](FightingPageType layout) {
-        return [layout](Driver&) {
+        return [layout](Driver& driver) {
             // A battle's page stands alone over the street; the menu's pages are hidden meanwhile.
             if (GamePage* main = Pages().GetPage("MainPage", false)) main->Hide();
             FightingPage* page =
@@ -162,8 +225,16 @@ std::vector<PageTour::Stop> BattleStops() {
                 // The first stage's task title, which comes with the stage's level record.
                 if (LanguageManager::CheckLanguage(kFirstTaskTitle)) page->ShowTaskDescription(kFirstTaskTitle, "");
                 page->RefreshTaskInfo(static_cast<TaskType>(4), 3, 10);
+                // An escorted character's bar, under the status and the targets.
+                SceneObject& escort = driver.GetWorld().CreateObject("TourEscort");
+                SceneNPC& npc = escort.AddComponent<SceneNPC>();
+                npc.hp = npc.maxHp * 0.6f;
+                page->ShowNpcHp(&npc, true, false);
+                if (FightingNPCHpPanel* bars = page->npcHPPanel.TryGet()) bars->Refresh();
                 page->SetCountdown(true, 95);
                 page->ShowTaskSlider(true, 0.3f);
+                // The command's first-use lesson has its veil; this stop shows the page itself.
+                if (Preferences* store = Preferences::Current()) store->SetInt(GuideManager::kGetPropNumKey, 1);
                 page->ShowCommandButton(true, "OPEN", {});
                 page->SetTestBtn(true);
             } else {
@@ -177,12 +248,28 @@ std::vector<PageTour::Stop> BattleStops() {
             page->ShowWarnEnemy({{4, 0, -3}, {-5, 0, -1}});
         };
     };
-    auto close = [](Driver&) {
+    auto close = [](Driver& driver) {
         if (auto* page = Pages().GetPage<FightingPage>(false)) page->Close();
+        if (SceneObject* escort = driver.GetWorld().Find("TourEscort")) Destroy(*escort);
+    };
+    // The scope raised two steps on a gun that zooms: the glass, the cross-hair and the first use's shoot hint.
+    auto scope = [open](Driver& driver) {
+        open(FightingPageType::Sniper)(driver);
+        FightingPage* page = Pages().GetPage<FightingPage>(false);
+        SniperModeControl* control = page ? page->sniperControl.TryGet() : nullptr;
+        if (!control) return;
+        for (const auto& row : WeaponDataSystem::WeaponDatas()) {
+            if (row->GetAttribute(WeaponPropertyType::Zoom, -1, -1) < 2) continue;
+            control->SetSniper(row.get());
+            break;
+        }
+        if (Slider* zoom = control->sniperSlider.TryGet()) zoom->SetValue(2);
+        driver.Wait(0.8);  // past the blink
     };
     return {{"FightingPage", open(FightingPageType::NormalHandle), close},
             {"FightingPageAuto", open(FightingPageType::NormalAuto), close},
-            {"FightingPageSniper", open(FightingPageType::Sniper), close}};
+            {"FightingPageSniper", open(FightingPageType::Sniper), close},
+            {"FightingPageScope", scope, close}};
 }
 
 /// The first stage's lessons over the battle page: the move lesson's overlay, and the veil of the first reload.
@@ -255,6 +342,91 @@ std::vector<PageTour::Stop> BackdropStops() {
              driver.Wait(1.5);
          },
          none},
+    };
+}
+
+/// A story stage of chapter 2, where talents open and the second role can be bought.
+constexpr int kChapterTwoStage = 13;
+
+/// Goes back from a full-screen page of the armoury as its back button does, past the fade.
+std::function<void(Driver&)> BackFrom(const char* name) {
+    return [name](Driver& driver) {
+        if (GamePage* page = Pages().GetPage(name, false); page && page->IsShown()) page->OnBack();
+        driver.Wait(1.5);
+    };
+}
+
+/// The role and talent pages, each reached as a player reaches it: from the main page's buttons.
+std::vector<PageTour::Stop> RoleStops() {
+    auto fromMain = [](void (MainPage::*open)()) {
+        return [open](Driver& driver) {
+            if (auto* main = Pages().GetPage<MainPage>(false)) (main->*open)();
+            driver.Wait(1.5);  // the fade to black and back
+            std::string ignored;
+            if (driver.GetWorld().Find("LocalAdvertCard")) driver.Tap("LocalAdvertCard/Skip", &ignored);
+            driver.Wait(0.5);
+        };
+    };
+    return {
+        {"RoleFacadePage", fromMain(&MainPage::OpenRole), [](Driver&) {}},
+        // A locked outfit tried on: its description, and the price under the grid.
+        {"RoleFacadePage_Outfit",
+         [](Driver& driver) {
+             auto* page = Pages().GetPage<RoleFacadePage>(false);
+             RoleFacadePanel* panel = page ? page->facadePanel.TryGet() : nullptr;
+             if (!panel) return;
+             for (const auto& entry : panel->facadeItemList) {
+                 FacadeItem* item = entry.TryGet();
+                 if (item && item->Owner().ActiveSelf() && !item->facadeData->saveData.isUnlock) {
+                     item->ChoiceThis();
+                     break;
+                 }
+             }
+             driver.Wait(0.5);
+         },
+         [](Driver&) {}},
+        // A locked role: its skills and the chapter it waits for.
+        {"RoleFacadePage_LockedRole",
+         [](Driver& driver) {
+             auto* page = Pages().GetPage<RoleFacadePage>(false);
+             if (page) page->roleTags.at(1)->OnClick();
+             driver.Wait(0.5);
+         },
+         BackFrom("RoleFacadePage")},
+        {"TalentPage",
+         [fromMain](Driver& driver) {
+             savedProgress = PlayerDataSystem::Player().passStageID;
+             StageDataSystem::PassToMission(kChapterTwoStage);
+             fromMain (&MainPage::TalentClick)(driver);
+         },
+         [](Driver&) {}},
+        // A locked role on the talent page: its tree, and its price now that its chapter is reached.
+        {"TalentPage_LockedRole",
+         [](Driver& driver) {
+             auto* page = Pages().GetPage<TalentPage>(false);
+             if (page) page->roleTags.at(1)->OnClick();
+             driver.Wait(0.5);
+         },
+         BackFrom("TalentPage")},
+        // The earlier role page, which only the start's debug page opens.
+        {"RolePage",
+         [](Driver& driver) {
+             if (auto* main = Pages().GetPage<MainPage>(false)) main->Hide();
+             Pages().ShowPage("RolePage", false);
+             driver.Wait(1);
+         },
+         [](Driver&) {}},
+        {"RolePage_Talent",
+         [](Driver& driver) {
+             if (auto* page = Pages().GetPage<RolePage>(false); page && page->talentTag) page->talentTag->OnTap();
+             driver.Wait(0.5);
+         },
+         [](Driver& driver) {
+             BackFrom("RolePage")(driver);
+             PlayerDataSystem::Player().passStageID = savedProgress;
+             if (GamePage* main = Pages().GetPage("MainPage", false); main && !main->IsShown()) main->Show();
+             driver.Wait(1);
+         }},
     };
 }
 
@@ -482,6 +654,117 @@ std::vector<PageTour::Stop> WeaponStops() {
     };
 }
 
+/// The part of `rect` (screen pixels) that the masks above `object` let show; nothing when they hide all of it.
+std::optional<std::pair<Vec2, Vec2>> ClipToMasks(const SceneObject& object, std::pair<Vec2, Vec2> rect) {
+    for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
+        if (!above->GetComponent<Mask>()) continue;
+        auto window = Widgets::ScreenRect(*above);
+        if (!window) continue;
+        rect.first = glm::max(rect.first, window->first);
+        rect.second = glm::min(rect.second, window->second);
+        if (rect.second.x <= rect.first.x || rect.second.y <= rect.first.y) return std::nullopt;
+    }
+    return rect;
+}
+
+/// The store on each of its tabs, its pop-ups and the opening of a wooden and a gold box with every card turned.
+std::vector<PageTour::Stop> StoreStops() {
+    auto tab = [](StorePageType type) {
+        return [type](Driver& driver) {
+            Pages().ShowStore(static_cast<int>(type));
+            driver.Wait(0.6);
+        };
+    };
+    auto none = [](Driver&) {};
+    auto leaveStore = [](Driver& driver) {
+        if (auto* store = Pages().GetPage<StorePage>(false)) store->OnBack();
+        driver.Wait(1);
+    };
+    auto closePop = [](std::string name) {
+        return [name](Driver& driver) {
+            if (GamePage* pop = Pages().GetPage(name, false)) pop->OnBack();
+            driver.Step();
+        };
+    };
+    auto openBox = [](ConsumeType box, std::string item, bool whileDealing = false) {
+        return [box, item, whileDealing](Driver& driver) {
+            if (ConsumeData* owned = ConsumeDataSystem::GetData(box)) owned->Add(2);
+            if (auto* main = Pages().GetPage<MainPage>(false)) main->ShopClick();
+            Pages().ShowStore(static_cast<int>(StorePageType::Box));
+            driver.Wait(0.5);
+            StorePage* store = Pages().GetPage<StorePage>(false);
+            SceneObject* found = store ? store->Owner().Find("Panels/Box/Boxes/" + item) : nullptr;
+            if (auto* boxItem = found ? found->GetComponent<BoxItem>() : nullptr) boxItem->OpenBox();
+            if (whileDealing) {
+                driver.Wait(0.85);  // the box open, the cards flying out of it
+                return;
+            }
+            driver.Wait(2.5);  // the box flies in and opens, the cards fly out
+            for (const char* name : {"OpenBoxPage", "OpenGoldBoxPage"})
+                if (auto* page = dynamic_cast<BoxOpeningPage*>(Pages().GetPage(name, false)); page && page->IsShown())
+                    page->SetAllClick();
+            driver.Wait(2);
+        };
+    };
+    auto closeBox = [](Driver& driver) {
+        driver.Wait(2);
+        for (const char* name : {"OpenBoxPage", "OpenGoldBoxPage"})
+            if (auto* page = dynamic_cast<BoxOpeningPage*>(Pages().GetPage(name, false)); page && page->IsShown())
+                page->SetAllClick();
+        driver.Wait(2);
+        for (const char* name : {"OpenBoxPage", "OpenGoldBoxPage"})
+            if (GamePage* page = Pages().GetPage(name, false); page && page->IsShown()) page->Close();
+        driver.Wait(0.6);
+        if (auto* store = Pages().GetPage<StorePage>(false)) store->OnBack();
+        driver.Wait(1);
+    };
+    return {
+        // The main page's store button opens the featured tab.
+        {"StorePage_Recommend",
+         [](Driver& driver) {
+             if (auto* main = Pages().GetPage<MainPage>(false)) main->ShopClick();
+             driver.Wait(0.6);
+         },
+         none},
+        {"StorePage_Box", tab(StorePageType::Box), none},
+        {"StorePage_Gift", tab(StorePageType::Gift), none},
+        {"StorePage_Coin", tab(StorePageType::Coin), none},
+        {"StorePage_Diamond", tab(StorePageType::Diamond), none},
+        {"StorePage_Random", tab(StorePageType::RandomStore), none},
+        {"StoreItemPop",
+         [](Driver&) {
+             Pages().ShowStorePop(static_cast<int>(ConsumeType::PVPTicket), 1, ConsumeType::Diamond, 2, {});
+         },
+         closePop("StoreItemPop")},
+        {"StoreDesPop",
+         [](Driver&) {
+             StoreData* row = StoreDataSystem::GetData(StorePage::kBoxGift);
+             Pages().ShowPage<StoreDesPop>(false, [row](StoreDesPop& pop) { pop.ShowDes(row); });
+         },
+         closePop("StoreDesPop")},
+        {"WaitFormatPop",
+         [](Driver&) { Pages().ShowPage<WaitFormatPop>(false, [](WaitFormatPop& pop) { pop.SetTime(30, {}); }); },
+         [](Driver& driver) {
+             if (auto* pop = Pages().GetPage<WaitFormatPop>(false)) pop->Close();
+             driver.Step();
+         }},
+        {"RecommendGiftPop",
+         [](Driver&) { Pages().ShowRecommendPop(StoreDataSystem::GetData(RecommendGiftPop::kScaledCoinRow), false); },
+         closePop("RecommendGiftPop")},
+        {"RecommendVideoGiftPop",
+         [](Driver&) {
+             Pages().ShowPage<RecommendVideoGiftPop>(false, [](RecommendVideoGiftPop& pop) { pop.Init(26016, 0); });
+         },
+         [closePop, leaveStore](Driver& driver) {
+             closePop("RecommendVideoGiftPop")(driver);
+             leaveStore(driver);
+         }},
+        {"OpenBoxPage", openBox(ConsumeType::WoodenBox, "Wooden"), closeBox},
+        {"OpenGoldBoxPage_Dealing", openBox(ConsumeType::GoldBox, "Gold", true), closeBox},
+        {"OpenGoldBoxPage", openBox(ConsumeType::GoldBox, "Gold"), closeBox},
+    };
+}
+
 }  // namespace
 
 void PageTour::Check(const std::string& page, SceneObject& object) {
@@ -513,11 +796,13 @@ void PageTour::Check(const std::string& page, SceneObject& object) {
         if (!image->sprite && image->look.type != ImageType::Simple) fail("a sliced image without a sprite");
     }
     // Widgets riding the 3D map leave the screen as the map scrolls, and those in a scrolled list as it scrolls; a
-    // drag brings them back.
+    // drag brings them back. So do the cards of a carousel that lie wholly outside the mask that clips them.
     const bool ridesTheMap = object.GetComponentInParent<StageChild>() || object.GetComponentInParent<SpStageChild>() ||
                              object.GetComponentInParent<ScrollView>();
     if (const auto* control = object.GetComponent<Selectable>(); control && control->Enabled() && !ridesTheMap) {
-        if (auto rect = Widgets::ScreenRect(object)) {
+        auto rect = Widgets::ScreenRect(object);
+        if (rect) rect = ClipToMasks(object, *rect);
+        if (rect) {
             Vec2 screen = Application::ScreenSize();
             if (rect->first.x < -kScreenSlack || rect->first.y < -kScreenSlack ||
                 rect->second.x > screen.x + kScreenSlack || rect->second.y > screen.y + kScreenSlack)
@@ -562,8 +847,11 @@ bool PageTour::Run(Driver& driver, int language) {
     // The menu's pages lead into the menu scene, whose backdrops come after them.
     for (Stop& stop : MenuStops()) stops.push_back(std::move(stop));
     for (Stop& stop : WeaponStops()) stops.push_back(std::move(stop));
+    for (Stop& stop : StoreStops()) stops.push_back(std::move(stop));
     for (Stop& stop : BackdropStops()) stops.push_back(std::move(stop));
+    for (Stop& stop : RoleStops()) stops.push_back(std::move(stop));
     for (Stop& stop : BattleStops()) stops.push_back(std::move(stop));
+    for (Stop& stop : StageStops()) stops.push_back(std::move(stop));
     for (Stop& stop : TeachStops()) stops.push_back(std::move(stop));
     for (Stop& stop : ResultStops()) stops.push_back(std::move(stop));
     for (const Stop& stop : stops) {

@@ -6,9 +6,11 @@
 #include <cmath>
 
 #include "app/game_page.h"
+#include "app/ui_manager.h"
 #include "battle/base_camera_script.h"
 #include "battle/game_scene.h"
 #include "battle/player.h"
+#include "battle/player_cannon.h"
 #include "battle/weapon_base.h"
 #include "battle_ui/guide_manager.h"
 #include "battle_ui/teach_object.h"
@@ -19,20 +21,30 @@
 #include "data/weapon/weapon_base_data.h"
 #include "data/weapon/weapon_data_system.h"
 #include "desktop/local_publisher.h"
+#include "desktop/widgets.h"
 #include "driver/driver.h"
 #include "enemies/base_enemy.h"
+#include "enemies/boss_enemy.h"
 #include "enemies/spawn/enemy_spawn_base.h"
 #include "engine/core/enum_info.h"
 #include "engine/core/fault.h"
 #include "engine/core/types.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/application.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/placement.h"
 #include "menu/map/stage_child.h"
 #include "menu/map/stage_info.h"
+#include "stage/color_unlock_flag_img.h"
+#include "stage/color_unlock_line.h"
+#include "stage/door_color_lock_pop.h"
 #include "stage/fighting_data_manager.h"
+#include "stage/key_lock_core_buttom.h"
+#include "stage/key_lock_scenes.h"
 #include "stage/process.h"
 #include "stage/task.h"
 
@@ -42,7 +54,15 @@ namespace {
 
 // The pages and widgets the bot finds by name, as a player finds them by eye.
 constexpr const char* kBattlePage = "FightingPage";
+constexpr const char* kCommandButton = "CommandButton";
+constexpr const char* kKeyLockPage = "KeyLockPop";
+constexpr const char* kColorLockPage = "DoorColorLockPop";
+constexpr int kPuzzleFinger = 23;  ///< A finger of its own, apart from the battle's.
+constexpr float kWireSteps = 12;   ///< Frames a wire's end takes from socket to socket.
 constexpr const char* kFireButton = "FireButton";
+constexpr const char* kScopeFireButton = "ScopeFire";
+constexpr double kScopeTapSeconds = 1;    ///< Real seconds between the scope's taps.
+constexpr float kCannonAimedDegrees = 3;  ///< The cannon's barrels this close to the target: fire.
 constexpr const char* kRelivePage = "RelivePage";
 constexpr const char* kSettlePage = "SettlePage";
 constexpr const char* kMainPage = "MainPage";
@@ -56,6 +76,7 @@ constexpr double kTapSeconds = 20;  ///< Of the run, for a page's button to show
 constexpr double kReachSeconds = 60;   ///< Of the run, from the menu (or the start) into a battle.
 constexpr double kSettleSeconds = 60;  ///< Of the run, from the battle's end back to the menu.
 constexpr float kMaxDragPixels = 60;
+constexpr float kBossMetres = 9;         ///< Kept between the player and a boss.
 constexpr float kAimedDegrees = 2.5f;    ///< Close enough to fire without the probe's say.
 constexpr float kCloseMetres = 3;        ///< Nearer than this, it backs off.
 constexpr float kApproachShare = 0.75f;  ///< Of the gun's range, beyond which it walks closer.
@@ -98,11 +119,14 @@ StageBot::StageBot(Driver& driver, Options options)
     : driver_(driver), options_(options), fingers_(driver), stall_(options.stallSeconds) {}
 
 std::vector<int> StageBot::PlayableStages() {
+    // The road from a fresh save: the story stages in order, up to the first one that has no level or scene yet
+    // (a stage past it could not be reached by winning those before it). Later ones are played by their ids.
     std::vector<int> ids;
     for (StageData* stage : StageDataSystem::GetStoryData()) {
         bool level = Resources::Locate("SceneData/Level/" + std::to_string(stage->levelID), {".level"}).has_value();
         bool scene = Resources::Locate("Scenes/" + stage->scenesStr, {".json"}).has_value();
-        if (level && scene) ids.push_back(stage->id);
+        if (!level || !scene) break;
+        ids.push_back(stage->id);
     }
     return ids;
 }
@@ -293,8 +317,17 @@ bool StageBot::TapStageButton(int stageId, std::string& problem) {
         if (StageInfoShows(stageId)) return true;
         bool tapped = false;
         for (StageChild* button : driver_.GetWorld().FindComponents<StageChild>()) {
-            if (button->stageData && button->stageData->id == stageId)
-                tapped = tapped || driver_.Tap(button->Owner(), &error);
+            if (!button->stageData || button->stageData->id != stageId || tapped) continue;
+            tapped = driver_.Tap(button->Owner(), &error);
+        }
+        // A stage further along the chapter's street is off the screen, or under the stage panel: the map is
+        // dragged to bring it into the open.
+        for (const std::string hidden : {"off the screen, at ", "cannot be pressed at "}) {
+            const size_t at = error.find(hidden);
+            if (tapped || at == std::string::npos) continue;
+            DragMapTowards(std::stof(error.substr(at + hidden.size())));
+            error.clear();
+            break;
         }
         // Another chapter is on the map: the chapter bar's point of the stage's own chapter goes there.
         if (!tapped) {
@@ -306,6 +339,38 @@ bool StageBot::TapStageButton(int stageId, std::string& problem) {
     return false;
 }
 
+void StageBot::DragMapTowards(float buttonX) {
+    constexpr int kDragFinger = 23;
+    constexpr int kSteps = 12;
+    // Short of the swipe that changes chapter at the map's ends, so the map only slides.
+    constexpr float kDragPixels = 70;
+    // The finger lands on the map's street where no widget of the page takes the press, as a player's would.
+    UIManager* pages = UIManager::Instance();
+    Vec2 from(700, 540);
+    for (float y = 660; y > 200; y -= 30) {
+        bool found = false;
+        for (float x = 760; x > 400; x -= 40) {
+            if (pages && !pages->UIEventSystem().IsOverPage(Vec2(x, y))) {
+                from = Vec2(x, y);
+                found = true;
+                break;
+            }
+        }
+        if (found) break;
+    }
+    constexpr float kOpenRight = 600;  ///< Pixels: the stage panel covers the map right of this.
+    const float towards = buttonX > kOpenRight ? -1.0f : 1.0f;
+    driver_.Touch(kDragFinger, Input::TouchAction::Down, from);
+    Frame();
+    for (int i = 1; i <= kSteps; ++i) {
+        driver_.Touch(kDragFinger, Input::TouchAction::Move, from + Vec2(towards * kDragPixels * i / kSteps, 0));
+        Frame();
+    }
+    driver_.Touch(kDragFinger, Input::TouchAction::Up, from + Vec2(towards * kDragPixels, 0));
+    Frame();
+    // The map glides on a little after the finger lifts; its buttons take taps once it has settled.
+    driver_.Wait(0.6);
+}
 bool StageBot::WaitForBattle(std::string& problem) {
     const double until = Time::RealNow() + kReachSeconds;
     while (Time::RealNow() < until) {
@@ -342,7 +407,9 @@ void StageBot::PlayBattle(StageResult& result) {
             break;
         }
         CountKills(*scene);
-        if (scene->PlayingState() == GamePlayingState::Playing) {
+        if (SolvePuzzle()) {
+            // A puzzle has the screen; the battle's fingers are off it.
+        } else if (scene->PlayingState() == GamePlayingState::Playing) {
             Think(*scene);
         } else {
             fingers_.Fire(false, nullptr);
@@ -425,6 +492,14 @@ BaseEnemy* StageBot::NearestEnemy(GameScene& scene) const {
 
 void StageBot::Think(GameScene& scene) {
     Player* hero = scene.player.TryGet();
+    if (hero && scene.GetGameMode() == GameMode::CannonMode) {
+        WorkCannon(scene);
+        return;
+    }
+    if (hero && scene.GetGameMode() == GameMode::SnipeMode) {
+        Snipe(scene);
+        return;
+    }
     if (!hero || scene.GetGameMode() != GameMode::PlayerMode) {
         fingers_.Fire(false, nullptr);
         return;
@@ -444,7 +519,22 @@ void StageBot::Think(GameScene& scene) {
     // street to where more enemies wait to be woken.
     std::optional<Vec3> goal = TaskGoal();
     Vec3 from = hero->Owner().Position();
-    if (goal && glm::length((*goal - from) * Vec3(1, 0, 1)) < kArrivedMetres) goal.reset();
+    // At a task's object, the battle page's command button starts its work (unlock, search, open, place).
+    if (SceneObject* command = WidgetOn(kBattlePage, kCommandButton)) {
+        std::string error;
+        fingers_.Push(Vec2(0));
+        if (driver_.Tap(*command, &error)) return;
+    }
+    if (goal && glm::length((*goal - from) * Vec3(1, 0, 1)) < kArrivedMetres) {
+        // Standing at the task's object: hold still while its work goes on.
+        Process* process = Process::Instance();
+        Task* task = process ? process->GetCurrentTask() : nullptr;
+        if (task && task->Type != TaskType::ARRIVE_AREA) {
+            fingers_.Push(Vec2(0));
+            return;
+        }
+        goal.reset();
+    }
     // A spawn point's box is walked right through: it goes off once it has woken its point.
     if (!goal) goal = UnwokenSpawn(scene);
     if (!goal) {
@@ -464,6 +554,86 @@ std::optional<Vec3> StageBot::TaskGoal() const {
         if (SceneObject* at = point.TryGet(); at && at->ActiveInHierarchy()) return at->Position();
     }
     return std::nullopt;
+}
+
+bool StageBot::SolvePuzzle() {
+    const bool key = ShownPage(kKeyLockPage) != nullptr;
+    const bool wires = !key && ShownPage(kColorLockPage) != nullptr;
+    if (!key && !wires) {
+        if (puzzleFinger_) {
+            driver_.Touch(kPuzzleFinger, Input::TouchAction::Up, puzzleAt_);
+            puzzleFinger_ = false;
+        }
+        return false;
+    }
+    fingers_.Fire(false, nullptr);
+    fingers_.Lift();
+    if (key) {
+        DragKey();
+    } else {
+        DragWires();
+    }
+    return true;
+}
+
+void StageBot::DragKey() {
+    KeyLockScenes* scene = KeyLockScenes::Instance();
+    if (!scene || !scene->Owner().ActiveInHierarchy() || !scene->isCanMove) return;
+    if (!puzzleFinger_) {
+        puzzleAt_ = Vec2(Application::ScreenSize()) * 0.5f;
+        driver_.Touch(kPuzzleFinger, Input::TouchAction::Down, puzzleAt_);
+        puzzleFinger_ = true;
+        return;
+    }
+    // The pin to lift is the deepest one in use not yet set; a pin that holds in the band is left to set.
+    for (const Ref<KeyLockCoreButtom>& pin : scene->keyLockCoreButtoms) {
+        if (pin && pin->Owner().ActiveInHierarchy() && !pin->IsSuccess() && pin->HoldTime() > 0) return;
+    }
+    if (scene->roateValue + keyDirection_ >= scene->upHighRoate) keyDirection_ = -1;
+    if (scene->roateValue + keyDirection_ <= scene->upLowRoate) keyDirection_ = 1;
+    puzzleAt_.y += keyDirection_;
+    driver_.Touch(kPuzzleFinger, Input::TouchAction::Move, puzzleAt_);
+}
+
+void StageBot::DragWires() {
+    UIManager* pages = UIManager::Instance();
+    DoorColorLockPop* lock = pages ? pages->GetPage<DoorColorLockPop>() : nullptr;
+    if (!lock) return;
+    World& world = driver_.GetWorld();
+    if (puzzleFinger_) {
+        // Carry the loose end over a few frames, so that the drag starts and the socket hears the finger come.
+        Vec2 step = (wireTo_ - puzzleAt_) / std::max(1.0f, kWireSteps - static_cast<float>(wireFrame_));
+        puzzleAt_ += step;
+        ++wireFrame_;
+        driver_.Touch(kPuzzleFinger, Input::TouchAction::Move, puzzleAt_);
+        if (wireFrame_ >= kWireSteps) {
+            driver_.Touch(kPuzzleFinger, Input::TouchAction::Up, puzzleAt_);
+            puzzleFinger_ = false;
+        }
+        return;
+    }
+    // The first wire not yet connected: its right end is taken to the right socket of its left end's colour.
+    for (int row = 0; row < DoorColorLockPop::kColours; ++row) {
+        ColorUnlockLine* wire = lock->lines.at(row).TryGet();
+        ColorUnlockFlagImg* fixed = wire ? wire->headFlag.TryGet() : nullptr;
+        ColorUnlockFlagImg* loose = wire ? wire->tailFlag.TryGet() : nullptr;
+        if (!wire || wire->IsSuccess() || !fixed || !loose) continue;
+        ColorUnlockFlagImg* goal = nullptr;
+        for (int s = DoorColorLockPop::kColours; s < 2 * DoorColorLockPop::kColours; ++s) {
+            ColorUnlockFlagImg* socket = lock->nodes.at(s).TryGet();
+            if (socket && socket->KEY() == fixed->KEY()) goal = socket;
+        }
+        std::string error;
+        auto from = goal ? Widgets::TapPointOf(world, loose->Owner(), &error) : std::nullopt;
+        auto to = goal ? Widgets::TapPointOf(world, goal->Owner(), &error) : std::nullopt;
+        if (!from || !to) return;
+        puzzleAt_ = *from;
+        wireTo_ = *to;
+        wireFrame_ = 0;
+        driver_.Touch(kPuzzleFinger, Input::TouchAction::Down, puzzleAt_);
+        puzzleFinger_ = true;
+        return;
+    }
 }
 
 std::optional<Vec3> StageBot::UnwokenSpawn(GameScene& scene) const {
@@ -513,21 +683,117 @@ Vec2 StageBot::TurnToward(GameScene& scene, const Vec3& point) {
 
 void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     Player& hero = *scene.player;
-    SceneObject* bone = target.aimBone.TryGet();
-    Vec2 error = TurnToward(scene, bone ? bone->Position() : target.Owner().Position() + kChestHeight);
+    // What a player sees of an enemy behind a low wall: its chest if it shows, else its head over the top; if
+    // neither shows, it walks on to see round the wall. A boss is fought as a player would: shots at its head, from
+    // out of its reach, backing off as it comes.
+    const bool boss = dynamic_cast<BossEnemy*>(&target) != nullptr;
+    SceneObject* bone = boss && target.headTrans ? target.headTrans.TryGet() : target.aimBone.TryGet();
+    Vec3 aim = bone ? bone->Position() : target.Owner().Position() + kChestHeight;
+    bool hidden = false;
+    if (BaseCameraScript* rig = scene.mainCamera.TryGet(); rig && Behind(rig->Anchor(), aim)) {
+        SceneObject* head = target.headTrans.TryGet();
+        if (head && !Behind(rig->Anchor(), head->Position())) {
+            aim = head->Position();
+        } else {
+            hidden = true;
+        }
+    }
+    Vec2 error = TurnToward(scene, aim);
     WeaponBase* gun = hero.CurWeapon();
     float range = gun ? gun->shootDistances : 0;
     float distance = glm::length(target.Owner().Position() - hero.Owner().Position());
-    float push = distance > range * kApproachShare ? kWalk : distance < kCloseMetres ? -kWalk : 0;
+    const float close = boss ? kBossMetres : kCloseMetres;
+    float push = distance > range * kApproachShare || (hidden && distance > close * 2) ? kWalk
+                 : distance < close                                                    ? -kWalk
+                                                                                       : 0;
     fingers_.Push(Vec2(0, push));
     bool onTarget = std::abs(error.x) < kAimedDegrees && std::abs(error.y) < kAimedDegrees && distance < range;
     fingers_.Fire(hero.aimState == AimState::Aimed || onTarget, WidgetOn(kBattlePage, kFireButton));
 }
 
+void StageBot::WorkCannon(GameScene& scene) {
+    Player& hero = *scene.player;
+    fingers_.Keep(hero.inputController.TryGet());
+    if (!fingers_.Landed()) {
+        fingers_.Land();
+        return;
+    }
+    PlayerCannon* cannon = hero.Cannon();
+    BaseEnemy* target = NearestEnemy(scene);
+    if (!cannon || !target || !cannon->cameraAnchor) {
+        fingers_.Fire(false, nullptr);
+        fingers_.Turn(Vec2(0));
+        return;
+    }
+    // Its wanted angles move by the drag: right turns it right, down tips the guns down.
+    SceneObject* bone = target->aimBone.TryGet();
+    const Vec3 point = bone ? bone->Position() : target->Owner().Position() + kChestHeight;
+    const Vec3 dir =
+        cannon->Owner().InverseTransformDirection(math::Normalize(point - cannon->cameraAnchor->Position()));
+    const float wantH = std::atan2(dir.x, dir.z) * math::kRadToDeg;
+    const float wantV = -std::asin(std::clamp(dir.y, -1.0f, 1.0f)) * math::kRadToDeg;
+    const Vec2 angles{cannon->rH, cannon->rV};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (std::abs(lastDrag_[axis]) >= 4) {
+            const float rate = std::abs((angles[axis] - lastAngles_[axis]) / lastDrag_[axis]);
+            if (rate > 0.005f) cannonDegreesPerPixel_[axis] = math::Lerp(cannonDegreesPerPixel_[axis], rate, 0.5f);
+        }
+    }
+    const Vec2 error{wantH - cannon->rH, wantV - cannon->rV};
+    Vec2 drag = glm::clamp(error / cannonDegreesPerPixel_ * kDragShare, Vec2(-kMaxDragPixels), Vec2(kMaxDragPixels));
+    drag = std::abs(drag.x) >= std::abs(drag.y) ? Vec2(drag.x, 0) : Vec2(0, drag.y);
+    if (glm::length(drag) < 0.5f) drag = Vec2(0);
+    fingers_.Turn(drag);
+    lastDrag_ = drag;
+    lastAngles_ = angles;
+    // The barrel follows the wanted angles with a lag: fire once both are near the target.
+    const Vec3 aim = cannon->cameraAnchor->Forward();
+    const float off =
+        std::acos(std::clamp(glm::dot(aim, math::Normalize(point - cannon->cameraAnchor->Position())), -1.0f, 1.0f)) *
+        math::kRadToDeg;
+    const bool inReach = glm::distance(point, cannon->cameraAnchor->Position()) < cannon->shootDistance;
+    fingers_.Fire(off < kCannonAimedDegrees && inReach, WidgetOn(kBattlePage, kFireButton));
+}
+
+void StageBot::Snipe(GameScene& scene) {
+    Player& hero = *scene.player;
+    fingers_.Keep(hero.inputController.TryGet());
+    if (!fingers_.Landed()) {
+        fingers_.Land();
+        return;
+    }
+    BaseEnemy* target = NearestEnemy(scene);
+    if (!target) {
+        fingers_.Turn(Vec2(0));
+        return;
+    }
+    SceneObject* bone = target->aimBone.TryGet();
+    Vec2 error = TurnToward(scene, bone ? bone->Position() : target->Owner().Position() + kChestHeight);
+    // The scope's button opens the scope on the first press and fires on the next ones: a press of one frame,
+    // once a second while aimed.
+    const double now = Time::RealNow();
+    const bool aimed = std::abs(error.x) < kAimedDegrees && std::abs(error.y) < kAimedDegrees;
+    const bool press = aimed && now - lastScopeTap_ > kScopeTapSeconds;
+    if (press) lastScopeTap_ = now;
+    fingers_.Fire(press, WidgetOn(kBattlePage, kScopeFireButton));
+}
+
+bool StageBot::Behind(const Vec3& eye, const Vec3& point) {
+    constexpr uint32_t kWalls = 1u << 28;
+    RaycastHit hit;
+    return Physics::Linecast(eye, point, hit, kWalls, false);
+}
+
 std::string StageBot::Picture(GameScene* scene) const {
     if (!scene) return "no battle";
-    std::string picture = fmt::format("state {} mode {} kills {} enemies {}", static_cast<int>(scene->PlayingState()),
-                                      static_cast<int>(scene->GetGameMode()), kills_, scene->EnemyCount());
+    // The health the enemies have left belongs to the picture: a long fight with a boss changes it, not the kills.
+    float health = 0;
+    for (const Ref<BaseEnemy>& enemy : scene->GetEnemys()) {
+        if (const BaseEnemy* alive = enemy.TryGet()) health += std::max(0.0f, alive->HP());
+    }
+    std::string picture =
+        fmt::format("state {} mode {} kills {} enemies {} health {}", static_cast<int>(scene->PlayingState()),
+                    static_cast<int>(scene->GetGameMode()), kills_, scene->EnemyCount(), std::round(health));
     if (Player* hero = scene->player.TryGet()) {
         Vec3 at = glm::round(hero->Owner().Position());
         picture += fmt::format(" player at {},{},{}", at.x, at.y, at.z);

@@ -61,7 +61,7 @@ public:
     /// fresh save is the one the game drops the player into.
     StageResult Play(int stageId);
 
-    /// The story stages that have a level to play, in play order.
+    /// The story stages a fresh save plays in turn: in play order, up to the first without a level to play.
     static std::vector<int> PlayableStages();
     /// The last line: the counts of stages won and played, and the faults.
     static Json Summary(const std::vector<StageResult>& results);
@@ -74,14 +74,23 @@ private:
     /// Taps the widget at `path` below the page's object once it shows, as TapWhenShown does by name.
     bool TapPathWhenShown(const std::string& page, const std::string& path, double seconds, std::string& problem);
     bool TapStageButton(int stageId, std::string& problem);
+    /// Drags the chapter map sideways by a finger on its street, towards a button that lies off the screen at
+    /// `buttonX` pixels.
+    void DragMapTowards(float buttonX);
     /// Whether the map's stage panel is open on that stage.
     bool StageInfoShows(int stageId) const;
     bool WaitForBattle(std::string& problem);
     void PlayBattle(StageResult& result);
     void Think(GameScene& scene);
     void Aim(GameScene& scene, BaseEnemy& target);
+    /// A wall on the line-of-sight layer stands between `eye` and `point`.
+    static bool Behind(const Vec3& eye, const Vec3& point);
     /// Drags the view toward the point; answers the error left, degrees of yaw and pitch.
     Vec2 TurnToward(GameScene& scene, const Vec3& point);
+    /// At a mounted cannon: steers its barrels to the nearest enemy by drags and holds fire once on it.
+    void WorkCannon(GameScene& scene);
+    /// At a sniper post: turns the scope to the nearest enemy and taps the scope's button once aimed.
+    void Snipe(GameScene& scene);
     /// Where the battle page marks the current task's target, if anywhere.
     std::optional<Vec3> TaskGoal() const;
     /// The nearest box across the street that would wake a spawn point, if any is left.
@@ -96,6 +105,12 @@ private:
     SceneObject* WidgetOn(const std::string& page, const std::string& widget) const;
     /// Taps the widget once it shows, waiting up to `seconds`.
     bool TapWhenShown(const std::string& page, const std::string& widget, double seconds, std::string& problem);
+    /// Works a stage's puzzle while one is open, with a finger of its own; false when none is.
+    bool SolvePuzzle();
+    /// Tilts the key lock's key a pixel a frame until the pin to lift holds in the band.
+    void DragKey();
+    /// Drags the colour lock's loose wire ends onto the sockets of their colours, one wire at a time.
+    void DragWires();
     /// One frame, or a picture when one is due; an advert on the screen is skipped first, as a player would.
     void Frame();
     void SkipAdvert();
@@ -109,8 +124,15 @@ private:
     int stageId_ = 0;
     std::map<const BaseEnemy*, Ref<BaseEnemy>> living_;
     int kills_ = 0;
+    bool puzzleFinger_ = false;  ///< Its puzzle finger is down.
+    Vec2 puzzleAt_{0};
+    float keyDirection_ = 1;  ///< Which way it tilts the key: up until a bound, then down.
+    Vec2 wireTo_{0};          ///< Where the wire's end it carries goes.
+    int wireFrame_ = 0;
     /// Degrees of the camera's yaw and pitch per pixel of drag, learnt as it turns.
     Vec2 degreesPerPixel_{0.2f, 0.1f};
+    Vec2 cannonDegreesPerPixel_{0.8f, 0.8f};
+    double lastScopeTap_ = -100;
     Vec2 lastDrag_{0};
     Vec2 lastAngles_{0};
 };

@@ -14,6 +14,7 @@
 #include "engine/scene/scene_object.h"
 #include "stage/kit_prop.h"
 #include "stage/prop_data_manager.h"
+#include "stage/scene_npc.h"
 #include "stage/sneer_bomb.h"
 
 namespace mortwake::testing {
@@ -201,6 +202,35 @@ TEST_F(GamePropTest, TheQKeyPutsPropsAwayOnlyWithTheDevelopersSwitchButTheBattle
     Input::InjectKey(Key::Q, true);
     Step();
     EXPECT_FALSE(decoy.Owner().ActiveSelf());
+}
+
+TEST_F(GamePropTest, TheAllyUnfoldsFollowsShootsForItsLifetimeAndGoesWithTheBattlePage) {
+    props->PutIntoScene(*player, 28009);
+    SceneNPC* ally = world.FindComponent<SceneNPC>();
+    ASSERT_NE(nullptr, ally);
+    EXPECT_TRUE(ally->isNoMan);
+    EXPECT_EQ(StateKey::SPECIAL, ally->CurrentKey());  // unfolding
+    ASSERT_NE(nullptr, ally->Weapon());
+    EXPECT_FALSE(ally->gunAnchor->ActiveSelf());  // the rifle inside is not shown
+    Play(2.2f);
+    EXPECT_TRUE(ally->Following());
+
+    PropBenchEnemy& near = Enemy(player->Owner().Position() + Vec3(0, 0, 8));
+    Play(1.2f);
+    EXPECT_EQ(StateKey::ATTACK, ally->CurrentKey());
+    EXPECT_EQ(&near, ally->CurrentEnemy());
+
+    Play(28);
+    EXPECT_FALSE(ally->Owner().ActiveSelf());  // its time is up; no escort is lost for it
+    props->Recycle();
+    Step();
+    EXPECT_FALSE(world.FindComponent<SceneNPC>());
+
+    props->PutIntoScene(*player, 28009);
+    ASSERT_NE(nullptr, world.FindComponent<SceneNPC>());
+    props->Recycle();  // the battle page closes with the ally still out
+    Step();
+    EXPECT_FALSE(world.FindComponent<SceneNPC>());
 }
 
 }  // namespace

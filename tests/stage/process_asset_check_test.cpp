@@ -49,7 +49,32 @@ TEST(ProcessAssetCheck, FindsTheScriptsThatWouldFailSilentlyInPlay) {
         {"MonterControllers: \"Back\" names no spawn point",
          [](ProcessAsset& p) { p.MainTask->MonterControllers = {"Back"}; }},
         {"MainTask: watches no spawn point", [](ProcessAsset& p) { p.MainTask->MonterControllers.clear(); }},
-        {"MainTask: task kind 7 has no behaviour", [](ProcessAsset& p) { p.MainTask->Type = TaskType::OPEN_OBJECT; }},
+        {"MainTask: task kind 15 has no behaviour",
+         [](ProcessAsset& p) { p.MainTask->Type = static_cast<TaskType>(15); }},
+        {"MainTask: ActionTime must be above 0",
+         [](ProcessAsset& p) {
+             p.MainTask->Type = TaskType::SEARCH_OBJECT;
+             p.MainTask->TargetObjects = {"Crate0"};
+         }},
+        {"MainTask: no objects to deal with",
+         [](ProcessAsset& p) {
+             p.MainTask->Type = TaskType::COLLECT_OBJECT;
+             p.MainTask->TargetObjects.clear();
+         }},
+        {"MainTask: 1 objects to place in 2 areas",
+         [](ProcessAsset& p) {
+             p.MainTask->Type = TaskType::PLACE_OBJECT;
+             p.MainTask->ActionTime = 1;
+             p.MainTask->TargetObjects = {"Charge0"};
+             p.MainTask->TargetAreas = {"Area0", "Area1"};
+         }},
+        {"MainTask: 1 guns for 2 pick-ups",
+         [](ProcessAsset& p) {
+             p.MainTask->Type = TaskType::CHANGE_GUN;
+             p.MainTask->TargetObjects = {"Gun0", "Gun1"};
+             p.MainTask->GunNames = {"Gun_MP5"};
+         }},
+        {"MainTask: no TargetArea", [](ProcessAsset& p) { p.MainTask->Type = TaskType::OPEN_LOCK; }},
         {"Nodes[0].Task: ActionTime must be above 0", [](ProcessAsset& p) { p.Nodes[0].Task->ActionTime = 0; }},
         {"Nodes[0]: no volume", [](ProcessAsset& p) { p.Nodes[0].Scale.y = 0; }},
         {"Nodes[0]: no volume", [](ProcessAsset& p) { p.Nodes[0].NodeTrigger.reset(); }},

@@ -12,10 +12,12 @@
 #include "engine/physics/box_collider.h"
 #include "engine/platform/files.h"
 #include "engine/scene/template.h"
+#include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "stage/armor_box.h"
 #include "stage/fighting_data_manager.h"
 #include "stage/hitable_object.h"
+#include "stage/open_box_lock_pop.h"
 #include "stage/prop_manager.h"
 #include "stage/trap_prop.h"
 #include "stage/weapon_prop.h"
@@ -119,6 +121,36 @@ TEST_F(ScenePropTest, TheShippedSceneTemplatesBuildAndTheChestOnesOpen) {
     page->CommandBtnClick();
     Play(1);
     EXPECT_GT(DropsInPlay(), 0);
+}
+
+TEST_F(ScenePropTest, ALockedChestOpensOnlyOnceItsBoxLockIsPickedAndTheViewComesBack) {
+    std::vector<std::string> errors;
+    SceneObject* made = Template::Instantiate("Prefabs/SceneProps/Chest_Metal_Locked", nullptr, &errors);
+    ASSERT_TRUE(made);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    made->SetPosition({0, 0, 10});
+    auto* chest = made->GetComponent<ChestProp>();
+    Walk({0, 0, 10});
+    Play(0.3f);
+    ASSERT_TRUE(ButtonShown());
+    page->CommandBtnClick();
+    EXPECT_FALSE(ButtonShown());
+    Play(1.6f);  // black, then the view of the lock
+    auto* lock = UIManager::Instance()->GetPage<OpenBoxLockPop>();
+    ASSERT_TRUE(lock && lock->IsShown());
+    EXPECT_FLOAT_EQ(0, Time::Scale());  // the battle waits for the lock
+    EXPECT_EQ(3u, lock->password.size());
+    lock->OnBack();
+    EXPECT_TRUE(lock->IsShown());
+    EXPECT_FALSE(lock->CheckPassword(0, (lock->password[0] + 1) % 10));
+    EXPECT_EQ(GamePropState::DORMANT, chest->state());
+    for (int i = 0; i < 3; ++i) lock->CheckPassword(i, lock->password[i]);
+    EXPECT_FALSE(lock->IsShown());
+    EXPECT_FLOAT_EQ(1, Time::Scale());
+    EXPECT_EQ(GamePropState::ACTIVATE, chest->state());
+    Play(1.5f);
+    EXPECT_GT(DropsInPlay(), 0);
+    EXPECT_EQ(GameMode::PlayerMode, scene->GetGameMode());  // the camera came back
 }
 
 TEST_F(ScenePropTest, AWeaponPickUpHandsItsItemOverOnThePressAndVanishes) {

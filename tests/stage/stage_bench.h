@@ -46,6 +46,11 @@ public:
     bool sliderShown = false;
     float slider = 0;
     size_t targetPoints = 0;
+    bool commandShown = false;
+    std::string commandKey;
+    Action<> command;
+    bool operationShown = false;
+    float operation = 0;
     int switches = 0;  ///< One per completed task.
     std::vector<int> nodesCompleted;
 
@@ -61,12 +66,26 @@ public:
         countdownShown = show;
         countdown = seconds;
     }
-    void ShowCommandButton(bool, std::string_view, Action<>) override {}
+    void ShowCommandButton(bool on, std::string_view key, Action<> callback) override {
+        commandShown = on;
+        commandKey = key;
+        if (on) command = std::move(callback);
+    }
+    /// Presses the command button as a player would, once it shows.
+    bool PressCommand() {
+        if (!commandShown || !command) return false;
+        Action<> press = command;
+        press();
+        return true;
+    }
     void ShowTaskSlider(bool show, float value) override {
         sliderShown = show;
         slider = value;
     }
-    void ShowOperationSlider(bool, float) override {}
+    void ShowOperationSlider(bool show, float value) override {
+        operationShown = show;
+        operation = value;
+    }
     void ShowPickUp(DropType, int) override {}
     void RefreshTargetPoints(TaskType, const std::vector<Ref<SceneObject>>& points) override {
         targetPoints = points.size();

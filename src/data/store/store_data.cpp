@@ -61,7 +61,8 @@ void StoreData::Buy(Action<> success, Action<> failed) {
                 paid(false);
             }
             break;
-        case ConsumeType::Money: paid(true); break;
+        // There is no payment service: a money row is an unavailable purchase, never one paid for.
+        case ConsumeType::Money: paid(false); break;
         default: break;
     }
 }

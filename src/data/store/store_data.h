@@ -37,7 +37,8 @@ public:
     /// Only rows with a count or time limit keep a record.
     bool IsLimited() const { return limiteCount != -1 || limitedTimes != -1; }
     bool CheckIsCanBuy() const;
-    /// Pays the row; on success records the purchase and calls `success`, else `failed`.
+    /// Pays the row; on success records the purchase and calls `success`, else `failed`. A real-money row always
+    /// fails: there is no payment service.
     void Buy(Action<> success, Action<> failed = {});
     void BuySuccessSave();
     std::vector<std::string> GetCollectAwardsData() const;

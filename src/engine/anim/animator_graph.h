@@ -40,6 +40,9 @@ public:
         bool hasExitTime = false;  ///< Taken only once the source reaches `exitTime` (normalised, each loop if < 1).
         float exitTime = 1;
         bool mayRestart = false;  ///< For any-state transitions: may restart the state that is playing.
+        /// For any-state transitions: states it is never taken from, so that a state entered by a parameter can
+        /// lead on to others that the same parameter's value still describes.
+        std::vector<int> except;
     };
 
     /// A clip, or a blend of child motions by parameters. Motions are kept flat; children refer to indices.

@@ -430,7 +430,7 @@ private:
     }
 
     bool Transition(const Json& node, int layer, AnimatorGraph::Transition& transition) {
-        if (!Keys(node, {"to", "when", "duration", "offset", "exitTime", "mayRestart"})) return false;
+        if (!Keys(node, {"to", "when", "duration", "offset", "exitTime", "mayRestart", "except"})) return false;
         {
             ReadContext::Step step(context_, "to");
             transition.to = StateNamed(node["to"], layer);
@@ -440,6 +440,14 @@ private:
         transition.hasExitTime = node.Contains("exitTime");
         transition.exitTime = Number(node, "exitTime", 1);
         transition.mayRestart = Flag(node, "mayRestart", false);
+        if (const Json* except = node.Find("except")) {
+            ReadContext::Step step(context_, "except");
+            for (size_t i = 0; i < except->Size(); ++i) {
+                ReadContext::Step at(context_, i);
+                const int from = StateNamed((*except)[i], layer);
+                if (from >= 0) transition.except.push_back(from);
+            }
+        }
         ReadContext::Step step(context_, "when");
         const Json& when = node["when"];
         for (size_t i = 0; i < when.Size(); ++i) {

@@ -327,6 +327,8 @@ bool AnimatorPlayer::TryTransitions(int layer) {
     // Any-state transitions come first and may cut a fade short.
     for (const AnimatorGraph::Transition& transition : data.anyState) {
         if (transition.to == playing.state && !transition.mayRestart) continue;
+        if (std::find(transition.except.begin(), transition.except.end(), playing.state) != transition.except.end())
+            continue;
         if (Ready(transition, playing, loop)) return take(transition);
     }
     if (run.fading) return false;

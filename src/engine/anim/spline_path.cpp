@@ -6,7 +6,7 @@
 namespace mortwake {
 
 DESCRIBE_ENUM(Spline::DistanceType, Length, Nodes);
-DESCRIBE(SplinePath, Component, FIELDS(closed, distance, values));
+DESCRIBE(SplinePath, Component, FIELDS(closed, distance, values, marks));
 
 const Spline& SplinePath::Path() {
     const SceneObject& owner = Owner();

@@ -15,6 +15,9 @@ public:
     bool closed = false;
     Spline::DistanceType distance = Spline::DistanceType::Length;
     std::vector<float> values;  ///< A value for each node, in order; nodes beyond the list have 0.
+    std::vector<int> marks;     ///< A designer's mark for each node, in order; nodes beyond the list have 0.
+
+    int MarkAt(int node) const { return node >= 0 && node < static_cast<int>(marks.size()) ? marks.at(node) : 0; }
 
     /// The path, rebuilt first when a node, this object or a field has changed since the last call.
     const Spline& Path();

@@ -38,13 +38,15 @@ public:
     Ref(T* pointer) : pointer_(pointer) {
         if (const Object* object = pointer ? detail::AsObject(pointer) : nullptr) {
             life_ = object->Life();
+            object_ = object;
         } else {
             pointer_ = nullptr;
         }
     }
     Ref(T& object) : Ref(&object) {}
     template <typename U>
-    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : life_(other.life_), pointer_(other.pointer_) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : life_(other.life_), object_(other.object_), pointer_(other.pointer_) {}
 
     explicit operator bool() const { return pointer_ && life_->alive; }
     bool IsAlive() const { return static_cast<bool>(*this); }
@@ -66,20 +68,22 @@ public:
 
     void Reset() { *this = Ref(); }
 
-    /// Two Refs are equal when they were made from the same object, alive or not.
+    /// Two Refs are equal when they were made from the same object, alive or not. The identity is kept from the
+    /// making, so comparing never reads the object, whose memory may be gone.
     template <typename U>
     bool operator==(const Ref<U>& other) const {
-        return detail::AsObject(pointer_) == detail::AsObject(other.pointer_);
+        return object_ == other.object_;
     }
     bool operator==(std::nullptr_t) const { return !*this; }
     /// Identity of the object, for use as a key.
-    const void* Key() const { return detail::AsObject(pointer_); }
+    const void* Key() const { return object_; }
 
 private:
     template <typename U>
     friend class Ref;
 
     std::shared_ptr<const detail::Life> life_;
+    const Object* object_ = nullptr;  ///< Where the object began, seen as an Object.
     T* pointer_ = nullptr;
 };
 

@@ -37,7 +37,7 @@ DESCRIBE(ViewportRect, void, FIELDS(x, y, width, height));
 DESCRIBE(PostEffect, void, FIELDS(kind, enabled, floats, colors));
 DESCRIBE(Camera, Component,
          FIELDS(depth, cullingMask, fieldOfView, nearClip, farClip, orthographic, orthographicSize, rect, clearFlags,
-                backgroundColor, layerCullDistances, fog, postEffects, beforeRender));
+                backgroundColor, layerCullDistances, fog, ownFog, ownFogSettings, postEffects, beforeRender));
 
 Camera* Camera::Main() {
     World* world = World::TryCurrent();

@@ -32,6 +32,9 @@ public:
     /// Per layer, metres beyond which its objects are not drawn; 0 uses the far clip.
     std::array<float, kLayerCount> layerCullDistances{};
     bool fog = true;  ///< Shows the scene's fog.
+    /// Draws with `ownFogSettings` instead of the scene's fog, as a haze of the camera's own (a boss's lair).
+    bool ownFog = false;
+    FogSettings ownFogSettings;
     std::vector<PostEffect> postEffects;
     /// Called just before the camera draws, after culling.
     Event<> beforeRender;

@@ -189,12 +189,19 @@ void Graphics::DrawView(const CameraView& view, const ViewSettings& settings, Dr
     glEnable(GL_SCISSOR_TEST);
     glScissor(static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
               static_cast<int>(area.height));
+    // A camera with a fog of its own sees the scene's light through it.
+    Lighting ownFogLighting;
+    if (settings.ownFog) {
+        ownFogLighting = lighting;
+        ownFogLighting.fog = *settings.ownFog;
+    }
+    const Lighting& lit = settings.ownFog ? ownFogLighting : lighting;
     Clear(settings);
-    if (settings.clear == ClearMode::Sky) DrawSky(drawn, lighting);
+    if (settings.clear == ClearMode::Sky) DrawSky(drawn, lit);
 
     list.Sort(drawn.position, drawn.Forward());
     viewProjection_ = drawn.ViewProjection();
-    bool fog = settings.fog && lighting.fog.enabled;
+    bool fog = settings.ownFog ? settings.ownFog->enabled : settings.fog && lighting.fog.enabled;
     for (const DrawItem& item : list.Items()) {
         if (item.scissor) {
             const ViewportRect& s = *item.scissor;
@@ -206,7 +213,7 @@ void Graphics::DrawView(const CameraView& view, const ViewSettings& settings, Dr
                       static_cast<int>(area.height));
             cache_->scissor = false;
         }
-        Submit(item, drawn, fog, lighting);
+        Submit(item, drawn, fog, lit);
     }
     glDisable(GL_SCISSOR_TEST);
     cache_->scissor = false;

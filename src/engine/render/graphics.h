@@ -37,6 +37,7 @@ struct ViewSettings {
     Color clearColor = Color::Black();
     bool fog = true;  ///< This camera shows the scene's fog (when the scene has fog on).
     std::vector<PostEffect> postEffects;
+    const FogSettings* ownFog = nullptr;  ///< When set, the view's fog instead of the scene's, shown even without it.
 };
 
 /// Counts of one frame, for the performance notes and tests.

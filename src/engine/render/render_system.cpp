@@ -272,7 +272,8 @@ bool RenderSystem::DrawFrame() {
         }
         if (!shadowMap) AddBlobShadows(seen, list_);
         for (DrawSource* source : sources_) source->CollectDraws(*camera, list_);
-        ViewSettings settings{camera->clearFlags, camera->backgroundColor, camera->fog, camera->postEffects};
+        ViewSettings settings{camera->clearFlags, camera->backgroundColor, camera->fog, camera->postEffects,
+                              camera->ownFog ? &camera->ownFogSettings : nullptr};
         graphics_->DrawView(view, settings, list_, lighting);
     }
     return true;

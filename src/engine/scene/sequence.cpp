@@ -46,8 +46,8 @@ Sequence& Sequence::AppendInterval(float seconds) {
 Sequence& Sequence::PrependInterval(float seconds) {
     if (started_) return *this;
     seconds = std::max(0.0f, seconds);
+    // The place where the next Join goes stays where it was: the gap pushes on what is placed, not that place.
     for (Member& member : members_) member.start += seconds;
-    lastStart_ += seconds;
     duration_ += seconds;
     return *this;
 }
@@ -70,6 +70,8 @@ void Sequence::Seek(float eased, bool forwards) {
         }
         Tween& tween = *member.tween;
         if (tween.ended_) continue;
+        // A member that has played to its end leaves its target alone, so its completion may set it anew.
+        if (forwards && tween.completed_ && local >= tween.TotalDuration()) continue;
         if (!tween.TargetAlive()) {
             tween.Finish(false);
             continue;

@@ -18,7 +18,7 @@ public:
     /// At the same time as the last tween appended or joined.
     Sequence& Join(Tween& tween);
     Sequence& AppendInterval(float seconds);
-    /// Delays everything so far.
+    /// Delays everything so far; a Join that follows still starts where the last tween was placed.
     Sequence& PrependInterval(float seconds);
     /// Called each time the timeline passes this point going forwards.
     Sequence& AppendCallback(Action<> callback);

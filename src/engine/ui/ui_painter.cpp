@@ -132,6 +132,8 @@ void UiPainter::AddList(const void* key, const CanvasDrawList& list, const Mat4&
         if (!material) material = std::make_shared<Material>(shader_, "page batch");
         material->SetTexture("_MainTex", batch.texture ? batch.texture : Texture::White());
         material->SetTexture("_GlyphTex", batch.atlas ? TextureOf(*batch.atlas) : Texture::White());
+        // Stencil draws keep to the picture's shape; colour draws leave nothing out.
+        material->SetFloat("_AlphaClip", batch.writesColor ? 0.0f : kMaskAlphaClip);
         DrawItem item;
         item.mesh = page.mesh.get();
         item.subMesh = static_cast<uint32_t>(i);

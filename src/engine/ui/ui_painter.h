@@ -35,6 +35,8 @@ public:
     /// Draws of one list keep their order through the renderer's sort: each takes the next sorting order, and a
     /// page's sort order counts in steps of this many.
     static constexpr int kDrawsPerPage = 1 << 16;
+    /// A mask covers the pixels where its picture's alpha reaches this, so a round sprite masks a circle.
+    static constexpr float kMaskAlphaClip = 0.5f;
 
     UiPainter();
     ~UiPainter();

@@ -34,6 +34,8 @@
 #include "engine/scene/template.h"
 #include "engine/ui/placement.h"
 #include "menu/main/main_recommand_gift.h"
+#include "menu/store/recommend_video_gift_pop.h"
+#include "menu/store/store_page.h"
 #include "menu/store/user_score.h"
 #include "sdk/manager/sdk_manager.h"
 #include "stage/fighting_data_manager.h"
@@ -259,8 +261,8 @@ void MainPage::PushADAndStore() {
     DataManager* hub = DataManager::Instance();
     StoreData* offer = hub ? hub->userScore().GetMissionFailedStore() : nullptr;
     if (!offer || !offer->CheckIsCanBuy()) return;
-    // TODO: push the offer through the recommended-gift pop-up (ShowRecommendPop), once it is in; until then
-    // nothing shows, so nothing counts as pushed.
+    isPush = true;
+    if (UIManager* pages = UIManager::Instance()) pages->ShowRecommendPop(offer, true);
 }
 
 void MainPage::RecommendGiftShow() {
@@ -386,8 +388,7 @@ void MainPage::ShopClick() {
     if (!UIManager::HasPage("StorePage")) return;
     Hide();
     if (DataManager* hub = DataManager::Instance()) hub->storeDebrisID = 0;
-    // TODO: open the store on its Recommend tab, once the store page is in.
-    Open("StorePage");
+    if (UIManager* pages = UIManager::Instance()) pages->ShowStore(static_cast<int>(StorePageType::Recommend));
 }
 
 void MainPage::OpenTask() {
@@ -449,10 +450,10 @@ void MainPage::BossChallengeClick() {
 
 void MainPage::ShowVideoGift(int storeID, int slot) {
     Play(UIEffect::Click);
-    // TODO: RecommendVideoGiftPop.Init(storeID, slot) in the set-up, once the pop-up is in.
-    (void)storeID;
-    (void)slot;
-    Open("RecommendVideoGiftPop");
+    if (UIManager* pages = UIManager::Instance()) {
+        pages->ShowPage<RecommendVideoGiftPop>(
+            false, [storeID, slot](RecommendVideoGiftPop& pop) { pop.Init(storeID, slot); });
+    }
 }
 
 void MainPage::ShowRecommendVideoGift98K() {

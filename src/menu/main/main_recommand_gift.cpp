@@ -31,7 +31,7 @@ void MainRecommandGift::SetData(RecommendGiftConfig* config) {
 
 void MainRecommandGift::Click() {
     if (GameAudioManager* audio = GameAudioManager::Instance()) audio->PlaySound(UIEffect::Click);
-    // TODO: offer the pack through the recommended-gift pop-up (ShowRecommendPop), once it is in.
+    if (UIManager* pages = UIManager::Instance()) pages->ShowRecommendPop(curStoreData, false);
 }
 
 }  // namespace mortwake

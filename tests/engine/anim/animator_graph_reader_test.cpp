@@ -41,7 +41,7 @@ const std::map<std::string, std::string, std::less<>> kFiles = {
                 "Idle": {"loop": true, "transitions": [{"to": "Run", "when": ["Speed > 0.5"], "duration": 0.2}]},
                 "Run": {"loop": true, "transitions": [{"to": "Idle", "when": ["Speed < 0.5"]}]},
              },
-             "anyState": [{"to": "Hurt", "when": ["Hit", "!Dead"], "duration": 0}]},
+             "anyState": [{"to": "Hurt", "when": ["Hit", "!Dead"], "duration": 0, "except": ["Hurt"]}]},
         ],
     })"},
 };
@@ -82,6 +82,8 @@ TEST(AnimatorGraphReader, ReadsAGraphThatExtendsAnother) {
     EXPECT_EQ("Hurt", base.states[base.anyState[0].to].name);
     EXPECT_EQ(2u, base.anyState[0].conditions.size());
     EXPECT_EQ(AnimatorGraph::Condition::Mode::IfNot, base.anyState[0].conditions[1].mode);
+    ASSERT_EQ(1u, base.anyState[0].except.size());
+    EXPECT_EQ("Hurt", base.states[base.anyState[0].except[0]].name);
     const AnimatorGraph::Motion& hurt = graph->motions[base.states[2].motion];
     EXPECT_EQ(AnimatorGraph::Motion::Kind::Blend1D, hurt.kind);
     EXPECT_EQ("Hurt_A", graph->clips[graph->motions[hurt.children[0].motion].clip].name);
@@ -126,6 +128,8 @@ TEST(AnimatorGraphReader, BadNamesAreErrorsWithTheFileAndThePlace) {
              Case{R"({"Idle": {"speedParameter": "Go"}})", "not a number"},
              Case{R"({"Idle": {"behaviours": ["Nobody"]}})", "behaviours[0]: names behaviour type 'Nobody'"},
              Case{R"({"Idle": {"lop": true}})", "states/Idle/lop: is not a known key"},
+             Case{R"({"Idle": {}}, "anyState": [{"to": "Idle", "when": ["Go"], "except": ["Away"]}])",
+                  "anyState[0]/except[0]: names no state of layer 'BaseLayer'"},
          }) {
         AnimatorGraphReader reader = MakeReader();
         EXPECT_FALSE(reader.Read("Animators/Bad", std::string(layerStart) + c.text + "}]}"));

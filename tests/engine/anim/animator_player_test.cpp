@@ -213,6 +213,30 @@ TEST_F(AnimatorPlayerTest, TriggersLatchUntilATransitionTakesThemOrTheyAreReset)
     EXPECT_EQ("Idle", player.CurrentStateName());
 }
 
+TEST_F(AnimatorPlayerTest, AnAnyStateTransitionIsNeverTakenFromTheStatesItExcepts) {
+    // One value of "Phase" leads into a chain of states; only those outside the chain are pulled back into it.
+    int phase = build.Parameter("Phase", Type::Int);
+    build.ClipState("Idle", 1, true);
+    build.ClipState("Windup", 0.5f, false).transitions.push_back(AtExit(2, 1));
+    build.ClipState("Charge", 1, true);
+    AnimatorGraph::Transition into = When(1, {{phase, Mode::Equals, 20}});
+    into.except = {2};
+    build.graph->layers[0].anyState.push_back(into);
+    Start();
+
+    player.SetInt("Phase", 20);
+    player.Update(0.1f);
+    EXPECT_EQ("Windup", player.CurrentStateName());
+    player.Update(0.5f);
+    player.Update(0.1f);
+    EXPECT_EQ("Charge", player.CurrentStateName());
+    player.Update(0.3f);
+    EXPECT_EQ("Charge", player.CurrentStateName());
+    player.Play("Idle");
+    player.Update(0.1f);
+    EXPECT_EQ("Windup", player.CurrentStateName());
+}
+
 TEST_F(AnimatorPlayerTest, CrossFadesBlendAndBehavioursHearEveryExitEvenWhenCutShort) {
     int die = build.Parameter("Die", Type::Trigger);
     int walk = build.Parameter("Walk", Type::Bool);

@@ -167,6 +167,18 @@ TEST_F(RenderSystemTest, FogReachesItsColourAtTheEndAndCanBeSwitchedOffPerCamera
     EXPECT_NEAR(half.r, 186, 6);
 }
 
+TEST_F(RenderSystemTest, ACamerasOwnFogReplacesTheScenesAndShowsWithoutIt) {
+    AddBox("Far", {0, 0, 20}, Color(1, 0, 0));
+    camera_->ownFogSettings = {.enabled = true, .color = Color(0, 0, 1), .start = 1, .end = 10};
+    camera_->ownFog = true;
+    ExpectColor(Frame(), 32, 32, {0, 0, 255}, "a scene without fog");
+    SceneObject& scene = world_.CreateObject("Environment");
+    scene.AddComponent<Environment>().fog = {.enabled = true, .color = Color(0, 1, 0), .start = 1, .end = 10};
+    ExpectColor(Frame(), 32, 32, {0, 0, 255}, "the scene's fog gives way");
+    camera_->ownFog = false;
+    ExpectColor(Frame(), 32, 32, {0, 255, 0}, "switched off, the scene's fog is back");
+}
+
 TEST_F(RenderSystemTest, CamerasDrawByDepthAndOnlyTheirRectangle) {
     AddBox("Box", {0, 0, 0}, Color(1, 0, 0));
     SceneObject& second = world_.CreateObject("Second");

@@ -221,6 +221,28 @@ TEST_F(TweenTest, ATweenEndsQuietlyWhenItsTargetIsDestroyedAndRunsWhileInactive)
     EXPECT_EQ(world.Get<TweenRunner>().Count(), 0);
 }
 
+TEST_F(TweenTest, AJoinAfterAGapInFrontStartsWhereTheLastTweenWasPlacedAndAFinishedMemberLetsGoOfItsTarget) {
+    SceneObject& other = world.CreateObject("B");
+    // One appended move at 0, a gap of 0.5 in front (the move now starts at 0.5), then a joined move: it starts
+    // where the first was placed, at 0, not at 0.5.
+    Sequence& sequence = Tween::MakeSequence();
+    sequence.Append(Tween::LocalMoveX(object, 1, 0.5f).SetEase(Ease::Linear).OnComplete(listener.Note("done")))
+        .PrependInterval(0.5f)
+        .Join(Tween::LocalMoveX(other, 1, 0.5f).SetEase(Ease::Linear))
+        .AppendInterval(1);
+    EXPECT_FLOAT_EQ(sequence.Duration(), 2.0f);
+    Step();  // 0.25
+    EXPECT_FLOAT_EQ(0, object.LocalPosition().x);
+    EXPECT_FLOAT_EQ(0.5f, other.LocalPosition().x);
+    Step();
+    Step();
+    Step();  // 1.0: the first move has ended, and its completion moves its object on
+    EXPECT_EQ((std::vector<std::string>{"done"}), listener.heard);
+    object.SetLocalPosition(Vec3(5, 0, 0));
+    Step();  // the sequence plays on
+    EXPECT_FLOAT_EQ(5, object.LocalPosition().x) << "a finished member no longer writes its end";
+}
+
 TEST_F(TweenTest, SequencesLayOutTweensIntervalsAndCallbacks) {
     SceneObject& other = world.CreateObject("B");
     Sequence& sequence = Tween::MakeSequence();

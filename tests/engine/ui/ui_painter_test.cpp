@@ -4,6 +4,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
+#include "engine/render/texture.h"
 #include "engine/ui/label.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/painted_page_fixture.h"
@@ -78,6 +79,37 @@ TEST_F(UiPainterTest, MasksClipAndTheInvertedMaskDarkensAllButItsShape) {
     ExpectColor({102, 102, 102}, At(image, {300, 0}), "the hole stays clear");
     ExpectColor({26, 26, 26}, At(image, {150, 0}), "around it the veil darkens", 10);
     ExpectColor({102, 102, 102}, At(image, {300, 250}), "beyond the veil");
+}
+
+TEST_F(UiPainterTest, AMaskTakesItsPicturesShapeNotItsRectangle) {
+    // A white disc on clear, 64 pixels across.
+    Image disc = Image::Filled({64, 64}, Color(1, 1, 1, 0));
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            if (glm::length(Vec2(x + 0.5f, y + 0.5f) - Vec2(32)) < 30) disc.pixels[(y * 64 + x) * 4 + 3] = 255;
+        }
+    }
+    auto round = std::make_shared<Sprite>();
+    round->texture = Texture::FromImage(std::move(disc));
+    round->cut.size = {64, 64};
+
+    UiImage& hole = AddImage(*this, page, "Hole", {200, 200}, {-250, 0}, Color(1, 1, 1, 0.004f));
+    hole.sprite = round;
+    Mask& inverted = hole.Owner().AddComponent<Mask>();
+    inverted.inverted = true;
+    inverted.showGraphic = false;
+    AddImage(*this, hole.Owner(), "Veil", {400, 400}, {0, 0}, Color(0, 0, 0, 0.75f));
+
+    UiImage& window = AddImage(*this, page, "Window", {200, 200}, {250, 0}, Color(1, 1, 1, 0.004f));
+    window.sprite = round;
+    window.Owner().AddComponent<Mask>().showGraphic = false;
+    AddImage(*this, window.Owner(), "Inside", {400, 400}, {0, 0}, Color(1, 0, 0));
+
+    const Image image = Paint(Color(0.4f, 0.4f, 0.4f));
+    ExpectColor({102, 102, 102}, At(image, {-250, 0}), "the round hole is clear");
+    ExpectColor({26, 26, 26}, At(image, {-250 + 85, 85}), "the veil covers the hole's corners", 10);
+    ExpectColor({255, 0, 0}, At(image, {250, 0}), "inside the round window");
+    ExpectColor({102, 102, 102}, At(image, {250 + 85, -85}), "the window's corners clip");
 }
 
 TEST_F(UiPainterTest, AMaskInsideAnotherClipsByBothShapes) {

@@ -8,12 +8,18 @@
 #include "data/data_manager.h"
 #include "data/items/consume_data.h"
 #include "data/items/consume_data_system.h"
+#include "data/stages/stage_data_system.h"
 #include "data/store/recommand_gift_config_system.h"
 #include "data/store/store_data.h"
 #include "data/store/store_data_system.h"
 #include "engine/platform/preferences.h"
 #include "menu/main/main_recommand_gift.h"
 #include "menu/menu_world.h"
+#include "menu/store/recommend_gift_pop.h"
+#include "menu/store/store_page.h"
+#include "menu/store/user_score.h"
+#include "sdk/manager/sdk_manager.h"
+#include "stage/fighting_data_manager.h"
 
 namespace mortwake::testing {
 namespace {
@@ -58,7 +64,7 @@ TEST(MainPageTest, ButtonsToPagesNotInYetLeaveTheMainPageUp) {
     MenuWorld menu(13);
     MainPage* main = menu.pages->ShowPage<MainPage>();
     ASSERT_NE(nullptr, main);
-    for (auto open : {&MainPage::OpenDog, &MainPage::ShopClick, &MainPage::OpenTask, &MainPage::BossChallengeClick}) {
+    for (auto open : {&MainPage::OpenDog, &MainPage::OpenTask, &MainPage::BossChallengeClick}) {
         (main->*open)();
         menu.Seconds(1.5f);
         EXPECT_TRUE(main->IsShown());
@@ -66,6 +72,46 @@ TEST(MainPageTest, ButtonsToPagesNotInYetLeaveTheMainPageUp) {
     main->MapBtnClick();
     menu.Seconds(1.5f);
     EXPECT_FALSE(main->IsShown()) << "the map is in: the main page fades to it";
+}
+
+TEST(MainPageTest, TheStoreButtonOpensTheStoreOnItsFeaturedTabAndForgetsTheWantedDebris) {
+    MenuWorld menu(13);
+    MainPage* main = menu.pages->ShowPage<MainPage>();
+    ASSERT_NE(nullptr, main);
+    menu.pages->ShowStore(static_cast<int>(StorePageType::Coin));
+    menu.pages->GetPage<StorePage>()->OnBack();
+    menu.Seconds(1);
+    DataManager::Instance()->storeDebrisID = 16003;
+    main->ShopClick();
+    menu.Seconds(1);
+    auto* store = menu.pages->GetPage<StorePage>();
+    ASSERT_TRUE(store && store->IsShown());
+    EXPECT_FALSE(main->IsShown());
+    EXPECT_EQ(StorePageType::Recommend, store->storePageType);
+    EXPECT_EQ(0, DataManager::Instance()->storeDebrisID);
+}
+
+TEST(MainPageTest, BackFromALostBattleThePagePushesTheRatingsOfferOnceAndNotAfterAWin) {
+    MenuWorld menu(13);
+    SDKManager::Instance()->isTest = true;
+    FightingDataManager* battle = FightingDataManager::Instance();
+    ASSERT_TRUE(battle);
+    battle->StageInit(*StageDataSystem::GetData(1));
+    battle->SettleGame(false);
+    MainPage* main = menu.pages->ShowPage<MainPage>();
+    ASSERT_NE(nullptr, main);
+    auto* offer = menu.pages->GetPage<RecommendGiftPop>();
+    ASSERT_TRUE(offer && offer->IsShown());
+    EXPECT_TRUE(offer->isPush);
+    EXPECT_EQ(DataManager::Instance()->userScore().GetMissionFailedStore(), offer->curStoreData);
+    EXPECT_FALSE(battle->gameBackToMain()) << "the push is once a lost battle";
+    offer->CloseClick();
+
+    battle->StageInit(*StageDataSystem::GetData(1));
+    battle->SettleGame(true);
+    main->Hide();
+    main->Show();
+    EXPECT_FALSE(offer->IsShown()) << "a won battle pushes no store offer";
 }
 
 TEST(MainPageTest, TheVipBoxIsPaidOnceACalendarDay) {

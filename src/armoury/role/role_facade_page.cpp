@@ -1,0 +1,124 @@
+#include "armoury/role/role_facade_page.h"
+
+#include "app/game_audio_manager.h"
+#include "app/ui_text.h"
+#include "armoury/role/role_choice_tag.h"
+#include "armoury/role/role_facade_panel.h"
+#include "armoury/role/role_page_kit.h"
+#include "armoury/role/role_panel.h"
+#include "armoury/ui_main_scene.h"
+#include "armoury/ui_scenes_control.h"
+#include "data/player/player_data_system.h"
+#include "data/role/role_data.h"
+#include "data/role/role_system.h"
+#include "engine/core/describe.h"
+#include "engine/scene/scene_object.h"
+#include "sdk/manager/sdk_manager.h"
+
+namespace mortwake {
+
+DESCRIBE_ENUM(RoleFacadePageType, Role, Facade);
+DESCRIBE(RoleFacadePage, GamePage,
+         FIELDS(facadeTag, roleInfoTag, facadeTagTxt, roleTagTxt, roleTags, pageType, rolePanel, facadePanel));
+
+void RoleFacadePage::Init() {
+    GamePage::Init();
+    if (UIText* label = facadeTagTxt.TryGet()) label->SetText("FACADE_TAG");
+    if (UIText* label = roleTagTxt.TryGet()) label->SetText("ROLE_TAG");
+    const auto& roles = RoleSystem::RoleDatas();
+    for (size_t i = 0; i < roleTags.size(); ++i) {
+        RoleChoiceTag* tag = roleTags[i].TryGet();
+        if (!tag) continue;
+        RoleData* role = roles.at(i).get();
+        tag->curRoleData = role;
+        tag->SetChoiceEvent({this, [this, role] {
+                                 role_page::PlaySound(UIEffect::Click);
+                                 SelectRole(role);
+                             }});
+    }
+    if (ChoiceTag* tag = facadeTag.TryGet()) {
+        tag->SetChoiceEvent({this, [this] {
+                                 role_page::PlaySound(UIEffect::Click);
+                                 SetPanel(RoleFacadePageType::Facade);
+                                 if (ChoiceTag* shown = facadeTag.TryGet()) shown->Refresh();
+                             }});
+    }
+    if (ChoiceTag* tag = roleInfoTag.TryGet()) {
+        tag->SetChoiceEvent({this, [this] {
+                                 role_page::PlaySound(UIEffect::Click);
+                                 if (ChoiceTag* shown = roleInfoTag.TryGet()) shown->Refresh();
+                                 SetPanel(RoleFacadePageType::Role);
+                             }});
+    }
+    if (RolePanel* panel = rolePanel.TryGet()) panel->Init();
+    if (RoleFacadePanel* panel = facadePanel.TryGet()) panel->ListInit();
+}
+
+void RoleFacadePage::Show() {
+    if (!Owner().ActiveSelf()) {
+        if (SDKManager* sdk = SDKManager::Instance()) sdk->ShowADS(kInterstitial, {});
+    }
+    if (UIScenesControl* scenes = UIScenesControl::Instance()) scenes->SetScenes(UIScenesType::Role);
+    GamePage::Show();
+    SelectRole(RoleSystem::GetData(PlayerDataSystem::Player().roleID));
+    SetPanel(RoleFacadePageType::Facade);
+}
+
+void RoleFacadePage::SelectRole(RoleData* role) {
+    if (!role) return;
+    if (UIScenesControl* scenes = UIScenesControl::Instance()) {
+        if (UIMainScene* showroom = scenes->mainScenes.TryGet()) showroom->SetRolePagePlayer(role->itemID);
+    }
+    curRoleData = role;
+    if (role->saveData.isUnlock) {
+        SetPanel(RoleFacadePageType::Facade);
+        role_page::MakeFightingRole(role->itemID);
+    } else {
+        SetPanel(RoleFacadePageType::Role);
+    }
+    if (pageType != RoleFacadePageType::Role) {
+        if (RoleFacadePanel* panel = facadePanel.TryGet()) panel->RoleSelect(curRoleData);
+    } else if (RolePanel* panel = rolePanel.TryGet()) {
+        panel->RoleSelect(curRoleData);
+    }
+    for (const auto& entry : roleTags) {
+        RoleChoiceTag* tag = entry.TryGet();
+        if (!tag || !tag->curRoleData) continue;
+        const bool chosen = tag->curRoleData->itemID == role->itemID;
+        tag->SetIsOn(chosen);
+        if (chosen) curRoleTag = entry;
+    }
+}
+
+void RoleFacadePage::SetPanel(RoleFacadePageType type) {
+    pageType = type;
+    if (ChoiceTag* tag = facadeTag.TryGet()) tag->SetIsOn(type == RoleFacadePageType::Facade);
+    if (ChoiceTag* tag = roleInfoTag.TryGet()) tag->SetIsOn(type == RoleFacadePageType::Role);
+    if (RoleFacadePanel* panel = facadePanel.TryGet()) panel->Show(type == RoleFacadePageType::Facade);
+    if (RolePanel* panel = rolePanel.TryGet()) {
+        if (type == RoleFacadePageType::Facade)
+            panel->Hide();
+        else
+            panel->Show();
+    }
+}
+
+void RoleFacadePage::Refresh() {
+    GamePage::Refresh();
+    if (!curRoleData) return;
+    if (pageType == RoleFacadePageType::Facade) {
+        if (RoleFacadePanel* panel = facadePanel.TryGet()) {
+            panel->RefreshChoiceInfo();
+            panel->RefreshItemList();
+        }
+    } else if (RolePanel* panel = rolePanel.TryGet()) {
+        panel->Refresh();
+    }
+}
+
+void RoleFacadePage::OnBack() {
+    role_page::PlaySound(UIEffect::Cancel);
+    GamePage::OnBack();
+}
+
+}  // namespace mortwake

@@ -1,0 +1,94 @@
+#include "stage/open_treasure_plot.h"
+
+#include "app/ui_manager.h"
+#include "battle/base_camera_script.h"
+#include "battle/game_scene.h"
+#include "battle/player.h"
+#include "engine/core/describe.h"
+#include "engine/render/camera.h"
+
+namespace mortwake {
+
+DESCRIBE(OpenTreasurePlot, Component, FIELDS(cameraAnchor, cameraAni, aniDuration), METHODS(DoPlotEnd));
+
+namespace {
+
+BaseCameraScript* Rig() {
+    GameScene* scene = GameScene::Self();
+    return scene ? scene->mainCamera.TryGet() : nullptr;
+}
+
+Player* ThePlayer() {
+    GameScene* scene = GameScene::Self();
+    return scene ? scene->player.TryGet() : nullptr;
+}
+
+void Black(bool fade, float seconds) {
+    if (UIManager* ui = UIManager::Instance()) ui->ShowBlackPanel(fade, "", {}, seconds);
+}
+
+}  // namespace
+
+SceneObject* OpenTreasurePlot::CameraRoot() {
+    BaseCameraScript* rig = Rig();
+    return rig ? &rig->Owner() : nullptr;
+}
+
+SceneObject* OpenTreasurePlot::CameraObject() {
+    BaseCameraScript* rig = Rig();
+    Camera* camera = rig ? rig->cameraComponent.TryGet() : nullptr;
+    return camera ? &camera->Owner() : nullptr;
+}
+
+void OpenTreasurePlot::DoPlotStart(Action<> callback) {
+    if (SceneObject* root = CameraRoot()) {
+        initPos = root->Position();
+        initRot = root->Rotation();
+    }
+    if (GameScene* scene = GameScene::Self()) scene->ChangeGameMode(GameMode::CG);
+    cutting_ = true;
+    StartRoutine(CutIn(std::move(callback)));
+}
+
+Routine OpenTreasurePlot::CutIn(Action<> callback) {
+    Black(true, 0);
+    co_await RealSeconds(kBlackSeconds);
+    if (!cutting_) co_return;  // given up meanwhile
+    Black(false, 0);
+    if (BaseCameraScript* rig = Rig()) {
+        if (!cameraAni.empty()) rig->PlayAnimation(cameraAni, false, nullptr, false);
+        if (SceneObject* anchor = cameraAnchor.TryGet(); anchor && CameraObject())
+            CameraObject()->SetPose(anchor->Position(), anchor->Rotation());
+        rig->NormallizedCameraDistance();
+    }
+    if (Player* player = ThePlayer()) player->SetVisiable(false);
+    co_await RealSeconds(aniDuration);
+    if (cutting_ && callback) callback();
+}
+
+void OpenTreasurePlot::DoPlotComplete(Action<> completeBack) {
+    Black(true, kBackFadeSeconds);
+    StartRoutine(CutBack(std::move(completeBack)));
+}
+
+Routine OpenTreasurePlot::CutBack(Action<> completeBack) {
+    co_await RealSeconds(kBackBlackSeconds);
+    DoPlotEnd();
+    co_await RealSeconds(kBackHoldSeconds);
+    Black(false, 0);
+    if (completeBack) completeBack();
+}
+
+void OpenTreasurePlot::DoPlotEnd() {
+    cutting_ = false;
+    if (GameScene* scene = GameScene::Self()) scene->ChangeGameMode(GameMode::PlayerMode);
+    if (Player* player = ThePlayer()) player->SetVisiable(true);
+    if (BaseCameraScript* rig = Rig()) rig->NormallizedCameraDistance();
+    if (SceneObject* root = CameraRoot()) root->SetPose(initPos, initRot);
+    if (SceneObject* camera = CameraObject()) {
+        camera->SetLocalPosition(Vec3(0));
+        camera->SetLocalRotation(Quat(1, 0, 0, 0));
+    }
+}
+
+}  // namespace mortwake

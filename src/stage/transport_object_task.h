@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "stage/object_task.h"
+
+namespace mortwake {
+
+/// Transport objects: walk into one to pick it up (the others freeze), carry it into the drop-off area, repeat.
+class TransportObjectTask : public ObjectTask {
+public:
+    Ref<TaskTrigger> TargetArea;
+    std::vector<Ref<TaskTrigger>> TargetObjects;
+    int currentIndex = -1;  ///< The object carried, -1 for none.
+
+    void Init(Callback callback) override;
+    void OnComplete() override;
+    std::vector<Ref<SceneObject>> CollectTargetPoints() override;
+
+protected:
+    int DoneCount() const override { return CountCompleted(TargetObjects); }
+    int TotalCount() const override { return static_cast<int>(TargetObjects.size()); }
+    std::vector<TaskTrigger*> Triggers() const override;
+    void OnTargetEnter(Collider* other, int index) override;
+
+private:
+    void EnterTargetArea(Collider* other);
+};
+
+}  // namespace mortwake

@@ -1,0 +1,138 @@
+// The daroves of fire, slime and radiation, the armoured plate, and the gunners' shots and throws.
+
+#include <gtest/gtest.h>
+
+#include "battle/weapon_base.h"
+#include "enemies/enemy_armor.h"
+#include "enemies/enemy_attack_trigger.h"
+#include "enemies/enemy_bullet.h"
+#include "enemies/enemy_collider.h"
+#include "enemies/enemy_fire_man.h"
+#include "enemies/enemy_machine.h"
+#include "enemies/enemy_radiate.h"
+#include "enemies/enemy_shooter.h"
+#include "enemies/enemy_state.h"
+#include "enemies/kinds/kinds_stage.h"
+
+namespace mortwake::testing {
+namespace {
+
+class ElementKindsTest : public KindsStage {};
+
+TEST_F(ElementKindsTest, BurningAndSlowingBlowsHandTheirEffectToTheTarget) {
+    struct Case {
+        EnemyType kind;
+        DotType dot;
+        float perTick;  ///< Of the darove's damage.
+    };
+    for (const Case& c :
+         {Case{EnemyType::E_BURNING, DotType::BURNING, 0.1f}, Case{EnemyType::E_SLOW, DotType::SLOW, 1}}) {
+        EnemyTestTarget& target = AddTarget({0, 0, 0.8f});
+        BaseEnemy& darove = AddEnemy({0, 0, 0}, c.kind);
+        ASSERT_TRUE(StepUntil([&] { return !target.dots.empty(); }, 6)) << static_cast<int>(c.kind);
+        EXPECT_EQ(c.dot, target.dots.front()->dotType);
+        EXPECT_FLOAT_EQ(darove.damage * c.perTick, target.dots.front()->dmg);
+        EXPECT_FALSE(target.blows.empty()) << "the blow lands too";
+        darove.OnDead(true);
+        scene->RegistEnemyTarget(target, false);
+        target.Owner().SetActive(false);
+    }
+}
+
+TEST_F(ElementKindsTest, TheRadiatingDarovePulsesToTheOuterRadiusAndDoublesInside) {
+    EnemyTestTarget& inside = AddTarget({2.9f, 0, 0});
+    EnemyTestTarget& edge = AddTarget({0, 0, 6});
+    EnemyTestTarget& beyond = AddTarget({-6.1f, 0, 0});
+    auto& darove = static_cast<EnemyRadiate&>(AddEnemy({0, 0, 0}, EnemyType::E_RADIATE, BaseEnemy::IDLE_STATE));
+    darove.DoFreeze(true);  // it stands; its pulse runs on
+    Step(50);
+    ASSERT_EQ(1u, edge.blows.size()) << "one pulse a second, the outer radius included";
+    ASSERT_EQ(1u, inside.blows.size());
+    EXPECT_TRUE(beyond.blows.empty());
+    EXPECT_FLOAT_EQ(darove.damage * 0.1f, edge.blows.front().damage);
+    EXPECT_FLOAT_EQ(2 * edge.blows.front().damage, inside.blows.front().damage);
+}
+
+TEST_F(ElementKindsTest, TheFireManHoldsItsFlameWhileTheTargetStaysAndStaggersOnceAtHalf) {
+    EnemyTestTarget& target = AddTarget({0, 0, 3});
+    auto& fireMan = static_cast<EnemyFireMan&>(AddEnemy({0, 0, 0}, EnemyType::E_FIREMAN));
+    ASSERT_TRUE(StepUntil([&] { return fireMan.FlameLit(); }, 6)) << "the wind-up ends in the flame";
+    ASSERT_TRUE(StepUntil([&] { return !target.dots.empty(); }, 1)) << "what stands in the flame burns";
+    EXPECT_EQ(DotType::BURNING, target.dots.front()->dotType);
+    target.Owner().SetPosition({0, 0, 12});  // out of reach
+    ASSERT_TRUE(StepUntil([&] { return fireMan.State() != BaseEnemy::ATTACK_STATE; }, 1));
+    EXPECT_FALSE(fireMan.FlameLit()) << "the flame goes out with the attack";
+    fireMan.OnHit(Blow(fireMan.MaxHP() * 0.3f, fireMan.Owner().Position()));
+    EXPECT_NE(BaseEnemy::HURT_STATE, fireMan.State()) << "above half: only a twitch";
+    EXPECT_TRUE(fireMan.isHiting);
+    fireMan.OnHit(Blow(fireMan.MaxHP() * 0.3f, fireMan.Owner().Position()));
+    EXPECT_EQ(BaseEnemy::HURT_STATE, fireMan.State()) << "through half: the stagger";
+    ASSERT_TRUE(StepUntil([&] { return fireMan.State() != BaseEnemy::HURT_STATE; }, 5));
+    EXPECT_GE(fireMan.counter, fireMan.hurtLastDuration) << "the stagger lasts its full time";
+    fireMan.OnHit(Blow(1, fireMan.Owner().Position()));
+    EXPECT_NE(BaseEnemy::HURT_STATE, fireMan.State()) << "it staggers once";
+}
+
+TEST_F(ElementKindsTest, TheArmourPlateTakesSpineHitsUntilItBreaksThenTheDaroveDoes) {
+    AddTarget({0, 0, 20});
+    auto& armoured = static_cast<EnemyArmor&>(AddEnemy({0, 0, 0}, EnemyType::E_ARMOUR, BaseEnemy::IDLE_STATE));
+    SceneObject* plate = armoured.spineArmour.TryGet();
+    ASSERT_TRUE(plate);
+    const EnemyCollider* plateHit = plate->GetComponent<EnemyCollider>();
+    EXPECT_FALSE(armoured.CanKill(1e6f, plateHit)) << "a hit on the plate never kills";
+    const float full = armoured.MaxHP();
+    EXPECT_FLOAT_EQ(full, armoured.armourHp);
+    DamageInfo spine = Blow(full * 0.6f, plate->Position(), HumanBone::Spine);
+    spine.curDot = std::make_shared<PlayerDot>(1, 1, 3, DotType::BURNING, true);
+    armoured.OnHit(spine);
+    EXPECT_FLOAT_EQ(full, armoured.HP()) << "the plate takes it";
+    EXPECT_EQ(1u, armoured.dotList.size()) << "a burn carried by the hit reaches the darove all the same";
+    armoured.OnHit(Blow(full * 10, plate->Position(), HumanBone::Spine));
+    EXPECT_FALSE(plate->ActiveSelf()) << "broken; the excess is lost";
+    EXPECT_FLOAT_EQ(full, armoured.HP());
+    armoured.OnHit(Blow(10, plate->Position(), HumanBone::Spine));
+    EXPECT_LT(armoured.HP(), full) << "with the plate gone, spine hits take health";
+    Step(1);
+    armoured.OnDead(true);
+    Step(5);
+    armoured.Owner().SetActive(true);
+    armoured.Init(EnemyType::E_ARMOUR, BaseEnemy::IDLE_STATE, 0, MakeInfo());
+    EXPECT_TRUE(plate->ActiveSelf()) << "a new life has a new plate";
+}
+
+TEST_F(ElementKindsTest, TheMachineGunnerHitsTargetsOutToOneAndAHalfTimesItsReach) {
+    Player& hero = AddPlayer({0, 0, 14});
+    auto& gunner = static_cast<EnemyMachine&>(AddEnemy({0, 0, 0}, EnemyType::E_MACHINE1, BaseEnemy::IDLE_STATE));
+    ASSERT_TRUE(gunner.gunWeapon);
+    gunner.DoFreeze(true);
+    Step(2);
+    // Aim the gun straight at the player's chest and fire one shot: 14 m is beyond its reach of 11, within 16.5.
+    SceneObject& muzzle = *gunner.gunWeapon->aimReference.TryGet();
+    const Vec3 chest = hero.Owner().Position() + Vec3(0, 1.2f, 0);
+    muzzle.SetRotation(math::LookRotation(math::Normalize(chest - muzzle.Position())));
+    gunner.OnPlayerShoot();
+    EXPECT_FLOAT_EQ(hero.maxHP - gunner.damage, hero.hp);
+    hero.invincibleTime = 0;
+    hero.Owner().SetPosition({0, 0, 30});
+    gunner.OnPlayerShoot();
+    EXPECT_FLOAT_EQ(hero.maxHP - gunner.damage, hero.hp) << "a shot that meets nothing does nothing";
+}
+
+TEST_F(ElementKindsTest, TheSpitterThrowsOnlyWithAClearLineAndItsGlobHits) {
+    EnemyTestTarget& target = AddTarget({0, 0, 6});
+    auto& spitter = static_cast<EnemyShooter&>(AddEnemy({0, 0, 0}, EnemyType::E_SHOOTER, BaseEnemy::IDLE_STATE));
+    EXPECT_TRUE(spitter.CanAttack());
+    SceneObject& wall = AddWall({0, 0, 3}, {4, 3, 0.4f});
+    EXPECT_FALSE(spitter.CanAttack()) << "not across a wall";
+    wall.SetActive(false);
+    spitter.DoSpawnBullet();
+    EXPECT_TRUE(StepUntil([&] { return !target.blows.empty(); }, 3));
+    EXPECT_FLOAT_EQ(spitter.damage, target.blows.front().damage);
+    scene->RegistEnemyTarget(target, false);
+    target.Owner().SetActive(false);
+    spitter.OnSceneTargetChanged();
+    spitter.DoSpawnBullet();  // no target left: no throw, and no fault
+}
+
+}  // namespace
+}  // namespace mortwake::testing
