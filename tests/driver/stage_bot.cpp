@@ -70,6 +70,8 @@ constexpr const char* kMainPage = "MainPage";
 constexpr const char* kSettleButtons[] = {"Continue", "Close"};
 constexpr const char* kCampaignButton = "Campaign";
 constexpr const char* kMapPage = "MapPage";
+constexpr const char* kEnergyPop = "EnergyPop";
+constexpr int kEnergyPopFrames = 90;  ///< Frames it gives the refill pop-up to open, and the video to play out.
 constexpr const char* kWeaponPage = "WeaponPage";
 constexpr const char* kStartButton = "Start";
 constexpr double kTapSeconds = 20;  ///< Of the run, for a page's button to show.
@@ -232,11 +234,29 @@ bool StageBot::Reach(int stageId, std::string& problem) {
     if (!TapWhenShown(kMainPage, kCampaignButton, kTapSeconds, problem)) return false;
     if (!TapStageButton(stageId, problem)) return false;
     if (!TapWhenShown(kMapPage, kStartButton, kTapSeconds, problem)) return false;
+    if (RefillEnergy() && !TapWhenShown(kMapPage, kStartButton, kTapSeconds, problem)) return false;
     if (!WaitForBattle(problem)) return false;
     StageData* playing = FightingDataManager::PlayingStage();
     if (playing && playing->id == stageId) return true;
     problem = fmt::format("the map's start went into stage {} instead", playing ? playing->id : -1);
     return false;
+}
+
+bool StageBot::RefillEnergy() {
+    // With too little energy the start opens the refill pop-up instead of the battle; a player watches its video for
+    // a point, closes it and starts again.
+    for (int frame = 0; frame < kEnergyPopFrames && !ShownPage(kEnergyPop); ++frame) {
+        if (GameScene::Self()) return false;
+        Frame();
+    }
+    if (!ShownPage(kEnergyPop)) return false;
+    std::string ignored;
+    if (!TapPathWhenShown(kEnergyPop, "Panel/Video/Watch", kTapSeconds, ignored)) return false;
+    // The video's card covers the page until it is skipped; the pop-up stays up afterwards.
+    for (int frame = 0; frame < kEnergyPopFrames; ++frame) Frame();
+    TapPathWhenShown(kEnergyPop, "Panel/Close", kTapSeconds, ignored);
+    for (int frame = 0; frame < kEnergyPopFrames && ShownPage(kEnergyPop); ++frame) Frame();
+    return true;
 }
 
 bool StageBot::TapPathWhenShown(const std::string& page, const std::string& path, double seconds,
