@@ -481,7 +481,10 @@ def check_level(design: LevelDesign) -> None:
             raise ValueError(f"wave point {point.name} has a wave that never ends or sends nobody")
         if point.then and point.then[1] not in names:
             raise ValueError(f"wave point {point.name} starts {point.then[1]}, which is no wave point")
-    starters = {p.name for p in design.points if p.by_task or p.box is not None}
+    killing = design.task[0] == "kill"
+    if not killing and any(p.by_task for p in design.points):
+        raise ValueError("only a kill task starts wave points; give the others a box")
+    starters = {p.name for p in design.points if (p.by_task and killing) or p.box is not None}
     starters |= {p.then[1] for p in design.points if p.then}
     for point in design.points:
         if point.name not in starters:

@@ -207,6 +207,15 @@ class Levels(unittest.TestCase):
             if task["Type"] == street.TASK_KILL_TARGET:
                 self.assertEqual(task["MonterControllers"], names, description.name)
                 self.assertTrue(any(task["ControlKey"]), description.name)
+            else:
+                # The other tasks watch process objects of the level and steer its survivors.
+                objects = {entry["nameInScene"] for entry in record["processPrefabs"]}
+                for path in [task.get("TargetArea", "")] + task.get("TargetObjects", []) + task.get("ConfuseObjects", []):
+                    if path:
+                        self.assertIn(path, objects, description.name)
+                survivors = {npc["ID"] for npc in record["process"].get("Npcs", [])}
+                for control in task.get("NpcControlDatas", []):
+                    self.assertIn(control["ID"], survivors, description.name)
             for point in record["waveSpawns"]:
                 if point["linkInfo"]["linked"]:
                     self.assertIn(point["linkInfo"]["linkedSpawnName"], names)
@@ -220,7 +229,10 @@ class Levels(unittest.TestCase):
         for broken in (base + "waves Front box 20 at 40\n  2 E_MAN1\n",  # two points of one name
                        base + "waves Lost at 40\n  2 E_MAN1\n",  # nothing starts it
                        base.replace("at 30", "at 30 then Nowhere 2"),  # a link to no point
-                       base + "waves Empty box 20 at 40\n"):  # no wave
+                       base + "waves Empty box 20 at 40\n",  # no wave
+                       base.replace("task kill TASK_CLEAR_STREET", "task escort TASK_ESCORT_MECHANIC at 50"),  # no one
+                       base.replace("task kill TASK_CLEAR_STREET", "task lock latch 2 TASK_PICK_LOCK at 30"),
+                       base.replace("task kill TASK_CLEAR_STREET", "task search TASK_SEARCH_CARS time 0 at 20R")):
             with self.assertRaises(ValueError, msg=broken):
                 street.level_record(street.parse_level(broken), place.THEMES["Outskirts"])
 

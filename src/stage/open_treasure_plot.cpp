@@ -4,6 +4,7 @@
 #include "battle/base_camera_script.h"
 #include "battle/game_scene.h"
 #include "battle/player.h"
+#include "battle_ui/fighting_page.h"
 #include "engine/core/describe.h"
 #include "engine/render/camera.h"
 
@@ -25,6 +26,20 @@ Player* ThePlayer() {
 
 void Black(bool fade, float seconds) {
     if (UIManager* ui = UIManager::Instance()) ui->ShowBlackPanel(fade, "", {}, seconds);
+}
+
+/// The heads-up page goes while the view is on the lock, as in a cut scene; it comes back only to a battle that
+/// goes on.
+void ShowBattlePage(bool show) {
+    UIManager* ui = UIManager::Instance();
+    FightingPage* page = ui ? ui->GetPage<FightingPage>() : nullptr;
+    if (!page) return;
+    if (!show) {
+        page->Hide();
+        return;
+    }
+    GameScene* scene = GameScene::Self();
+    if (!scene || scene->GameState() != GamePlayingState::GameOver) page->Show();
 }
 
 }  // namespace
@@ -62,6 +77,7 @@ Routine OpenTreasurePlot::CutIn(Action<> callback) {
         rig->NormallizedCameraDistance();
     }
     if (Player* player = ThePlayer()) player->SetVisiable(false);
+    ShowBattlePage(false);
     co_await RealSeconds(aniDuration);
     if (cutting_ && callback) callback();
 }
@@ -81,6 +97,7 @@ Routine OpenTreasurePlot::CutBack(Action<> completeBack) {
 
 void OpenTreasurePlot::DoPlotEnd() {
     cutting_ = false;
+    ShowBattlePage(true);
     if (GameScene* scene = GameScene::Self()) scene->ChangeGameMode(GameMode::PlayerMode);
     if (Player* player = ThePlayer()) player->SetVisiable(true);
     if (BaseCameraScript* rig = Rig()) rig->NormallizedCameraDistance();

@@ -212,6 +212,12 @@ void SceneNPC::SetState(NpcState& next) {
     SetState(next, false);
 }
 
+bool SceneNPC::Following() const {
+    if (moveMode != NPCMoveMode::FollowPlayer) return false;
+    // Walking after the player, or waiting near it (idle as a sub-state of the walk).
+    return state_ == &MOVE_STATE || (state_ == &IDLE_STATE && IDLE_STATE.IsSubState());
+}
+
 StateKey SceneNPC::CurrentKey() const {
     return state_ ? state_->Key() : StateKey::NONE;
 }

@@ -115,7 +115,7 @@ public:
     BaseEnemy* CurrentEnemy() const;
     /// The last special action ordered, 0 for idle; whether it follows the player.
     int SpecialAction() const { return specialAction_; }
-    bool Following() const { return moveMode == NPCMoveMode::FollowPlayer && state_ != nullptr; }
+    bool Following() const;
     const std::vector<std::shared_ptr<PlayerDot>>& Dots() const { return dotList_; }
 
     // What enemies see of it.
