@@ -10,12 +10,15 @@
 #include "enemies/enemy_bomber.h"
 #include "enemies/enemy_bullet.h"
 #include "enemies/enemy_collider.h"
+#include "enemies/enemy_fighter.h"
 #include "enemies/enemy_fire_man.h"
 #include "enemies/enemy_machine.h"
 #include "enemies/enemy_radiate.h"
+#include "enemies/enemy_shield.h"
 #include "enemies/enemy_shooter.h"
 #include "enemies/enemy_state.h"
 #include "enemies/enemy_swat.h"
+#include "enemies/enemy_weapon.h"
 #include "enemies/kinds/kinds_stage.h"
 
 namespace mortwake::testing {
@@ -162,6 +165,38 @@ TEST_F(ElementKindsTest, TheSpitterThrowsOnlyWithAClearLineAndItsGlobHits) {
     target.Owner().SetActive(false);
     spitter.OnSceneTargetChanged();
     spitter.DoSpawnBullet();  // no target left: no throw, and no fault
+}
+
+}  // namespace
+}  // namespace mortwake::testing
+
+namespace mortwake::testing {
+namespace {
+
+class GuardTest : public KindsStage {};
+
+TEST_F(GuardTest, AGuardsShieldTakesTheShotsBreaksAndTheGuardFightsOnWithoutIt) {
+    AddTarget({0, 0, 12});
+    auto& guard = static_cast<EnemyFighter&>(AddEnemy({0, 0, 0}, EnemyType::E_FIGHTER2));
+    EnemyShield* shield = guard.enemyShield.TryGet();
+    ASSERT_TRUE(shield);
+    ASSERT_TRUE(guard.weapon) << "it carries a hand weapon too";
+    DamageInfo shot = Blow(shield->hp * 0.6f, shield->Owner().Position());
+    shot.hurtObj = &shield->Owner();
+    shield->OnHit(shot);
+    EXPECT_FLOAT_EQ(guard.MaxHP(), guard.HP()) << "shots on the shield never hurt the guard";
+    shield->OnHit(shot);
+    EXPECT_TRUE(guard.ShieldBroken());
+    EXPECT_FALSE(guard.enemyShield);
+    EXPECT_EQ(BaseEnemy::SKILL_STATE, guard.State()) << "the break staggers it";
+    EXPECT_TRUE(StepUntil([&] { return guard.State() != BaseEnemy::SKILL_STATE; }, 3))
+        << "its stagger hands it back to the fight";
+    guard.OnDead(true);
+    Step(5);
+    guard.Owner().SetActive(true);
+    guard.Init(EnemyType::E_FIGHTER2, BaseEnemy::MOVE_STATE, 0, MakeInfo());
+    EXPECT_TRUE(guard.enemyShield) << "a new life, a new shield";
+    EXPECT_FALSE(guard.ShieldBroken());
 }
 
 }  // namespace
