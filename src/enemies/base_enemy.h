@@ -321,7 +321,7 @@ public:
     void ReSume();
     /// Cuts off the limb of a body zone (EnemyBodyHitZone: 0 head .. 5 right leg) and throws it loose.
     void CreateLimbs(int zone);
-    void DisplayHurtInfo(const Vec3& position, int shown, bool critical);
+    virtual void DisplayHurtInfo(const Vec3& position, int shown, bool critical);
     void OnSimulateComplete() override;
     bool IsDead() const;
 
@@ -391,6 +391,9 @@ protected:
     void ReportDeath(bool isRecycle);
     /// Opens a new life's death report and unseen-time count; kinds with a set-up of their own call it.
     void BeginReportedLife();
+    /// A kind that holds a one-shot state on purpose (a kneel held while a core is open) restarts the guard that
+    /// lets go of states whose animation never reports its end.
+    void RestartActionWatch() { actionElapsed_ = 0; }
     /// Tells whoever asked (SetHitCallBack) that a hit landed.
     void CallHitCallback() {
         if (onHitCallback_) onHitCallback_();

@@ -33,46 +33,11 @@ void BossEnemy::OnWake() {
     runSpeed = templateRunSpeed_;
 }
 
-void BossEnemy::BeginLife(EnemyType type, int actionID, const EnemySpawnInfo& info) {
-    GameScene* scene = GameScene::Self();
-    player = scene ? scene->player.TryGet() : nullptr;
-    eType = type;
-    BeginReportedLife();
-    if (Animator* body = animator.TryGet()) {
-        for (const auto& behaviour : body->Behaviours()) {
-            if (auto* listener = dynamic_cast<ActionListener*>(behaviour.get())) listener->SetListener(this);
-        }
-        body->SetEnabled(true);
-        body->SetSpeed(1);
-    }
-    if (NavAgent* agent = nav.TryGet()) agent->SetEnabled(true);
-    if (EnemyRagdoll* body = ragdoll.TryGet()) {
-        body->ChangeShader(false);
-        body->SetRagdollState(RagdollState::Animated);
-    }
-    isPaused = false;
-    // Nothing of the last life: no burning, stun or imprisonment, no blow half-struck, no last hit.
-    dotList.clear();
-    ReleaseStunEffect();
-    canMove = true;
-    isAttacking = false;
-    attackDuration = 0;
-    hasLastDamage = false;
-    lastDamage = DamageInfo();
-    nextPathPoint = Owner().Position();
-    findPathTime = 0;
+void BossEnemy::BeginBossLife(EnemyType type, int actionID, const EnemySpawnInfo& info) {
+    BeginLife(type, actionID, info);
+    // What a boss's last life may have left: its parts switched off at death, its dead-hidden parts, a blow under way.
     SetBodyColliders(true);
     ShowDeadHide(true);
-
-    isFast = info.isFast;
-    runToEscape = info.runToEscape;
-    moveActionID = Random::Shared().Range(0, std::max(1, isFast ? runActionNum : moveActionNum));
-    escapeActionID = Random::Shared().Range(0, std::max(1, runToEscape ? runActionNum : moveActionNum));
-    waitAndAppearActionID = actionID;
-    SetTimeScaleRatio(1);
-    FightingDataManager* battle = FightingDataManager::Instance();
-    enemyLevel = info.level == -1 ? (battle ? battle->GetCurStageEnemyLevel() : 0) : info.level;
-    InitData(ReadData(eType, enemyLevel));
     UIManager* pages = UIManager::Instance();
     gameUI = pages ? pages->GetFightUI() : nullptr;
     CheckTarget();

@@ -30,10 +30,9 @@ public:
 protected:
     void OnWake() override;
 
-    /// The set-up every boss shares, short of its first state and its bar: kind, animator and agent on, a clean life
-    /// (no damage over time, stun, held attack or last hit; body parts hittable; `deadHide` shown), the spawn
-    /// entry's gait and variant, the level's table values, the fighting page and the target.
-    void BeginLife(EnemyType type, int actionID, const EnemySpawnInfo& info);
+    /// The set-up every boss shares, short of its first state and its bar: the kinds' shared set-up (BeginLife), then
+    /// body parts hittable, `deadHide` shown, the fighting page and the target.
+    void BeginBossLife(EnemyType type, int actionID, const EnemySpawnInfo& info);
     /// Enters the first state directly: a pooled body's last life ended in DEAD, which SetState never leaves.
     void EnterFirstState(EnemyState* first);
     /// The chase's path upkeep: speed eased towards `gait`, a path query when it is due or the corner is reached,

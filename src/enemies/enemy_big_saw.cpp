@@ -36,7 +36,7 @@ void EnemyBigSaw::ResetTimers() {
 }
 
 void EnemyBigSaw::Init(EnemyType type, EnemyState* first, int actionID, const EnemySpawnInfo& info) {
-    BeginLife(type, actionID, info);
+    BeginBossLife(type, actionID, info);
     curSpeed = walkSpeed;
     ResetCharge();
     ResetTimers();
@@ -185,7 +185,7 @@ void EnemyBigSaw::OnActionEnd(StateKey key) {
 
 void EnemyBigSaw::OnHit(const DamageInfo& hit) {
     if (state == DEAD_STATE) return;
-    CallHitCallback();
+    RunHitCallback();
     const float dmg = DefendedDamage(hit);
     if (hit.hurtBone == static_cast<int>(HumanBone::Chest)) {
         curHurtCount += dmg;

@@ -2,7 +2,9 @@
 
 #include "app/game_audio_manager.h"
 #include "battle/game_scene.h"
+#include "battle/helicopter_container.h"
 #include "battle/i_enemy_hit_able.h"
+#include "battle/player.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/describe.h"
@@ -73,10 +75,20 @@ void EnemyBullet::OnTriggerEnter(Collider& other) {
     if (victim) victim->OnHit(damage, PlayerHurtType::Normal, Owner().Position(), HurtEffect::MUCUS);
     if (victim || AttackNum <= 0) {
         StartBurst();
-        // TODO: a big car also shakes the player's helicopter (HelicopterContainer.OnHurtStart1) once the
-        // helicopter is there.
+        if (isBigCar) {
+            if (HelicopterContainer* ride = Helicopter()) ride->OnHurtStart1();
+        }
     }
     if (isDestroy) GetWorld().Destroy(Owner());
+}
+
+HelicopterContainer* EnemyBullet::Helicopter() {
+    if (!helicopter_) {
+        GameScene* scene = GameScene::Self();
+        Player* hero = scene ? scene->player.TryGet() : nullptr;
+        helicopter_ = hero ? dynamic_cast<HelicopterContainer*>(hero->Container()) : nullptr;
+    }
+    return helicopter_.TryGet();
 }
 
 void EnemyBullet::HurtThis() {

@@ -11,6 +11,7 @@ namespace mortwake {
 class Animator;
 class AudioClip;
 class BoxCollider;
+class HelicopterContainer;
 class ParticleSystem;
 class SceneObject;
 
@@ -56,7 +57,10 @@ protected:
 private:
     void StartBurst();
     Routine Burst();
+    /// The player's helicopter, found once, for a big car's shake.
+    HelicopterContainer* Helicopter();
 
+    Ref<HelicopterContainer> helicopter_;
     RoutineId burst_{};
     bool bursting_ = false;
 };

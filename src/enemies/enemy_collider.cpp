@@ -2,6 +2,7 @@
 
 #include "app/game_audio_manager.h"
 #include "enemies/base_enemy.h"
+#include "enemies/enemy_big_saw_hard.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/describe.h"
 #include "engine/physics/collider.h"
@@ -48,8 +49,10 @@ void EnemyCollider::TakeHit(DamageInfo& info) {
     if (!owner) return;
     if (obj_BoomBack && curHp <= 0) obj_BoomBack->SetActive(false);
     if (changeDamage) {
-        // TODO: while the part still stands, show obj_BoomBack exactly while the hard big saw (EnemyBigSawHard,
-        // not made yet) holds its hit points locked.
+        // A standing weak point of the hard big saw glows its warning exactly while the boss's health is locked.
+        if (obj_BoomBack && curHp > 0) {
+            if (auto* boss = dynamic_cast<EnemyBigSawHard*>(owner)) obj_BoomBack->SetActive(boss->isLockHp);
+        }
         if (onlyGun && info.weapon == WeaponType::None) return;
         info.damage *= damageFloat;
     }

@@ -22,7 +22,7 @@ void EnemyEliteSaw::OnWake() {
 }
 
 void EnemyEliteSaw::Init(EnemyType type, EnemyState* first, int actionID, const EnemySpawnInfo& info) {
-    BeginLife(type, actionID, info);
+    BeginBossLife(type, actionID, info);
     curSpeed = walkSpeed;
     sprintCdCounter = sprintCD;
     ResetCharge();
@@ -84,7 +84,7 @@ void EnemyEliteSaw::OnActionEnd(StateKey key) {
 
 void EnemyEliteSaw::OnHit(const DamageInfo& hit) {
     if (state == DEAD_STATE) return;
-    CallHitCallback();
+    RunHitCallback();
     const float dmg = DefendedDamage(hit);
     preHp = hp;
     hp -= dmg;

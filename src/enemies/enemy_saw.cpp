@@ -51,7 +51,7 @@ void EnemySaw::OnWake() {
 }
 
 void EnemySaw::Init(EnemyType type, EnemyState* first, int actionID, const EnemySpawnInfo& info) {
-    BeginLife(type, actionID, info);
+    BeginBossLife(type, actionID, info);
     curSpeed = walkSpeed;
     // Every life starts calm, with both skills cooling down.
     anger = false;
@@ -261,7 +261,7 @@ void EnemySaw::SetAction(StateKey key, int) {
 
 void EnemySaw::OnHit(const DamageInfo& hit) {
     if (state == DEAD_STATE) return;
-    CallHitCallback();
+    RunHitCallback();
     const float dmg = DefendedDamage(hit);
     preHp = hp;
     hp -= dmg;

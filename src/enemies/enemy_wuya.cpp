@@ -1,7 +1,9 @@
 #include "enemies/enemy_wuya.h"
 
+#include "app/async_pool.h"
 #include "app/game_audio_manager.h"
 #include "battle/game_scene.h"
+#include "battle/helicopter_container.h"
 #include "battle/player.h"
 #include "enemies/enemy_bullet.h"
 #include "engine/audio/audio_clip.h"
@@ -26,13 +28,25 @@ SceneObject* PlayerBody() {
 void EnemyWuya::OnWake() {
     BaseEnemy::OnWake();
     if (!curBullet) curBullet = GetComponent<EnemyBullet>();
-    // TODO: once per battle, move the crows' pool under the player's helicopter (GameScene.ChangePool), so that
-    // every crow moves with it, when the helicopter container is there.
+    // Once a battle the crows' pool goes under the player's container, so that every crow moves with the
+    // helicopter it flies at.
+    GameScene* scene = GameScene::Self();
+    Player* hero = scene ? scene->player.TryGet() : nullptr;
+    PlayerContainer* ride = hero ? hero->Container() : nullptr;
+    AsyncPool* pool = scene ? scene->GetEnemyPool(EnemyType::E_WUYA) : nullptr;
+    if (!scene || scene->ChangePool || !ride || !pool) return;
+    scene->ChangePool = true;
+    pool->Owner().SetParent(&ride->Owner(), true);
 }
 
 SceneObject* EnemyWuya::AttackPoint() {
-    // TODO: the helicopter container's wuYaAttackPos, when the player rides a helicopter.
-    return helicopter.TryGet();
+    if (!helicopter) {
+        GameScene* scene = GameScene::Self();
+        Player* hero = scene ? scene->player.TryGet() : nullptr;
+        helicopter = hero ? dynamic_cast<HelicopterContainer*>(hero->Container()) : nullptr;
+    }
+    HelicopterContainer* ride = helicopter.TryGet();
+    return ride ? ride->wuYaAttackPos.TryGet() : nullptr;
 }
 
 void EnemyWuya::Init(EnemyType type, EnemyState*, int, const EnemySpawnInfo& info) {

@@ -8,6 +8,7 @@ namespace mortwake {
 
 class AudioClip;
 class EnemyBullet;
+class HelicopterContainer;
 
 /// The crow: it flies at the player's helicopter as a projectile, shows a warning when near, speeds up at the
 /// last and is brought down by the hits its projectile takes. It has no states and steps itself.
@@ -20,8 +21,8 @@ public:
     float flySpeed = 1;         ///< The projectile's rate at the last.
     float normalSpeed = 0.3f;   ///< Its rate before.
     std::shared_ptr<AudioClip> creatClip;
-    Ref<SceneObject> obj_Boom;    ///< The burst shown at a hit.
-    Ref<SceneObject> helicopter;  ///< The player's helicopter, looked up once.
+    Ref<SceneObject> obj_Boom;            ///< The burst shown at a hit.
+    Ref<HelicopterContainer> helicopter;  ///< The player's helicopter, looked up once.
 
     void Init(EnemyType type, EnemyState* first, int actionID, const EnemySpawnInfo& info) override;
     void SetState(EnemyState*) override {}

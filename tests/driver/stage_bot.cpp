@@ -29,6 +29,7 @@
 #include "engine/core/enum_info.h"
 #include "engine/core/fault.h"
 #include "engine/core/types.h"
+#include "engine/nav/navigation.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/application.h"
@@ -683,32 +684,35 @@ Vec2 StageBot::TurnToward(GameScene& scene, const Vec3& point) {
 
 void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     Player& hero = *scene.player;
-    // What a player sees of an enemy behind a low wall: its chest if it shows, else its head over the top; if
-    // neither shows, it walks on to see round the wall. A boss is fought as a player would: shots at its head, from
-    // out of its reach, backing off as it comes.
+    // What a player sees of an enemy behind a low wall: its chest if it shows, else its head over the top. A boss
+    // is fought as a player would: shots at its head, from out of its reach, backing off as it comes.
     const bool boss = dynamic_cast<BossEnemy*>(&target) != nullptr;
     SceneObject* bone = boss && target.headTrans ? target.headTrans.TryGet() : target.aimBone.TryGet();
     Vec3 aim = bone ? bone->Position() : target.Owner().Position() + kChestHeight;
-    bool hidden = false;
     if (BaseCameraScript* rig = scene.mainCamera.TryGet(); rig && Behind(rig->Anchor(), aim)) {
-        SceneObject* head = target.headTrans.TryGet();
-        if (head && !Behind(rig->Anchor(), head->Position())) {
+        if (SceneObject* head = target.headTrans.TryGet(); head && !Behind(rig->Anchor(), head->Position()))
             aim = head->Position();
-        } else {
-            hidden = true;
-        }
     }
     Vec2 error = TurnToward(scene, aim);
     WeaponBase* gun = hero.CurWeapon();
     float range = gun ? gun->shootDistances : 0;
     float distance = glm::length(target.Owner().Position() - hero.Owner().Position());
     const float close = boss ? kBossMetres : kCloseMetres;
-    float push = distance > range * kApproachShare || (hidden && distance > close * 2) ? kWalk
-                 : distance < close                                                    ? -kWalk
-                                                                                       : 0;
+    float push = distance > range * kApproachShare ? kWalk : distance < close ? -kWalk : 0;
+    // It backs off only onto ground it can see it may stand on, never into the houses.
+    if (push < 0 && !GroundBehind(hero)) push = 0;
     fingers_.Push(Vec2(0, push));
     bool onTarget = std::abs(error.x) < kAimedDegrees && std::abs(error.y) < kAimedDegrees && distance < range;
     fingers_.Fire(hero.aimState == AimState::Aimed || onTarget, WidgetOn(kBattlePage, kFireButton));
+}
+
+bool StageBot::GroundBehind(Player& hero) {
+    constexpr float kStepBack = 1.5f;  ///< Metres behind it that must be street.
+    constexpr float kOnGround = 0.3f;  ///< Metres from the walkable surface that still count as on it.
+    constexpr int kWalkable = 1;
+    const Vec3 back = hero.Owner().Position() - hero.Owner().Forward() * kStepBack;
+    NavHit ground;
+    return Navigation::FindNearest(back, kOnGround, kWalkable, ground);
 }
 
 void StageBot::WorkCannon(GameScene& scene) {

@@ -15,6 +15,7 @@ namespace mortwake {
 class BaseEnemy;
 class Driver;
 class GameScene;
+class Player;
 class SceneObject;
 
 /// How one stage went.
@@ -83,6 +84,8 @@ private:
     void PlayBattle(StageResult& result);
     void Think(GameScene& scene);
     void Aim(GameScene& scene, BaseEnemy& target);
+    /// The street goes on behind the player, so that it may back off.
+    static bool GroundBehind(Player& hero);
     /// A wall on the line-of-sight layer stands between `eye` and `point`.
     static bool Behind(const Vec3& eye, const Vec3& point);
     /// Drags the view toward the point; answers the error left, degrees of yaw and pitch.

@@ -209,8 +209,9 @@ TEST_F(EnemyPartsTest, AWeakPointBreaksAtAnyHitAndTellsItsBossInsteadOfHurtingIt
     point.DoEnable();
     EXPECT_TRUE(point.IsEnable());
     const float full = boss.HP();
+    boss.DoSlow();
     point.OnHit(Blow(1));
-    EXPECT_EQ(1, boss.BrokenPoints());
+    EXPECT_EQ(EnemyHuge::EnemySpeed::NORMAL, boss.speedState);  // no key point left standing
     EXPECT_FLOAT_EQ(full, boss.HP());
     EXPECT_FALSE(spot.ActiveSelf());
 

@@ -21,6 +21,14 @@ public:
     std::vector<std::shared_ptr<Sprite>> gunTypeSprs;  ///< By WeaponType value.
 
     void Init(const WeaponBaseData* gundata);
+
+protected:
+    /// The weapon page's panels and tabs step aside while the close-up shows, and come back after it.
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::vector<Ref<SceneObject>> hidden_;
 };
 
 }  // namespace mortwake

@@ -39,6 +39,8 @@
 #include "data/weapon/weapon_skin_sysytem.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/placement.h"
 #include "menu/map/stage_info.h"
 #include "menu/menu_world.h"
 
@@ -111,6 +113,24 @@ TEST_F(WeaponPageTest, TheListSortsByWeightAndListsLockedGunsFromTheChapterBefor
     best.saveData.todayHaveVideoNum = 2;
     plain.quality = QualityType::White;
     EXPECT_LT(WeaponListPanel::ComputeWeight(best), WeaponListPanel::ComputeWeight(plain));
+}
+
+TEST_F(WeaponPageTest, TheStripBringsAChosenGunPastTheFirstFourToTheLeft) {
+    Open();
+    menu.Seconds(0.2f);  // laid out
+    std::vector<GunListChild*> shown;
+    for (const auto& entry : List().gunList)
+        if (entry->Owner().ActiveSelf()) shown.push_back(entry.TryGet());
+    ASSERT_GE(shown.size(), 8u);
+    Placement& strip = *List().gunListParTran->GetComponent<Placement>();
+    const float step = shown.front()->Owner().GetComponent<Placement>()->LocalRect().width + List().listLayout->spacing;
+    auto showWith = [&](GunListChild* entry) {
+        Up().SetGunData(entry->gunData);
+        List().Show();
+        return strip.offset.x;
+    };
+    EXPECT_EQ(showWith(shown.at(2)), 0) << "among the first four the strip stays at its start";
+    EXPECT_NEAR(showWith(shown.at(6)), -6 * step, step / 2) << "the sixth-placed gun leads";
 }
 
 TEST_F(WeaponPageTest, AKindFilterShowsThatKindAndKeepsAShownSelection) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/helicopter_container.h"
 #include "enemies/enemy_bullet.h"
 #include "enemies/enemy_wuya.h"
 #include "enemies/kinds/kinds_stage.h"
@@ -22,15 +23,14 @@ TEST_F(CrowTest, ACrowWithNoHelicopterToFlyAtLeavesAtOnceReportingOnce) {
 }
 
 TEST_F(CrowTest, AHitStopsTheCrowAndTheEndOfItsFlightIsItsOneDeath) {
-    AddPlayer({0, 0, 0});
-    EnemyTestTarget& helicopter = AddTarget({0, 5, 0});
+    Player& hero = AddPlayer({0, 0, 0});
+    EnemyTestTarget& ride = AddTarget({0, 5, 0});
+    auto& helicopter = ride.Owner().AddComponent<HelicopterContainer>();
+    helicopter.wuYaAttackPos = &ride.Owner();
+    hero.playerContainer = &helicopter;
     BaseEnemy& made = AddEnemy({0, 6, 25}, EnemyType::E_WUYA);
     auto& crow = static_cast<EnemyWuya&>(made);
-    // A new life with something to fly at.
-    crow.Owner().SetActive(true);
-    crow.helicopter = &helicopter.Owner();
-    deaths.clear();
-    crow.Init(EnemyType::E_WUYA, nullptr, 0, MakeInfo());
+    EXPECT_TRUE(deaths.empty()) << "with a helicopter to fly at it flies";
     EnemyBullet& flight = *crow.curBullet;
     EXPECT_FLOAT_EQ(crow.normalSpeed, flight.flyTime);
     Step(20);

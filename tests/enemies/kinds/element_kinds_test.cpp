@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include "battle/weapon_base.h"
+
 #include "enemies/enemy_armor.h"
 #include "enemies/enemy_attack_trigger.h"
+#include "enemies/enemy_bomber.h"
 #include "enemies/enemy_bullet.h"
 #include "enemies/enemy_collider.h"
 #include "enemies/enemy_fire_man.h"
@@ -12,12 +15,39 @@
 #include "enemies/enemy_radiate.h"
 #include "enemies/enemy_shooter.h"
 #include "enemies/enemy_state.h"
+#include "enemies/enemy_swat.h"
 #include "enemies/kinds/kinds_stage.h"
 
 namespace mortwake::testing {
 namespace {
 
 class ElementKindsTest : public KindsStage {};
+
+/// A kind that keeps the numbers it would show.
+template <typename Kind>
+class NumberRecorder : public Kind {
+public:
+    std::vector<int> shown;
+    void DisplayHurtInfo(const Vec3&, int number, bool) override { shown.push_back(number); }
+};
+
+TEST_F(ElementKindsTest, AnInfiniteBlowShowsTheLargestNumberOnKindsThatDoNotClampThem) {
+    AddTarget({0, 0, 20});
+    auto& swat = world.CreateObject("Swat").AddComponent<NumberRecorder<EnemySwat>>();
+    swat.Init(EnemyType::E_SWAT, BaseEnemy::IDLE_STATE, 0, MakeInfo());
+    auto& bomber = world.CreateObject("Bomber").AddComponent<NumberRecorder<EnemyBomber>>();
+    bomber.Init(EnemyType::E_BOMBER, BaseEnemy::IDLE_STATE, 0, MakeInfo());
+    for (BaseEnemy* enemy : {static_cast<BaseEnemy*>(&swat), static_cast<BaseEnemy*>(&bomber)}) {
+        enemy->OnHit(Blow(12.5f, enemy->Owner().Position()));
+        enemy->OnHit(Blow(std::numeric_limits<float>::infinity(), enemy->Owner().Position()));
+        EXPECT_TRUE(enemy->IsDead());
+    }
+    for (const std::vector<int>& numbers : {swat.shown, bomber.shown}) {
+        ASSERT_EQ(2u, numbers.size());
+        EXPECT_LT(numbers.front(), 13);
+        EXPECT_EQ(99999, numbers.back());
+    }
+}
 
 TEST_F(ElementKindsTest, BurningAndSlowingBlowsHandTheirEffectToTheTarget) {
     struct Case {
