@@ -397,6 +397,29 @@ TEST_F(HudRouteTest, TheRouteHidesWhenItsTargetGoesOrNoWayIsFound) {
     EXPECT_FALSE(route->Owner().ActiveSelf());
 }
 
+TEST_F(HudRouteTest, AWayEndingShortOfAnEnclosedTargetIsStillRefreshed) {
+    // A pen round the goal: the way can only end at its fence.
+    SceneObject* level = world.Find("Level");
+    ASSERT_TRUE(level);
+    SceneObject& pen = level->AddChild("Pen");
+    struct Side {
+        Vec3 at, size;
+    };
+    for (Side side : {Side{{-9, 1, 9}, {0.4f, 2, 5}}, Side{{-5, 1, 9}, {0.4f, 2, 5}},
+                      Side{{-7, 1, 6.5f}, {4.4f, 2, 0.4f}}, Side{{-7, 1, 11.5f}, {4.4f, 2, 0.4f}}}) {
+        SceneObject& wall = pen.AddChild("Fence");
+        wall.SetPosition(side.at);
+        wall.AddComponent<BoxCollider>().size = side.size;
+    }
+    ASSERT_TRUE(level->GetComponent<NavSurface>()->Bake());
+    goal->SetPosition({-7, 0, 9});
+    Seconds(1.1f);
+    ASSERT_TRUE(route->Owner().ActiveSelf());
+    EXPECT_TRUE(route->canDraw) << "a way that ends short is kept up to date";
+    Seconds(1.1f);
+    EXPECT_EQ(2, Busy()) << "and sends a runner every query";
+}
+
 // ---- Escort bars -------------------------------------------------------------------------------------------------
 
 class HudEscortTest : public HudWidgetsTest {
