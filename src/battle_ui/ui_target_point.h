@@ -31,7 +31,9 @@ public:
 
 protected:
     void OnWake() override;
-    void OnUpdate() override;
+    /// Placed once the camera has followed this frame's moves, so the marker never trails the view.
+    void OnAfterFrame() override;
+    void OnUpdate() override {}
 
 private:
     void Clamp();

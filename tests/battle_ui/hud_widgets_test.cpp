@@ -14,6 +14,7 @@
 #include "battle_ui/mission_path.h"
 #include "battle_ui/mission_path_elf.h"
 #include "battle_ui/sniper_mode_control.h"
+#include "battle_ui/ui_damage_num.h"
 #include "battle_ui/ui_target_point.h"
 #include "data/weapon/weapon_base_data.h"
 #include "data/weapon/weapon_data_system.h"
@@ -27,6 +28,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/placement.h"
@@ -266,6 +268,29 @@ TEST_F(HudMarkersTest, AMarkerWhoseObjectIsGoneKeepsItsPlaceAndText) {
     Step(2);
     EXPECT_EQ(before, At(marker));
     EXPECT_EQ(text, marker.distanceTxt->text);
+}
+
+TEST_F(HudMarkersTest, MarkersAndDamageNumbersStandOnTheirPointWhileTheCameraMoves) {
+    SceneObject& point = Point(5, 12);
+    UITargetPoint& marker = Mark(TaskType::ARRIVE_AREA, point);
+    UIDamageNum* number = Pool().SetUIPool<UIDamageNum>(UIPoolRoot::FightingRoot, false);
+    ASSERT_TRUE(number);
+    number->Init(10, point.Position(), false);
+    Step();
+    const Canvas& canvas = marker.Owner().GetComponentInParent<Canvas>()->RootCanvas();
+    auto placed = [](Component& widget) { return widget.Owner().GetComponent<Placement>()->offset; };
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        // The rig follows the player in its own pass; the widgets must use where it stands at the frame's end.
+        player->Owner().SetPosition(player->Owner().Position() + Vec3(0.6f, 0, 0));
+        Step();
+        Vec3 seen = canvas.WorldToCanvas(View().View(), point.Position() + marker.controlOffset);
+        EXPECT_NEAR(seen.x, placed(marker).x, 0.5f);
+        EXPECT_NEAR(seen.y, placed(marker).y, 0.5f);
+        Vec3 hit = canvas.WorldToCanvas(View().View(), point.Position());
+        EXPECT_NEAR(hit.x, placed(*number).x, 0.5f);
+        EXPECT_NEAR(hit.y, placed(*number).y, 0.5f);
+    }
 }
 
 TEST_F(HudMarkersTest, TheIconFollowsTheTaskKind) {
