@@ -11,6 +11,7 @@
 #include "battle_ui/fighting_npc_hp_child.h"
 #include "battle_ui/fighting_npc_hp_panel.h"
 #include "battle_ui/fighting_page.h"
+#include "battle_ui/head_shot_effect.h"
 #include "battle_ui/mission_path.h"
 #include "battle_ui/mission_path_elf.h"
 #include "battle_ui/sniper_mode_control.h"
@@ -270,12 +271,15 @@ TEST_F(HudMarkersTest, AMarkerWhoseObjectIsGoneKeepsItsPlaceAndText) {
     EXPECT_EQ(text, marker.distanceTxt->text);
 }
 
-TEST_F(HudMarkersTest, MarkersAndDamageNumbersStandOnTheirPointWhileTheCameraMoves) {
+TEST_F(HudMarkersTest, MarkersNumbersAndHeadShotMarksStandOnTheirPointWhileTheCameraMoves) {
     SceneObject& point = Point(5, 12);
     UITargetPoint& marker = Mark(TaskType::ARRIVE_AREA, point);
     UIDamageNum* number = Pool().SetUIPool<UIDamageNum>(UIPoolRoot::FightingRoot, false);
     ASSERT_TRUE(number);
     number->Init(10, point.Position(), false);
+    HeadShotEffect* mark = Pool().SetUIPool<HeadShotEffect>(UIPoolRoot::FightingRoot, false);
+    ASSERT_TRUE(mark);
+    mark->Init(point.Position());
     Step();
     const Canvas& canvas = marker.Owner().GetComponentInParent<Canvas>()->RootCanvas();
     auto placed = [](Component& widget) { return widget.Owner().GetComponent<Placement>()->offset; };
@@ -288,8 +292,10 @@ TEST_F(HudMarkersTest, MarkersAndDamageNumbersStandOnTheirPointWhileTheCameraMov
         EXPECT_NEAR(seen.x, placed(marker).x, 0.5f);
         EXPECT_NEAR(seen.y, placed(marker).y, 0.5f);
         Vec3 hit = canvas.WorldToCanvas(View().View(), point.Position());
-        EXPECT_NEAR(hit.x, placed(*number).x, 0.5f);
-        EXPECT_NEAR(hit.y, placed(*number).y, 0.5f);
+        for (Component* widget : std::vector<Component*>{number, mark}) {
+            EXPECT_NEAR(hit.x, placed(*widget).x, 0.5f);
+            EXPECT_NEAR(hit.y, placed(*widget).y, 0.5f);
+        }
     }
 }
 
