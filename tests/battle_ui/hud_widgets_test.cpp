@@ -274,6 +274,15 @@ TEST_F(HudMarkersTest, AMarkerWhoseObjectIsGoneKeepsItsPlaceAndText) {
 TEST_F(HudMarkersTest, MarkersNumbersAndHeadShotMarksStandOnTheirPointWhileTheCameraMoves) {
     SceneObject& point = Point(5, 12);
     UITargetPoint& marker = Mark(TaskType::ARRIVE_AREA, point);
+    const Canvas& canvas = marker.Owner().GetComponentInParent<Canvas>()->RootCanvas();
+    auto placed = [](Component& widget) { return widget.Owner().GetComponent<Placement>()->offset; };
+    // Shown mid-frame, a marker stands on its point before the frame is drawn.
+    SceneObject& other = Point(-5, 12);
+    page->RefreshTargetPoints(TaskType::ARRIVE_AREA, {Ref<SceneObject>(&other)});
+    ASSERT_EQ(&other, marker.target.TryGet()) << "the pool hands out the same marker";
+    Vec3 shown = canvas.WorldToCanvas(View().View(), other.Position() + marker.controlOffset);
+    EXPECT_NEAR(shown.x, placed(marker).x, 0.5f);
+    marker.Init(TaskType::ARRIVE_AREA, &point);
     UIDamageNum* number = Pool().SetUIPool<UIDamageNum>(UIPoolRoot::FightingRoot, false);
     ASSERT_TRUE(number);
     number->Init(10, point.Position(), false);
@@ -281,8 +290,6 @@ TEST_F(HudMarkersTest, MarkersNumbersAndHeadShotMarksStandOnTheirPointWhileTheCa
     ASSERT_TRUE(mark);
     mark->Init(point.Position());
     Step();
-    const Canvas& canvas = marker.Owner().GetComponentInParent<Canvas>()->RootCanvas();
-    auto placed = [](Component& widget) { return widget.Owner().GetComponent<Placement>()->offset; };
     for (int frame = 0; frame < 3; ++frame) {
         SCOPED_TRACE(frame);
         // The rig follows the player in its own pass; the widgets must use where it stands at the frame's end.
