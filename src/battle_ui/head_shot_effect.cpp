@@ -26,7 +26,7 @@ void HeadShotEffect::Init(Vec3 head) {
     Tween::Scale(&mark, 1, kPopSeconds);
 }
 
-void HeadShotEffect::OnUpdate() {
+void HeadShotEffect::OnAfterFrame() {
     Follow();
     if (time_ > 0) {
         time_ -= Time::Delta();

@@ -19,7 +19,9 @@ public:
     void Init(Vec3 head);
 
 protected:
-    void OnUpdate() override;
+    /// Anchored once the camera has followed this frame's moves, so the mark never trails the head.
+    void OnAfterFrame() override;
+    void OnUpdate() override {}
 
 private:
     float time_ = 0;

@@ -85,13 +85,14 @@ void MissionPath::DrowMissionPath() {
         return;
     }
     NavPath found;
-    Navigation::CalculatePath(from->Position(), to->Position(), kWalkableAreas, found);
+    // A way that ends short of a target off the walkable area still counts: it is refreshed as the player moves.
+    bool reached = Navigation::CalculatePath(from->Position(), to->Position(), kWalkableAreas, found);
     path = found.corners;
     if (path.empty()) {
         Hide();
         return;
     }
-    canDraw = found.status == NavPathStatus::Complete;
+    canDraw = reached;
     if (LineRenderer* line = PathRender.TryGet()) {
         line->SetPositionCount(static_cast<int>(path.size()));
         for (size_t i = 0; i < path.size(); ++i) line->SetPosition(static_cast<int>(i), Lifted(path[i]));

@@ -41,7 +41,7 @@ void UIDamageNum::Init(int num, Vec3 pos, bool isCrit) {
     Owner().SetActive(true);
 }
 
-void UIDamageNum::OnUpdate() {
+void UIDamageNum::OnAfterFrame() {
     if (GameScene::Self()) Follow();
     if (updateTime_ <= 0) {
         updateTime_ = 0;

@@ -29,7 +29,9 @@ public:
 
 protected:
     void OnShow() override { Follow(); }
-    void OnUpdate() override;
+    /// Anchored once the camera has followed this frame's moves, so the number never trails the view.
+    void OnAfterFrame() override;
+    void OnUpdate() override {}
 
 private:
     float updateTime_ = 0;

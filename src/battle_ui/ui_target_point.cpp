@@ -45,7 +45,7 @@ void UITargetPoint::Init(TaskType _type, Ref<SceneObject> tran) {
     if (UiImage* icon = targetImg.TryGet()) icon->sprite = IconOf(_type);
 }
 
-void UITargetPoint::OnUpdate() {
+void UITargetPoint::Place() {
     SceneObject* followed = target.TryGet();
     // A marker whose object is gone keeps its last place and text.
     if (!followed) return;

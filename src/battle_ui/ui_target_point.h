@@ -31,9 +31,14 @@ public:
 
 protected:
     void OnWake() override;
-    void OnUpdate() override;
+    /// Placed once the camera has followed this frame's moves, so the marker never trails the view.
+    void OnAfterFrame() override { Place(); }
+    /// Placed at once too, so a marker shown mid-frame is not drawn where the pool left it.
+    void OnShow() override { Place(); }
+    void OnUpdate() override {}
 
 private:
+    void Place();
     void Clamp();
 };
 

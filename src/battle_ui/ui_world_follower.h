@@ -30,6 +30,10 @@ public:
     /// The battle scene's camera, or none outside a battle.
     static Camera* BattleCamera();
 
+    /// Widgets that place themselves in OnAfterFrame do so after the camera rigs (default order) have moved.
+    static constexpr int kAfterCameras = 100;
+    int Order() const override { return kAfterCameras; }
+
 protected:
     void OnUpdate() override { Follow(); }
 

@@ -11,9 +11,11 @@
 #include "battle_ui/fighting_npc_hp_child.h"
 #include "battle_ui/fighting_npc_hp_panel.h"
 #include "battle_ui/fighting_page.h"
+#include "battle_ui/head_shot_effect.h"
 #include "battle_ui/mission_path.h"
 #include "battle_ui/mission_path_elf.h"
 #include "battle_ui/sniper_mode_control.h"
+#include "battle_ui/ui_damage_num.h"
 #include "battle_ui/ui_target_point.h"
 #include "data/weapon/weapon_base_data.h"
 #include "data/weapon/weapon_data_system.h"
@@ -27,6 +29,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/placement.h"
@@ -268,6 +271,41 @@ TEST_F(HudMarkersTest, AMarkerWhoseObjectIsGoneKeepsItsPlaceAndText) {
     EXPECT_EQ(text, marker.distanceTxt->text);
 }
 
+TEST_F(HudMarkersTest, MarkersNumbersAndHeadShotMarksStandOnTheirPointWhileTheCameraMoves) {
+    SceneObject& point = Point(5, 12);
+    UITargetPoint& marker = Mark(TaskType::ARRIVE_AREA, point);
+    const Canvas& canvas = marker.Owner().GetComponentInParent<Canvas>()->RootCanvas();
+    auto placed = [](Component& widget) { return widget.Owner().GetComponent<Placement>()->offset; };
+    // Shown mid-frame, a marker stands on its point before the frame is drawn.
+    SceneObject& other = Point(-5, 12);
+    page->RefreshTargetPoints(TaskType::ARRIVE_AREA, {Ref<SceneObject>(&other)});
+    ASSERT_EQ(&other, marker.target.TryGet()) << "the pool hands out the same marker";
+    Vec3 shown = canvas.WorldToCanvas(View().View(), other.Position() + marker.controlOffset);
+    EXPECT_NEAR(shown.x, placed(marker).x, 0.5f);
+    marker.Init(TaskType::ARRIVE_AREA, &point);
+    UIDamageNum* number = Pool().SetUIPool<UIDamageNum>(UIPoolRoot::FightingRoot, false);
+    ASSERT_TRUE(number);
+    number->Init(10, point.Position(), false);
+    HeadShotEffect* mark = Pool().SetUIPool<HeadShotEffect>(UIPoolRoot::FightingRoot, false);
+    ASSERT_TRUE(mark);
+    mark->Init(point.Position());
+    Step();
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        // The rig follows the player in its own pass; the widgets must use where it stands at the frame's end.
+        player->Owner().SetPosition(player->Owner().Position() + Vec3(0.6f, 0, 0));
+        Step();
+        Vec3 seen = canvas.WorldToCanvas(View().View(), point.Position() + marker.controlOffset);
+        EXPECT_NEAR(seen.x, placed(marker).x, 0.5f);
+        EXPECT_NEAR(seen.y, placed(marker).y, 0.5f);
+        Vec3 hit = canvas.WorldToCanvas(View().View(), point.Position());
+        for (Component* widget : std::vector<Component*>{number, mark}) {
+            EXPECT_NEAR(hit.x, placed(*widget).x, 0.5f);
+            EXPECT_NEAR(hit.y, placed(*widget).y, 0.5f);
+        }
+    }
+}
+
 TEST_F(HudMarkersTest, TheIconFollowsTheTaskKind) {
     UITargetPoint& marker = Mark(TaskType::NONE, Point(0, 10));
     struct Case {
@@ -395,6 +433,29 @@ TEST_F(HudRouteTest, TheRouteHidesWhenItsTargetGoesOrNoWayIsFound) {
     route->Show();
     Seconds(1.1f);
     EXPECT_FALSE(route->Owner().ActiveSelf());
+}
+
+TEST_F(HudRouteTest, AWayEndingShortOfAnEnclosedTargetIsStillRefreshed) {
+    // A pen round the goal: the way can only end at its fence.
+    SceneObject* level = world.Find("Level");
+    ASSERT_TRUE(level);
+    SceneObject& pen = level->AddChild("Pen");
+    struct Side {
+        Vec3 at, size;
+    };
+    for (Side side : {Side{{-9, 1, 9}, {0.4f, 2, 5}}, Side{{-5, 1, 9}, {0.4f, 2, 5}},
+                      Side{{-7, 1, 6.5f}, {4.4f, 2, 0.4f}}, Side{{-7, 1, 11.5f}, {4.4f, 2, 0.4f}}}) {
+        SceneObject& wall = pen.AddChild("Fence");
+        wall.SetPosition(side.at);
+        wall.AddComponent<BoxCollider>().size = side.size;
+    }
+    ASSERT_TRUE(level->GetComponent<NavSurface>()->Bake());
+    goal->SetPosition({-7, 0, 9});
+    Seconds(1.1f);
+    ASSERT_TRUE(route->Owner().ActiveSelf());
+    EXPECT_TRUE(route->canDraw) << "a way that ends short is kept up to date";
+    Seconds(1.1f);
+    EXPECT_EQ(2, Busy()) << "and sends a runner every query";
 }
 
 // ---- Escort bars -------------------------------------------------------------------------------------------------
