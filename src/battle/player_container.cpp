@@ -89,7 +89,8 @@ SceneObject* PlayerContainer::PlayerTrans() const {
 }
 
 void PlayerContainer::DoStart(bool start) {
-    canStart = start;
+    // A destroyed container stays where it was destroyed, whatever starts it later.
+    canStart = start && !IsDead();
 }
 
 void PlayerContainer::HandleMessage(GameMessageType type) {

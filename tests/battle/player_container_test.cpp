@@ -165,6 +165,8 @@ TEST_F(PlayerContainerTest, ATruckTakesOneFromAnyHitAndDiesOnceAtItsHundredth) {
     EXPECT_EQ(1, Count(GameMessageType::Container_Die));
     EXPECT_FLOAT_EQ(0, truck.hp);
     EXPECT_FLOAT_EQ(0, page->containerHpSlider->FillAmount());
+    GlobalMessage::Instance()->SendGlobalMessage(GameMessageType::Container_Start);
+    EXPECT_FALSE(truck.canStart) << "a destroyed truck stays stopped";
 }
 
 TEST_F(PlayerContainerTest, FireBurnsATruckWhileTheRiderCanTakeEffectsAndASecondOneOnlyRenewsIt) {
@@ -218,6 +220,13 @@ TEST_F(PlayerContainerTest, AHelicopterHaltsAtAMarkedNodeAndAHitsShakeSetsItMovi
 
     copter.OnHit(120, PlayerHurtType::Normal, Vec3(0), HurtEffect::NONE);
     EXPECT_FLOAT_EQ(copter.maxHp - 120, copter.hp);  // by the damage, unlike the truck
+
+    // Shot down while shaking: the end of the shake does not set the wreck moving.
+    copter.OnHurtStart2();
+    copter.OnHit(copter.hp, PlayerHurtType::Normal, Vec3(0), HurtEffect::NONE);
+    EXPECT_FALSE(copter.canStart);
+    Step(45 * 2);
+    EXPECT_FALSE(copter.canStart);
 }
 
 TEST_F(PlayerContainerTest, AHelicoptersBurnOverlayGoesWhenTheBurnsTimeIsUp) {
