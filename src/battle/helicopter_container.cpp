@@ -61,6 +61,7 @@ void HelicopterContainer::OnFrame() {
     const Spline* route = Route();
     if (!route || route->Nodes().empty()) return;
     const float dt = Time::Delta();
+    RunDownBurnOverlay(dt);  // its effects never run down, but a burn's overlay must still go
     // Turning between the two nodes runs also while halted.
     const float from = NodeParameter(curNode);
     const float to = nextNode == 0 ? 1.0f : NodeParameter(nextNode);

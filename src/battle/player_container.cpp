@@ -89,7 +89,8 @@ SceneObject* PlayerContainer::PlayerTrans() const {
 }
 
 void PlayerContainer::DoStart(bool start) {
-    canStart = start;
+    // A destroyed container stays where it was destroyed, whatever starts it later.
+    canStart = start && !IsDead();
 }
 
 void PlayerContainer::HandleMessage(GameMessageType type) {
@@ -154,15 +155,26 @@ void PlayerContainer::OnGetDot(std::shared_ptr<PlayerDot> dot) {
     for (const auto& held : dotList) {
         if (held->dotType == dot->dotType) {
             held->RefreshDot(dot->duration);
+            if (dot->dotType == DotType::BURNING) ShowBurning(dot->duration);
             return;
         }
     }
     dot->BindDotAction({this, &PlayerContainer::OnDotTick}, {this, &PlayerContainer::OnDotOver});
     dotList.push_back(dot);
     // Only fire shows the burning overlay; a slow or a stun on a vehicle shows nothing.
-    if (dot->dotType == DotType::BURNING) {
-        if (FightingPage* page = BattlePage()) page->FireHurtEffectShow(true);
-    }
+    if (dot->dotType == DotType::BURNING) ShowBurning(dot->duration);
+}
+
+void PlayerContainer::ShowBurning(float seconds) {
+    burnOverlayLeft_ = seconds;
+    if (FightingPage* page = BattlePage()) page->FireHurtEffectShow(true);
+}
+
+void PlayerContainer::RunDownBurnOverlay(float dt) {
+    if (burnOverlayLeft_ <= 0) return;
+    burnOverlayLeft_ -= dt;
+    if (burnOverlayLeft_ > 0) return;
+    if (FightingPage* page = BattlePage()) page->FireHurtEffectShow(false);
 }
 
 void PlayerContainer::OnDotTick(PlayerDot& dot) {
@@ -176,6 +188,7 @@ void PlayerContainer::OnDotOver(PlayerDot& dot) {
     const bool burning = dot.dotType == DotType::BURNING;
     std::erase_if(dotList, [&dot](const std::shared_ptr<PlayerDot>& held) { return held.get() == &dot; });
     if (burning) {
+        burnOverlayLeft_ = 0;
         if (FightingPage* page = BattlePage()) page->FireHurtEffectShow(false);
     }
 }

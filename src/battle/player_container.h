@@ -75,12 +75,16 @@ protected:
     float NodeValue(int index) const;
     float NodeParameter(int index) const;
     void PlaceAt(float param, bool withRotation);
+    /// For a container whose effects never run down: hides the burning overlay once the last burn's time is up.
+    void RunDownBurnOverlay(float dt);
 
 private:
     void AdvanceDots(float dt);
     void OnDotTick(PlayerDot& dot);
     void OnDotOver(PlayerDot& dot);
+    void ShowBurning(float seconds);
     bool registered_ = false;
+    float burnOverlayLeft_ = 0;  ///< Seconds the burning overlay stays on.
 };
 
 }  // namespace mortwake

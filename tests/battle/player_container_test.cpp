@@ -13,6 +13,7 @@
 #include "battle_ui/hurt_enemy_warn.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/spline_path.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/ui_image.h"
 
 namespace mortwake {
@@ -164,6 +165,8 @@ TEST_F(PlayerContainerTest, ATruckTakesOneFromAnyHitAndDiesOnceAtItsHundredth) {
     EXPECT_EQ(1, Count(GameMessageType::Container_Die));
     EXPECT_FLOAT_EQ(0, truck.hp);
     EXPECT_FLOAT_EQ(0, page->containerHpSlider->FillAmount());
+    GlobalMessage::Instance()->SendGlobalMessage(GameMessageType::Container_Start);
+    EXPECT_FALSE(truck.canStart) << "a destroyed truck stays stopped";
 }
 
 TEST_F(PlayerContainerTest, FireBurnsATruckWhileTheRiderCanTakeEffectsAndASecondOneOnlyRenewsIt) {
@@ -217,6 +220,37 @@ TEST_F(PlayerContainerTest, AHelicopterHaltsAtAMarkedNodeAndAHitsShakeSetsItMovi
 
     copter.OnHit(120, PlayerHurtType::Normal, Vec3(0), HurtEffect::NONE);
     EXPECT_FLOAT_EQ(copter.maxHp - 120, copter.hp);  // by the damage, unlike the truck
+
+    // Shot down while shaking: the end of the shake does not set the wreck moving.
+    copter.OnHurtStart2();
+    copter.OnHit(copter.hp, PlayerHurtType::Normal, Vec3(0), HurtEffect::NONE);
+    EXPECT_FALSE(copter.canStart);
+    Step(45 * 2);
+    EXPECT_FALSE(copter.canStart);
+}
+
+TEST_F(PlayerContainerTest, AHelicoptersBurnOverlayGoesWhenTheBurnsTimeIsUp) {
+    FightingPage* page =
+        UIManager::Instance()->ShowPage<FightingPage>(false, [](FightingPage& shown) { shown.GameStartShow(); });
+    ASSERT_TRUE(page);
+    player->uiInGame = page;
+    SceneObject& fire = page->elementalHurtEffects.at(static_cast<size_t>(ElementalHurtEffectType::FireHurt))->Owner();
+    SplinePath& route = Route({0, 20, 40, 60}, {0.05f, 0.05f, 0.05f, 0.05f}, true);
+    auto& copter = Vehicle<HelicopterContainer>("Prefabs/ProcessObject/Copter", route);
+    copter.OnGetDot(std::make_shared<PlayerDot>(0.0f, 0.5f, 1.0f, DotType::SLOW, false));
+    EXPECT_FALSE(fire.ActiveSelf());  // only fire shows it
+    copter.OnGetDot(std::make_shared<PlayerDot>(5.0f, 0.5f, 1.0f, DotType::BURNING, false));
+    EXPECT_TRUE(fire.ActiveSelf());
+    Step(45 * 2);
+    EXPECT_FALSE(fire.ActiveSelf());
+    EXPECT_FLOAT_EQ(copter.maxHp, copter.hp);  // the helicopter's effects do not tick
+    // A later burn only renews the held one, and shows the overlay again for its own time.
+    copter.OnGetDot(std::make_shared<PlayerDot>(5.0f, 0.5f, 2.0f, DotType::BURNING, false));
+    EXPECT_TRUE(fire.ActiveSelf());
+    Step(45);
+    EXPECT_TRUE(fire.ActiveSelf());
+    Step(45 * 2);
+    EXPECT_FALSE(fire.ActiveSelf());
 }
 
 TEST_F(PlayerContainerTest, AHelicopterThatIgnoresMarksFliesOn) {
