@@ -40,6 +40,8 @@ TEST_F(ElementKindsTest, AnInfiniteBlowShowsTheLargestNumberOnKindsThatDoNotClam
     swat.Init(EnemyType::E_SWAT, BaseEnemy::IDLE_STATE, 0, MakeInfo());
     auto& bomber = world.CreateObject("Bomber").AddComponent<NumberRecorder<EnemyBomber>>();
     bomber.Init(EnemyType::E_BOMBER, BaseEnemy::IDLE_STATE, 0, MakeInfo());
+    auto& big = world.CreateObject("Bomber2").AddComponent<NumberRecorder<EnemyBomber>>();
+    big.Init(EnemyType::E_BOMBER, BaseEnemy::IDLE_STATE, 0, MakeInfo());
     for (BaseEnemy* enemy : {static_cast<BaseEnemy*>(&swat), static_cast<BaseEnemy*>(&bomber)}) {
         enemy->OnHit(Blow(12.5f, enemy->Owner().Position()));
         enemy->OnHit(Blow(std::numeric_limits<float>::infinity(), enemy->Owner().Position()));
@@ -50,6 +52,9 @@ TEST_F(ElementKindsTest, AnInfiniteBlowShowsTheLargestNumberOnKindsThatDoNotClam
         EXPECT_LT(numbers.front(), 13);
         EXPECT_EQ(99999, numbers.back());
     }
+    big.OnHit(Blow(250000, big.Owner().Position()));
+    ASSERT_EQ(1u, big.shown.size());
+    EXPECT_GT(big.shown.front(), 200000) << "a large number an int holds is shown as it is";
 }
 
 TEST_F(ElementKindsTest, BurningAndSlowingBlowsHandTheirEffectToTheTarget) {
