@@ -12,6 +12,7 @@
 #include "enemies/enemy_collider.h"
 #include "enemies/enemy_fighter.h"
 #include "enemies/enemy_fire_man.h"
+#include "enemies/enemy_gun.h"
 #include "enemies/enemy_machine.h"
 #include "enemies/enemy_radiate.h"
 #include "enemies/enemy_shield.h"
@@ -154,6 +155,49 @@ TEST_F(ElementKindsTest, TheMachineGunnerHitsTargetsOutToOneAndAHalfTimesItsReac
     hero.Owner().SetPosition({0, 0, 30});
     gunner.OnPlayerShoot();
     EXPECT_FLOAT_EQ(hero.maxHP - gunner.damage, hero.hp) << "a shot that meets nothing does nothing";
+}
+
+TEST_F(ElementKindsTest, TheGunDaroveSpraysAfterItsTimeInTheChaseAndItsShotsStopAtWallsAndRange) {
+    Player& hero = AddPlayer({0, 0, 30});
+    auto& gun = static_cast<EnemyGun&>(AddEnemy({0, 0, 0}, EnemyType::E_GUN, BaseEnemy::IDLE_STATE));
+    gun.DoFreeze(true);
+    ASSERT_GT(gun.interval, 1);
+    EXPECT_FLOAT_EQ(gun.interval, gun.counter);
+    gun.CheckSkill(gun.interval);
+    EXPECT_FLOAT_EQ(gun.interval, gun.counter) << "the time runs only in the chase";
+    gun.SetState(BaseEnemy::MOVE_STATE);
+    gun.CheckSkill(gun.interval - 1);
+    gun.OnActionEnd(StateKey::JUMP);
+    EXPECT_FLOAT_EQ(gun.interval, gun.counter) << "any action end starts it again";
+    gun.CheckSkill(gun.interval - 0.5f);
+    EXPECT_EQ(BaseEnemy::MOVE_STATE, gun.State());
+    gun.CheckSkill(0.5f);
+    EXPECT_EQ(BaseEnemy::SKILL_STATE, gun.State());
+    gun.OnActionEnd(StateKey::SKILL);
+    EXPECT_EQ(BaseEnemy::MOVE_STATE, gun.State());
+    EXPECT_FLOAT_EQ(gun.interval, gun.counter);
+
+    gun.DoFreeze(true);
+    gun.coneAngle = 0;
+    gun.shootDis = 5;
+    SceneObject& muzzle = *gun.fireAnchor;
+    SceneObject* wall = nullptr;
+    struct Case {
+        float distance;
+        bool walled;
+        bool hits;
+    };
+    for (const Case& c : {Case{4, false, true}, Case{6, false, false}, Case{4, true, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.distance << " m" << (c.walled ? " behind a wall" : ""));
+        hero.hp = hero.maxHP;
+        hero.invincibleTime = 0;
+        hero.Owner().SetPosition(gun.Owner().Position() + gun.Owner().Forward() * c.distance);
+        if (c.walled && !wall) wall = &AddWall(gun.Owner().Position() + gun.Owner().Forward() * 2.0f, {4, 3, 0.4f});
+        Step(1);
+        muzzle.SetRotation(gun.Owner().Rotation());
+        gun.DoRandomShoot();
+        EXPECT_FLOAT_EQ(c.hits ? hero.maxHP - gun.damage * gun.shootDamage : hero.maxHP, hero.hp);
+    }
 }
 
 TEST_F(ElementKindsTest, TheSpitterThrowsOnlyWithAClearLineAndItsGlobHits) {
