@@ -200,6 +200,30 @@ TEST_F(ElementKindsTest, TheGunDaroveSpraysAfterItsTimeInTheChaseAndItsShotsStop
     }
 }
 
+TEST_F(ElementKindsTest, BothThrowersAimAboveTheTargetAndNeverFlinch) {
+    struct Case {
+        EnemyType kind;
+        float lift;  ///< Metres above the target's feet the throw aims.
+    };
+    for (const Case& c : {Case{EnemyType::E_SHOOTER, 1.5f}, Case{EnemyType::E_AOE_SHOOTER, 0.5f}}) {
+        SCOPED_TRACE(KindName(c.kind));
+        EnemyTestTarget& target = AddTarget({0, 0, 6});
+        auto& thrower = static_cast<EnemyShooter&>(AddEnemy({0, 0, 0}, c.kind, BaseEnemy::MOVE_STATE));
+        thrower.OnHit(Blow(1, thrower.Owner().Position() + Vec3(0, 1, 0)));
+        EXPECT_LT(thrower.HP(), thrower.MaxHP());
+        EXPECT_NE(BaseEnemy::HURT_STATE, thrower.State()) << "a hit makes no thrower flinch";
+        thrower.DoSpawnBullet();
+        std::vector<EnemyBullet*> shots = world.FindComponents<EnemyBullet>();
+        ASSERT_EQ(1u, shots.size());
+        EXPECT_NEAR(target.Owner().Position().y + c.lift, shots.front()->bezier.p3.y, 0.01f);
+        world.Destroy(shots.front()->Owner());
+        world.Destroy(thrower.Owner());
+        scene->RegistEnemyTarget(target, false);
+        world.Destroy(target.Owner());
+        Step(1);
+    }
+}
+
 TEST_F(ElementKindsTest, TheSpitterThrowsOnlyWithAClearLineAndItsGlobHits) {
     EnemyTestTarget& target = AddTarget({0, 0, 6});
     auto& spitter = static_cast<EnemyShooter&>(AddEnemy({0, 0, 0}, EnemyType::E_SHOOTER, BaseEnemy::IDLE_STATE));
