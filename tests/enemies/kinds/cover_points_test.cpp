@@ -6,6 +6,7 @@
 #include "enemies/enemy_ranger.h"
 #include "enemies/enemy_state.h"
 #include "enemies/kinds/kinds_stage.h"
+#include "engine/anim/animator.h"
 
 namespace mortwake::testing {
 namespace {
@@ -93,6 +94,33 @@ TEST_F(CoverPointsTest, ASoldierRecycledOnItsWayToCoverFreesThePointForTheNext) 
     EXPECT_FALSE(points.scenePoints.front()->placeHolder) << "a recycle lets go of the point too";
     auto& second = static_cast<EnemyRanger&>(AddEnemy({0.5f, 0, -4}, EnemyType::E_RANGER));
     EXPECT_TRUE(StepUntil([&] { return second.hidePoint == points.scenePoints.front(); }, 4));
+}
+
+TEST_F(CoverPointsTest, ASoldierBackInTheChaseLetsGoOfItsLastPointBeforeTakingOne) {
+    AddPlayer({0, 0, 17});
+    AddWall({0, 0, 6}, {4, 0.8f, 0.4f});
+    EnemyHidePoints& points = AddPoints({{0, 0, 5.2f}, {0.8f, 0, 5.2f}});
+    auto& soldier = static_cast<EnemyRanger&>(AddEnemy({0, 0, -4}, EnemyType::E_RANGER));
+    ASSERT_TRUE(StepUntil([&] { return soldier.State() == EnemyRanger::WALKHIDE; }, 4));
+    const std::shared_ptr<HidePoint> held = soldier.hidePoint;
+    ASSERT_EQ(points.scenePoints.at(0), held);
+    // A flinch on the way, then the chase again: the next search starts by freeing the point it still holds.
+    soldier.SetState(BaseEnemy::HURT_STATE);
+    soldier.SetState(BaseEnemy::MOVE_STATE);
+    ASSERT_TRUE(soldier.TryGetHidePoint(soldier.findPathInterval));
+    EXPECT_EQ(held, soldier.hidePoint);
+    EXPECT_FALSE(points.scenePoints.at(1)->placeHolder) << "no point stays taken by nobody";
+}
+
+TEST_F(CoverPointsTest, ASoldiersClipsThatEndOnlyWithTheirAnimationAreChosenByState) {
+    AddPlayer({0, 0, 17});
+    auto& soldier = static_cast<EnemyRanger&>(AddEnemy({0, 0, -4}, EnemyType::E_RANGER));
+    Animator& body = *soldier.animator;
+    for (StateKey key : {StateKey::JUMP, StateKey::APPEAR, StateKey::WAKEUP}) {
+        body.SetInt("StateID", -1);
+        soldier.SetAction(key, -1);
+        EXPECT_EQ(static_cast<int>(key), body.GetInt("StateID"));
+    }
 }
 
 }  // namespace
