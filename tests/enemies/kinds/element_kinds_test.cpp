@@ -224,6 +224,23 @@ TEST_F(ElementKindsTest, BothThrowersAimAboveTheTargetAndNeverFlinch) {
     }
 }
 
+TEST_F(ElementKindsTest, TheMachineGunnerStandsCloseWalksOnFartherAndStopsAtAWall) {
+    Player& hero = AddPlayer({0, 0, 2});
+    auto& gunner = static_cast<EnemyMachine&>(AddEnemy({0, 0, 0}, EnemyType::E_MACHINE1, BaseEnemy::ATTACK_STATE));
+    gunner.DoAttack(kFrame);
+    EXPECT_FLOAT_EQ(0, gunner.targetWalkParam) << "within 3 m it stands";
+    EXPECT_FLOAT_EQ(0, gunner.Owner().Position().z);
+    hero.Owner().SetPosition({0, 0, 7});
+    Step(1);
+    for (int i = 0; i < 30; ++i) gunner.DoAttack(kFrame);
+    EXPECT_FLOAT_EQ(1, gunner.targetWalkParam);
+    EXPECT_GT(gunner.Owner().Position().z, 0.1f) << "farther out it walks on while firing";
+    EXPECT_EQ(BaseEnemy::ATTACK_STATE, gunner.State());
+    EXPECT_TRUE(gunner.CanAttack());
+    AddWall({0, 0, 4}, {4, 3, 0.4f});
+    EXPECT_FALSE(gunner.CanAttack()) << "a wall between them ends the attack";
+}
+
 TEST_F(ElementKindsTest, TheSpitterThrowsOnlyWithAClearLineAndItsGlobHits) {
     EnemyTestTarget& target = AddTarget({0, 0, 6});
     auto& spitter = static_cast<EnemyShooter&>(AddEnemy({0, 0, 0}, EnemyType::E_SHOOTER, BaseEnemy::IDLE_STATE));
