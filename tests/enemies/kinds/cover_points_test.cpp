@@ -123,5 +123,26 @@ TEST_F(CoverPointsTest, ASoldiersClipsThatEndOnlyWithTheirAnimationAreChosenBySt
     }
 }
 
+TEST_F(CoverPointsTest, InCoverEachStayHalvesTheChanceAndAShotItCannotTakeSendsItOut) {
+    Player& hero = AddPlayer({0, 0, 17});
+    AddWall({0, 0, 6}, {3, 0.8f, 0.4f});
+    EnemyHidePoints& points = AddPoints({{0, 0, 5.2f}});
+    auto& soldier = static_cast<EnemyRanger&>(AddEnemy({0, 0, -4}, EnemyType::E_RANGER));
+    ASSERT_TRUE(StepUntil([&] { return soldier.State() == EnemyRanger::COVER; }, 8));
+    soldier.hideProbability = 2;  // above any draw
+    soldier.DoHideDecision();
+    EXPECT_EQ(EnemyRanger::COVER, soldier.State());
+    EXPECT_FLOAT_EQ(1, soldier.hideProbability);
+    hero.Owner().SetPosition({0, 0, 60});  // still behind the wall, out of reach
+    soldier.curHideInterval = 100;
+    Step(1);
+    ASSERT_EQ(EnemyRanger::COVER, soldier.State());
+    soldier.hideProbability = 0;
+    soldier.DoHideDecision();
+    EXPECT_EQ(BaseEnemy::MOVE_STATE, soldier.State()) << "it cannot fire from here: back to the chase";
+    EXPECT_FALSE(soldier.hidePoint);
+    EXPECT_FALSE(points.scenePoints.front()->placeHolder);
+}
+
 }  // namespace
 }  // namespace mortwake::testing
