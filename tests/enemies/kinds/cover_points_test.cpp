@@ -144,5 +144,20 @@ TEST_F(CoverPointsTest, InCoverEachStayHalvesTheChanceAndAShotItCannotTakeSendsI
     EXPECT_FALSE(points.scenePoints.front()->placeHolder);
 }
 
+TEST_F(CoverPointsTest, ASoldiersCloseStrikeComesAtOnceThenWaitsItsCoolDownOfUnstunnedTime) {
+    AddPlayer({0, 0, 2});
+    auto& soldier = static_cast<EnemyRanger&>(AddEnemy({0, 0, 0}, EnemyType::E_RANGER, BaseEnemy::ATTACK_STATE));
+    soldier.DoAttack(kFrame);
+    EXPECT_EQ(BaseEnemy::SKILL_STATE, soldier.State()) << "the cool-down starts at 0";
+    EXPECT_FLOAT_EQ(soldier.skillInterval, soldier.curSkillInterval);
+    soldier.OnActionEnd(StateKey::SKILL);
+    EXPECT_EQ(BaseEnemy::ATTACK_STATE, soldier.State());
+    soldier.DoAttack(kFrame);
+    EXPECT_EQ(BaseEnemy::ATTACK_STATE, soldier.State());
+    soldier.canMove = false;
+    soldier.DoLogic(1);
+    EXPECT_FLOAT_EQ(soldier.skillInterval, soldier.curSkillInterval) << "stunned time does not count";
+}
+
 }  // namespace
 }  // namespace mortwake::testing
