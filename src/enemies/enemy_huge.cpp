@@ -288,7 +288,12 @@ void EnemyHuge::DoAttack(float dt) {
     float& warning = curWaringTime.at(id);
     if (warning >= 0) {
         warning -= dt;
-        if (warning <= 0) OnAttackAction();
+        if (warning <= 0) {
+            OnAttackAction();
+            // Spent for good: a warning that ran out at exactly 0 would otherwise start the strike again next step,
+            // and the latched trigger would cut the next attack's warning short.
+            warning = -1;
+        }
     }
     if (id == ATTACK_NORMAL && enableAttackRotation) RotateToTarget(recordPlayerPos, dt);
     if (id == ATTACK_UNDERGROUND && canStartCheckAttackPos) PlaceStrikeTrigger();
