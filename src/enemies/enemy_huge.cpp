@@ -316,7 +316,8 @@ void EnemyHuge::OnActionEnd(StateKey key) {
             if (curAttackActionID >= 0 && curAttackActionID < kAttackKinds)
                 curAttackCD.at(curAttackActionID) = AttackCooldown(curAttackActionID);
             triggerPlaced = {};
-            SetState(IDLE_STATE);
+            // A strike's clip cut short by the kneel reports its end too: it must not stand the kneeling boss up.
+            if (state == ATTACK_STATE) SetState(IDLE_STATE);
             break;
         case StateKey::SPECIAL:
             if (EnemyCollider* block = coreColliderBlock.TryGet()) block->Owner().SetActive(false);

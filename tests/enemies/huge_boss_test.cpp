@@ -86,6 +86,19 @@ TEST_F(HugeBossTest, AWarningThatRunsOutOnAStepBoundaryStartsItsStrikeOnce) {
     EXPECT_FALSE(AnimatorOf(huge).GetBool("OnAttack")) << "a second strike would skip the next warning";
 }
 
+TEST_F(HugeBossTest, ALethalHitDuringAStrikeKneelsItThoughTheStrikesClipIsCutShort) {
+    AddTarget({0, 0, 10});
+    EnemyHuge& huge = AddHuge();
+    huge.commonCD = 0;
+    huge.curAttackCD = {0, 5, 5, 5, 5, 5};
+    ASSERT_TRUE(StepUntil([&] { return AnimatorOf(huge).CurrentStateName() == "Strike"; }, huge.warningTime[0] + 1));
+    huge.OnHit(Hit(huge.MaxHP() + 1));
+    ASSERT_EQ(BaseEnemy::HURT_STATE, huge.State());
+    Step(10);
+    EXPECT_EQ(BaseEnemy::HURT_STATE, huge.State());
+    EXPECT_TRUE(StepUntil([&] { return huge.inHurtIdle; }, 5)) << "the kneel never completed";
+}
+
 TEST_F(HugeBossTest, ItKneelsAtNoHealthAndDiesOnlyAtItsLastCoreBreak) {
     AddTarget({0, 0, 10});
     EnemyHuge& huge = AddHuge();
