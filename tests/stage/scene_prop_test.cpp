@@ -167,6 +167,22 @@ TEST_F(ScenePropTest, ALockedChestWithABodyOffersNoSecondButtonWhileTheViewGoesT
     EXPECT_FALSE(ButtonShown());
 }
 
+TEST_F(ScenePropTest, TheLockIsSeenFromItsAnchor) {
+    auto& chest = Place<ChestProp>({0, 0, 10}, false);
+    chest.isNeedLock = true;
+    auto& plot = chest.Owner().AddComponent<OpenTreasurePlot>();
+    SceneObject& view = chest.Owner().AddChild("View");
+    view.SetLocalPosition({0, 2, -3});
+    plot.cameraAnchor = view;
+    chest.openLockPlot = &plot;
+    chest.Owner().SetActive(true);
+    Walk({0, 0, 10});
+    ASSERT_TRUE(ButtonShown());
+    page->CommandBtnClick();
+    Play(1.2f);  // past the black
+    EXPECT_LT(glm::distance(view.Position(), View().Owner().Position()), 1e-3f);
+}
+
 TEST_F(ScenePropTest, AWeaponPickUpHandsItsItemOverOnThePressAndVanishes) {
     auto& pickUp = Place<WeaponProp>({0, 0, 10}, false);
     pickUp.weaponId = 28001;
