@@ -3,6 +3,7 @@
 #include "app/global_message.h"
 #include "boss_stage.h"
 #include "enemies/enemy_big_saw_hard.h"
+#include "enemies/enemy_bullet.h"
 #include "enemies/enemy_collider.h"
 #include "enemies/enemy_state.h"
 #include "engine/core/describe.h"
@@ -101,6 +102,31 @@ TEST_F(HardSawTest, AttackThreeComesFirstTheGrabbedCarNeedsDamageAndItsFirstTwoC
     hard.CreatBullet();
     hard.OpenBullet();
     EXPECT_FALSE(hard.curBullet);
+}
+
+TEST_F(HardSawTest, AStunOrADeathLetsGoOfTheCarInTheHandAndTheThrowAfterReleasesNothing) {
+    AddTarget({0, 6, 20});
+    EnemyBigSawHard& hard = AddHard();
+    for (const bool dies : {false, true}) {
+        SCOPED_TRACE(dies ? "death" : "stun");
+        SceneObject& car = world.CreateObject("HeldCar");
+        car.SetParent(&hard.Owner(), false);
+        hard.curBullet = &car.AddComponent<EnemyBullet>();
+        if (dies) {
+            hard.OnDead(false);
+        } else {
+            EnemyCollider& eye = *hard.eyeCollider;
+            DamageInfo shot = Hit(eye.curHp, HumanBone::Jaw);
+            shot.weapon = WeaponType::AssaultRifle;
+            eye.OnHit(shot);
+            ASSERT_TRUE(hard.isStun);
+        }
+        EXPECT_FALSE(hard.curBullet);
+        EXPECT_FALSE(car.ActiveSelf());
+        EXPECT_NE(&hard.Owner(), car.Parent());
+        hard.OpenBullet();
+        EXPECT_FALSE(car.ActiveSelf());
+    }
 }
 
 TEST_F(HardSawTest, ShootingOutTheEyeStunsItNoAttackIsChosenAndTheEyeComesBackWhole) {
