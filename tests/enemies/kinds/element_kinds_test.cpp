@@ -110,6 +110,12 @@ TEST_F(ElementKindsTest, TheFireManHoldsItsFlameWhileTheTargetStaysAndStaggersOn
     EXPECT_GE(fireMan.counter, fireMan.hurtLastDuration) << "the stagger lasts its full time";
     fireMan.OnHit(Blow(1, fireMan.Owner().Position()));
     EXPECT_NE(BaseEnemy::HURT_STATE, fireMan.State()) << "it staggers once";
+    Step(5);
+    fireMan.DoFreeze(true);
+    const float held = fireMan.blendValue;
+    EXPECT_GT(held, 0) << "the twitch blends in";
+    Step(20);
+    EXPECT_FLOAT_EQ(held, fireMan.blendValue) << "frozen, it holds its twitch";
 }
 
 TEST_F(ElementKindsTest, TheArmourPlateTakesSpineHitsUntilItBreaksThenTheDaroveDoes) {
