@@ -25,6 +25,7 @@
 #include "driver/driver.h"
 #include "enemies/base_enemy.h"
 #include "enemies/boss_enemy.h"
+#include "enemies/enemy_huge.h"
 #include "enemies/spawn/enemy_spawn_base.h"
 #include "engine/core/enum_info.h"
 #include "engine/core/fault.h"
@@ -88,6 +89,7 @@ constexpr Vec3 kChestHeight{0, 1.2f, 0};
 constexpr float kArrivedMetres = 1.5f;
 constexpr float kWalkOnDegrees = 20;  ///< Walks only once it faces its goal this closely.
 constexpr float kDragShare = 0.8f;    ///< Of the drag that would close the aim's error at once.
+constexpr const char* kGiantCore = "Core";  ///< The giant's core, in its chest.
 
 template <typename E>
 std::string NameOf(E value) {
@@ -708,6 +710,10 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     // is fought as a player would: shots at its head, from out of its reach, backing off as it comes.
     const bool boss = dynamic_cast<BossEnemy*>(&target) != nullptr;
     SceneObject* bone = boss && target.headTrans ? target.headTrans.TryGet() : target.aimBone.TryGet();
+    // A kneeling giant shows the glowing core in its chest, and only the core takes hits until it stands again.
+    if (auto* giant = dynamic_cast<EnemyHuge*>(&target); giant && giant->inHurtIdle) {
+        if (SceneObject* core = giant->Owner().FindDeep(kGiantCore)) bone = core;
+    }
     Vec3 aim = bone ? bone->Position() : target.Owner().Position() + kChestHeight;
     if (BaseCameraScript* rig = scene.mainCamera.TryGet(); rig && Behind(rig->Anchor(), aim)) {
         if (SceneObject* head = target.headTrans.TryGet(); head && !Behind(rig->Anchor(), head->Position()))
