@@ -17,8 +17,7 @@
 
 A building token is kind:floors (gap:width leaves an empty lot of that many metres); warehouse:width is a wide shed
 that many metres long, containers:levels a stack of shipping containers, and quay makes the rest of that side the
-water's edge. The blocks are written once
-and placed by nodes, so the scene repeats meshes rather than copies them.
+water's edge. The blocks are written once and placed by nodes, so the scene repeats meshes rather than copies them.
 """
 
 from __future__ import annotations

@@ -14,6 +14,7 @@
 #include "battle/weapon_base.h"
 #include "battle_ui/guide_manager.h"
 #include "battle_ui/teach_object.h"
+#include "data/items/energy_system.h"
 #include "data/player/player_data.h"
 #include "data/player/player_data_system.h"
 #include "data/stages/stage_data.h"
@@ -37,6 +38,7 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/placement.h"
 #include "menu/map/stage_child.h"
@@ -87,8 +89,8 @@ constexpr float kApproachShare = 0.75f;  ///< Of the gun's range, beyond which i
 constexpr float kWalk = 0.8f;            ///< Joystick push, ring radii.
 constexpr Vec3 kChestHeight{0, 1.2f, 0};
 constexpr float kArrivedMetres = 1.5f;
-constexpr float kWalkOnDegrees = 20;  ///< Walks only once it faces its goal this closely.
-constexpr float kDragShare = 0.8f;    ///< Of the drag that would close the aim's error at once.
+constexpr float kWalkOnDegrees = 20;        ///< Walks only once it faces its goal this closely.
+constexpr float kDragShare = 0.8f;          ///< Of the drag that would close the aim's error at once.
 constexpr const char* kGiantCore = "Core";  ///< The giant's core, in its chest.
 
 template <typename E>
@@ -253,7 +255,16 @@ bool StageBot::RefillEnergy() {
     }
     if (!ShownPage(kEnergyPop)) return false;
     std::string ignored;
-    if (!TapPathWhenShown(kEnergyPop, "Panel/Video/Watch", kTapSeconds, ignored)) return false;
+    SceneObject* watch = WidgetOn(kEnergyPop, "Watch");
+    Button* video = watch ? watch->GetComponent<Button>() : nullptr;
+    if (video && !video->Interactable()) {
+        // The day's videos are spent: a player leaves the game until the points the stage costs have come back.
+        StageData* stage = StageDataSystem::GetData(stageId_);
+        const int wanted = std::max(1, stage ? stage->consumeEnergy : 1);
+        driver_.AdvanceClock(static_cast<double>(EnergySystem::recoverTime) * wanted + 1);
+    } else if (!TapPathWhenShown(kEnergyPop, "Panel/Video/Watch", kTapSeconds, ignored)) {
+        return false;
+    }
     // The video's card covers the page until it is skipped; the pop-up stays up afterwards.
     for (int frame = 0; frame < kEnergyPopFrames; ++frame) Frame();
     TapPathWhenShown(kEnergyPop, "Panel/Close", kTapSeconds, ignored);

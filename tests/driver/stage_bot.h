@@ -71,7 +71,8 @@ private:
     bool Reach(int stageId, std::string& problem);
     /// Whether the player carries a gun of the kind the stage table asks for, if it asks for one; when not, puts
     /// the strongest owned gun of that kind into its slot through the weapon page, by touch.
-    /// Watches the energy pop-up's video when the start opened it for want of energy; true if it did.
+    /// Refills energy when the start opened the pop-up for want of it: watches its video, or once the day's videos
+    /// are spent waits (moves the calendar on) for the stage's points to come back; true if it did.
     bool RefillEnergy();
     bool CarriesWantedGun(int stageId, std::string& problem);
     /// Taps the widget at `path` below the page's object once it shows, as TapWhenShown does by name.
