@@ -43,6 +43,7 @@
 #include "engine/ui/placement.h"
 #include "menu/map/stage_child.h"
 #include "menu/map/stage_info.h"
+#include "stage/armor_box.h"
 #include "stage/color_unlock_flag_img.h"
 #include "stage/color_unlock_line.h"
 #include "stage/door_color_lock_pop.h"
@@ -543,6 +544,7 @@ void StageBot::Think(GameScene& scene) {
         fingers_.Land();
         return;
     }
+    if (Refill(scene, *hero)) return;
     BaseEnemy* target = NearestEnemy(scene);
     if (target) {
         Aim(scene, *target);
@@ -741,6 +743,42 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     fingers_.Push(Vec2(0, push));
     bool onTarget = std::abs(error.x) < kAimedDegrees && std::abs(error.y) < kAimedDegrees && distance < range;
     fingers_.Fire(hero.aimState == AimState::Aimed || onTarget, WidgetOn(kBattlePage, kFireButton));
+}
+
+bool StageBot::Refill(GameScene& scene, Player& hero) {
+    constexpr float kStandOff = 1.2f;  ///< Metres from the crate, on the road's side, inside the station's volume.
+    constexpr float kAtStation = 0.5f;
+    const WeaponBase* gun = hero.CurWeapon();
+    if (!gun || (!refilling_ && gun->magazine > 0) || !hero.IsNeedAddBullets()) {
+        refilling_ = false;
+        return false;
+    }
+    const Vec3 from = hero.Owner().Position();
+    ArmorBox* nearest = nullptr;
+    for (ArmorBox* box : driver_.GetWorld().FindComponents<ArmorBox>()) {
+        if (!box->Owner().ActiveInHierarchy()) continue;
+        if (!nearest || glm::length(box->Owner().Position() - from) < glm::length(nearest->Owner().Position() - from))
+            nearest = box;
+    }
+    SceneObject* crate = nearest ? nearest->Owner().Find("Body") : nullptr;
+    if (!crate) {
+        refilling_ = false;
+        return false;
+    }
+    refilling_ = true;
+    fingers_.Fire(false, nullptr);
+    Vec3 towardRoad = Vec3(-crate->Position().x, 0, 0);
+    const Vec3 spot =
+        crate->Position() + (glm::length(towardRoad) > 0 ? math::Normalize(towardRoad) : Vec3(0)) * kStandOff;
+    if (glm::length((spot - from) * Vec3(1, 0, 1)) > kAtStation) {
+        Vec2 error = TurnToward(scene, spot + kChestHeight);
+        fingers_.Push(Vec2(0, std::abs(error.x) < kWalkOnDegrees ? kWalk : 0));
+        return true;
+    }
+    // Standing in the station: the refill runs while the aim rests on the crate.
+    fingers_.Push(Vec2(0));
+    TurnToward(scene, crate->Position());
+    return true;
 }
 
 bool StageBot::GroundBehind(Player& hero) {

@@ -87,6 +87,9 @@ private:
     void PlayBattle(StageResult& result);
     void Think(GameScene& scene);
     void Aim(GameScene& scene, BaseEnemy& target);
+    /// With its reserve spent, walks to the street's nearest ammunition station and looks at its crate until the gun
+    /// in hand is full again; false when it has no need or the street no station.
+    bool Refill(GameScene& scene, Player& hero);
     /// The street goes on behind the player, so that it may back off.
     static bool GroundBehind(Player& hero);
     /// A wall on the line-of-sight layer stands between `eye` and `point`.
@@ -131,6 +134,7 @@ private:
     std::map<const BaseEnemy*, Ref<BaseEnemy>> living_;
     int kills_ = 0;
     bool puzzleFinger_ = false;  ///< Its puzzle finger is down.
+    bool refilling_ = false;     ///< On its way to, or at, an ammunition station.
     Vec2 puzzleAt_{0};
     float keyDirection_ = 1;  ///< Which way it tilts the key: up until a bound, then down.
     Vec2 wireTo_{0};          ///< Where the wire's end it carries goes.
