@@ -746,8 +746,9 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
 }
 
 bool StageBot::Refill(GameScene& scene, Player& hero) {
-    constexpr float kStandOff = 1.2f;  ///< Metres from the crate, on the road's side, inside the station's volume.
-    constexpr float kAtStation = 0.5f;
+    constexpr float kStandOff = 1.0f;  ///< Metres from the crate, on the road's side, inside the station's volume.
+    constexpr float kAtStation = 0.8f;
+    constexpr Vec3 kCrateMiddle{0, 0.3f, 0};
     const WeaponBase* gun = hero.CurWeapon();
     if (!gun || (!refilling_ && gun->magazine > 0) || !hero.IsNeedAddBullets()) {
         refilling_ = false;
@@ -777,7 +778,7 @@ bool StageBot::Refill(GameScene& scene, Player& hero) {
     }
     // Standing in the station: the refill runs while the aim rests on the crate.
     fingers_.Push(Vec2(0));
-    TurnToward(scene, crate->Position());
+    TurnToward(scene, crate->Position() + kCrateMiddle);
     return true;
 }
 
