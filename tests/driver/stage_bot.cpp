@@ -746,7 +746,7 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
 }
 
 bool StageBot::Refill(GameScene& scene, Player& hero) {
-    constexpr float kStandOff = 1.0f;  ///< Metres from the crate, on the road's side, inside the station's volume.
+    constexpr float kStandOff = 1.0f;  ///< Metres from the crate, inside the station's volume.
     constexpr float kAtStation = 0.8f;
     constexpr Vec3 kCrateMiddle{0, 0.3f, 0};
     const WeaponBase* gun = hero.CurWeapon();
@@ -768,9 +768,8 @@ bool StageBot::Refill(GameScene& scene, Player& hero) {
     }
     refilling_ = true;
     fingers_.Fire(false, nullptr);
-    Vec3 towardRoad = Vec3(-crate->Position().x, 0, 0);
-    const Vec3 spot =
-        crate->Position() + (glm::length(towardRoad) > 0 ? math::Normalize(towardRoad) : Vec3(0)) * kStandOff;
+    // It stops short of the crate on the side it comes from, which the street leaves open.
+    const Vec3 spot = crate->Position() + math::Normalize((from - crate->Position()) * Vec3(1, 0, 1)) * kStandOff;
     if (glm::length((spot - from) * Vec3(1, 0, 1)) > kAtStation) {
         Vec2 error = TurnToward(scene, spot + kChestHeight);
         fingers_.Push(Vec2(0, std::abs(error.x) < kWalkOnDegrees ? kWalk : 0));
