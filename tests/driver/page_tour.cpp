@@ -24,10 +24,13 @@
 #include "armoury/weapon/achieve_path_pop.h"
 #include "armoury/weapon/advice_gun_tip.h"
 #include "armoury/weapon/gun_info.h"
+#include "armoury/weapon/gun_part_info.h"
 #include "armoury/weapon/gun_skin_child.h"
 #include "armoury/weapon/gun_skin_panel.h"
+#include "armoury/weapon/weapon_attribute_up_panel.h"
 #include "armoury/weapon/weapon_list_panel.h"
 #include "armoury/weapon/weapon_page.h"
+#include "armoury/weapon/weapon_star_up_pop.h"
 #include "armoury/weapon/weapon_up_page.h"
 #include "battle_ui/fighting_npc_hp_panel.h"
 #include "battle_ui/fighting_page.h"
@@ -40,6 +43,7 @@
 #include "battle_ui/sniper_mode_control.h"
 #include "battle_ui/teach_object.h"
 #include "battle_ui/teach_page.h"
+#include "data/items/consume_data.h"
 #include "data/items/consume_data_system.h"
 #include "data/player/player_data.h"
 #include "data/player/player_data_system.h"
@@ -49,6 +53,7 @@
 #include "data/store/store_data_system.h"
 #include "data/weapon/weapon_base_data.h"
 #include "data/weapon/weapon_data_system.h"
+#include "data/weapon/weapon_part_data.h"
 #include "data/weapon/weapon_single_attribute.h"
 #include "desktop/system_fonts.h"
 #include "desktop/widgets.h"
@@ -584,6 +589,50 @@ std::vector<PageTour::Stop> WeaponStops() {
              driver.Wait(1.2);
          },
          back},
+        // A part upgrade under way, with its clock and the skip.
+        {"WeaponPage_PartUpgrading",
+         [up](Driver& driver) {
+             WeaponUpPage* upgrade = up();
+             if (!upgrade) return;
+             upgrade->SetPageType(WeaponPageType::GunInfo);
+             ConsumeDataSystem::AddData(ConsumeType::Coin, 5000);
+             if (WeaponAttributeUpPanel* parts = upgrade->propertyPanel.TryGet())
+                 if (GunPartInfo* box = parts->partInfo.TryGet()) box->OnePartUpgradeClick();
+             driver.Wait(1.2);
+         },
+         back},
+        // The break-through of a gun whose parts are all at their cap; the levels are put back afterwards.
+        {"WeaponStarUpPop_BreakThrough",
+         [](Driver& driver) {
+             WeaponBaseData* gun = WeaponDataSystem::GetData(PlayerDataSystem::Player().fristWeaponID);
+             if (!gun) return;
+             for (WeaponPartData* part : gun->partsData) {
+                 part->saveData.state = WeaponPartState::IDLE;
+                 part->saveData.level = part->CurStarMaxLevel();
+             }
+             Pages().ShowPage<WeaponStarUpPop>(
+                 false, [gun](WeaponStarUpPop& pop) { pop.SetData(gun, WeaponStarUpPop::kBreakThrough); });
+             driver.Wait(0.5);
+         },
+         [](Driver& driver) {
+             if (auto* pop = Pages().GetPage<WeaponStarUpPop>(false)) pop->OnBack();
+             if (WeaponBaseData* gun = WeaponDataSystem::GetData(PlayerDataSystem::Player().fristWeaponID))
+                 for (WeaponPartData* part : gun->partsData) part->Load();
+             driver.Step();
+         }},
+        // The star-up from the info panel's star button.
+        {"WeaponStarUpPop",
+         [list](Driver& driver) {
+             WeaponListPanel* panel = list();
+             if (!panel) return;
+             panel->ChoiceGun(PlayerDataSystem::Player().fristWeaponID);
+             if (GunInfo* info = panel->gunInfo.TryGet()) info->UpStarClick();
+             driver.Wait(0.5);
+         },
+         [](Driver& driver) {
+             if (auto* pop = Pages().GetPage<WeaponStarUpPop>(false)) pop->OnBack();
+             driver.Step();
+         }},
         {"WeaponPage_Skins",
          [up](Driver& driver) {
              if (WeaponUpPage* upgrade = up()) upgrade->SetPageType(WeaponPageType::GunSkin);

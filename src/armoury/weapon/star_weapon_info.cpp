@@ -1,12 +1,12 @@
 #include "armoury/weapon/star_weapon_info.h"
 
-#include "app/ui_text.h"
 #include "armoury/weapon/star_weapon_info_child.h"
 #include "armoury/weapon/weapon_star_up_pop.h"
 #include "armoury/weapon/weapon_widgets.h"
 #include "data/weapon/weapon_base_data.h"
 #include "engine/core/describe.h"
 #include "engine/scene/template.h"
+#include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_image.h"
 
@@ -54,7 +54,7 @@ void StarWeaponInfo::Refresh() {
         // The star-up columns show each fight power over itself.
         now = best = gun.GetFightPower(false, isNextStar);
     }
-    if (UIText* label = fightPowerTxt.TryGet()) label->SetText(std::to_string(now) + "/" + std::to_string(best));
+    weapon_ui::SetText(fightPowerTxt, std::to_string(now) + "/" + std::to_string(best));
     if (Slider* bar = fpValueBar.TryGet())
         bar->SetValueWithoutNotify(best != 0 ? static_cast<float>(now) / static_cast<float>(best) : 0);
     for (const Ref<StarWeaponInfoChild>& ref : gPCList)

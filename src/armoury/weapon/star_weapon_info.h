@@ -9,7 +9,7 @@ namespace mortwake {
 
 class Slider;
 class StarWeaponInfoChild;
-class UIText;
+class Label;
 class UiImage;
 class WeaponBaseData;
 
@@ -23,7 +23,7 @@ public:
     std::vector<Ref<StarWeaponInfoChild>> gPCList;
     Ref<SceneObject> gPCListTran;
     std::vector<Ref<UiImage>> starList;
-    Ref<UIText> fightPowerTxt;
+    Ref<Label> fightPowerTxt;  ///< "now/best", numbers only.
     Ref<Slider> fpValueBar;
 
     void Init(bool _isNext);
