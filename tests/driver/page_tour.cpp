@@ -24,6 +24,7 @@
 #include "armoury/weapon/achieve_path_pop.h"
 #include "armoury/weapon/advice_gun_tip.h"
 #include "armoury/weapon/gun_info.h"
+#include "armoury/weapon/gun_page.h"
 #include "armoury/weapon/gun_part_info.h"
 #include "armoury/weapon/gun_skin_child.h"
 #include "armoury/weapon/gun_skin_panel.h"
@@ -693,6 +694,13 @@ std::vector<PageTour::Stop> WeaponStops() {
              // The debug start shows it alone.
              if (auto* main = Pages().GetPage<MainPage>(false)) main->Hide();
              Pages().TestShowPage("GunPage");
+             driver.Wait(1);
+         },
+         [](Driver&) {}},
+        // Its property panel, on the player's first gun.
+        {"GunPage_Property",
+         [](Driver& driver) {
+             if (auto* page = Pages().GetPage<GunPage>(false)) page->SetPageType(GunPageType::GunInfo);
              driver.Wait(1);
          },
          [](Driver& driver) {
