@@ -2,6 +2,8 @@
 // menu of their own: prices, timers and their skips, caps by break-through stage, star-up and break-through costs.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "app/language_manager.h"
@@ -9,6 +11,7 @@
 #include "app/ui_manager.h"
 #include "app/ui_text.h"
 #include "armoury/ui_gun_model.h"
+#include "armoury/ui_gun_scene.h"
 #include "armoury/weapon/achieve_path_child.h"
 #include "armoury/weapon/achieve_path_pop.h"
 #include "armoury/weapon/gun_info.h"
@@ -385,6 +388,21 @@ TEST_F(GunPropertyPanelTest, CraftingWaitsForTheGunsChapter) {
     EXPECT_EQ(locked.saveData.state, WeaponDataState::Making);
     EXPECT_EQ(DebrisSystem::GetCount(locked.debrisID), 0);
     EXPECT_TRUE(Shows(panel.adsBtn) || Shows(panel.producingBtn));
+}
+
+// A part without a marker on its model keeps its entry hidden yet counts against the break-through, which then
+// could never be reached.
+TEST_F(WeaponPartsTest, EveryPartOfEveryGunHasAMarkerOnItsShowroomModel) {
+    for (const auto& row : WeaponDataSystem::WeaponDatas()) {
+        const std::string path = fmt::format("{}UI{}", UIGunScene::kModelFolder, row->name);
+        SceneObject* made = Template::Instantiate(path);
+        ASSERT_TRUE(made) << row->name;
+        auto* showroomModel = made->GetComponent<UIGunModel>();
+        showroomModel->Init();
+        for (const WeaponPartData* part : row->partsData)
+            EXPECT_TRUE(showroomModel->GetPartsTrans(part->partType))
+                << row->name << " " << static_cast<int>(part->partType);
+    }
 }
 
 TEST(GunModifyCardUnbound, ALockedCardShowsLevelOneAndTheLock) {
