@@ -75,4 +75,11 @@ ICONS = {
     "Magnet": f'<path {S} d="M5 4v8a7 7 0 0 0 14 0V4h-4v8a3 3 0 0 1-6 0V4z"/><path {S} d="M5 8h4M15 8h4"/>',
     "Hourglass": f'<path {S} d="M6.5 3h11M6.5 21h11M8 3v3l4 6-4 6v3M16 3v3l-4 6 4 6v3"/>',
     "Burst": f'<path {F} d="M12 2l2 6.2 6-2.7-3.4 5.5L22 14l-6.3.8L17 21l-5-4-5 4 1.3-6.2L2 14l5.4-3L4 5.5l6 2.7z"/>',
+    # The six gun parts of the parts view.
+    "PartBullet": f'<path {F} d="M9.5 9c0-3.2 1.1-5.5 2.5-6.8 1.4 1.3 2.5 3.6 2.5 6.8v1h-5z"/><rect {F} x="9" y="11.5" width="6" height="8" rx=".8"/><path {S} d="M8 21.5h8"/>',
+    "PartMuzzle": f'<path {S} d="M2 12h8"/><rect {S} x="10" y="8.5" width="7" height="7" rx="1"/><path {S} d="M13.5 8.5v7M20 8l1.8-1.8M20.5 12h2M20 16l1.8 1.8"/>',
+    "PartMagazine": f'<path {S} d="M8 3h7l-.4 5.5c-.3 3.6 1 7.2 3.1 10.6L13.2 21c-2.3-3.8-3.7-7.8-3.5-11.8z"/><path {S} d="M8.6 6.5h6"/>',
+    "PartBarrel": f'<path {S} d="M2 12h20"/><rect {S} x="5" y="8.5" width="10" height="7" rx="1.2"/><path {S} d="M8.5 8.5v7M11.5 8.5v7"/>',
+    "PartStock": f'<path {S} d="M21.5 8.5H11L3 11.5V17h4.5l4-3.5h10z"/>',
+    "PartSight": f'<rect {S} x="5" y="6.5" width="14" height="6" rx="3"/><path {S} d="M2.5 9.5H5M19 9.5h2.5M9 12.5v4M15 12.5v4M7 17.5h10"/>',
 }
