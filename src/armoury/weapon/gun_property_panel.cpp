@@ -70,7 +70,11 @@ void GunPropertyPanel::TeachInit() {
 }
 
 void GunPropertyPanel::Show() {
-    if (TimeManager* clock = TimeManager::Instance()) clock->RegisterAction({this, &GunPropertyPanel::TimeRefresh});
+    if (TimeManager* clock = TimeManager::Instance()) {
+        // The clock keeps duplicates; a second showing must not count twice a second.
+        clock->RemoveAction({this, &GunPropertyPanel::TimeRefresh});
+        clock->RegisterAction({this, &GunPropertyPanel::TimeRefresh});
+    }
     Owner().SetActive(true);
     SetGunData();
     Refresh();
