@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "app/global_message.h"
 #include "app/language_manager.h"
 #include "app/next_value_child.h"
 #include "app/ui_manager.h"
@@ -26,6 +27,8 @@
 #include "armoury/weapon/weapon_page.h"
 #include "armoury/weapon/weapon_star_up_pop.h"
 #include "armoury/weapon/weapon_up_page.h"
+#include "battle_ui/guide_manager.h"
+#include "battle_ui/teach_object.h"
 #include "data/data_manager.h"
 #include "data/items/consume_data.h"
 #include "data/items/consume_data_system.h"
@@ -210,6 +213,23 @@ TEST_F(WeaponPartsTest, AGunWithoutTheBulletPartChoosesItsFirstPartAndOneWithout
     for (WeaponPartData* part : gun->partsData) part->weaponID = -1;
     ShowParts(gun);
     EXPECT_FALSE(Box().Owner().ActiveSelf());
+}
+
+TEST_F(WeaponPartsTest, TheBulletEntryTeachesThePartUpgradeLessonAndItsTapEndsIt) {
+    GunPartInfoChild& bullet = *Parts().Entry(WeaponPartType::Bullet);
+    auto* teach = bullet.Owner().GetComponent<TeachObject>();
+    ASSERT_TRUE(teach);
+    EXPECT_FALSE(Parts().Entry(WeaponPartType::BulletClips)->Owner().GetComponent<TeachObject>());
+    GuideManager* guide = GuideManager::Self();
+    ASSERT_TRUE(guide);
+    guide->SetTeachStep(TeachStep::UpgradeWeapon_4);
+    Bus()->SendGlobalMessage(GameMessageType::TeachStepChanged);
+    menu.Frames(2);
+    ASSERT_TRUE(teach->IsTeaching());
+    bullet.Owner().GetComponent<Button>()->onClick.Invoke();
+    menu.Frames(2);
+    EXPECT_FALSE(teach->IsTeaching());
+    EXPECT_EQ(guide->CurStep(), TeachStep::UpgradeWeapon_5);
 }
 
 class WeaponStarUpTest : public WeaponPartsTest {
