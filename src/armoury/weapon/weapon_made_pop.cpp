@@ -162,8 +162,7 @@ void WeaponMadePop::FinishClick() {
     ConsumeDataSystem::ReduceData(ConsumeType::Diamond, price, gun->itemID * kItemForScale + kItemForFinishing,
                                   {this, [this, gun](bool success) {
                                        if (success) {
-                                           if (gun->saveData.state == WeaponDataState::Making)
-                                               gun->UnlockWeaponSuccess();
+                                           gun->UnlockWeaponSuccess();
                                            Finished();
                                            return;
                                        }
