@@ -32,10 +32,6 @@ void SetKey(const Ref<UIText>& label, const char* key) {
     if (UIText* target = label.TryGet()) target->SetText(key);
 }
 
-bool Active(const SceneObject& object) {
-    return object.ActiveSelf();
-}
-
 }  // namespace
 
 void WeaponRefitPanel::Init() {
@@ -93,12 +89,12 @@ void WeaponRefitPanel::Hide() {
 
 bool WeaponRefitPanel::FittingShown() const {
     const RefitEquipPanel* fitting = refitEquipPanel.TryGet();
-    return fitting && Active(fitting->Owner());
+    return fitting && fitting->Owner().ActiveSelf();
 }
 
 bool WeaponRefitPanel::UpgradeShown() const {
     const RefitUpgradePanel* upgrading = upgradePanel.TryGet();
-    return upgrading && Active(upgrading->Owner());
+    return upgrading && upgrading->Owner().ActiveSelf();
 }
 
 WeaponRefitData* WeaponRefitPanel::SelectedRefit() const {
