@@ -298,6 +298,13 @@ TEST_F(WeaponRefitTest, TheUpgradeViewWithNoRefitShowsNeitherCardNorButtons) {
     EXPECT_FALSE(Upgrading().refitInfo->Owner().ActiveSelf());
     EXPECT_FALSE(Upgrading().upgradeBtn->Owner().ActiveSelf());
     EXPECT_FALSE(HolderShown(Upgrading().maxTxt));
+    // A refit got later brings the card back.
+    Refit(kClip).Unlock();
+    Tab().ShowAllClick();
+    Tab().ChoiceFirst();
+    EXPECT_EQ(Upgrading().curRefitData, &Refit(kClip));
+    EXPECT_TRUE(Upgrading().refitInfo->Owner().ActiveSelf());
+    EXPECT_TRUE(Upgrading().upgradeBtn->Owner().ActiveSelf());
 }
 
 }  // namespace
