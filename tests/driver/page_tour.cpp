@@ -26,12 +26,16 @@
 #include "armoury/weapon/gun_info.h"
 #include "armoury/weapon/gun_page.h"
 #include "armoury/weapon/gun_part_info.h"
+#include "armoury/weapon/gun_made_child.h"
 #include "armoury/weapon/gun_skin_child.h"
 #include "armoury/weapon/gun_skin_panel.h"
 #include "armoury/weapon/weapon_attribute_up_panel.h"
 #include "armoury/weapon/weapon_list_panel.h"
+#include "armoury/weapon/weapon_made_panel.h"
+#include "armoury/weapon/weapon_made_pop.h"
 #include "armoury/weapon/weapon_page.h"
 #include "armoury/weapon/weapon_star_up_pop.h"
+#include "armoury/weapon/weapon_refit_panel.h"
 #include "armoury/weapon/weapon_up_page.h"
 #include "battle_ui/fighting_npc_hp_panel.h"
 #include "battle_ui/fighting_page.h"
@@ -46,6 +50,8 @@
 #include "battle_ui/teach_page.h"
 #include "data/items/consume_data.h"
 #include "data/items/consume_data_system.h"
+#include "data/items/debris_data.h"
+#include "data/items/debris_system.h"
 #include "data/player/player_data.h"
 #include "data/player/player_data_system.h"
 #include "data/role/role_facade_data.h"
@@ -711,6 +717,69 @@ std::vector<PageTour::Stop> WeaponStops() {
     };
 }
 
+/// The weapon page's crafting tab with guns at each stage of their making, its pop-up for a gun ready to make and
+/// for one being made, and the refit tab's two views for the player's first gun.
+std::vector<PageTour::Stop> CraftStops() {
+    auto page = [] { return Pages().GetPage<WeaponPage>(false); };
+    auto openCell = [page](const char* gun) {
+        return [page, gun](Driver& driver) {
+            WeaponPage* weapons = page();
+            WeaponMadePanel* made = weapons ? weapons->madePanel.TryGet() : nullptr;
+            if (!made) return;
+            for (const auto& cell : made->gunlist)
+                if (cell && cell->gunData && cell->gunData->name == gun) cell->ChoiceGun();
+            driver.Wait(0.5);
+        };
+    };
+    auto closePop = [](Driver& driver) {
+        if (auto* pop = Pages().GetPage<WeaponMadePop>(false)) pop->CloseClick();
+        driver.Wait(0.5);
+    };
+    return {
+        {"WeaponPage_Made",
+         [page](Driver& driver) {
+             // Some debris of three guns, enough of one to make it, and one gun being made.
+             for (const char* gun : {"Gun_AK47", "Gun_Torrent", "Gun_Wasp", "Gun_Stinger"}) {
+                 WeaponBaseData* row = WeaponDataSystem::GetData(gun);
+                 if (DebrisData* debris = row ? DebrisSystem::GetData(row->debrisID) : nullptr) debris->AddNum(12);
+             }
+             WeaponBaseData* torrent = WeaponDataSystem::GetData("Gun_Torrent");
+             if (DebrisData* debris = torrent ? DebrisSystem::GetData(torrent->debrisID) : nullptr)
+                 debris->AddNum(torrent->requireDebrisNum);
+             if (WeaponBaseData* stinger = WeaponDataSystem::GetData("Gun_Stinger")) stinger->UnlockWeapon();
+             if (auto* main = Pages().GetPage<MainPage>(false)) main->OpenWeapon();
+             driver.Wait(2);
+             if (WeaponPage* weapons = page()) weapons->MadeClick();
+             driver.Wait(0.5);
+         },
+         [](Driver&) {}},
+        {"WeaponMadePop", openCell("Gun_Torrent"), closePop},
+        {"WeaponMadePop_Making", openCell("Gun_Stinger"), closePop},
+        {"WeaponMadePop_Debris", openCell("Gun_AK47"), closePop},
+        {"WeaponPage_Refit",
+         [page](Driver& driver) {
+             WeaponPage* weapons = page();
+             if (!weapons) return;
+             weapons->UpgradeClick();
+             if (WeaponListPanel* list = weapons->upPage ? weapons->upPage->weaponListPanel.TryGet() : nullptr)
+                 list->ChoiceGun(PlayerDataSystem::Player().fristWeaponID);
+             weapons->ModeifyClick();
+             driver.Wait(1);
+         },
+         [](Driver&) {}},
+        {"WeaponPage_RefitUpgrade",
+         [page](Driver& driver) {
+             if (WeaponPage* weapons = page())
+                 if (WeaponRefitPanel* refit = weapons->refitPanel.TryGet()) refit->upgradeTagClick();
+             driver.Wait(0.5);
+         },
+         [page](Driver& driver) {
+             if (WeaponPage* weapons = page()) weapons->OnBack();
+             driver.Wait(2);
+         }},
+    };
+}
+
 /// The part of `rect` (screen pixels) that the masks above `object` let show; nothing when they hide all of it.
 std::optional<std::pair<Vec2, Vec2>> ClipToMasks(const SceneObject& object, std::pair<Vec2, Vec2> rect) {
     for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
@@ -904,6 +973,7 @@ bool PageTour::Run(Driver& driver, int language) {
     // The menu's pages lead into the menu scene, whose backdrops come after them.
     for (Stop& stop : MenuStops()) stops.push_back(std::move(stop));
     for (Stop& stop : WeaponStops()) stops.push_back(std::move(stop));
+    for (Stop& stop : CraftStops()) stops.push_back(std::move(stop));
     for (Stop& stop : StoreStops()) stops.push_back(std::move(stop));
     for (Stop& stop : BackdropStops()) stops.push_back(std::move(stop));
     for (Stop& stop : RoleStops()) stops.push_back(std::move(stop));
