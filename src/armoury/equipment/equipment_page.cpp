@@ -155,8 +155,12 @@ void EquipmentPage::ShowItems(EquipmentType type) {
     SelectEquipItem(type);
 }
 
+int EquipmentPage::EmptyCells(int shown) {
+    return shown < kMinCells ? kMinCells - shown : (kColumns - shown % kColumns) % kColumns;
+}
+
 void EquipmentPage::PadGrid(int shown) {
-    const int cells = shown < kMinCells ? kMinCells - shown : (kColumns - shown % kColumns) % kColumns;
+    const int cells = EmptyCells(shown);
     for (const auto& entry : emptyImgs) SetShown(entry, false);
     for (int i = 0; i < cells; ++i) {
         if (i >= static_cast<int>(emptyImgs.size())) {

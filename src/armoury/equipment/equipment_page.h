@@ -68,6 +68,9 @@ public:
     void Refresh() override;
     void OnTranslate() override;
 
+    /// Empty cells that pad a slot of `shown` pieces: to at least kMinCells, and to whole rows.
+    static int EmptyCells(int shown);
+
     void ShowItems(EquipmentType type);
     void SelectEquipItem(EquipmentType type);
     void SelectItem(EquipmentItem* item);
