@@ -98,6 +98,7 @@ void EquipmentPage::Init() {
         if (!copy) break;
         copy->SetLocalPosition(Vec3(0));
         copy->SetLocalScale(Vec3(1));
+        copy->SetName(row->name);  // so that a tap, a lesson or a bot finds a piece by its name
         copy->SetActive(true);
         EquipmentItem* item = copy->GetComponent<EquipmentItem>();
         item->Init(row.get(), {this, &EquipmentPage::SelectItem});

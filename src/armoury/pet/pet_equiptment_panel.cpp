@@ -39,6 +39,7 @@ void PetEquiptmentPanel::Init() {
         if (!copy) return;
         copy->SetLocalPosition(Vec3(0));
         copy->SetLocalScale(Vec3(1));
+        copy->SetName(row->name);
         PetEquipmentChild* entry = copy->GetComponent<PetEquipmentChild>();
         entry->Init(row.get());
         copy->SetActive(true);
