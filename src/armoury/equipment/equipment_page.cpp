@@ -79,8 +79,8 @@ void SetImage(const std::vector<Ref<UiImage>>& list, bool isShow) {
         UiImage* image = entry.TryGet();
         if (!image) continue;
         image->Owner().SetActive(isShow);
-        if (!isShow) continue;
         Tween::KillTweensOf(*image);
+        if (!isShow) continue;
         image->color.a = 1;
         Tween::Fade(Ref<IColorTarget>(image), 0, kBlinkSeconds)
             .SetLoops(Tween::kForever, Tween::LoopType::Yoyo)
