@@ -182,7 +182,10 @@ TEST_F(GearEquipmentPageTest, UpgradingNeedsDebrisThenCoinsAndFinishesWhenItsTim
     EXPECT_TRUE(Shown(page->AdsBtn) != page->timeObj->ActiveSelf()) << "the advert or the time, not both";
 
     // Another piece chosen, then the upgrading one again: it shows its own level, not the other's.
+    Piece(kFineGloves).UnlockEquipment();
+    Piece(kFineGloves).saveData.level = 5;
     Choose(kFineGloves);
+    ASSERT_EQ(LanguageManager::Translate("LV") + ":6", page->level->text);
     Choose(kIssueGloves);
     EXPECT_EQ(LanguageManager::Translate("LV") + ":2", page->level->text);
 
