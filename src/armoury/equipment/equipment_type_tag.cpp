@@ -14,14 +14,12 @@ void EquipmentTypeTag::Init() {
 }
 
 void EquipmentTypeTag::Refresh() {
-    // The picture keeps its sprite: the base would swap it, so it is left out while the base draws the rest.
-    auto sprites = std::move(choiceTypeSp);
-    choiceTypeSp.clear();
     ChoiceTag::Refresh();
-    choiceTypeSp = std::move(sprites);
+    UiImage* image = itemImg.TryGet();
+    // The picture keeps its first sprite whatever the base chose; only its tint tells the chosen tab.
+    if (image && !choiceTypeSp.empty()) image->sprite = choiceTypeSp.front();
+    if (image && changeColor.size() > 1) image->color = changeColor[isChoice ? 1 : 0];
     if (Graphic* frame = outline.TryGet()) frame->SetEnabled(isChoice);
-    if (UiImage* image = itemImg.TryGet(); image && changeColor.size() > 1)
-        image->color = changeColor[isChoice ? 1 : 0];
 }
 
 }  // namespace mortwake
