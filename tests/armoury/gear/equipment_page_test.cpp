@@ -9,6 +9,7 @@
 #include "armoury/equipment/equipment_attribute_info.h"
 #include "armoury/equipment/equipment_item.h"
 #include "armoury/equipment/equipment_tag.h"
+#include "armoury/equipment/equipment_type_tag.h"
 #include "armoury/role/role_world.h"
 #include "data/gear/equipment_data.h"
 #include "data/gear/equipment_data_system.h"
@@ -23,6 +24,7 @@
 #include "engine/core/text.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
 
@@ -90,6 +92,13 @@ TEST_F(GearEquipmentPageTest, OpensOnTheVestsWithTheVestBlinkingOnTheMansFigure)
     EXPECT_FALSE(page->glove.at(0)->Owner().ActiveSelf());
     EXPECT_TRUE(page->typeTags.at(1)->isChoice);
     EXPECT_FALSE(page->typeTags.at(0)->isChoice);
+    auto* vestTab = dynamic_cast<EquipmentTypeTag*>(page->typeTags.at(1).TryGet());
+    auto* gloveTab = dynamic_cast<EquipmentTypeTag*>(page->typeTags.at(0).TryGet());
+    ASSERT_TRUE(vestTab && gloveTab);
+    EXPECT_TRUE(vestTab->outline->Enabled());
+    EXPECT_FALSE(gloveTab->outline->Enabled());
+    EXPECT_EQ(vestTab->choiceTypeSp.at(0), vestTab->itemImg->sprite) << "the chosen tab keeps its picture";
+    EXPECT_EQ(vestTab->changeColor.at(1), vestTab->itemImg->color);
     EXPECT_TRUE(page->equipTags.at(1)->isChoice);
     EXPECT_TRUE(page->equipTags.at(1)->choiceObj->ActiveSelf());
     // Three vests and nine empty cells; nothing worn yet, so the first vest is chosen.
