@@ -206,6 +206,21 @@ TEST_F(GearEquipmentPageTest, UpgradingNeedsDebrisThenCoinsAndFinishesWhenItsTim
     EXPECT_EQ(LanguageManager::Translate("LV") + ":3", page->level->text);
 }
 
+TEST_F(GearEquipmentPageTest, AWatchedAdvertEndsTheWaitOnce) {
+    Choose(kIssueGloves);
+    Afford(kIssueGloves);
+    page->UpgradeClick();
+    menu.Frames(1);
+    ASSERT_TRUE(Shown(page->AdsBtn));
+    page->ADSClick();
+    menu.Frames(200);
+    EXPECT_EQ(EquipmentDataState::Normal, Piece(kIssueGloves).saveData.state);
+    EXPECT_EQ(2, Piece(kIssueGloves).saveData.level);
+    Item(kIssueGloves)->UpgradeSuccess();  // a second finish, as a late clock tick would bring: nothing more
+    EXPECT_EQ(2, Piece(kIssueGloves).saveData.level);
+    EXPECT_FALSE(Shown(page->AdsBtn));
+}
+
 TEST_F(GearEquipmentPageTest, ARunningUpgradeOutlivesARestartAndEndsOnTheNextRefresh) {
     Choose(kIssueGloves);
     Afford(kIssueGloves);
