@@ -32,7 +32,7 @@ namespace mortwake::testing {
 namespace {
 
 // The first gloves (owned from the start), finer gloves for sale, two vests.
-constexpr int kIssueGloves = 17101, kFineGloves = 17201, kIssueVest = 17102, kFineVest = 17202;
+constexpr int kPlainGloves = 17101, kFineGloves = 17201, kPlainVest = 17102, kFineVest = 17202;
 /// A story stage of chapter 2, where the equipment page opens.
 constexpr int kChapterTwo = 13;
 
@@ -102,10 +102,10 @@ TEST_F(GearEquipmentPageTest, OpensOnTheVestsWithTheVestBlinkingOnTheMansFigure)
     EXPECT_TRUE(page->equipTags.at(1)->isChoice);
     EXPECT_TRUE(page->equipTags.at(1)->choiceObj->ActiveSelf());
     // Three vests and nine empty cells; nothing worn yet, so the first vest is chosen.
-    EXPECT_TRUE(Shown(Item(kIssueVest)));
-    EXPECT_FALSE(Shown(Item(kIssueGloves)));
+    EXPECT_TRUE(Shown(Item(kPlainVest)));
+    EXPECT_FALSE(Shown(Item(kPlainGloves)));
     EXPECT_EQ(9, EmptyShown());
-    EXPECT_EQ(Item(kIssueVest), page->curEquipmentItem.TryGet());
+    EXPECT_EQ(Item(kPlainVest), page->curEquipmentItem.TryGet());
     EXPECT_EQ(page->equipListTran->ChildCount() - 1, page->emptyImgs.at(8)->SiblingIndex());
     // The blink fades the highlight out and back, for ever.
     menu.Frames(10);
@@ -156,8 +156,8 @@ TEST_F(GearEquipmentPageTest, BuyingTakesThePriceOnceAndAShortageBuysNothing) {
 }
 
 TEST_F(GearEquipmentPageTest, UpgradingNeedsDebrisThenCoinsAndFinishesWhenItsTimeIsUp) {
-    Choose(kIssueGloves);
-    EquipmentData& gloves = Piece(kIssueGloves);
+    Choose(kPlainGloves);
+    EquipmentData& gloves = Piece(kPlainGloves);
     ASSERT_EQ(1, gloves.saveData.level);
     EXPECT_TRUE(Shown(page->upgradeBtn));
     EXPECT_EQ("+" + std::to_string(gloves.hpAddPoint.at(1)), page->hpAddValue->valueTxt->text);
@@ -179,7 +179,7 @@ TEST_F(GearEquipmentPageTest, UpgradingNeedsDebrisThenCoinsAndFinishesWhenItsTim
     EXPECT_EQ(EquipmentDataState::Normal, gloves.saveData.state);
     EXPECT_EQ(gloves.upDebreisCount.at(1), DebrisSystem::GetCount(debris.itemID)) << "the debris stays";
 
-    Afford(kIssueGloves);
+    Afford(kPlainGloves);
     ConsumeDataSystem::ReduceData(ConsumeType::Coin, 0, 0, {});
     page->UpgradeClick();
     menu.Frames(1);
@@ -195,7 +195,7 @@ TEST_F(GearEquipmentPageTest, UpgradingNeedsDebrisThenCoinsAndFinishesWhenItsTim
     Piece(kFineGloves).saveData.level = 5;
     Choose(kFineGloves);
     ASSERT_EQ(LanguageManager::Translate("LV") + ":6", page->level->text);
-    Choose(kIssueGloves);
+    Choose(kPlainGloves);
     EXPECT_EQ(LanguageManager::Translate("LV") + ":2", page->level->text);
 
     // The page's clock reads the time once a second.
@@ -207,50 +207,50 @@ TEST_F(GearEquipmentPageTest, UpgradingNeedsDebrisThenCoinsAndFinishesWhenItsTim
 }
 
 TEST_F(GearEquipmentPageTest, AWatchedAdvertEndsTheWaitOnce) {
-    Choose(kIssueGloves);
-    Afford(kIssueGloves);
+    Choose(kPlainGloves);
+    Afford(kPlainGloves);
     page->UpgradeClick();
     menu.Frames(1);
     ASSERT_TRUE(Shown(page->AdsBtn));
     page->ADSClick();
     menu.Frames(200);
-    EXPECT_EQ(EquipmentDataState::Normal, Piece(kIssueGloves).saveData.state);
-    EXPECT_EQ(2, Piece(kIssueGloves).saveData.level);
-    Item(kIssueGloves)->UpgradeSuccess();  // a second finish, as a late clock tick would bring: nothing more
-    EXPECT_EQ(2, Piece(kIssueGloves).saveData.level);
+    EXPECT_EQ(EquipmentDataState::Normal, Piece(kPlainGloves).saveData.state);
+    EXPECT_EQ(2, Piece(kPlainGloves).saveData.level);
+    Item(kPlainGloves)->UpgradeSuccess();  // a second finish, as a late clock tick would bring: nothing more
+    EXPECT_EQ(2, Piece(kPlainGloves).saveData.level);
     EXPECT_FALSE(Shown(page->AdsBtn));
 }
 
 TEST_F(GearEquipmentPageTest, ARunningUpgradeOutlivesARestartAndEndsOnTheNextRefresh) {
-    Choose(kIssueGloves);
-    Afford(kIssueGloves);
+    Choose(kPlainGloves);
+    Afford(kPlainGloves);
     page->UpgradeClick();
     menu.Frames(1);
-    ASSERT_EQ(EquipmentDataState::Upgrading, Piece(kIssueGloves).saveData.state);
+    ASSERT_EQ(EquipmentDataState::Upgrading, Piece(kPlainGloves).saveData.state);
     menu.Restart();
     EquipmentDataSystem::Unload();
-    EXPECT_EQ(EquipmentDataState::Upgrading, Piece(kIssueGloves).saveData.state);
-    Clock::Advance(static_cast<double>(Piece(kIssueGloves).upgradeTime.at(1)) + 1);
+    EXPECT_EQ(EquipmentDataState::Upgrading, Piece(kPlainGloves).saveData.state);
+    Clock::Advance(static_cast<double>(Piece(kPlainGloves).upgradeTime.at(1)) + 1);
     menu.Frames(90);
-    EXPECT_EQ(EquipmentDataState::Upgrading, Piece(kIssueGloves).saveData.state) << "nothing runs it while closed";
+    EXPECT_EQ(EquipmentDataState::Upgrading, Piece(kPlainGloves).saveData.state) << "nothing runs it while closed";
     page = menu.pages->ShowPage<EquipmentPage>();
     menu.Frames(1);
-    EXPECT_EQ(EquipmentDataState::Normal, Piece(kIssueGloves).saveData.state);
-    EXPECT_EQ(2, Piece(kIssueGloves).saveData.level);
+    EXPECT_EQ(EquipmentDataState::Normal, Piece(kPlainGloves).saveData.state);
+    EXPECT_EQ(2, Piece(kPlainGloves).saveData.level);
 }
 
 TEST_F(GearEquipmentPageTest, WearingAPieceFillsItsSlotTheSummaryAndTheFightingValues) {
     RoleData& role = *RoleSystem::GetData(PlayerDataSystem::Player().roleID);
     const ComputData bare(role);
     EXPECT_TRUE(SummaryLines().empty());
-    Choose(kIssueGloves);
+    Choose(kPlainGloves);
     page->EquipClick();
     menu.Frames(1);
-    EquipmentData& gloves = Piece(kIssueGloves);
-    EXPECT_EQ(kIssueGloves, PlayerDataSystem::Player().equipmentArr.at(1));
+    EquipmentData& gloves = Piece(kPlainGloves);
+    EXPECT_EQ(kPlainGloves, PlayerDataSystem::Player().equipmentArr.at(1));
     EXPECT_EQ("EQUIPED", page->equipBtnTxt->key);
     EXPECT_EQ(page->equipBtnSpr.at(0), page->equipBtn->Owner().GetComponent<UiImage>()->sprite);
-    EXPECT_TRUE(Item(kIssueGloves)->equipObj->ActiveSelf());
+    EXPECT_TRUE(Item(kPlainGloves)->equipObj->ActiveSelf());
     EquipmentTag& slot = *page->equipTags.at(0);
     EXPECT_TRUE(slot.itemObj->ActiveSelf());
     EXPECT_FALSE(slot.emptyImg->Owner().ActiveSelf());
@@ -270,7 +270,7 @@ TEST_F(GearEquipmentPageTest, WearingAPieceFillsItsSlotTheSummaryAndTheFightingV
     page->EquipClick();
     menu.Frames(1);
     EXPECT_EQ(kFineGloves, PlayerDataSystem::Player().equipmentArr.at(1));
-    EXPECT_FALSE(Item(kIssueGloves)->equipObj->ActiveSelf());
+    EXPECT_FALSE(Item(kPlainGloves)->equipObj->ActiveSelf());
     EXPECT_TRUE(Item(kFineGloves)->equipObj->ActiveSelf());
 }
 
@@ -296,7 +296,7 @@ TEST_F(GearEquipmentPageTest, TheSummaryAddsLikeAttributesAndListsBothDrops) {
 TEST_F(GearEquipmentPageTest, APieceWithoutADropBonusHasNoFunctionRow) {
     Choose(17103);  // gaiters: health, and no drop bonus
     EXPECT_FALSE(Shown(page->spValue));
-    Choose(kIssueGloves);
+    Choose(kPlainGloves);
     EXPECT_TRUE(Shown(page->spValue));
 }
 
