@@ -269,7 +269,7 @@ void UIManager::OnBack() {
 
 void UIManager::ReCreateMainPage() {
     for (const char* name : kPreloaded) {
-        // TODO: every preloaded page once the armoury pages are in; until then only those that exist.
+        // A build without one of these pages' templates goes on without it.
         if (!HasPage(name)) continue;
         if (GamePage* page = CreatPage(name)) preloadPage_.emplace_back(page);
     }

@@ -11,7 +11,10 @@
 #include "app/ui_start.h"
 #include "app/ui_text.h"
 #include "app/wait_pop.h"
+#include "armoury/equipment/equipment_item.h"
+#include "armoury/equipment/equipment_page.h"
 #include "armoury/gun_show_camera.h"
+#include "armoury/pet/pet_page.h"
 #include "armoury/role/facade_item.h"
 #include "armoury/role/role_choice_tag.h"
 #include "armoury/role/role_facade_page.h"
@@ -48,6 +51,7 @@
 #include "battle_ui/sniper_mode_control.h"
 #include "battle_ui/teach_object.h"
 #include "battle_ui/teach_page.h"
+#include "data/gear/equipment_data.h"
 #include "data/items/consume_data.h"
 #include "data/items/consume_data_system.h"
 #include "data/items/debris_data.h"
@@ -436,6 +440,86 @@ std::vector<PageTour::Stop> RoleStops() {
          [](Driver& driver) {
              BackFrom("RolePage")(driver);
              PlayerDataSystem::Player().passStageID = savedProgress;
+             if (GamePage* main = Pages().GetPage("MainPage", false); main && !main->IsShown()) main->Show();
+             driver.Wait(1);
+         }},
+    };
+}
+
+/// The equipment and pet pages, reached from the main page's buttons; the equipment page waits for chapter 2.
+std::vector<PageTour::Stop> GearStops() {
+    auto fromMain = [](void (MainPage::*open)()) {
+        return [open](Driver& driver) {
+            if (auto* main = Pages().GetPage<MainPage>(false)) (main->*open)();
+            driver.Wait(1.5);  // the fade to black and back
+            std::string ignored;
+            if (driver.GetWorld().Find("LocalAdvertCard")) driver.Tap("LocalAdvertCard/Skip", &ignored);
+            driver.Wait(0.5);
+        };
+    };
+    auto choose = [](int id) {
+        auto* page = Pages().GetPage<EquipmentPage>(false);
+        if (!page) return static_cast<EquipmentItem*>(nullptr);
+        for (const auto& entry : page->equipmentList)
+            if (EquipmentItem* item = entry.TryGet(); item && item->curData && item->curData->itemID == id) return item;
+        return static_cast<EquipmentItem*>(nullptr);
+    };
+    return {
+        {"EquipmentPage",
+         [fromMain](Driver& driver) {
+             savedProgress = PlayerDataSystem::Player().passStageID;
+             StageDataSystem::PassToMission(kChapterTwoStage);
+             fromMain (&MainPage::OpenEqiupment)(driver);
+         },
+         [](Driver&) {}},
+        // The gloves: a piece not yet bought, with its price.
+        {"EquipmentPage_Locked",
+         [choose](Driver& driver) {
+             auto* page = Pages().GetPage<EquipmentPage>(false);
+             if (!page) return;
+             page->ShowItems(EquipmentType::GLOVE);
+             if (EquipmentItem* item = choose(17201)) item->SelectThis();
+             driver.Wait(0.5);
+         },
+         [](Driver&) {}},
+        // The first gloves upgrading: the wait, or the advert that ends it.
+        {"EquipmentPage_Upgrading",
+         [choose](Driver& driver) {
+             auto* page = Pages().GetPage<EquipmentPage>(false);
+             EquipmentItem* item = choose(17101);
+             if (!page || !item) return;
+             ConsumeDataSystem::AddData(ConsumeType::Coin, item->curData->upPriceNum.at(1));
+             if (DebrisData* debris = DebrisSystem::GetData(item->curData->upDebrisID.at(1)))
+                 debris->AddNum(item->curData->upDebreisCount.at(1));
+             item->SelectThis();
+             page->EquipClick();
+             page->UpgradeClick();
+             driver.Wait(0.5);
+         },
+         BackFrom("EquipmentPage")},
+        {"PetPage",
+         [fromMain](Driver& driver) {
+             PlayerDataSystem::Player().passStageID = savedProgress;
+             fromMain (&MainPage::OpenDog)(driver);
+         },
+         [](Driver&) {}},
+        // A pet not yet owned: its price, no level.
+        {"PetPage_Locked",
+         [](Driver& driver) {
+             if (auto* page = Pages().GetPage<PetPage>(false)) page->RightClick();
+             driver.Wait(0.5);
+         },
+         [](Driver&) {}},
+        {"PetPage_Equipment",
+         [](Driver& driver) {
+             if (auto* page = Pages().GetPage<PetPage>(false)) {
+                 page->LeftClick();
+                 page->SetPage(PetPageType::Equipment);
+             }
+             driver.Wait(1);
+         },
+         [](Driver& driver) {
+             BackFrom("PetPage")(driver);
              if (GamePage* main = Pages().GetPage("MainPage", false); main && !main->IsShown()) main->Show();
              driver.Wait(1);
          }},
@@ -977,6 +1061,7 @@ bool PageTour::Run(Driver& driver, int language) {
     for (Stop& stop : StoreStops()) stops.push_back(std::move(stop));
     for (Stop& stop : BackdropStops()) stops.push_back(std::move(stop));
     for (Stop& stop : RoleStops()) stops.push_back(std::move(stop));
+    for (Stop& stop : GearStops()) stops.push_back(std::move(stop));
     for (Stop& stop : BattleStops()) stops.push_back(std::move(stop));
     for (Stop& stop : StageStops()) stops.push_back(std::move(stop));
     for (Stop& stop : TeachStops()) stops.push_back(std::move(stop));
