@@ -71,7 +71,16 @@
 #include "menu/map/sp_stage_child.h"
 #include "menu/map/stage_child.h"
 #include "menu/map/stage_info.h"
+#include "data/data_manager.h"
+#include "menu/rewards/achievement_pop.h"
+#include "menu/rewards/activity_pop.h"
+#include "menu/rewards/ads_task_pop.h"
+#include "menu/rewards/ads_tip_pop.h"
 #include "menu/rewards/award_pop.h"
+#include "menu/rewards/daily_award_pop.h"
+#include "menu/rewards/daily_task_pop.h"
+#include "menu/rewards/luck_pop.h"
+#include "menu/rewards/praise_pop.h"
 #include "menu/store/box_item.h"
 #include "menu/store/energy_pop.h"
 #include "menu/store/lack_of_money_pop.h"
@@ -519,6 +528,80 @@ std::vector<PageTour::Stop> MenuStops() {
     };
 }
 
+/// Closes every shown award, so a claim's pop-up does not stand over the next stop.
+void CloseAwards(Driver& driver) {
+    for (const auto& entry : Pages().SystemPopups())
+        if (auto* award = dynamic_cast<AwardPop*>(entry.TryGet()); award && award->IsShown()) award->Close();
+    driver.Step();
+}
+
+/// The daily rewards' pop-ups, each opened from the main page's buttons or the shortage path as a player meets
+/// them: tasks, videos with the first claimed, the video offer, achievements, the sign-in week, the rating
+/// question and its suggestion, the activity, and the wheel before, during and after today's spin.
+std::vector<PageTour::Stop> RewardStops() {
+    auto fromMain = [](void (MainPage::*open)()) {
+        return [open](Driver& driver) {
+            if (auto* main = Pages().GetPage<MainPage>(false)) (main->*open)();
+            driver.Wait(0.5);
+        };
+    };
+    auto close = [](const char* name) {
+        return [name](Driver& driver) {
+            if (GamePage* page = Pages().GetPage(name, false)) page->Close();
+            CloseAwards(driver);
+        };
+    };
+    return {
+        {"DailyTaskPop", fromMain(&MainPage::OpenTask), close("DailyTaskPop")},
+        {"AdsTaskPop",
+         [](Driver& driver) {
+             if (DataManager* hub = DataManager::Instance()) hub->SetDailyVideoState(0, 2);
+             if (auto* main = Pages().GetPage<MainPage>(false)) main->DailyVideoClick();
+             driver.Wait(0.5);
+         },
+         close("AdsTaskPop")},
+        {"AdsTipPop",
+         [](Driver&) {
+             if (AdsTipPop* offer = Pages().ShowPage<AdsTipPop>(true)) offer->ShowAdTip(ConsumeType::Diamond);
+         },
+         [](Driver& driver) {
+             for (const auto& entry : Pages().SystemPopups())
+                 if (auto* offer = dynamic_cast<AdsTipPop*>(entry.TryGet()); offer && offer->IsShown()) offer->Close();
+             driver.Step();
+         }},
+        {"AchievementPop", fromMain(&MainPage::OpenADV), close("AchievementPop")},
+        {"DailyAwardPop", fromMain(&MainPage::OpenDailyAward), close("DailyAwardPop")},
+        {"PraisePop", fromMain(&MainPage::ShowPraisePop), [](Driver&) {}},
+        {"PraisePop_Suggest",
+         [](Driver& driver) {
+             if (auto* pop = Pages().GetPage<PraisePop>(false)) pop->ClickDisLike();
+             driver.Step();
+         },
+         close("PraisePop")},
+        {"ActivityPop", [](Driver&) { Pages().ShowPage<ActivityPop>(); }, close("ActivityPop")},
+        {"LuckPop",
+         [](Driver& driver) {
+             if (auto* main = Pages().GetPage<MainPage>(false)) main->OpenLuck();
+             driver.Wait(1.5);  // through the black between pages
+         },
+         [](Driver&) {}},
+        // Paid and turning, then stopped on its slot with the prize shown, then waiting for tomorrow.
+        {"LuckPop_Spinning",
+         [](Driver& driver) {
+             ConsumeDataSystem::AddData(ConsumeType::Diamond, 500);
+             if (auto* pop = Pages().GetPage<LuckPop>(false)) pop->Click();
+             driver.Wait(1);
+         },
+         [](Driver&) {}},
+        {"LuckPop_Won", [](Driver& driver) { driver.Wait(4); }, CloseAwards},
+        {"LuckPop_Used", [](Driver&) {},
+         [](Driver& driver) {
+             if (auto* pop = Pages().GetPage<LuckPop>(false)) pop->OnBack();
+             driver.Wait(1.5);
+         }},
+    };
+}
+
 /// The weapon page and its views and pop-ups, each reached from the main page's weapon button as a player does.
 std::vector<PageTour::Stop> WeaponStops() {
     auto up = [] {
@@ -846,6 +929,7 @@ bool PageTour::Run(Driver& driver, int language) {
     std::vector<Stop> stops = ShellStops();
     // The menu's pages lead into the menu scene, whose backdrops come after them.
     for (Stop& stop : MenuStops()) stops.push_back(std::move(stop));
+    for (Stop& stop : RewardStops()) stops.push_back(std::move(stop));
     for (Stop& stop : WeaponStops()) stops.push_back(std::move(stop));
     for (Stop& stop : StoreStops()) stops.push_back(std::move(stop));
     for (Stop& stop : BackdropStops()) stops.push_back(std::move(stop));

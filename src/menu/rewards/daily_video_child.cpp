@@ -27,6 +27,8 @@ void DailyVideoChild::Init(int index, int id, int count) {
     Id = id;
     Count = count;
     store_ui::SetText(txtCount, "X" + std::to_string(count));
+    // Today's debris changes by the day, so each row shows its own item's picture over the template's.
+    if (auto picture = ItemBaseDataManage::GetImg(id)) store_ui::SetSprite(Icon, picture);
 }
 
 void DailyVideoChild::RefreshBtns(int state) {
