@@ -551,8 +551,14 @@ std::vector<PageTour::Stop> RewardStops() {
             CloseAwards(driver);
         };
     };
+    // The main page may have pushed an offer on its visit; it would hold the queue's head.
+    auto tasks = [](Driver& driver) {
+        for (GamePage* head = Pages().WindowHead(); head && head->IsShown(); head = Pages().WindowHead()) head->Close();
+        if (auto* main = Pages().GetPage<MainPage>(false)) main->OpenTask();
+        driver.Wait(0.5);
+    };
     return {
-        {"DailyTaskPop", fromMain(&MainPage::OpenTask), close("DailyTaskPop")},
+        {"DailyTaskPop", tasks, close("DailyTaskPop")},
         {"AdsTaskPop",
          [](Driver& driver) {
              if (DataManager* hub = DataManager::Instance()) hub->SetDailyVideoState(0, 2);
