@@ -100,7 +100,8 @@ TEST_F(AdsTipPopTest, AShortageOffersTheCurrencyForOneVideoAndPaysItOnceWatched)
         const char* key;
         int amount;
     };
-    for (const Case& c : {Case{ConsumeType::Coin, "STOREPAGE_COIN", 2000}, Case{ConsumeType::Diamond, "STOREPAGE_DIAMOND", 50}}) {
+    for (const Case& c :
+         {Case{ConsumeType::Coin, "STOREPAGE_COIN", 2000}, Case{ConsumeType::Diamond, "STOREPAGE_DIAMOND", 50}}) {
         menu.pages->ShowLackOfMoney(c.type, 1e6f, {}, {});
         AdsTipPop* pop = Shown();
         ASSERT_TRUE(pop) << c.key;

@@ -34,7 +34,8 @@ protected:
         std::vector<std::pair<int, int>> shown;
         for (const auto& entry : menu.pages->SystemPopups())
             if (auto* award = dynamic_cast<AwardPop*>(entry.TryGet()); award && award->IsShown())
-                for (size_t i = 0; i < award->ids.size(); ++i) shown.emplace_back(award->ids.at(i), award->counts.at(i));
+                for (size_t i = 0; i < award->ids.size(); ++i)
+                    shown.emplace_back(award->ids.at(i), award->counts.at(i));
         return shown;
     }
     void CloseAwards() {
