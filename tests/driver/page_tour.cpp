@@ -48,6 +48,10 @@
 #include "data/stages/stage_data_system.h"
 #include "data/store/store_data.h"
 #include "data/store/store_data_system.h"
+#include "data/task/achievement_data.h"
+#include "data/task/achievement_data_system.h"
+#include "data/task/daily_task_data.h"
+#include "data/task/daily_task_data_system.h"
 #include "data/weapon/weapon_base_data.h"
 #include "data/weapon/weapon_data_system.h"
 #include "data/weapon/weapon_single_attribute.h"
@@ -559,6 +563,15 @@ std::vector<PageTour::Stop> RewardStops() {
     };
     return {
         {"DailyTaskPop", tasks, close("DailyTaskPop")},
+        // A finished task and a finished achievement offer their claims.
+        {"DailyTaskPop_Claim",
+         [](Driver& driver) {
+             if (!DailyTaskDataSystem::TodayTask().empty())
+                 DailyTaskDataSystem::TodayTask().front()->saveData.state = DailyTaskState::CanGet;
+             if (auto* main = Pages().GetPage<MainPage>(false)) main->OpenTask();
+             driver.Wait(0.5);
+         },
+         close("DailyTaskPop")},
         {"AdsTaskPop",
          [](Driver& driver) {
              if (DataManager* hub = DataManager::Instance()) hub->SetDailyVideoState(0, 2);
@@ -575,7 +588,16 @@ std::vector<PageTour::Stop> RewardStops() {
                  if (auto* offer = dynamic_cast<AdsTipPop*>(entry.TryGet()); offer && offer->IsShown()) offer->Close();
              driver.Step();
          }},
-        {"AchievementPop", fromMain(&MainPage::OpenADV), close("AchievementPop")},
+        {"AchievementPop",
+         [](Driver& driver) {
+             if (AchievementData* first = AchievementDataSystem::GetData(1)) {
+                 first->saveData.curnum = first->targetNum.empty() ? 0 : first->targetNum.front();
+                 first->saveData.state = AchieveState::CanGet;
+             }
+             if (auto* main = Pages().GetPage<MainPage>(false)) main->OpenADV();
+             driver.Wait(0.5);
+         },
+         close("AchievementPop")},
         {"DailyAwardPop", fromMain(&MainPage::OpenDailyAward), close("DailyAwardPop")},
         {"PraisePop", fromMain(&MainPage::ShowPraisePop), [](Driver&) {}},
         {"PraisePop_Suggest",
