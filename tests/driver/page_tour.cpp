@@ -53,6 +53,7 @@
 #include "battle_ui/teach_page.h"
 #include "data/gear/equipment_data.h"
 #include "data/items/consume_data.h"
+#include "data/data_manager.h"
 #include "data/items/consume_data_system.h"
 #include "data/items/debris_data.h"
 #include "data/items/debris_system.h"
@@ -62,6 +63,10 @@
 #include "data/stages/stage_data_system.h"
 #include "data/store/store_data.h"
 #include "data/store/store_data_system.h"
+#include "data/task/achievement_data.h"
+#include "data/task/achievement_data_system.h"
+#include "data/task/daily_task_data.h"
+#include "data/task/daily_task_data_system.h"
 #include "data/weapon/weapon_base_data.h"
 #include "data/weapon/weapon_data_system.h"
 #include "data/weapon/weapon_part_data.h"
@@ -87,7 +92,15 @@
 #include "menu/map/sp_stage_child.h"
 #include "menu/map/stage_child.h"
 #include "menu/map/stage_info.h"
+#include "menu/rewards/achievement_pop.h"
+#include "menu/rewards/activity_pop.h"
+#include "menu/rewards/ads_task_pop.h"
+#include "menu/rewards/ads_tip_pop.h"
 #include "menu/rewards/award_pop.h"
+#include "menu/rewards/daily_award_pop.h"
+#include "menu/rewards/daily_task_pop.h"
+#include "menu/rewards/luck_pop.h"
+#include "menu/rewards/praise_pop.h"
 #include "menu/store/box_item.h"
 #include "menu/store/energy_pop.h"
 #include "menu/store/lack_of_money_pop.h"
@@ -615,6 +628,104 @@ std::vector<PageTour::Stop> MenuStops() {
     };
 }
 
+/// Closes every shown award, so a claim's pop-up does not stand over the next stop.
+void CloseAwards(Driver& driver) {
+    for (const auto& entry : Pages().SystemPopups())
+        if (auto* award = dynamic_cast<AwardPop*>(entry.TryGet()); award && award->IsShown()) award->Close();
+    driver.Step();
+}
+
+/// The daily rewards' pop-ups, each opened from the main page's buttons or the shortage path as a player meets
+/// them: tasks, videos with the first claimed, the video offer, achievements, the sign-in week, the rating
+/// question and its suggestion, the activity, and the wheel before, during and after today's spin.
+std::vector<PageTour::Stop> RewardStops() {
+    auto fromMain = [](void (MainPage::*open)()) {
+        return [open](Driver& driver) {
+            if (auto* main = Pages().GetPage<MainPage>(false)) (main->*open)();
+            driver.Wait(0.5);
+        };
+    };
+    auto close = [](const char* name) {
+        return [name](Driver& driver) {
+            if (GamePage* page = Pages().GetPage(name, false)) page->Close();
+            CloseAwards(driver);
+        };
+    };
+    // The main page may have pushed an offer on its visit; it would hold the queue's head.
+    auto tasks = [](Driver& driver) {
+        for (GamePage* head = Pages().WindowHead(); head && head->IsShown(); head = Pages().WindowHead()) head->Close();
+        if (auto* main = Pages().GetPage<MainPage>(false)) main->OpenTask();
+        driver.Wait(0.5);
+    };
+    return {
+        {"DailyTaskPop", tasks, close("DailyTaskPop")},
+        // A finished task and a finished achievement offer their claims.
+        {"DailyTaskPop_Claim",
+         [](Driver& driver) {
+             if (!DailyTaskDataSystem::TodayTask().empty())
+                 DailyTaskDataSystem::TodayTask().front()->saveData.state = DailyTaskState::CanGet;
+             if (auto* main = Pages().GetPage<MainPage>(false)) main->OpenTask();
+             driver.Wait(0.5);
+         },
+         close("DailyTaskPop")},
+        {"AdsTaskPop",
+         [](Driver& driver) {
+             if (DataManager* hub = DataManager::Instance()) hub->SetDailyVideoState(0, 2);
+             if (auto* main = Pages().GetPage<MainPage>(false)) main->DailyVideoClick();
+             driver.Wait(0.5);
+         },
+         close("AdsTaskPop")},
+        {"AdsTipPop",
+         [](Driver&) {
+             if (AdsTipPop* offer = Pages().ShowPage<AdsTipPop>(true)) offer->ShowAdTip(ConsumeType::Diamond);
+         },
+         [](Driver& driver) {
+             for (const auto& entry : Pages().SystemPopups())
+                 if (auto* offer = dynamic_cast<AdsTipPop*>(entry.TryGet()); offer && offer->IsShown()) offer->Close();
+             driver.Step();
+         }},
+        {"AchievementPop",
+         [](Driver& driver) {
+             if (AchievementData* first = AchievementDataSystem::GetData(1)) {
+                 first->saveData.curnum = first->targetNum.empty() ? 0 : first->targetNum.front();
+                 first->saveData.state = AchieveState::CanGet;
+             }
+             if (auto* main = Pages().GetPage<MainPage>(false)) main->OpenADV();
+             driver.Wait(0.5);
+         },
+         close("AchievementPop")},
+        {"DailyAwardPop", fromMain(&MainPage::OpenDailyAward), close("DailyAwardPop")},
+        {"PraisePop", fromMain(&MainPage::ShowPraisePop), [](Driver&) {}},
+        {"PraisePop_Suggest",
+         [](Driver& driver) {
+             if (auto* pop = Pages().GetPage<PraisePop>(false)) pop->ClickDisLike();
+             driver.Step();
+         },
+         close("PraisePop")},
+        {"ActivityPop", [](Driver&) { Pages().ShowPage<ActivityPop>(); }, close("ActivityPop")},
+        {"LuckPop",
+         [](Driver& driver) {
+             if (auto* main = Pages().GetPage<MainPage>(false)) main->OpenLuck();
+             driver.Wait(1.5);  // through the black between pages
+         },
+         [](Driver&) {}},
+        // Paid and turning, then stopped on its slot with the prize shown, then waiting for tomorrow.
+        {"LuckPop_Spinning",
+         [](Driver& driver) {
+             ConsumeDataSystem::AddData(ConsumeType::Diamond, 500);
+             if (auto* pop = Pages().GetPage<LuckPop>(false)) pop->Click();
+             driver.Wait(1);
+         },
+         [](Driver&) {}},
+        {"LuckPop_Won", [](Driver& driver) { driver.Wait(4); }, CloseAwards},
+        {"LuckPop_Used", [](Driver&) {},
+         [](Driver& driver) {
+             if (auto* pop = Pages().GetPage<LuckPop>(false)) pop->OnBack();
+             driver.Wait(1.5);
+         }},
+    };
+}
+
 /// The weapon page and its views and pop-ups, each reached from the main page's weapon button as a player does.
 std::vector<PageTour::Stop> WeaponStops() {
     auto up = [] {
@@ -1056,6 +1167,7 @@ bool PageTour::Run(Driver& driver, int language) {
     std::vector<Stop> stops = ShellStops();
     // The menu's pages lead into the menu scene, whose backdrops come after them.
     for (Stop& stop : MenuStops()) stops.push_back(std::move(stop));
+    for (Stop& stop : RewardStops()) stops.push_back(std::move(stop));
     for (Stop& stop : WeaponStops()) stops.push_back(std::move(stop));
     for (Stop& stop : CraftStops()) stops.push_back(std::move(stop));
     for (Stop& stop : StoreStops()) stops.push_back(std::move(stop));

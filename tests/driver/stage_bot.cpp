@@ -210,6 +210,22 @@ bool StageBot::TapWhenShown(const std::string& page, const std::string& widget, 
     return false;
 }
 
+void StageBot::DismissPushedPopups() {
+    constexpr int kMostPushes = 4;
+    for (int i = 0; i < kMostPushes; ++i) {
+        UIManager* pages = UIManager::Instance();
+        GamePage* head = pages ? pages->WindowHead() : nullptr;
+        if (!head || !head->IsShown()) return;
+        // A key reaches the game in the frame after it is given.
+        driver_.Key(Key::Escape, true);
+        Frame();
+        Frame();
+        driver_.Key(Key::Escape, false);
+        Frame();
+        Frame();
+    }
+}
+
 bool StageBot::Reach(int stageId, std::string& problem) {
     // The first story stage of a fresh save needs no taps: the game goes there by itself after its intro.
     const double until = Time::RealNow() + kReachSeconds;
@@ -228,9 +244,11 @@ bool StageBot::Reach(int stageId, std::string& problem) {
         problem = "neither a battle nor the main page showed";
         return false;
     }
+    DismissPushedPopups();
     if (!CarriesWantedGun(stageId, problem)) return false;
     // The main page's campaign button opens the chapter map; the stage's button there opens its panel, whose
     // start leads into the battle.
+    DismissPushedPopups();  // again, since coming back from the weapon page is a new visit
     if (!TapWhenShown(kMainPage, kCampaignButton, kTapSeconds, problem)) return false;
     if (!TapStageButton(stageId, problem)) return false;
     if (!TapWhenShown(kMapPage, kStartButton, kTapSeconds, problem)) return false;
@@ -463,6 +481,7 @@ bool StageBot::Settle(StageResult& result) {
     // The settlement shows its buttons once it has counted the rewards; either leads back to the menu.
     std::string error = "it showed neither of its buttons";
     while (Time::RealNow() < until && !ShownPage(kMainPage)) {
+        DismissPushedPopups();  // the rating question after an early win
         for (const char* button : kSettleButtons) {
             if (SceneObject* found = WidgetOn(kSettlePage, button)) {
                 if (driver_.Tap(*found, &error)) break;
