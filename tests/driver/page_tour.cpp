@@ -72,6 +72,8 @@
 #include "menu/map/stage_child.h"
 #include "menu/map/stage_info.h"
 #include "menu/rewards/award_pop.h"
+#include "menu/rewards/mail_page.h"
+#include "menu/rewards/option_pop.h"
 #include "menu/store/box_item.h"
 #include "menu/store/energy_pop.h"
 #include "menu/store/lack_of_money_pop.h"
@@ -519,6 +521,42 @@ std::vector<PageTour::Stop> MenuStops() {
     };
 }
 
+/// The mail box with the local services' mail, its detail panel, and the settings, each from the top bar.
+std::vector<PageTour::Stop> MailStops() {
+    auto closeMail = [](Driver& driver) {
+        if (auto* page = Pages().GetPage<MailPage>(false)) page->CloseClick();
+        driver.Step();
+    };
+    return {
+        // The tour runs without the publisher's services, so the server's reply is handed in as it would arrive.
+        {"MailPage",
+         [](Driver&) {
+             Mails().GetSDKtMailInfo(
+                 R"({"data":[{"id":"1","title":"MAIL_WELCOME_TITLE","content":"MAIL_WELCOME_TEXT",)"
+                 R"("value":{"data":["1_11004_50","1_11003_1000","1_11005_20"]}},)"
+                 R"({"id":"2","title":"MAIL_WELCOME_TITLE","content":"MAIL_WELCOME_TEXT","value":""}]})");
+             if (MailInfo* claimed = Mails().Find(2)) claimed->isGet = claimed->isHave = 1;
+             if (TopBar* bar = Pages().Topbar()) bar->MailClick();
+         },
+         closeMail},
+        {"MailPage_Detail",
+         [](Driver&) {
+             if (TopBar* bar = Pages().Topbar()) bar->MailClick();
+             auto* page = Pages().GetPage<MailPage>(false);
+             if (page && !page->mailInfos.empty()) page->ShowPop(page->mailInfos.front());
+         },
+         closeMail},
+        {"OptionPop",
+         [](Driver&) {
+             if (TopBar* bar = Pages().Topbar()) bar->OptionClick();
+         },
+         [](Driver& driver) {
+             if (auto* pop = Pages().GetPage<OptionPop>(false)) pop->ConfirmClick();
+             driver.Step();
+         }},
+    };
+}
+
 /// The weapon page and its views and pop-ups, each reached from the main page's weapon button as a player does.
 std::vector<PageTour::Stop> WeaponStops() {
     auto up = [] {
@@ -846,6 +884,7 @@ bool PageTour::Run(Driver& driver, int language) {
     std::vector<Stop> stops = ShellStops();
     // The menu's pages lead into the menu scene, whose backdrops come after them.
     for (Stop& stop : MenuStops()) stops.push_back(std::move(stop));
+    for (Stop& stop : MailStops()) stops.push_back(std::move(stop));
     for (Stop& stop : WeaponStops()) stops.push_back(std::move(stop));
     for (Stop& stop : StoreStops()) stops.push_back(std::move(stop));
     for (Stop& stop : BackdropStops()) stops.push_back(std::move(stop));

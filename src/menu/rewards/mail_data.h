@@ -14,10 +14,10 @@ struct MailInfo {
     int64_t ID = 0;
     std::string Content;
     std::string Title;
-    int Type = 0;     ///< Never set nor saved.
-    int isHave = 0;   ///< 1 once opened, claimed or deleted: read.
-    int isGet = 0;    ///< 1 once the rewards were given.
-    int isDelect = 0; ///< 1 once deleted; a deleted mail stays in the list but is never shown.
+    int Type = 0;      ///< Never set nor saved.
+    int isHave = 0;    ///< 1 once opened, claimed or deleted: read.
+    int isGet = 0;     ///< 1 once the rewards were given.
+    int isDelect = 0;  ///< 1 once deleted; a deleted mail stays in the list but is never shown.
     std::vector<int> RewardIds;
     std::vector<int> RewardCounts;  ///< Parallel to RewardIds.
 };

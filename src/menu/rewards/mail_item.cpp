@@ -7,6 +7,9 @@
 #include "engine/core/describe.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_image.h"
 #include "menu/rewards/mail_page.h"
 #include "menu/store/store_ui.h"
 

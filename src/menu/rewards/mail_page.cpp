@@ -10,6 +10,8 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
 #include "menu/rewards/mail_item.h"
 #include "menu/store/store_ui.h"

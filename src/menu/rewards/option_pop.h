@@ -22,7 +22,7 @@ class UIText;
 /// allows it. It keeps no setting of its own: each is read from its owner when shown and written back on change.
 class OptionPop : public GamePage {
 public:
-    static constexpr float kKnobOn = -37.5f;     ///< Local x of a switch's knob when on.
+    static constexpr float kKnobOn = -37.5f;      ///< Local x of a switch's knob when on.
     static constexpr float kKnobSeconds = 0.15f;  ///< Of a knob's move, on unscaled time.
     static constexpr int kShareDiamonds = 100;
     static constexpr int kDiamondId = 11004;
