@@ -29,6 +29,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/placement.h"
 #include "engine/ui/ui_image.h"
+#include "menu/pvp/pvp_fighting_page.h"
 #include "menu/rewards/award_pop.h"
 #include "menu/store/lack_of_money_pop.h"
 #include "menu/store/open_box_page.h"
@@ -38,6 +39,7 @@
 #include "menu/store/store_page.h"
 #include "menu/store/user_score.h"
 #include "sdk/manager/sdk_manager.h"
+#include "stage/fighting_data_manager.h"
 #include "stage/loading_page.h"
 #include "stage/role_dialogue.h"
 
@@ -605,6 +607,8 @@ ITask* UIManager::GetFightingTask() {
 }
 
 IGameUI* UIManager::GetFightUI() {
+    FightingDataManager* fight = FightingDataManager::Instance();
+    if (fight && fight->fightType == FightType::PVP) return GetPage<PVPFightingPage>();
     return GetPage<FightingPage>();
 }
 

@@ -43,6 +43,7 @@
 #include "data/items/consume_data_system.h"
 #include "data/player/player_data.h"
 #include "data/player/player_data_system.h"
+#include "data/pvp/pvp_store_system.h"
 #include "data/role/role_facade_data.h"
 #include "data/stages/stage_data_system.h"
 #include "data/store/store_data.h"
@@ -71,6 +72,11 @@
 #include "menu/map/sp_stage_child.h"
 #include "menu/map/stage_child.h"
 #include "menu/map/stage_info.h"
+#include "menu/pvp/pvp_fighting_page.h"
+#include "menu/pvp/pvp_login_pop.h"
+#include "menu/pvp/pvp_over_wait_pop.h"
+#include "menu/pvp/pvp_settle_page.h"
+#include "menu/pvp/pvp_store_pop.h"
 #include "menu/rewards/award_pop.h"
 #include "menu/rewards/mail_page.h"
 #include "menu/rewards/option_pop.h"
@@ -557,6 +563,72 @@ std::vector<PageTour::Stop> MailStops() {
     };
 }
 
+/// The scored mode's views on the chapter map, its store, and its match pages, which no battle reaches yet.
+std::vector<PageTour::Stop> PvpStops() {
+    auto openMap = [](Driver& driver) {
+        if (auto* main = Pages().GetPage<MainPage>(false)) main->MapBtnClick();
+        driver.Wait(2);
+        return Pages().GetPage<MapPage>(false);
+    };
+    auto leaveMap = [](Driver& driver) {
+        if (auto* map = Pages().GetPage<MapPage>(false)) {
+            map->OnBack();
+            map->OnBack();
+        }
+        driver.Wait(2);
+    };
+    auto close = [](std::string name) {
+        return [name](Driver& driver) {
+            if (GamePage* page = Pages().GetPage(name, false)) page->Close();
+            driver.Step();
+        };
+    };
+    return {
+        {"MapPage_PVPLogin",
+         [openMap](Driver& driver) {
+             if (MapPage* map = openMap(driver)) map->PVPClick();
+         },
+         leaveMap},
+        {"MapPage_PVP",
+         [openMap](Driver& driver) {
+             PlayerDataSystem::Player().pvpName = "Scout";
+             if (MapPage* map = openMap(driver)) map->PVPClick();
+         },
+         leaveMap},
+        // A day's draw, as a paid redraw makes it; the new day's reset does not draw.
+        {"PVPStorePop",
+         [](Driver&) {
+             PVPStoreSystem::SetRandom();
+             Pages().ShowPage<PVPStorePop>();
+         },
+         close("PVPStorePop")},
+        {"PVPFightingPage",
+         [](Driver&) {
+             if (GamePage* main = Pages().GetPage("MainPage", false)) main->Hide();
+             Pages().ShowPage<PVPFightingPage>(false, [](PVPFightingPage& page) {
+                 page.SetPVPModel(PVPType::O2O);
+                 if (PVPScoreBoard* board = page.scoreBoard.TryGet()) board->Init();
+                 page.SetBegin();
+                 page.SetKill(3, 2);
+             });
+         },
+         [](Driver& driver) {
+             if (auto* page = Pages().GetPage<PVPFightingPage>(false)) page->Close();
+             if (GamePage* main = Pages().GetPage("MainPage", false)) main->Show();
+             driver.Step();
+         }},
+        {"PVPOverWaitPop",
+         [](Driver&) { Pages().ShowPage<PVPOverWaitPop>(false, [](PVPOverWaitPop& pop) { pop.SetType(1); }); },
+         [](Driver& driver) {
+             // Closing the wait opens the settlement, which goes back in turn.
+             if (auto* pop = Pages().GetPage<PVPOverWaitPop>(false)) pop->Close();
+             if (auto* page = Pages().GetPage<PVPSettlePage>(false)) page->Close();
+             driver.Step();
+         }},
+        {"PVPSettlePage", [](Driver&) { Pages().ShowPage<PVPSettlePage>(); }, close("PVPSettlePage")},
+    };
+}
+
 /// The weapon page and its views and pop-ups, each reached from the main page's weapon button as a player does.
 std::vector<PageTour::Stop> WeaponStops() {
     auto up = [] {
@@ -885,6 +957,7 @@ bool PageTour::Run(Driver& driver, int language) {
     // The menu's pages lead into the menu scene, whose backdrops come after them.
     for (Stop& stop : MenuStops()) stops.push_back(std::move(stop));
     for (Stop& stop : MailStops()) stops.push_back(std::move(stop));
+    for (Stop& stop : PvpStops()) stops.push_back(std::move(stop));
     for (Stop& stop : WeaponStops()) stops.push_back(std::move(stop));
     for (Stop& stop : StoreStops()) stops.push_back(std::move(stop));
     for (Stop& stop : BackdropStops()) stops.push_back(std::move(stop));

@@ -31,20 +31,28 @@ void PVPStorePop::Init() {
     store_ui::SetKey(refreshBtnTxt, "RefreshNow");
     store_ui::SetKey(titleTxt, "PVP_SHOP");
     store_ui::SetSprite(refreshPriceType, store_ui::CurrencySprite(ConsumeType::Diamond));
+    MatchCells();
+}
+
+void PVPStorePop::MatchCells() {
+    // One cell a row on offer: a first opening may find no draw yet, and a later paid draw must still show its
+    // goods, so cells are made when rows outnumber them and the rest hidden.
+    const size_t rows = PVPStoreSystem::TodayPVPStoreDatas().size();
     PVPStoreItem* prefab = itemPre.TryGet();
     SceneObject* parent = itemsTran.TryGet();
-    if (!prefab || !parent) return;
-    for (size_t i = 0; i < PVPStoreSystem::TodayPVPStoreDatas().size(); ++i) {
+    while (items.size() < rows && prefab && parent) {
         SceneObject* copy = Instantiate(prefab->Owner(), parent);
         if (!copy) break;
         copy->SetLocalPosition(Vec3(0));
         copy->SetLocalScale(Vec3(1));
-        copy->SetActive(true);
         items.emplace_back(copy->GetComponent<PVPStoreItem>());
     }
+    for (size_t i = 0; i < items.size(); ++i)
+        if (PVPStoreItem* item = items[i].TryGet()) item->Owner().SetActive(i < rows);
 }
 
 void PVPStorePop::RefreshInitData() {
+    MatchCells();
     const auto& today = PVPStoreSystem::TodayPVPStoreDatas();
     for (size_t i = 0; i < items.size() && i < today.size(); ++i)
         if (PVPStoreItem* item = items[i].TryGet()) item->Init(today[i]);

@@ -36,6 +36,7 @@ public:
     void RefreshItemsClick();
 
 private:
+    void MatchCells();
     void OnRefreshPaid(bool paid);
 };
 
