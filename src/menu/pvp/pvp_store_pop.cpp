@@ -34,6 +34,11 @@ void PVPStorePop::Init() {
     MatchCells();
 }
 
+void PVPStorePop::Show() {
+    GamePage::Show();
+    Refresh();
+}
+
 void PVPStorePop::MatchCells() {
     // One cell a row on offer: a first opening may find no draw yet, and a later paid draw must still show its
     // goods, so cells are made when rows outnumber them and the rest hidden.

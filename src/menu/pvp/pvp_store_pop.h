@@ -29,6 +29,7 @@ public:
     Ref<SceneObject> itemsTran;
 
     void Init() override;
+    void Show() override;
     void OnUpdate() override;
     void Refresh() override;
 
