@@ -5,6 +5,10 @@
 #include "app/game_audio_manager.h"
 #include "app/language_manager.h"
 #include "app/ui_text.h"
+#include "battle/base_camera_script.h"
+#include "battle/battle_stage.h"
+#include "battle/game_scene.h"
+#include "battle/player.h"
 #include "data/items/consume_data.h"
 #include "data/items/consume_data_system.h"
 #include "data/player/globall_data.h"
@@ -121,6 +125,25 @@ TEST_F(OptionPopTest, TheShareGivesItsDiamondsOnceAndIsNotOfferedAgain) {
     EXPECT_FALSE(pop.facebookBtn->Owner().ActiveSelf());
     pop.Close();
     EXPECT_FALSE(Open().facebookBtn->Owner().ActiveSelf());
+}
+
+TEST(OptionPopBattleTest, ChangesDuringABattleReachThePlayerAndTheCameraAtOnce) {
+    LevelInfoAsset level;
+    level.playerSpawnPoint.paths = {MakePath(0, {0, 0, 0}, {0, 0, 0.1f})};
+    level.playerSpawnPoint.forceWeapon1 = "Gun_AK47";
+    BattleStage stage(std::move(level));
+    stage.Start();
+    Player* player = stage.scene->player.TryGet();
+    BaseCameraScript* camera = stage.scene->mainCamera.TryGet();
+    ASSERT_TRUE(player && camera);
+    player->SetPlayerControlMode(PlayerControlMode::MANUAL);
+    OptionPop* pop = UIManager::Instance()->ShowPage<OptionPop>();
+    ASSERT_TRUE(pop);
+    pop->HandleModeChange(static_cast<int>(PlayerControlMode::AUTO));
+    EXPECT_EQ(PlayerControlMode::AUTO, player->CurControlMode());
+    pop->SensitivityChange(1);
+    EXPECT_FLOAT_EQ(GloballData::maxSensitivity, camera->cameraSwingSpeed);
+    EXPECT_EQ(0, stage.NewFaults());
 }
 
 }  // namespace
