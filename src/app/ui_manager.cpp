@@ -30,6 +30,7 @@
 #include "engine/ui/placement.h"
 #include "engine/ui/ui_image.h"
 #include "menu/rewards/ads_tip_pop.h"
+#include "menu/pvp/pvp_fighting_page.h"
 #include "menu/rewards/award_pop.h"
 #include "menu/store/lack_of_money_pop.h"
 #include "menu/store/open_box_page.h"
@@ -39,6 +40,7 @@
 #include "menu/store/store_page.h"
 #include "menu/store/user_score.h"
 #include "sdk/manager/sdk_manager.h"
+#include "stage/fighting_data_manager.h"
 #include "stage/loading_page.h"
 #include "stage/role_dialogue.h"
 
@@ -605,6 +607,8 @@ ITask* UIManager::GetFightingTask() {
 }
 
 IGameUI* UIManager::GetFightUI() {
+    FightingDataManager* fight = FightingDataManager::Instance();
+    if (fight && fight->fightType == FightType::PVP) return GetPage<PVPFightingPage>();
     return GetPage<FightingPage>();
 }
 

@@ -10,6 +10,7 @@
 
 namespace mortwake {
 
+class MailData;
 class UserScore;
 
 /// The data hub: the game data's start-up, the new-day reset in its fixed order, the one entry of the battle
@@ -61,7 +62,9 @@ public:
     void SetDebrisDailyVideoCount(int id, int num);
     /// The user rating, made on first use.
     mortwake::UserScore& userScore();
-    // TODO: the other side-mode models (DailyChallenge, SniperActivity, UnlimitedHunting, BossChallenge, MailData),
+    /// The mail box, made on first use; making it asks the server for its mail list.
+    mortwake::MailData& mailData();
+    // TODO: the other side-mode models (DailyChallenge, SniperActivity, UnlimitedHunting, BossChallenge),
     // each made on the first read of its property, once they land.
 
     DataManager();
@@ -75,6 +78,7 @@ protected:
 
 private:
     std::unique_ptr<mortwake::UserScore> userScore_;
+    std::unique_ptr<mortwake::MailData> mailData_;
     std::vector<Action<>> refreshAction_;
     int lotteryActiveNum_ = kLotteryDays;
 };

@@ -59,6 +59,7 @@
 #include "data/items/debris_system.h"
 #include "data/player/player_data.h"
 #include "data/player/player_data_system.h"
+#include "data/pvp/pvp_store_system.h"
 #include "data/role/role_facade_data.h"
 #include "data/stages/stage_data_system.h"
 #include "data/store/store_data.h"
@@ -101,6 +102,14 @@
 #include "menu/rewards/daily_task_pop.h"
 #include "menu/rewards/luck_pop.h"
 #include "menu/rewards/praise_pop.h"
+#include "menu/pvp/pvp_fighting_page.h"
+#include "menu/pvp/pvp_login_pop.h"
+#include "menu/pvp/pvp_over_wait_pop.h"
+#include "menu/pvp/pvp_settle_page.h"
+#include "menu/pvp/pvp_store_pop.h"
+#include "menu/rewards/award_pop.h"
+#include "menu/rewards/mail_page.h"
+#include "menu/rewards/option_pop.h"
 #include "menu/store/box_item.h"
 #include "menu/store/energy_pop.h"
 #include "menu/store/lack_of_money_pop.h"
@@ -723,6 +732,105 @@ std::vector<PageTour::Stop> RewardStops() {
              if (auto* pop = Pages().GetPage<LuckPop>(false)) pop->OnBack();
              driver.Wait(1.5);
          }},
+/// The mail box with the local services' mail, its detail panel, and the settings, each from the top bar.
+std::vector<PageTour::Stop> MailStops() {
+    auto closeMail = [](Driver& driver) {
+        if (auto* page = Pages().GetPage<MailPage>(false)) page->CloseClick();
+        driver.Step();
+    };
+    return {
+        // The tour runs without the publisher's services, so the server's reply is handed in as it would arrive.
+        {"MailPage",
+         [](Driver&) {
+             Mails().GetSDKtMailInfo(
+                 R"({"data":[{"id":"1","title":"MAIL_WELCOME_TITLE","content":"MAIL_WELCOME_TEXT",)"
+                 R"("value":{"data":["1_11004_50","1_11003_1000","1_11005_20"]}},)"
+                 R"({"id":"2","title":"MAIL_WELCOME_TITLE","content":"MAIL_WELCOME_TEXT","value":""}]})");
+             if (MailInfo* claimed = Mails().Find(2)) claimed->isGet = claimed->isHave = 1;
+             if (TopBar* bar = Pages().Topbar()) bar->MailClick();
+         },
+         closeMail},
+        {"MailPage_Detail",
+         [](Driver&) {
+             if (TopBar* bar = Pages().Topbar()) bar->MailClick();
+             auto* page = Pages().GetPage<MailPage>(false);
+             if (page && !page->mailInfos.empty()) page->ShowPop(page->mailInfos.front());
+         },
+         closeMail},
+        {"OptionPop",
+         [](Driver&) {
+             if (TopBar* bar = Pages().Topbar()) bar->OptionClick();
+         },
+         [](Driver& driver) {
+             if (auto* pop = Pages().GetPage<OptionPop>(false)) pop->ConfirmClick();
+             driver.Step();
+         }},
+    };
+}
+
+/// The scored mode's views on the chapter map, its store, and its match pages, which no battle reaches yet.
+std::vector<PageTour::Stop> PvpStops() {
+    auto openMap = [](Driver& driver) {
+        if (auto* main = Pages().GetPage<MainPage>(false)) main->MapBtnClick();
+        driver.Wait(2);
+        return Pages().GetPage<MapPage>(false);
+    };
+    auto leaveMap = [](Driver& driver) {
+        if (auto* map = Pages().GetPage<MapPage>(false)) {
+            map->OnBack();
+            map->OnBack();
+        }
+        driver.Wait(2);
+    };
+    auto close = [](std::string name) {
+        return [name](Driver& driver) {
+            if (GamePage* page = Pages().GetPage(name, false)) page->Close();
+            driver.Step();
+        };
+    };
+    return {
+        {"MapPage_PVPLogin",
+         [openMap](Driver& driver) {
+             if (MapPage* map = openMap(driver)) map->PVPClick();
+         },
+         leaveMap},
+        {"MapPage_PVP",
+         [openMap](Driver& driver) {
+             PlayerDataSystem::Player().pvpName = "Scout";
+             if (MapPage* map = openMap(driver)) map->PVPClick();
+         },
+         leaveMap},
+        // A day's draw, as a paid redraw makes it; the new day's reset does not draw.
+        {"PVPStorePop",
+         [](Driver&) {
+             PVPStoreSystem::SetRandom();
+             Pages().ShowPage<PVPStorePop>();
+         },
+         close("PVPStorePop")},
+        {"PVPFightingPage",
+         [](Driver&) {
+             if (GamePage* main = Pages().GetPage("MainPage", false)) main->Hide();
+             Pages().ShowPage<PVPFightingPage>(false, [](PVPFightingPage& page) {
+                 page.SetPVPModel(PVPType::O2O);
+                 if (PVPScoreBoard* board = page.scoreBoard.TryGet()) board->Init();
+                 page.SetBegin();
+                 page.SetKill(3, 2);
+             });
+         },
+         [](Driver& driver) {
+             if (auto* page = Pages().GetPage<PVPFightingPage>(false)) page->Close();
+             if (GamePage* main = Pages().GetPage("MainPage", false)) main->Show();
+             driver.Step();
+         }},
+        {"PVPOverWaitPop",
+         [](Driver&) { Pages().ShowPage<PVPOverWaitPop>(false, [](PVPOverWaitPop& pop) { pop.SetType(1); }); },
+         [](Driver& driver) {
+             // Closing the wait opens the settlement, which goes back in turn.
+             if (auto* pop = Pages().GetPage<PVPOverWaitPop>(false)) pop->Close();
+             if (auto* page = Pages().GetPage<PVPSettlePage>(false)) page->Close();
+             driver.Step();
+         }},
+        {"PVPSettlePage", [](Driver&) { Pages().ShowPage<PVPSettlePage>(); }, close("PVPSettlePage")},
     };
 }
 
@@ -1168,6 +1276,8 @@ bool PageTour::Run(Driver& driver, int language) {
     // The menu's pages lead into the menu scene, whose backdrops come after them.
     for (Stop& stop : MenuStops()) stops.push_back(std::move(stop));
     for (Stop& stop : RewardStops()) stops.push_back(std::move(stop));
+    for (Stop& stop : MailStops()) stops.push_back(std::move(stop));
+    for (Stop& stop : PvpStops()) stops.push_back(std::move(stop));
     for (Stop& stop : WeaponStops()) stops.push_back(std::move(stop));
     for (Stop& stop : CraftStops()) stops.push_back(std::move(stop));
     for (Stop& stop : StoreStops()) stops.push_back(std::move(stop));
