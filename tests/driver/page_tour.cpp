@@ -732,6 +732,9 @@ std::vector<PageTour::Stop> RewardStops() {
              if (auto* pop = Pages().GetPage<LuckPop>(false)) pop->OnBack();
              driver.Wait(1.5);
          }},
+    };
+}
+
 /// The mail box with the local services' mail, its detail panel, and the settings, each from the top bar.
 std::vector<PageTour::Stop> MailStops() {
     auto closeMail = [](Driver& driver) {
