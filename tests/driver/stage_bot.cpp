@@ -38,8 +38,11 @@
 #include "engine/scene/world.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/placement.h"
+#include "menu/map/boss_challenge_sp_child.h"
+#include "menu/map/reward_sp_stage_child.h"
 #include "menu/map/stage_child.h"
 #include "menu/map/stage_info.h"
+#include "menu/map/unlimited_hunting_sp_child.h"
 #include "stage/color_unlock_flag_img.h"
 #include "stage/color_unlock_line.h"
 #include "stage/door_color_lock_pop.h"
@@ -230,8 +233,16 @@ bool StageBot::Reach(int stageId, std::string& problem) {
     }
     if (!CarriesWantedGun(stageId, problem)) return false;
     // The main page's campaign button opens the chapter map; the stage's button there opens its panel, whose
-    // start leads into the battle.
+    // start leads into the battle. A side mode's stage is reached through its entrance on the map instead.
     if (!TapWhenShown(kMainPage, kCampaignButton, kTapSeconds, problem)) return false;
+    if (StageData* stage = StageDataSystem::GetData(stageId); stage && !stage->IsStory()) {
+        if (!EnterSideMode(*stage, problem)) return false;
+        if (!WaitForBattle(problem)) return false;
+        StageData* playing = FightingDataManager::PlayingStage();
+        if (playing && playing->id == stageId) return true;
+        problem = fmt::format("the entrance went into stage {} instead", playing ? playing->id : -1);
+        return false;
+    }
     if (!TapStageButton(stageId, problem)) return false;
     if (!TapWhenShown(kMapPage, kStartButton, kTapSeconds, problem)) return false;
     if (RefillEnergy() && !TapWhenShown(kMapPage, kStartButton, kTapSeconds, problem)) return false;
@@ -239,6 +250,59 @@ bool StageBot::Reach(int stageId, std::string& problem) {
     StageData* playing = FightingDataManager::PlayingStage();
     if (playing && playing->id == stageId) return true;
     problem = fmt::format("the map's start went into stage {} instead", playing ? playing->id : -1);
+    return false;
+}
+
+bool StageBot::EnterSideMode(const StageData& stage, std::string& problem) {
+    // Each mode's entrance stands over its anchor of the chapter on the map. The daily reward stage fills the
+    // stage panel, whose start leads into it; the others open their pop-up, whose start does.
+    auto start = [this, &problem](const char* page, const char* path) {
+        if (!TapPathWhenShown(page, path, kTapSeconds, problem)) return false;
+        if (RefillEnergy() && !TapPathWhenShown(page, path, kTapSeconds, problem)) return false;
+        return true;
+    };
+    switch (stage.stagePlayType) {
+        case StagePlayType::Reward:
+            if (StageDataSystem::rewardStageID != stage.id) {
+                problem =
+                    fmt::format("stage {} is not today's reward stage ({})", stage.id, StageDataSystem::rewardStageID);
+                return false;
+            }
+            if (!TapEntrance<RewardSpStageChild>(problem)) return false;
+            return TapWhenShown(kMapPage, kStartButton, kTapSeconds, problem) &&
+                   (!RefillEnergy() || TapWhenShown(kMapPage, kStartButton, kTapSeconds, problem));
+        case StagePlayType::UNLIMITED_HUNTING:
+            return TapEntrance<UnlimitedHuntingSpChild>(problem) && start("UnlimitedHuntingPop", "Panel/Start");
+        case StagePlayType::BossChallenge:
+            return TapEntrance<BossChallengeSpChild>(problem) && start("BossChallengePop", "Panel/Start");
+        default:
+            problem = fmt::format("the bot does not know the way into stage {} of play type {}", stage.id,
+                                  NameOf(stage.stagePlayType));
+            return false;
+    }
+}
+
+template <typename Entrance>
+bool StageBot::TapEntrance(std::string& problem) {
+    const double until = Time::RealNow() + kTapSeconds;
+    std::string error = "the map shows no such entrance";
+    while (Time::RealNow() < until) {
+        bool tapped = false;
+        for (Entrance* entrance : driver_.GetWorld().FindComponents<Entrance>()) {
+            if (tapped || !entrance->Owner().ActiveInHierarchy()) continue;
+            tapped = driver_.Tap(entrance->Owner(), &error);
+        }
+        if (tapped) return true;
+        for (const std::string hidden : {"off the screen, at ", "cannot be pressed at "}) {
+            const size_t at = error.find(hidden);
+            if (at == std::string::npos) continue;
+            DragMapTowards(std::stof(error.substr(at + hidden.size())));
+            error.clear();
+            break;
+        }
+        Frame();
+    }
+    problem = "cannot tap the map's entrance: " + error;
     return false;
 }
 

@@ -17,6 +17,7 @@ class Driver;
 class GameScene;
 class Player;
 class SceneObject;
+class StageData;
 
 /// How one stage went.
 struct StageResult {
@@ -69,6 +70,11 @@ public:
 
 private:
     bool Reach(int stageId, std::string& problem);
+    /// From the chapter map, through the side mode's entrance (and its pop-up) into its stage.
+    bool EnterSideMode(const StageData& stage, std::string& problem);
+    /// Taps the shown map entrance of that kind, dragging the map when it lies off the screen.
+    template <typename Entrance>
+    bool TapEntrance(std::string& problem);
     /// Whether the player carries a gun of the kind the stage table asks for, if it asks for one; when not, puts
     /// the strongest owned gun of that kind into its slot through the weapon page, by touch.
     /// Watches the energy pop-up's video when the start opened it for want of energy; true if it did.

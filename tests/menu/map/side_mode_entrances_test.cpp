@@ -9,7 +9,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
-#include "menu/map/boss_challenge_sp_child.h"
 #include "menu/map/infinite_snipe_child.h"
 #include "menu/map/map_page.h"
 #include "menu/map/reward_sp_stage_child.h"
@@ -19,7 +18,6 @@
 #include "menu/map/sp_stage_pop_card.h"
 #include "menu/map/stage_child.h"
 #include "menu/map/stage_info.h"
-#include "menu/map/unlimited_hunting_sp_child.h"
 #include "menu/menu_world.h"
 
 namespace mortwake::testing {
@@ -149,8 +147,6 @@ TEST_F(SideModeEntranceTest, EntrancesRideTheirAnchorsAndModesNotInYetOpenNothin
 
     daily.ChoiceThis();
     Entrance<InfiniteSnipeChild>(map, 2)->ChoiceThis();
-    Entrance<UnlimitedHuntingSpChild>(map, 2)->ClickThis();
-    Entrance<BossChallengeSpChild>(map, 2)->ClickThis();
     menu.Frames(2);
     EXPECT_TRUE(map.IsShown());
     EXPECT_EQ(&map, menu.pages->CurrentPage());
