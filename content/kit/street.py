@@ -235,6 +235,8 @@ SNIPER_SHOULDER = (0.55, 0.35, -1.2)  # the scope's camera from the rig: right, 
 TRUCK_BED_HEIGHT = 1.2  # metres: the open truck's bed (Prefabs/ProcessObject/Truck's Platform)
 TRUCK_BED_AHEAD = 1.9  # metres from the bed to the truck's middle, where its route starts
 PLOT_DURING_TASK = 0
+PLOT_BEFORE_TASK = -1
+PLOT_PLAYER_MOVE = 7
 PLOT_CARRIER_CONTROL = 9
 TASK_ARRIVE_AREA = 1
 TASK_OPEN_LOCK = 14
@@ -547,6 +549,9 @@ def _missions(design: LevelDesign) -> dict:
               "Task": {"Type": TASK_KILL_TARGET, "Describe": describe, "MonterControllers": [point.name],
                        "ControlKey": [True]}}
              for n, point in enumerate(design.points)]
+    # Missions skip the opening walk, which is what hands the player the controls: the first mission walks it.
+    nodes[0]["Plots"] = [{"Type": PLOT_PLAYER_MOVE, "Position": PLOT_BEFORE_TASK, "PlayMoveIndex": 0,
+                          "InfluenceMission": True}]
     return {"randomMission": True, "totalMissions": len(nodes), "missionIndex": [str(n) for n in range(len(nodes))],
             "Nodes": nodes}
 
