@@ -79,6 +79,8 @@ constexpr const char* kWeaponPage = "WeaponPage";
 constexpr const char* kStartButton = "Start";
 constexpr double kTapSeconds = 20;  ///< Of the run, for a page's button to show.
 
+/// The wave index an endless run must have begun to count as played: the first one whose start pays alloy.
+constexpr int kEndlessWavesPlayed = 4;
 constexpr double kReachSeconds = 60;   ///< Of the run, from the menu (or the start) into a battle.
 constexpr double kSettleSeconds = 60;  ///< Of the run, from the battle's end back to the menu.
 constexpr float kMaxDragPixels = 60;
@@ -107,6 +109,7 @@ Json StageResult::Line() const {
     line.Set("won", won);
     line.Set("gameSeconds", std::round(gameSeconds * 10) / 10);
     line.Set("kills", kills);
+    if (waves > 0) line.Set("waves", waves);
     line.Set("faults", faults);
     if (!problem.empty()) line.Set("problem", problem);
     return line;
@@ -515,12 +518,20 @@ bool StageBot::Settle(StageResult& result) {
             return false;
         }
         if (ShownPage(kSettlePage)) {
-            result.won = true;
+            // An endless stage ends on the settlement however it ends: it is won when every wave fell, and
+            // played through, as the game-over page says ("finished"), once its run has paid for waves begun.
+            FightingDataManager* battle = FightingDataManager::Instance();
+            const StageData* stage = battle ? battle->curStageData : nullptr;
+            if (battle) result.waves = battle->EnemyWaves();
+            const bool endless = stage && (stage->stagePlayType == StagePlayType::UNLIMITED_HUNTING ||
+                                           stage->stagePlayType == StagePlayType::InfinitiSniper);
+            result.won = battle && (battle->gameSuccess() || (endless && result.waves >= kEndlessWavesPlayed));
+            if (!result.won) result.problem = fmt::format("lost: the run ended in wave {}", result.waves);
             break;
         }
         Frame();
     }
-    if (!result.won) {
+    if (!ShownPage(kSettlePage)) {
         result.problem = "neither the settlement nor the revive page showed after the battle";
         return false;
     }

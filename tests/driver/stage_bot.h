@@ -25,6 +25,7 @@ struct StageResult {
     bool won = false;
     double gameSeconds = 0;  ///< Of play, from the battle's start to its end.
     int kills = 0;
+    int waves = 0;  ///< The last wave begun, in an endless stage.
     int faults = 0;
     std::string problem;  ///< Why it did not win: a loss, a stall, a fault, a stage it could not reach.
 
