@@ -234,6 +234,7 @@ bool StageBot::Reach(int stageId, std::string& problem) {
         problem = "neither a battle nor the main page showed";
         return false;
     }
+    DismissPushedOffers();
     if (!CarriesWantedGun(stageId, problem)) return false;
     // The main page's campaign button opens the chapter map; the stage's button there opens its panel, whose
     // start leads into the battle. A side mode's stage is reached through its entrance on the map instead.
@@ -254,6 +255,23 @@ bool StageBot::Reach(int stageId, std::string& problem) {
     if (playing && playing->id == stageId) return true;
     problem = fmt::format("the map's start went into stage {} instead", playing ? playing->id : -1);
     return false;
+}
+
+void StageBot::DismissPushedOffers() {
+    // What the main page pushes on a visit (an award, an offer after a lost run) covers its buttons; a player
+    // closes it with the back button.
+    static constexpr const char* kPushed[] = {"AwardPop", "RecommendGiftPop", "RecommendVideoGiftPop", "AdsTaskPop"};
+    constexpr int kTries = 8;
+    for (int i = 0; i < kTries; ++i) {
+        for (int frame = 0; frame < kEnergyPopFrames / 3; ++frame) Frame();
+        bool covered = false;
+        for (const char* name : kPushed) covered = covered || ShownPage(name);
+        if (!covered) return;
+        driver_.Key(Key::Escape, true);
+        Frame();
+        driver_.Key(Key::Escape, false);
+        Frame();
+    }
 }
 
 bool StageBot::EnterSideMode(const StageData& stage, std::string& problem) {
@@ -522,9 +540,9 @@ bool StageBot::Settle(StageResult& result) {
             // played through, as the game-over page says ("finished"), once its run has paid for waves begun.
             FightingDataManager* battle = FightingDataManager::Instance();
             const StageData* stage = battle ? battle->curStageData : nullptr;
-            if (battle) result.waves = battle->EnemyWaves();
             const bool endless = stage && (stage->stagePlayType == StagePlayType::UNLIMITED_HUNTING ||
                                            stage->stagePlayType == StagePlayType::InfinitiSniper);
+            if (endless) result.waves = battle->EnemyWaves();
             result.won = battle && (battle->gameSuccess() || (endless && result.waves >= kEndlessWavesPlayed));
             if (!result.won) result.problem = fmt::format("lost: the run ended in wave {}", result.waves);
             break;

@@ -71,6 +71,8 @@ public:
 
 private:
     bool Reach(int stageId, std::string& problem);
+    /// Closes by Back what the main page pushed over itself on this visit.
+    void DismissPushedOffers();
     /// From the chapter map, through the side mode's entrance (and its pop-up) into its stage.
     bool EnterSideMode(const StageData& stage, std::string& problem);
     /// Taps the shown map entrance of that kind, dragging the map when it lies off the screen.
