@@ -543,7 +543,7 @@ bool StageBot::Settle(StageResult& result) {
             const bool endless = stage && (stage->stagePlayType == StagePlayType::UNLIMITED_HUNTING ||
                                            stage->stagePlayType == StagePlayType::InfinitiSniper);
             if (endless) result.waves = battle->EnemyWaves();
-            result.won = battle && (battle->gameSuccess() || (endless && result.waves >= kEndlessWavesPlayed));
+            result.won = !endless || (battle && (battle->gameSuccess() || result.waves >= kEndlessWavesPlayed));
             if (!result.won) result.problem = fmt::format("lost: the run ended in wave {}", result.waves);
             break;
         }

@@ -6,6 +6,7 @@
 #include "data/data_manager.h"
 #include "data/stages/stage_data.h"
 #include "engine/core/describe.h"
+#include "engine/scene/world.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
 #include "menu/map/ui_map_scene.h"
@@ -17,8 +18,10 @@ DESCRIBE(UnlimitedHuntingSpChild, SpStageChild, FIELDS(timeTxt, curImg), METHODS
 
 namespace {
 
+/// The hunt of the data hub, when the game has one: an entrance does not start the data hub itself.
 UnlimitedHunting* Hunting() {
-    DataManager* hub = DataManager::Instance();
+    World* world = World::TryCurrent();
+    DataManager* hub = world ? world->FindComponent<DataManager>() : nullptr;
     return hub ? &hub->unlimitedHunting() : nullptr;
 }
 

@@ -49,7 +49,8 @@ MapPage& OpenMap(MenuWorld& menu) {
 
 struct ProgressCase {
     int nextStage;
-    std::vector<std::string> shown;  ///< By the template's name key; the reward stage shows its stage's name.
+    std::vector<std::string>
+        shown;  ///< By the template's name key; the reward stage and the hunt show their stage's name.
 };
 
 class SideModeProgressTest : public ::testing::TestWithParam<ProgressCase> {};
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Progress, SideModeProgressTest,
                          ::testing::Values(ProgressCase{5, {}}, ProgressCase{6, {"SP_DAILY_CHALLENGE"}},
                                            ProgressCase{7, {"SP_DAILY_CHALLENGE"}},
                                            ProgressCase{13,
-                                                        {"SP_DAILY_CHALLENGE", "SP_SNIPER", "SP_HUNTING", "SP_BOSS"}}));
+                                                        {"SP_DAILY_CHALLENGE", "SP_SNIPER", "Stage_105", "SP_BOSS"}}));
 
 class SideModeEntranceTest : public ::testing::Test {
 protected:
