@@ -12,6 +12,8 @@ namespace mortwake {
 
 class MailData;
 class UserScore;
+class UnlimitedHunting;
+class BossChallenge;
 
 /// The data hub: the game data's start-up, the new-day reset in its fixed order, the one entry of the battle
 /// statistics, and the menu's daily advert-video counters.
@@ -64,8 +66,12 @@ public:
     mortwake::UserScore& userScore();
     /// The mail box, made on first use; making it asks the server for its mail list.
     mortwake::MailData& mailData();
-    // TODO: the other side-mode models (DailyChallenge, SniperActivity, UnlimitedHunting, BossChallenge),
-    // each made on the first read of its property, once they land.
+    /// Unlimited hunting, made on first use.
+    mortwake::UnlimitedHunting& unlimitedHunting();
+    /// The boss challenge, made on first use.
+    mortwake::BossChallenge& bossChallenge();
+    // TODO: the other side-mode models (DailyChallenge, SniperActivity), each made on the first read of its
+    // property, once they land.
 
     DataManager();
     ~DataManager() override;
@@ -79,6 +85,8 @@ protected:
 private:
     std::unique_ptr<mortwake::UserScore> userScore_;
     std::unique_ptr<mortwake::MailData> mailData_;
+    std::unique_ptr<mortwake::UnlimitedHunting> unlimitedHunting_;
+    std::unique_ptr<mortwake::BossChallenge> bossChallenge_;
     std::vector<Action<>> refreshAction_;
     int lotteryActiveNum_ = kLotteryDays;
 };

@@ -97,6 +97,10 @@
 #include "menu/rewards/activity_pop.h"
 #include "menu/rewards/ads_task_pop.h"
 #include "menu/rewards/ads_tip_pop.h"
+#include "menu/modes/boss_challenge.h"
+#include "menu/modes/boss_challenge_pop.h"
+#include "menu/modes/unlimited_hunting.h"
+#include "menu/modes/unlimited_hunting_pop.h"
 #include "menu/rewards/award_pop.h"
 #include "menu/rewards/daily_award_pop.h"
 #include "menu/rewards/daily_task_pop.h"
@@ -837,6 +841,50 @@ std::vector<PageTour::Stop> PvpStops() {
     };
 }
 
+/// Unlimited hunting's and the boss challenge's pop-ups, in each of their states, as a player in chapter 2 meets
+/// them from the map's entrances.
+std::vector<PageTour::Stop> HuntAndBossStops() {
+    auto hub = [] { return DataManager::Instance(); };
+    auto showHunt = [hub](int runsStarted) {
+        return [hub, runsStarted](Driver& driver) {
+            StageDataSystem::PassToMission(kSideModesStage);
+            UnlimitedHunting& hunting = hub()->unlimitedHunting();
+            hunting.ResetChallageNum();
+            for (int run = 0; run < runsStarted; ++run) hunting.DoChallage();
+            hunting.GetPassReward();
+            Pages().ShowPage<UnlimitedHuntingPop>();
+            driver.Wait(0.5);
+        };
+    };
+    auto closeHunt = [hub](Driver& driver) {
+        if (auto* pop = Pages().GetPage<UnlimitedHuntingPop>(false)) pop->Close();
+        hub()->unlimitedHunting().ResetChallageNum();
+        driver.Step();
+    };
+    auto showBoss = [hub](BossChallenge::BossChallengeState state) {
+        return [hub, state](Driver& driver) {
+            hub()->bossChallenge().ChangeState(state);
+            Pages().ShowPage<BossChallengePop>();
+            driver.Wait(1.2);  // a tick of the challenge's clock
+        };
+    };
+    auto closeBoss = [hub](Driver& driver) {
+        if (auto* pop = Pages().GetPage<BossChallengePop>(false)) pop->Close();
+        hub()->bossChallenge().ChangeState(BossChallenge::BossChallengeState::FreeStart);
+        driver.Step();
+    };
+    using State = BossChallenge::BossChallengeState;
+    return {
+        {"UnlimitedHuntingPop", showHunt(0), closeHunt},
+        {"UnlimitedHuntingPop_Diamonds", showHunt(1), closeHunt},
+        {"UnlimitedHuntingPop_End", showHunt(2), closeHunt},
+        {"BossChallengePop", showBoss(State::FreeStart), closeBoss},
+        {"BossChallengePop_Wait", showBoss(State::Wait), closeBoss},
+        {"BossChallengePop_Paid", showBoss(State::CostStart1), closeBoss},
+        {"BossChallengePop_Finish", showBoss(State::Finish), closeBoss},
+    };
+}
+
 /// The weapon page and its views and pop-ups, each reached from the main page's weapon button as a player does.
 std::vector<PageTour::Stop> WeaponStops() {
     auto up = [] {
@@ -1281,6 +1329,7 @@ bool PageTour::Run(Driver& driver, int language) {
     for (Stop& stop : RewardStops()) stops.push_back(std::move(stop));
     for (Stop& stop : MailStops()) stops.push_back(std::move(stop));
     for (Stop& stop : PvpStops()) stops.push_back(std::move(stop));
+    for (Stop& stop : HuntAndBossStops()) stops.push_back(std::move(stop));
     for (Stop& stop : WeaponStops()) stops.push_back(std::move(stop));
     for (Stop& stop : CraftStops()) stops.push_back(std::move(stop));
     for (Stop& stop : StoreStops()) stops.push_back(std::move(stop));
