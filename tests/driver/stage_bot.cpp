@@ -224,7 +224,11 @@ void StageBot::DismissPushedPopups() {
         for (int frame = 0; frame < kEnergyPopFrames / 3; ++frame) Frame();
         UIManager* pages = UIManager::Instance();
         GamePage* head = pages ? pages->WindowHead() : nullptr;
-        if (!head || !head->IsShown()) return;
+        // An award is a system pop-up, outside the window queue.
+        static constexpr const char* kSystemPushes[] = {"AwardPop"};
+        bool covered = head && head->IsShown();
+        for (const char* name : kSystemPushes) covered = covered || ShownPage(name);
+        if (!covered) return;
         // A key reaches the game in the frame after it is given.
         driver_.Key(Key::Escape, true);
         Frame();
