@@ -120,7 +120,7 @@ TEST_F(PlayerTemplate, EachRoleHasItsAnimatorHitVolumesEquipPointsAndAgent) {
         SceneObject* receiver = body->Find("EventReceiver");
         ASSERT_TRUE(receiver);
         EXPECT_FALSE(receiver->ActiveSelf());
-        EXPECT_EQ(receiver->Layer(), 22);
+        EXPECT_EQ(receiver->Layer(), 19);
         EXPECT_TRUE(receiver->GetComponent<TriggerEvntRceiver>());
         EXPECT_EQ(body->GetComponent<mortwake::Player>()->evntReceiver.TryGet(), receiver);
 

@@ -151,7 +151,7 @@ TEST_F(TaskTriggerBench, TheStreetsVolumesTellOnlyTheBossesReceiverWhereThePlaye
     GlobalMessage::Instance()->RegisterMessageHandler(ear);
     // As the roles carry it: a volume on a layer of its own, switched on by a boss.
     SceneObject& hands = player->AddChild("EventReceiver");
-    hands.SetLayer(22);
+    hands.SetLayer(19);
     hands.AddComponent<BoxCollider>().isTrigger = true;
     hands.AddComponent<TriggerEvntRceiver>();
     // As a level record places them: 1 m boxes stretched across the street and along it.
