@@ -25,9 +25,9 @@
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/gui.h"
-#include "menu/rewards/mail_data.h"
 #include "menu/modes/boss_challenge.h"
 #include "menu/modes/unlimited_hunting.h"
+#include "menu/rewards/mail_data.h"
 #include "menu/store/user_score.h"
 #include "sdk/manager/sdk_manager.h"
 
