@@ -27,6 +27,7 @@
 #include "engine/ui/gui.h"
 #include "menu/modes/boss_challenge.h"
 #include "menu/modes/unlimited_hunting.h"
+#include "menu/rewards/mail_data.h"
 #include "menu/store/user_score.h"
 #include "sdk/manager/sdk_manager.h"
 
@@ -64,6 +65,11 @@ constexpr const char* kFirstLoginTime = "FirstLoginTime";
 
 DataManager::DataManager() = default;
 DataManager::~DataManager() = default;
+
+mortwake::MailData& DataManager::mailData() {
+    if (!mailData_) mailData_ = std::make_unique<mortwake::MailData>();
+    return *mailData_;
+}
 
 mortwake::UserScore& DataManager::userScore() {
     if (!userScore_) userScore_ = std::make_unique<mortwake::UserScore>();

@@ -10,6 +10,7 @@
 
 namespace mortwake {
 
+class MailData;
 class UserScore;
 class UnlimitedHunting;
 class BossChallenge;
@@ -63,12 +64,14 @@ public:
     void SetDebrisDailyVideoCount(int id, int num);
     /// The user rating, made on first use.
     mortwake::UserScore& userScore();
+    /// The mail box, made on first use; making it asks the server for its mail list.
+    mortwake::MailData& mailData();
     /// Unlimited hunting, made on first use.
     mortwake::UnlimitedHunting& unlimitedHunting();
     /// The boss challenge, made on first use.
     mortwake::BossChallenge& bossChallenge();
-    // TODO: the other side-mode models (DailyChallenge, SniperActivity, MailData), each made on the first read of
-    // its property, once they land.
+    // TODO: the other side-mode models (DailyChallenge, SniperActivity), each made on the first read of its
+    // property, once they land.
 
     DataManager();
     ~DataManager() override;
@@ -81,6 +84,7 @@ protected:
 
 private:
     std::unique_ptr<mortwake::UserScore> userScore_;
+    std::unique_ptr<mortwake::MailData> mailData_;
     std::unique_ptr<mortwake::UnlimitedHunting> unlimitedHunting_;
     std::unique_ptr<mortwake::BossChallenge> bossChallenge_;
     std::vector<Action<>> refreshAction_;

@@ -216,6 +216,29 @@ bool StageBot::TapWhenShown(const std::string& page, const std::string& widget, 
     return false;
 }
 
+void StageBot::DismissPushedPopups() {
+    // What the main page pushes on a visit (an award, an offer after a lost run, the rating question) covers its
+    // buttons; a player closes each with the back button once it has come up.
+    constexpr int kMostPushes = 8;
+    for (int i = 0; i < kMostPushes; ++i) {
+        for (int frame = 0; frame < kEnergyPopFrames / 3; ++frame) Frame();
+        UIManager* pages = UIManager::Instance();
+        GamePage* head = pages ? pages->WindowHead() : nullptr;
+        // An award is a system pop-up, outside the window queue.
+        static constexpr const char* kSystemPushes[] = {"AwardPop"};
+        bool covered = head && head->IsShown();
+        for (const char* name : kSystemPushes) covered = covered || ShownPage(name);
+        if (!covered) return;
+        // A key reaches the game in the frame after it is given.
+        driver_.Key(Key::Escape, true);
+        Frame();
+        Frame();
+        driver_.Key(Key::Escape, false);
+        Frame();
+        Frame();
+    }
+}
+
 bool StageBot::Reach(int stageId, std::string& problem) {
     // The first story stage of a fresh save needs no taps: the game goes there by itself after its intro.
     const double until = Time::RealNow() + kReachSeconds;
@@ -234,10 +257,11 @@ bool StageBot::Reach(int stageId, std::string& problem) {
         problem = "neither a battle nor the main page showed";
         return false;
     }
-    DismissPushedOffers();
+    DismissPushedPopups();
     if (!CarriesWantedGun(stageId, problem)) return false;
     // The main page's campaign button opens the chapter map; the stage's button there opens its panel, whose
     // start leads into the battle. A side mode's stage is reached through its entrance on the map instead.
+    DismissPushedPopups();  // again, since coming back from the weapon page is a new visit
     if (!TapWhenShown(kMainPage, kCampaignButton, kTapSeconds, problem)) return false;
     if (StageData* stage = StageDataSystem::GetData(stageId); stage && !stage->IsStory()) {
         if (!EnterSideMode(*stage, problem)) return false;
@@ -255,23 +279,6 @@ bool StageBot::Reach(int stageId, std::string& problem) {
     if (playing && playing->id == stageId) return true;
     problem = fmt::format("the map's start went into stage {} instead", playing ? playing->id : -1);
     return false;
-}
-
-void StageBot::DismissPushedOffers() {
-    // What the main page pushes on a visit (an award, an offer after a lost run) covers its buttons; a player
-    // closes it with the back button.
-    static constexpr const char* kPushed[] = {"AwardPop", "RecommendGiftPop", "RecommendVideoGiftPop", "AdsTaskPop"};
-    constexpr int kTries = 8;
-    for (int i = 0; i < kTries; ++i) {
-        for (int frame = 0; frame < kEnergyPopFrames / 3; ++frame) Frame();
-        bool covered = false;
-        for (const char* name : kPushed) covered = covered || ShownPage(name);
-        if (!covered) return;
-        driver_.Key(Key::Escape, true);
-        Frame();
-        driver_.Key(Key::Escape, false);
-        Frame();
-    }
 }
 
 bool StageBot::EnterSideMode(const StageData& stage, std::string& problem) {
@@ -556,6 +563,7 @@ bool StageBot::Settle(StageResult& result) {
     // The settlement shows its buttons once it has counted the rewards; either leads back to the menu.
     std::string error = "it showed neither of its buttons";
     while (Time::RealNow() < until && !ShownPage(kMainPage)) {
+        DismissPushedPopups();  // the rating question after an early win
         for (const char* button : kSettleButtons) {
             if (SceneObject* found = WidgetOn(kSettlePage, button)) {
                 if (driver_.Tap(*found, &error)) break;

@@ -71,8 +71,6 @@ public:
 
 private:
     bool Reach(int stageId, std::string& problem);
-    /// Closes by Back what the main page pushed over itself on this visit.
-    void DismissPushedOffers();
     /// From the chapter map, through the side mode's entrance (and its pop-up) into its stage.
     bool EnterSideMode(const StageData& stage, std::string& problem);
     /// Taps the shown map entrance of that kind, dragging the map when it lies off the screen.
@@ -117,6 +115,9 @@ private:
     SceneObject* ShownPage(const std::string& name) const;
     /// The widget of that name on a shown page of that name, or nullptr.
     SceneObject* WidgetOn(const std::string& page, const std::string& widget) const;
+    /// Goes Back out of every pop-up a page pushed on its visit (an offer, the daily videos, the rating question),
+    /// as a player does before going on.
+    void DismissPushedPopups();
     /// Taps the widget once it shows, waiting up to `seconds`.
     bool TapWhenShown(const std::string& page, const std::string& widget, double seconds, std::string& problem);
     /// Works a stage's puzzle while one is open, with a finger of its own; false when none is.

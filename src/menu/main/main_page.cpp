@@ -36,6 +36,7 @@
 #include "engine/ui/placement.h"
 #include "menu/main/main_recommand_gift.h"
 #include "menu/modes/unlimited_hunting.h"
+#include "menu/rewards/luck_pop.h"
 #include "menu/store/recommend_video_gift_pop.h"
 #include "menu/store/store_page.h"
 #include "menu/store/user_score.h"
@@ -129,6 +130,8 @@ void MainPage::Show() {
     }
     if (UIScenesControl* backdrops = UIScenesControl::Instance()) backdrops->SetScenes(UIScenesType::Main);
     GamePage::Show();
+    // A wheel's prize whose spin was cut short by quitting is paid on the next visit.
+    LuckPop::PayUnpaidPrize();
     GuideManager* guide = GuideManager::Self();
     isPush = guide && guide->CurTeachObject();
     if (guide) TutorialSteps(*guide);
