@@ -25,6 +25,8 @@
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/gui.h"
+#include "menu/modes/daily_challenge.h"
+#include "menu/modes/sniper_activity.h"
 #include "menu/store/user_score.h"
 #include "sdk/manager/sdk_manager.h"
 
@@ -66,6 +68,16 @@ DataManager::~DataManager() = default;
 mortwake::UserScore& DataManager::userScore() {
     if (!userScore_) userScore_ = std::make_unique<mortwake::UserScore>();
     return *userScore_;
+}
+
+mortwake::SniperActivity& DataManager::sniperActivity() {
+    if (!sniperActivity_) sniperActivity_ = std::make_unique<mortwake::SniperActivity>();
+    return *sniperActivity_;
+}
+
+mortwake::DailyChallenge& DataManager::dailyChallenge() {
+    if (!dailyChallenge_) dailyChallenge_ = std::make_unique<mortwake::DailyChallenge>();
+    return *dailyChallenge_;
 }
 
 void DataManager::OnGui() {

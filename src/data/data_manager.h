@@ -11,6 +11,8 @@
 namespace mortwake {
 
 class UserScore;
+class SniperActivity;
+class DailyChallenge;
 
 /// The data hub: the game data's start-up, the new-day reset in its fixed order, the one entry of the battle
 /// statistics, and the menu's daily advert-video counters.
@@ -61,8 +63,11 @@ public:
     void SetDebrisDailyVideoCount(int id, int num);
     /// The user rating, made on first use.
     mortwake::UserScore& userScore();
-    // TODO: the other side-mode models (DailyChallenge, SniperActivity, UnlimitedHunting, BossChallenge, MailData),
-    // each made on the first read of its property, once they land.
+    /// The sniper ladder and the daily challenge, each made on first use and kept for the life of the program.
+    mortwake::SniperActivity& sniperActivity();
+    mortwake::DailyChallenge& dailyChallenge();
+    // TODO: the other side-mode models (UnlimitedHunting, BossChallenge, MailData), each made on the first read of
+    // its property, once they land.
 
     DataManager();
     ~DataManager() override;
@@ -75,6 +80,8 @@ protected:
 
 private:
     std::unique_ptr<mortwake::UserScore> userScore_;
+    std::unique_ptr<mortwake::SniperActivity> sniperActivity_;
+    std::unique_ptr<mortwake::DailyChallenge> dailyChallenge_;
     std::vector<Action<>> refreshAction_;
     int lotteryActiveNum_ = kLotteryDays;
 };

@@ -9,6 +9,7 @@
 #include "battle/player.h"
 #include "battle/weapon_use_state.h"
 #include "data/data_change.h"
+#include "data/data_manager.h"
 #include "data/items/consume_data.h"
 #include "data/items/consume_data_system.h"
 #include "data/items/item_base_data.h"
@@ -29,6 +30,8 @@
 #include "engine/core/describe.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "menu/modes/daily_challenge.h"
+#include "menu/modes/sniper_activity.h"
 #include "sdk/manager/sdk_manager.h"
 
 namespace mortwake {
@@ -52,6 +55,12 @@ bool WaveMode(StagePlayType type) {
 
 void SetTarget(StageTargetType type, float value, WeaponType weapon = WeaponType::None, int category = kAnyFilter) {
     StageTargetSystem::SetValue(type, value, static_cast<int>(weapon), category);
+}
+
+/// The sniper ladder's model; nullptr once the data hub is gone.
+SniperActivity* SniperLadder() {
+    DataManager* hub = DataManager::Instance();
+    return hub ? &hub->sniperActivity() : nullptr;
 }
 
 /// The player's furthest story stage, the base of the side modes' enemy levels.
@@ -81,6 +90,7 @@ void FightingDataManager::OnWake() {
 
 void FightingDataManager::StageInit(StageData& data) {
     curStageData = &data;
+    if (DataManager* hub = DataManager::Instance()) hub->dailyChallenge().OnBattleStart(data.id);
     historyTargetPass = data.saveData.targetIDIsPass;
     GameCacheData = StageGameData{};
     dropItemList.clear();
@@ -124,8 +134,8 @@ void FightingDataManager::SetWavesEnemyLevel(int index) {
     switch (curStageData->stagePlayType) {
         case StagePlayType::InfinitiSniper:
             if (index < 0 || index >= static_cast<int>(Constant::INFINITI_SNIPER_LEVEL.size())) return;
-            // TODO: the running activity stage's offsets (SniperActivity), once the sniper activity is in.
-            level = base + Constant::INFINITI_SNIPER_LEVEL.at(index);
+            level = base + (SniperLadder() ? SniperLadder()->GetWavesEnemyLevel(index)
+                                           : Constant::INFINITI_SNIPER_LEVEL.at(static_cast<size_t>(index)));
             break;
         case StagePlayType::UNLIMITED_HUNTING:
             // TODO: UnlimitedHunting's wave record and its table of levels, once the hunting mode is in.
@@ -147,7 +157,7 @@ int FightingDataManager::GetCurStageEnemyLevel() const {
 std::string FightingDataManager::GetForceWeapon(WeaponType& weaponType) const {
     weaponType = WeaponType::None;
     if (curStageData->stagePlayType == StagePlayType::InfinitiSniper) {
-        return {};  // TODO: the sniper activity's trial gun (SniperActivity.TryWeaponName), once it is in.
+        return SniperLadder() ? SniperLadder()->TryWeaponName() : std::string();
     }
     if (curStageData->limiteGunType == WeaponType::Sniper) {
         weaponType = WeaponType::Sniper;
@@ -348,8 +358,9 @@ void FightingDataManager::SettleTargetStar() {
 
 void FightingDataManager::SettleGame(bool isSuccess) {
     if (SDKManager* sdk = SDKManager::Instance()) sdk->SendGameOverLog(isSuccess, reliveCount);
-    // TODO: DailyChallenge.OnLevelComplete, UnlimitedHunting.SetSuccess and SniperActivity.SettleGame, once the
-    // side modes are in.
+    if (DataManager* hub = DataManager::Instance()) hub->dailyChallenge().OnLevelComplete(isSuccess, curStageData->id);
+    // TODO: UnlimitedHunting.SetSuccess, once the hunting mode is in.
+    if (SniperActivity* ladder = SniperLadder()) ladder->SettleGame(isSuccess);
     gameSuccess_ = isSuccess;
     gameBackToMain_ = true;
     StageData& stage = *curStageData;
