@@ -5,6 +5,7 @@
 #include "app/time_manager.h"
 #include "data/data_change.h"
 #include "data/data_encryption_manager.h"
+#include "data/stages/stage_data.h"
 #include "engine/core/clock.h"
 #include "engine/core/describe.h"
 #include "engine/core/log.h"
@@ -177,6 +178,12 @@ std::vector<std::string> DailyChallenge::GetDailyChallengeRewards(int chapter, i
     if (row && chapter >= 1 && chapter - 1 < static_cast<int>(row->weaponDebrisReward.size()))
         rewards.push_back(row->weaponDebrisReward.at(static_cast<size_t>(chapter - 1)));
     return rewards;
+}
+
+void DailyChallenge::ApplyCondition(StageData& stage, WeaponType condition) {
+    auto [entry, first] = tableGunType_.try_emplace(stage.id, stage.limiteGunType);
+    (void)first;
+    stage.limiteGunType = condition == WeaponType::Sniper ? WeaponType::Sniper : entry->second;
 }
 
 void DailyChallenge::AccessDailyChallenge(int index, int chapter) {

@@ -16,6 +16,8 @@
 
 namespace mortwake {
 
+class StageData;
+
 /// One row of "DailyChallengeData": a weapon condition, its draw weight, the stages it may draw, and one chapter's
 /// reward lists of the three slots.
 class DailyChallengeData {
@@ -69,6 +71,9 @@ public:
     void ActiveRefresh();
     void BindActions(Action<int> tickAction, Action<Conditions> refreshAction);
 
+    /// Sets a slot's stage row up for its battle: the row's own gun limit from the table, or the sniper rifle for a
+    /// Sniper slot. The row is shared, so an earlier Sniper slot's limit must not stay on it.
+    void ApplyCondition(StageData& stage, WeaponType condition);
     /// Records the slot being started, its rewards fixed now.
     void AccessDailyChallenge(int index, int chapter);
     std::vector<std::string> GetDailyChallengeRewards(int chapter, int index) const;
@@ -114,6 +119,7 @@ private:
     std::optional<AccessedDailyLevel> wonLevel_;
     std::vector<std::shared_ptr<DailyChallengeData>> dailyChallengeData_;
     std::map<int, std::vector<std::vector<std::string>>> rewardData_;
+    std::map<int, WeaponType> tableGunType_;  ///< Stage id to the gun limit its row had before a slot set it.
 };
 
 }  // namespace mortwake
