@@ -33,8 +33,17 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 
 }  // namespace
 
-DailyChallenge::DailyChallenge() : startDate_(2019, 1, 1, 0, 0, 0, DateTimeKind::Utc) {
-    LoadXmlData();
+DailyChallenge::DailyChallenge()
+    : DailyChallenge(DataChange::ParseXmlData<DailyChallengeData>("DailyChallengeData", "DailyChallengeDatas",
+                                                                  "DailyChallengeData"),
+                     {}, {}) {}
+
+DailyChallenge::DailyChallenge(std::vector<std::shared_ptr<DailyChallengeData>> rows,
+                               std::function<int(int)> randomIndex, std::function<float(float)> randomWeight)
+    : randomInt(std::move(randomIndex)),
+      randomFloat(std::move(randomWeight)),
+      startDate_(2019, 1, 1, 0, 0, 0, DateTimeKind::Utc) {
+    LoadXmlData(std::move(rows));
     Preferences* store = Preferences::Current();
     savedTimeStamp_ = store ? store->GetInt(kTimeStampKey, 0) : 0;
     const int now = SecondsSinceStart();
@@ -71,9 +80,8 @@ float DailyChallenge::RandomFloat(float max) const {
     return randomFloat ? randomFloat(max) : Random::Shared().Range(0.0f, max);
 }
 
-void DailyChallenge::LoadXmlData() {
-    dailyChallengeData_ =
-        DataChange::ParseXmlData<DailyChallengeData>("DailyChallengeData", "DailyChallengeDatas", "DailyChallengeData");
+void DailyChallenge::LoadXmlData(std::vector<std::shared_ptr<DailyChallengeData>> rows) {
+    dailyChallengeData_ = std::move(rows);
     float sum = 0;
     for (const auto& row : dailyChallengeData_) {
         sum += row->weight;

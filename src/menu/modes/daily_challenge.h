@@ -58,7 +58,12 @@ public:
     std::function<int(int)> randomInt;
     std::function<float(float)> randomFloat;
 
+    /// The challenge of the shipped table.
     DailyChallenge();
+    /// The challenge of the given rows (their weights as the table gives them), drawing with the given sources when
+    /// they are set.
+    DailyChallenge(std::vector<std::shared_ptr<DailyChallengeData>> rows, std::function<int(int)> randomIndex,
+                   std::function<float(float)> randomWeight);
     ~DailyChallenge();
     DailyChallenge(const DailyChallenge&) = delete;
     DailyChallenge& operator=(const DailyChallenge&) = delete;
@@ -99,7 +104,7 @@ public:
     void OnTick();
 
 private:
-    void LoadXmlData();
+    void LoadXmlData(std::vector<std::shared_ptr<DailyChallengeData>> rows);
     void Load(bool needRefresh);
     void CheckDataTrue();
     void Save(bool savedTimeStamp);

@@ -59,7 +59,16 @@ void SniperActivityData::Reset() {
 
 // ---- The ladder ----------------------------------------------------------------------------------------------------
 
-SniperActivity::SniperActivity() {
+SniperActivity::SniperActivity()
+    : SniperActivity(DataChange::ParseXmlData<SniperActivityData>("SniperActivityData", "SniperActivityDatas",
+                                                                  "SniperActivityData"),
+                     DataChange::ParseXmlData<SniperActivityRewardData>(
+                         "SniperActivityRewardData", "SniperActivityRewardDatas", "SniperActivityRewardData")) {}
+
+SniperActivity::SniperActivity(std::vector<std::shared_ptr<SniperActivityData>> ladder,
+                               std::vector<std::shared_ptr<SniperActivityRewardData>> rewards,
+                               std::function<int(int)> random)
+    : randomInt(std::move(random)), sniperDatas_(std::move(ladder)), sniperRewardDatas_(std::move(rewards)) {
     Preferences* store = Preferences::Current();
     std::optional<DateTime> saved;
     if (store && store->Has(kTimeKey)) {
@@ -72,10 +81,6 @@ SniperActivity::SniperActivity() {
         recorderDayTime_ = Now().Date();
         if (store) store->SetText(kTimeKey, recorderDayTime_.ToText());
     }
-    sniperDatas_ =
-        DataChange::ParseXmlData<SniperActivityData>("SniperActivityData", "SniperActivityDatas", "SniperActivityData");
-    sniperRewardDatas_ = DataChange::ParseXmlData<SniperActivityRewardData>(
-        "SniperActivityRewardData", "SniperActivityRewardDatas", "SniperActivityRewardData");
     for (const auto& row : sniperDatas_) {
         row->Load();
         row->SetCurReard(GetRandomReward(ChapterEntry(row->rewards)));

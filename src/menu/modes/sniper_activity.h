@@ -66,7 +66,11 @@ public:
     /// Uniform integer in [0, n); the game's shared source unless a test puts its own.
     std::function<int(int)> randomInt;
 
+    /// The ladder of the shipped tables.
     SniperActivity();
+    /// The ladder of the given rows, drawing with `random` (uniform in [0, n)) when it is set.
+    SniperActivity(std::vector<std::shared_ptr<SniperActivityData>> ladder,
+                   std::vector<std::shared_ptr<SniperActivityRewardData>> rewards, std::function<int(int)> random = {});
     ~SniperActivity();
     SniperActivity(const SniperActivity&) = delete;
     SniperActivity& operator=(const SniperActivity&) = delete;
