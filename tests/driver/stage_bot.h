@@ -17,6 +17,7 @@ class Driver;
 class GameScene;
 class Player;
 class SceneObject;
+class StageData;
 
 /// How one stage went.
 struct StageResult {
@@ -69,6 +70,14 @@ public:
 
 private:
     bool Reach(int stageId, std::string& problem);
+    /// From the chapter map into a side mode's stage: the sniper ladder's current rung, or a daily-challenge slot.
+    bool EnterLadderMode(const StageData& stage, std::string& problem);
+    bool EnterSniperLadder(const StageData& stage, std::string& problem);
+    bool EnterDailyChallenge(const StageData& stage, std::string& problem);
+    static bool IsDailyStage(int stageId);
+    /// Taps the shown map entrance of that kind, dragging the map when it lies off the screen.
+    template <typename Entrance>
+    bool TapMapEntrance(std::string& problem);
     /// Whether the player carries a gun of the kind the stage table asks for, if it asks for one; when not, puts
     /// the strongest owned gun of that kind into its slot through the weapon page, by touch.
     /// Watches the energy pop-up's video when the start opened it for want of energy; true if it did.

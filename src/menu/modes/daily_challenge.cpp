@@ -42,7 +42,8 @@ DailyChallenge::DailyChallenge(std::vector<std::shared_ptr<DailyChallengeData>> 
                                std::function<int(int)> randomIndex, std::function<float(float)> randomWeight)
     : randomInt(std::move(randomIndex)),
       randomFloat(std::move(randomWeight)),
-      startDate_(2019, 1, 1, 0, 0, 0, DateTimeKind::Utc) {
+      startDate_(2019, 1, 1, 0, 0, 0, DateTimeKind::Utc),
+      random_(static_cast<uint64_t>(Clock::Now().Ticks())) {
     LoadXmlData(std::move(rows));
     Preferences* store = Preferences::Current();
     savedTimeStamp_ = store ? store->GetInt(kTimeStampKey, 0) : 0;
@@ -73,11 +74,11 @@ int DailyChallenge::SecondsSinceStart() const {
 
 int DailyChallenge::RandomInt(int n) const {
     if (n <= 0) return 0;
-    return randomInt ? randomInt(n) : Random::Shared().Range(0, n);
+    return randomInt ? randomInt(n) : random_.Range(0, n);
 }
 
 float DailyChallenge::RandomFloat(float max) const {
-    return randomFloat ? randomFloat(max) : Random::Shared().Range(0.0f, max);
+    return randomFloat ? randomFloat(max) : random_.Range(0.0f, max);
 }
 
 void DailyChallenge::LoadXmlData(std::vector<std::shared_ptr<DailyChallengeData>> rows) {

@@ -13,6 +13,7 @@
 #include "data/battle_kinds.h"
 #include "engine/core/action.h"
 #include "engine/core/date_time.h"
+#include "engine/core/random.h"
 
 namespace mortwake {
 
@@ -125,6 +126,8 @@ private:
     std::vector<std::shared_ptr<DailyChallengeData>> dailyChallengeData_;
     std::map<int, std::vector<std::vector<std::string>>> rewardData_;
     std::map<int, WeaponType> tableGunType_;  ///< Stage id to the gun limit its row had before a slot set it.
+    /// Its own source, seeded from the clock, so that its draws leave the battles' shared numbers alone.
+    mutable Random random_;
 };
 
 }  // namespace mortwake

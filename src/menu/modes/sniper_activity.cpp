@@ -68,7 +68,10 @@ SniperActivity::SniperActivity()
 SniperActivity::SniperActivity(std::vector<std::shared_ptr<SniperActivityData>> ladder,
                                std::vector<std::shared_ptr<SniperActivityRewardData>> rewards,
                                std::function<int(int)> random)
-    : randomInt(std::move(random)), sniperDatas_(std::move(ladder)), sniperRewardDatas_(std::move(rewards)) {
+    : randomInt(std::move(random)),
+      sniperDatas_(std::move(ladder)),
+      sniperRewardDatas_(std::move(rewards)),
+      random_(static_cast<uint64_t>(Clock::Now().Ticks())) {
     Preferences* store = Preferences::Current();
     std::optional<DateTime> saved;
     if (store && store->Has(kTimeKey)) {
@@ -100,7 +103,7 @@ DateTime SniperActivity::Now() {
 
 int SniperActivity::RandomInt(int n) const {
     if (n <= 0) return 0;
-    return randomInt ? randomInt(n) : Random::Shared().Range(0, n);
+    return randomInt ? randomInt(n) : random_.Range(0, n);
 }
 
 int SniperActivity::ChapterEntry(const std::vector<int>& values) {

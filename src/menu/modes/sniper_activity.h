@@ -9,6 +9,7 @@
 
 #include "engine/core/action.h"
 #include "engine/core/date_time.h"
+#include "engine/core/random.h"
 
 namespace mortwake {
 
@@ -132,6 +133,8 @@ private:
     Action<> allRefreshAction_;
     int refreshTimeTick_ = kCycleSeconds;
     SniperActivityData* curSniperActData_ = nullptr;
+    /// Its own source, seeded from the clock, so that its draws leave the battles' shared numbers alone.
+    mutable Random random_;
 };
 
 }  // namespace mortwake
