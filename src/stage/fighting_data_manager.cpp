@@ -157,7 +157,10 @@ int FightingDataManager::GetCurStageEnemyLevel() const {
 std::string FightingDataManager::GetForceWeapon(WeaponType& weaponType) const {
     weaponType = WeaponType::None;
     if (curStageData->stagePlayType == StagePlayType::InfinitiSniper) {
-        return SniperLadder() ? SniperLadder()->TryWeaponName() : std::string();
+        std::string trial = SniperLadder() ? SniperLadder()->TryWeaponName() : std::string();
+        // The rifle chosen on the ladder's pop-up, owned or tried, goes where a forced sniper rifle goes.
+        if (!trial.empty()) weaponType = WeaponType::Sniper;
+        return trial;
     }
     if (curStageData->limiteGunType == WeaponType::Sniper) {
         weaponType = WeaponType::Sniper;

@@ -89,6 +89,8 @@ SniperActivity::SniperActivity(std::vector<std::shared_ptr<SniperActivityData>> 
         row->SetCurReard(GetRandomReward(ChapterEntry(row->rewards)));
     }
     RefreshCurIndex();
+    // What the first tick will say, for a pop-up shown before it.
+    refreshTimeTick_ = kCycleSeconds - static_cast<int>(Now().SecondsSince(recorderDayTime_));
     if (TimeManager* clock = TimeManager::Instance()) clock->RegisterAction({this, &SniperActivity::OnTick});
 }
 
