@@ -321,7 +321,8 @@ bool StageBot::EnterSniperLadder(const StageData& stage, std::string& problem) {
     // Without a rifle of its own the player tries the first one offered, for a video.
     if (!pop->curWeaponData) {
         if (!TapPathWhenShown(kPop, "Panel/TryFirst/Content/Try", kTapSeconds, problem)) return false;
-        for (int frame = 0; frame < kEnergyPopFrames && !pop->curWeaponData; ++frame) Frame();
+        const double until = Time::RealNow() + kTapSeconds;
+        while (Time::RealNow() < until && !pop->curWeaponData) Frame();
         if (!pop->curWeaponData) {
             problem = "the trial rifle's video gave no rifle";
             return false;
