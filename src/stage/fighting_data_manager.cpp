@@ -57,9 +57,16 @@ void SetTarget(StageTargetType type, float value, WeaponType weapon = WeaponType
     StageTargetSystem::SetValue(type, value, static_cast<int>(weapon), category);
 }
 
-/// The sniper ladder's model; nullptr once the data hub is gone.
+/// The data hub when the game has made it. A battle never makes it: a stage played without the menu (as the
+/// battle's tests do) has no side mode running.
+DataManager* Hub() {
+    World* world = World::TryCurrent();
+    return world ? world->FindComponent<DataManager>() : nullptr;
+}
+
+/// The sniper ladder's model, or nullptr without the data hub.
 SniperActivity* SniperLadder() {
-    DataManager* hub = DataManager::Instance();
+    DataManager* hub = Hub();
     return hub ? &hub->sniperActivity() : nullptr;
 }
 
@@ -90,7 +97,7 @@ void FightingDataManager::OnWake() {
 
 void FightingDataManager::StageInit(StageData& data) {
     curStageData = &data;
-    if (DataManager* hub = DataManager::Instance()) hub->dailyChallenge().OnBattleStart(data.id);
+    if (DataManager* hub = Hub()) hub->dailyChallenge().OnBattleStart(data.id);
     historyTargetPass = data.saveData.targetIDIsPass;
     GameCacheData = StageGameData{};
     dropItemList.clear();
@@ -361,7 +368,7 @@ void FightingDataManager::SettleTargetStar() {
 
 void FightingDataManager::SettleGame(bool isSuccess) {
     if (SDKManager* sdk = SDKManager::Instance()) sdk->SendGameOverLog(isSuccess, reliveCount);
-    if (DataManager* hub = DataManager::Instance()) hub->dailyChallenge().OnLevelComplete(isSuccess, curStageData->id);
+    if (DataManager* hub = Hub()) hub->dailyChallenge().OnLevelComplete(isSuccess, curStageData->id);
     // TODO: UnlimitedHunting.SetSuccess, once the hunting mode is in.
     if (SniperActivity* ladder = SniperLadder()) ladder->SettleGame(isSuccess);
     gameSuccess_ = isSuccess;
