@@ -143,6 +143,19 @@ std::vector<int> StageBot::PlayableStages() {
     return ids;
 }
 
+std::vector<int> StageBot::SideModeStages() {
+    // They open in chapter 2, which the story run reaches once the first chapter is won.
+    constexpr int kLadderStage = 106;
+    constexpr int kDailyStage = 111;
+    std::vector<int> ids;
+    for (int id : {kLadderStage, kDailyStage}) {
+        const StageData* stage = StageDataSystem::GetData(id);
+        if (stage && Resources::Locate("SceneData/Level/" + std::to_string(stage->levelID), {".level"}))
+            ids.push_back(id);
+    }
+    return ids;
+}
+
 Json StageBot::Summary(const std::vector<StageResult>& results) {
     int won = static_cast<int>(std::count_if(results.begin(), results.end(), [](auto& r) { return r.won; }));
     Json summary = Json::MakeObject();
@@ -287,15 +300,25 @@ template <typename Entrance>
 bool StageBot::TapMapEntrance(std::string& problem) {
     const double until = Time::RealNow() + kTapSeconds;
     std::string error = "the map shows no such entrance";
+    // The modes' entrances stand in the chapter the player has reached; another chapter may be on the map.
+    const std::string chapterPoint = "P" + std::to_string(StageDataSystem::GetPassChapter());
     while (Time::RealNow() < until) {
+        bool shown = false;
         for (Entrance* entrance : driver_.GetWorld().FindComponents<Entrance>()) {
             if (!entrance->Owner().ActiveInHierarchy()) continue;
+            shown = true;
             if (driver_.Tap(entrance->Owner(), &error)) return true;
-            const std::string hidden = "off the screen, at ";
-            if (const size_t at = error.find(hidden); at != std::string::npos)
+            // Off the screen or under the stage panel: the map slides it into the open, as for a stage button.
+            for (const std::string hidden : {"off the screen, at ", "cannot be pressed at "}) {
+                const size_t at = error.find(hidden);
+                if (at == std::string::npos) continue;
                 DragMapTowards(std::stof(error.substr(at + hidden.size())));
+                break;
+            }
             break;
         }
+        if (!shown)
+            if (SceneObject* point = WidgetOn(kMapPage, chapterPoint)) driver_.Tap(*point, &error);
         Frame();
     }
     problem = "cannot tap the map's entrance: " + error;

@@ -65,6 +65,9 @@ public:
 
     /// The story stages a fresh save plays in turn: in play order, up to the first without a level to play.
     static std::vector<int> PlayableStages();
+    /// The side modes' stages the story run reaches with what it earned, played after it: the sniper ladder's first
+    /// rung and a daily-challenge stage.
+    static std::vector<int> SideModeStages();
     /// The last line: the counts of stages won and played, and the faults.
     static Json Summary(const std::vector<StageResult>& results);
 
