@@ -250,6 +250,16 @@ bool StageBot::Reach(int stageId, std::string& problem) {
         problem = "neither a battle nor the main page showed";
         return false;
     }
+    // The main page may have paid a side mode's reward: a tap anywhere on its award closes it.
+    for (int frame = 0; frame < kEnergyPopFrames; ++frame) {
+        SceneObject* award = nullptr;
+        for (GamePage* page : driver_.GetWorld().FindComponents<GamePage>())
+            if (page->Owner().Name() == "AwardPop" && page->Owner().ActiveInHierarchy()) award = &page->Owner();
+        if (!award) break;
+        std::string ignored;
+        driver_.Tap(*award, &ignored);
+        Frame();
+    }
     // The sniper ladder plays its stage with the rifle chosen on its pop-up, whatever the stage table asks.
     StageData* wanted = StageDataSystem::GetData(stageId);
     const bool ladder = wanted && wanted->stagePlayType == StagePlayType::InfinitiSniper;
