@@ -32,6 +32,7 @@
 #include "engine/scene/world.h"
 #include "menu/modes/daily_challenge.h"
 #include "menu/modes/sniper_activity.h"
+#include "menu/modes/unlimited_hunting.h"
 #include "sdk/manager/sdk_manager.h"
 
 namespace mortwake {
@@ -145,8 +146,10 @@ void FightingDataManager::SetWavesEnemyLevel(int index) {
                                            : Constant::INFINITI_SNIPER_LEVEL.at(static_cast<size_t>(index)));
             break;
         case StagePlayType::UNLIMITED_HUNTING:
-            // TODO: UnlimitedHunting's wave record and its table of levels, once the hunting mode is in.
-            return;
+            if (DataManager* hub = DataManager::Instance()) hub->unlimitedHunting().SetWaveSuccess(index);
+            if (index < 0 || index >= UnlimitedHunting::kWaves) return;
+            level = base + UnlimitedHunting::EnemyLevel.at(index);
+            break;
         default: return;
     }
     curStageData->enemyLevel = std::clamp(level, 0, EnemyDataSystem::EnemyMaxLevel());
@@ -319,9 +322,11 @@ std::array<int, 3> FightingDataManager::GetRewardSettleReslut() const {
     const int diamonds = ReturnTargetAddDiamond();
     switch (curStageData->stagePlayType) {
         case StagePlayType::InfinitiSniper: return {0, 0, 0};
-        case StagePlayType::UNLIMITED_HUNTING:
-            // TODO: the hunting mode's reward share of the waves reached (GetWaveRewardAddPre), once it is in.
-            return {0, 0, 0};
+        case StagePlayType::UNLIMITED_HUNTING: {
+            const float share = UnlimitedHunting::GetWaveRewardAddPre(enemyWaves_);
+            return {static_cast<int>(static_cast<float>(coinNum) * share),
+                    static_cast<int>(static_cast<float>(dnaNum) * share), 0};
+        }
         default: return {coinNum, dnaNum, diamonds};
     }
 }
@@ -369,7 +374,7 @@ void FightingDataManager::SettleTargetStar() {
 void FightingDataManager::SettleGame(bool isSuccess) {
     if (SDKManager* sdk = SDKManager::Instance()) sdk->SendGameOverLog(isSuccess, reliveCount);
     if (DataManager* hub = Hub()) hub->dailyChallenge().OnLevelComplete(isSuccess, curStageData->id);
-    // TODO: UnlimitedHunting.SetSuccess, once the hunting mode is in.
+    if (DataManager* hub = DataManager::Instance()) hub->unlimitedHunting().SetSuccess(isSuccess);
     if (SniperActivity* ladder = SniperLadder()) ladder->SettleGame(isSuccess);
     gameSuccess_ = isSuccess;
     gameBackToMain_ = true;

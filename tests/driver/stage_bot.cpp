@@ -41,10 +41,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/placement.h"
+#include "menu/map/boss_challenge_sp_child.h"
 #include "menu/map/infinite_snipe_child.h"
+#include "menu/map/reward_sp_stage_child.h"
 #include "menu/map/sp_entrance_child.h"
 #include "menu/map/stage_child.h"
 #include "menu/map/stage_info.h"
+#include "menu/map/unlimited_hunting_sp_child.h"
 #include "menu/modes/daily_challenge.h"
 #include "menu/modes/daily_challenge_pop.h"
 #include "menu/modes/sniper_activity.h"
@@ -85,6 +88,8 @@ constexpr const char* kWeaponPage = "WeaponPage";
 constexpr const char* kStartButton = "Start";
 constexpr double kTapSeconds = 20;  ///< Of the run, for a page's button to show.
 
+/// The wave index an endless run must have begun to count as played: the first one whose start pays alloy.
+constexpr int kEndlessWavesPlayed = 4;
 constexpr double kReachSeconds = 60;   ///< Of the run, from the menu (or the start) into a battle.
 constexpr double kSettleSeconds = 60;  ///< Of the run, from the battle's end back to the menu.
 constexpr float kMaxDragPixels = 60;
@@ -113,6 +118,7 @@ Json StageResult::Line() const {
     line.Set("won", won);
     line.Set("gameSeconds", std::round(gameSeconds * 10) / 10);
     line.Set("kills", kills);
+    if (waves > 0) line.Set("waves", waves);
     line.Set("faults", faults);
     if (!problem.empty()) line.Set("problem", problem);
     return line;
@@ -232,6 +238,29 @@ bool StageBot::TapWhenShown(const std::string& page, const std::string& widget, 
     return false;
 }
 
+void StageBot::DismissPushedPopups() {
+    // What the main page pushes on a visit (an award, an offer after a lost run, the rating question) covers its
+    // buttons; a player closes each with the back button once it has come up.
+    constexpr int kMostPushes = 8;
+    for (int i = 0; i < kMostPushes; ++i) {
+        for (int frame = 0; frame < kEnergyPopFrames / 3; ++frame) Frame();
+        UIManager* pages = UIManager::Instance();
+        GamePage* head = pages ? pages->WindowHead() : nullptr;
+        // An award is a system pop-up, outside the window queue.
+        static constexpr const char* kSystemPushes[] = {"AwardPop"};
+        bool covered = head && head->IsShown();
+        for (const char* name : kSystemPushes) covered = covered || ShownPage(name);
+        if (!covered) return;
+        // A key reaches the game in the frame after it is given.
+        driver_.Key(Key::Escape, true);
+        Frame();
+        Frame();
+        driver_.Key(Key::Escape, false);
+        Frame();
+        Frame();
+    }
+}
+
 bool StageBot::Reach(int stageId, std::string& problem) {
     // The first story stage of a fresh save needs no taps: the game goes there by itself after its intro.
     const double until = Time::RealNow() + kReachSeconds;
@@ -250,25 +279,17 @@ bool StageBot::Reach(int stageId, std::string& problem) {
         problem = "neither a battle nor the main page showed";
         return false;
     }
-    // The main page may have paid a side mode's reward: a tap anywhere on its award closes it.
-    for (int frame = 0; frame < kEnergyPopFrames; ++frame) {
-        SceneObject* award = nullptr;
-        for (GamePage* page : driver_.GetWorld().FindComponents<GamePage>())
-            if (page->Owner().Name() == "AwardPop" && page->Owner().ActiveInHierarchy()) award = &page->Owner();
-        if (!award) break;
-        std::string ignored;
-        driver_.Tap(*award, &ignored);
-        Frame();
-    }
+    DismissPushedPopups();
     // The sniper ladder plays its stage with the rifle chosen on its pop-up, whatever the stage table asks.
     StageData* wanted = StageDataSystem::GetData(stageId);
     const bool ladder = wanted && wanted->stagePlayType == StagePlayType::InfinitiSniper;
     if (!ladder && !CarriesWantedGun(stageId, problem)) return false;
     // The main page's campaign button opens the chapter map; the stage's button there opens its panel, whose
-    // start leads into the battle.
+    // start leads into the battle. A side mode's stage is reached through its entrance on the map instead.
+    DismissPushedPopups();  // again, since coming back from the weapon page is a new visit
     if (!TapWhenShown(kMainPage, kCampaignButton, kTapSeconds, problem)) return false;
     if (wanted && !wanted->IsStory()) {
-        if (!EnterLadderMode(*wanted, problem)) return false;
+        if (!EnterSideMode(*wanted, problem)) return false;
         if (!WaitForBattle(problem)) return false;
         StageData* playing = FightingDataManager::PlayingStage();
         if (playing && playing->id == stageId) return true;
@@ -285,18 +306,6 @@ bool StageBot::Reach(int stageId, std::string& problem) {
     return false;
 }
 
-bool StageBot::EnterLadderMode(const StageData& stage, std::string& problem) {
-    if (stage.stagePlayType == StagePlayType::InfinitiSniper) return EnterSniperLadder(stage, problem);
-    DataManager* hub = DataManager::Instance();
-    const auto& slots = hub->dailyChallenge().Levels();
-    if (std::ranges::find(slots, stage.id) == slots.end() && !IsDailyStage(stage.id)) {
-        problem =
-            fmt::format("the bot knows no way into stage {} of play type {}", stage.id, NameOf(stage.stagePlayType));
-        return false;
-    }
-    return EnterDailyChallenge(stage, problem);
-}
-
 bool StageBot::IsDailyStage(int stageId) {
     DataManager* hub = DataManager::Instance();
     for (WeaponType type : {WeaponType::None, WeaponType::AssaultRifle, WeaponType::SubMachineGun,
@@ -306,25 +315,57 @@ bool StageBot::IsDailyStage(int stageId) {
     return false;
 }
 
+bool StageBot::EnterSideMode(const StageData& stage, std::string& problem) {
+    // Each mode's entrance stands over its anchor of the chapter on the map. The daily reward stage fills the
+    // stage panel, whose start leads into it; the others open their pop-up, whose start does.
+    auto start = [this, &problem](const char* page, const char* path) {
+        if (!TapPathWhenShown(page, path, kTapSeconds, problem)) return false;
+        if (RefillEnergy() && !TapPathWhenShown(page, path, kTapSeconds, problem)) return false;
+        return true;
+    };
+    switch (stage.stagePlayType) {
+        case StagePlayType::Reward:
+            if (StageDataSystem::rewardStageID != stage.id) {
+                problem =
+                    fmt::format("stage {} is not today's reward stage ({})", stage.id, StageDataSystem::rewardStageID);
+                return false;
+            }
+            if (!TapEntrance<RewardSpStageChild>(problem)) return false;
+            return TapWhenShown(kMapPage, kStartButton, kTapSeconds, problem) &&
+                   (!RefillEnergy() || TapWhenShown(kMapPage, kStartButton, kTapSeconds, problem));
+        case StagePlayType::UNLIMITED_HUNTING:
+            return TapEntrance<UnlimitedHuntingSpChild>(problem) && start("UnlimitedHuntingPop", "Panel/Start");
+        case StagePlayType::BossChallenge:
+            return TapEntrance<BossChallengeSpChild>(problem) && start("BossChallengePop", "Panel/Start");
+        case StagePlayType::InfinitiSniper: return EnterSniperLadder(stage, problem);
+        default:
+            if (IsDailyStage(stage.id)) return EnterDailyChallenge(stage, problem);
+            problem = fmt::format("the bot does not know the way into stage {} of play type {}", stage.id,
+                                  NameOf(stage.stagePlayType));
+            return false;
+    }
+}
+
 template <typename Entrance>
-bool StageBot::TapMapEntrance(std::string& problem) {
+bool StageBot::TapEntrance(std::string& problem) {
     const double until = Time::RealNow() + kTapSeconds;
     std::string error = "the map shows no such entrance";
     // The modes' entrances stand in the chapter the player has reached; another chapter may be on the map.
     const std::string chapterPoint = "P" + std::to_string(StageDataSystem::GetPassChapter());
     while (Time::RealNow() < until) {
+        bool tapped = false;
         bool shown = false;
         for (Entrance* entrance : driver_.GetWorld().FindComponents<Entrance>()) {
-            if (!entrance->Owner().ActiveInHierarchy()) continue;
+            if (tapped || !entrance->Owner().ActiveInHierarchy()) continue;
             shown = true;
-            if (driver_.Tap(entrance->Owner(), &error)) return true;
-            // Off the screen or under the stage panel: the map slides it into the open, as for a stage button.
-            for (const std::string hidden : {"off the screen, at ", "cannot be pressed at "}) {
-                const size_t at = error.find(hidden);
-                if (at == std::string::npos) continue;
-                DragMapTowards(std::stof(error.substr(at + hidden.size())));
-                break;
-            }
+            tapped = driver_.Tap(entrance->Owner(), &error);
+        }
+        if (tapped) return true;
+        for (const std::string hidden : {"off the screen, at ", "cannot be pressed at "}) {
+            const size_t at = error.find(hidden);
+            if (at == std::string::npos) continue;
+            DragMapTowards(std::stof(error.substr(at + hidden.size())));
+            error.clear();
             break;
         }
         if (!shown)
@@ -336,7 +377,7 @@ bool StageBot::TapMapEntrance(std::string& problem) {
 }
 
 bool StageBot::EnterSniperLadder(const StageData& stage, std::string& problem) {
-    if (!TapMapEntrance<InfiniteSnipeChild>(problem)) return false;
+    if (!TapEntrance<InfiniteSnipeChild>(problem)) return false;
     constexpr const char* kPop = "SniperActivityPop";
     for (int frame = 0; frame < kEnergyPopFrames && !ShownPage(kPop); ++frame) Frame();
     SceneObject* shown = ShownPage(kPop);
@@ -372,7 +413,7 @@ bool StageBot::EnterSniperLadder(const StageData& stage, std::string& problem) {
 
 bool StageBot::EnterDailyChallenge(const StageData& stage, std::string& problem) {
     DataManager* hub = DataManager::Instance();
-    if (!TapMapEntrance<SpEntranceChild>(problem)) return false;
+    if (!TapEntrance<SpEntranceChild>(problem)) return false;
     constexpr const char* kPop = "DailyChallengePop";
     for (int frame = 0; frame < kEnergyPopFrames && !ShownPage(kPop); ++frame) Frame();
     SceneObject* shown = ShownPage(kPop);
@@ -611,18 +652,27 @@ bool StageBot::Settle(StageResult& result) {
             return false;
         }
         if (ShownPage(kSettlePage)) {
-            result.won = true;
+            // An endless stage ends on the settlement however it ends: it is won when every wave fell, and
+            // played through, as the game-over page says ("finished"), once its run has paid for waves begun.
+            FightingDataManager* battle = FightingDataManager::Instance();
+            const StageData* stage = battle ? battle->curStageData : nullptr;
+            const bool endless = stage && (stage->stagePlayType == StagePlayType::UNLIMITED_HUNTING ||
+                                           stage->stagePlayType == StagePlayType::InfinitiSniper);
+            if (endless) result.waves = battle->EnemyWaves();
+            result.won = !endless || (battle && (battle->gameSuccess() || result.waves >= kEndlessWavesPlayed));
+            if (!result.won) result.problem = fmt::format("lost: the run ended in wave {}", result.waves);
             break;
         }
         Frame();
     }
-    if (!result.won) {
+    if (!ShownPage(kSettlePage)) {
         result.problem = "neither the settlement nor the revive page showed after the battle";
         return false;
     }
     // The settlement shows its buttons once it has counted the rewards; either leads back to the menu.
     std::string error = "it showed neither of its buttons";
     while (Time::RealNow() < until && !ShownPage(kMainPage)) {
+        DismissPushedPopups();  // the rating question after an early win
         for (const char* button : kSettleButtons) {
             if (SceneObject* found = WidgetOn(kSettlePage, button)) {
                 if (driver_.Tap(*found, &error)) break;

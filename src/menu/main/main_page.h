@@ -15,6 +15,7 @@ class GuideManager;
 class MainRecommandGift;
 class SceneObject;
 class UIText;
+class UnlimitedHunting;
 
 /// The hub of the menus: the current chapter and stage, a button for every menu area with red dots where
 /// something waits to be collected, and at most one offer pushed per visit. Back from here leaves the game.
@@ -95,6 +96,8 @@ private:
     /// Pays and shows a won daily-challenge slot, or the sniper ladder's last passed rung; false when none is due.
     bool PayDailyChallenge(DataManager& hub);
     bool PaySniperLadder(DataManager& hub);
+    /// Shows a settled hunt's items, if one waits, and forgets the run; true when one waited.
+    bool AnnounceHunt(UnlimitedHunting& hunting);
     void ShowBossButton();
     /// Fades to black, then hides this page and shows page `name`; nothing while the page is not in.
     void FadeTo(std::string_view name);

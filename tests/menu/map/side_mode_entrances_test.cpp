@@ -9,7 +9,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
-#include "menu/map/boss_challenge_sp_child.h"
 #include "menu/map/infinite_snipe_child.h"
 #include "menu/map/map_page.h"
 #include "menu/map/reward_sp_stage_child.h"
@@ -19,7 +18,6 @@
 #include "menu/map/sp_stage_pop_card.h"
 #include "menu/map/stage_child.h"
 #include "menu/map/stage_info.h"
-#include "menu/map/unlimited_hunting_sp_child.h"
 #include "menu/menu_world.h"
 
 namespace mortwake::testing {
@@ -51,7 +49,8 @@ MapPage& OpenMap(MenuWorld& menu) {
 
 struct ProgressCase {
     int nextStage;
-    std::vector<std::string> shown;  ///< By the template's name key; the reward stage shows its stage's name.
+    std::vector<std::string>
+        shown;  ///< By the template's name key; the reward stage and the hunt show their stage's name.
 };
 
 class SideModeProgressTest : public ::testing::TestWithParam<ProgressCase> {};
@@ -74,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Progress, SideModeProgressTest,
                          ::testing::Values(ProgressCase{5, {}}, ProgressCase{6, {"SP_DAILY_CHALLENGE"}},
                                            ProgressCase{7, {"SP_DAILY_CHALLENGE"}},
                                            ProgressCase{13,
-                                                        {"SP_DAILY_CHALLENGE", "Stage_106", "SP_HUNTING",
-                                                         "SP_BOSS"}}));  // the ladder names its rung
+                                                        {"SP_DAILY_CHALLENGE", "Stage_106", "Stage_105",
+                                                         "SP_BOSS"}}));  // the ladder and the hunt name their stage
 
 class SideModeEntranceTest : public ::testing::Test {
 protected:
@@ -136,7 +135,7 @@ TEST_F(SideModeEntranceTest, TodaysRewardStageOnceWonGraysCountsDownAndRefusesTh
     EXPECT_EQ(1, reward.image->color.r);
 }
 
-TEST_F(SideModeEntranceTest, EntrancesRideTheirAnchorsAndOpenTheirModesOrNothingWhileAModeIsNotIn) {
+TEST_F(SideModeEntranceTest, EntrancesRideTheirAnchorsAndOpenTheirModesOverTheMap) {
     MapPage& map = OpenMap(menu);
     SpEntranceChild& daily = *Entrance<SpEntranceChild>(map, 2);
     ASSERT_TRUE(daily.curTran);
@@ -161,8 +160,6 @@ TEST_F(SideModeEntranceTest, EntrancesRideTheirAnchorsAndOpenTheirModesOrNothing
         shown->OnBack();
         menu.Frames(2);
     }
-    Entrance<UnlimitedHuntingSpChild>(map, 2)->ClickThis();
-    Entrance<BossChallengeSpChild>(map, 2)->ClickThis();
     menu.Frames(2);
     EXPECT_TRUE(map.IsShown());
     EXPECT_EQ(&map, menu.pages->CurrentPage());
