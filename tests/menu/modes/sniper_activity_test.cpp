@@ -170,6 +170,8 @@ TEST_F(SniperLadderTest, AFinishedLadderHidesTheStartUntilTheNextWindowBringsItB
 
 TEST_F(SniperLadderTest, APaidStartChargesOnceAndBackWaitsForTheBattle) {
     SniperActivity& ladder = DataManager::Instance()->sniperActivity();
+    ladder.GetData(1)->Pass();  // the first rung is free in chapter 2
+    ladder.RefreshCurIndex();
     WeaponBaseData* rifle = WeaponDataSystem::GetData(kRifle);
     auto* pop = dynamic_cast<SniperActivityPop*>(menu.pages->ShowPage("SniperActivityPop", false));
     ASSERT_NE(nullptr, pop);
@@ -177,6 +179,7 @@ TEST_F(SniperLadderTest, APaidStartChargesOnceAndBackWaitsForTheBattle) {
     pop->TryWeapon(*rifle);
     EXPECT_TRUE(pop->startBtn->Interactable());
     const int price = ladder.GetStartPrice();
+    ASSERT_GT(price, 0);
     ConsumeDataSystem::AddData(static_cast<ConsumeType>(ladder.GetStartPriceType()), price);
     const int before = Held(ladder.GetStartPriceType());
     pop->StartGame();
