@@ -9,6 +9,7 @@
 #include "battle/player.h"
 #include "battle/weapon_use_state.h"
 #include "data/data_change.h"
+#include "data/data_manager.h"
 #include "data/items/consume_data.h"
 #include "data/items/consume_data_system.h"
 #include "data/items/item_base_data.h"
@@ -29,6 +30,7 @@
 #include "engine/core/describe.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "menu/modes/unlimited_hunting.h"
 #include "sdk/manager/sdk_manager.h"
 
 namespace mortwake {
@@ -128,8 +130,10 @@ void FightingDataManager::SetWavesEnemyLevel(int index) {
             level = base + Constant::INFINITI_SNIPER_LEVEL.at(index);
             break;
         case StagePlayType::UNLIMITED_HUNTING:
-            // TODO: UnlimitedHunting's wave record and its table of levels, once the hunting mode is in.
-            return;
+            if (DataManager* hub = DataManager::Instance()) hub->unlimitedHunting().SetWaveSuccess(index);
+            if (index < 0 || index >= UnlimitedHunting::kWaves) return;
+            level = base + UnlimitedHunting::EnemyLevel.at(index);
+            break;
         default: return;
     }
     curStageData->enemyLevel = std::clamp(level, 0, EnemyDataSystem::EnemyMaxLevel());
@@ -299,9 +303,11 @@ std::array<int, 3> FightingDataManager::GetRewardSettleReslut() const {
     const int diamonds = ReturnTargetAddDiamond();
     switch (curStageData->stagePlayType) {
         case StagePlayType::InfinitiSniper: return {0, 0, 0};
-        case StagePlayType::UNLIMITED_HUNTING:
-            // TODO: the hunting mode's reward share of the waves reached (GetWaveRewardAddPre), once it is in.
-            return {0, 0, 0};
+        case StagePlayType::UNLIMITED_HUNTING: {
+            const float share = UnlimitedHunting::GetWaveRewardAddPre(enemyWaves_);
+            return {static_cast<int>(static_cast<float>(coinNum) * share),
+                    static_cast<int>(static_cast<float>(dnaNum) * share), 0};
+        }
         default: return {coinNum, dnaNum, diamonds};
     }
 }
@@ -348,8 +354,9 @@ void FightingDataManager::SettleTargetStar() {
 
 void FightingDataManager::SettleGame(bool isSuccess) {
     if (SDKManager* sdk = SDKManager::Instance()) sdk->SendGameOverLog(isSuccess, reliveCount);
-    // TODO: DailyChallenge.OnLevelComplete, UnlimitedHunting.SetSuccess and SniperActivity.SettleGame, once the
+    // TODO: DailyChallenge.OnLevelComplete before the hunt and SniperActivity.SettleGame after it, once those
     // side modes are in.
+    if (DataManager* hub = DataManager::Instance()) hub->unlimitedHunting().SetSuccess(isSuccess);
     gameSuccess_ = isSuccess;
     gameBackToMain_ = true;
     StageData& stage = *curStageData;

@@ -64,7 +64,7 @@ TEST(MainPageTest, ButtonsToPagesNotInYetLeaveTheMainPageUp) {
     MenuWorld menu(13);
     MainPage* main = menu.pages->ShowPage<MainPage>();
     ASSERT_NE(nullptr, main);
-    for (auto open : {&MainPage::OpenTask, &MainPage::BossChallengeClick}) {
+    for (auto open : {&MainPage::OpenTask}) {
         (main->*open)();
         menu.Seconds(1.5f);
         EXPECT_TRUE(main->IsShown());
