@@ -925,6 +925,9 @@ std::vector<PageTour::Stop> WeaponStops() {
          [](Driver& driver) {
              if (auto* main = Pages().GetPage<MainPage>(false)) main->OpenWeapon();
              driver.Wait(2);
+             // The main page may have pushed its video offer, which would hide every weapon stop.
+             if (GamePage* offer = Pages().GetPage("AdsTaskPop", false); offer && offer->IsShown()) offer->OnBack();
+             driver.Wait(0.5);
          },
          [](Driver&) {}},
         // A gun the player does not own yet, with the ways of getting it.
