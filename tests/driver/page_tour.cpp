@@ -571,6 +571,25 @@ void EnterMenu(Driver& driver) {
 }
 
 /// Closes every shown shortage pop-up at once, past its video step.
+std::function<void(Driver&)> OpenOverMap(std::string name) {
+    return [name](Driver& driver) {
+        StageDataSystem::PassToMission(kSideModesStage);
+        if (auto* main = Pages().GetPage<MainPage>(false)) main->MapBtnClick();
+        driver.Wait(2);
+        Pages().ShowPage(name, false);
+        driver.Wait(1);
+    };
+}
+
+std::function<void(Driver&)> CloseOverMap(std::string name) {
+    return [name](Driver& driver) {
+        if (GamePage* pop = Pages().GetPage(name, false)) pop->OnBack();
+        driver.Wait(0.5);
+        if (auto* map = Pages().GetPage<MapPage>(false)) map->OnBack();
+        driver.Wait(2);
+    };
+}
+
 std::function<void(Driver&)> CloseLackOfMoney() {
     return [](Driver& driver) {
         for (const auto& entry : Pages().SystemPopups()) {
@@ -637,6 +656,9 @@ std::vector<PageTour::Stop> MenuStops() {
              if (auto* map = Pages().GetPage<MapPage>(false)) map->OnBack();
              driver.Wait(2);
          }},
+        // The two ladders of the map's side modes, over the map of a player in chapter 2.
+        {"SniperActivityPop", OpenOverMap("SniperActivityPop"), CloseOverMap("SniperActivityPop")},
+        {"DailyChallengePop", OpenOverMap("DailyChallengePop"), CloseOverMap("DailyChallengePop")},
     };
 }
 
@@ -903,6 +925,9 @@ std::vector<PageTour::Stop> WeaponStops() {
          [](Driver& driver) {
              if (auto* main = Pages().GetPage<MainPage>(false)) main->OpenWeapon();
              driver.Wait(2);
+             // The main page may have pushed its video offer, which would hide every weapon stop.
+             if (GamePage* offer = Pages().GetPage("AdsTaskPop", false); offer && offer->IsShown()) offer->OnBack();
+             driver.Wait(0.5);
          },
          [](Driver&) {}},
         // A gun the player does not own yet, with the ways of getting it.
@@ -1073,6 +1098,8 @@ std::vector<PageTour::Stop> WeaponStops() {
 /// The weapon page's crafting tab with guns at each stage of their making, its pop-up for a gun ready to make and
 /// for one being made, and the refit tab's two views for the player's first gun.
 std::vector<PageTour::Stop> CraftStops() {
+    /// Pop-ups the menu may have queued before the tab opens.
+    constexpr int kQueuedOffers = 6;
     auto page = [] { return Pages().GetPage<WeaponPage>(false); };
     auto openCell = [page](const char* gun) {
         return [page, gun](Driver& driver) {
@@ -1102,6 +1129,14 @@ std::vector<PageTour::Stop> CraftStops() {
              if (WeaponBaseData* stinger = WeaponDataSystem::GetData("Gun_Stinger")) stinger->UnlockWeapon();
              if (auto* main = Pages().GetPage<MainPage>(false)) main->OpenWeapon();
              driver.Wait(2);
+             // Offers the main page queued on its visits would stand over the tab and hold the crafting pop-up
+             // behind them; the queue brings each in a little after the last one closes.
+             for (int round = 0; round < kQueuedOffers; ++round) {
+                 for (GamePage* head = Pages().WindowHead(); head && head->IsShown(); head = Pages().WindowHead())
+                     head->Close();
+                 if (GamePage* offer = Pages().GetPage("AdsTaskPop", false); offer && offer->IsShown()) offer->Close();
+                 driver.Wait(0.3);
+             }
              if (WeaponPage* weapons = page()) weapons->MadeClick();
              driver.Wait(0.5);
          },
