@@ -97,6 +97,7 @@ constexpr double kReachSeconds = 60;   ///< Of the run, from the menu (or the st
 constexpr double kSettleSeconds = 60;  ///< Of the run, from the battle's end back to the menu.
 constexpr float kMaxDragPixels = 60;
 constexpr float kBossMetres = 9;         ///< Kept between the player and a boss.
+constexpr float kKneelMetres = 18;       ///< How near it walks to a kneeling giant.
 constexpr float kAimedDegrees = 2.5f;    ///< Close enough to fire without the probe's say.
 constexpr float kCloseMetres = 3;        ///< Nearer than this, it backs off.
 constexpr float kApproachShare = 0.75f;  ///< Of the gun's range, beyond which it walks closer.
@@ -138,7 +139,9 @@ bool StallWatch::Stalled(const std::string& picture, double now) {
 }
 
 StageBot::StageBot(Driver& driver, Options options)
-    : driver_(driver), options_(options), fingers_(driver), stall_(options.stallSeconds) {}
+    : driver_(driver), options_(options), fingers_(driver), stall_(options.stallSeconds) {
+    ForgetView();
+}
 
 std::vector<int> StageBot::PlayableStages() {
     // The road from a fresh save: the story stages in order, up to the first one that has no level or scene yet
@@ -623,6 +626,7 @@ void StageBot::PlayBattle(StageResult& result) {
     living_.clear();
     kills_ = 0;
     stall_.Reset();
+    ForgetView();
     while (true) {
         GameScene* scene = GameScene::Self();
         if (!scene) {
@@ -898,6 +902,17 @@ std::optional<Vec3> StageBot::UnwokenSpawn(GameScene& scene) const {
     return nearest;
 }
 
+void StageBot::ForgetView() {
+    // Each battle has a camera of its own: what the last one's turns taught would be read against the new view's
+    // angles, and a wild rate learnt from that can leave every later drag too small to make.
+    degreesPerPixel_ = Vec2(0.2f, 0.1f);
+    cannonDegreesPerPixel_ = Vec2(0.8f);
+    lastDrag_ = Vec2(0);
+    lastAngles_ = Vec2(0);
+    lastScopeTap_ = -100;
+    refilling_ = false;
+}
+
 Vec2 StageBot::TurnToward(GameScene& scene, const Vec3& point) {
     BaseCameraScript* rig = scene.mainCamera.TryGet();
     if (!rig) return Vec2(0);
@@ -932,11 +947,16 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     // is fought as a player would: shots at its head, from out of its reach, backing off as it comes.
     const bool boss = dynamic_cast<BossEnemy*>(&target) != nullptr;
     SceneObject* bone = boss && target.headTrans ? target.headTrans.TryGet() : target.aimBone.TryGet();
-    // A kneeling giant shows the glowing core in its chest, and only the core takes hits until it stands again.
+    // A kneeling giant shows the glowing core in its chest, and only the core takes hits until it stands again;
+    // it strikes nothing while it kneels, so a player steps up for the better shot.
+    bool kneeling = false;
     if (auto* giant = dynamic_cast<EnemyHuge*>(&target); giant && giant->inHurtIdle) {
         if (SceneObject* core = giant->Owner().FindDeep(kGiantCore)) bone = core;
+        kneeling = true;
     }
     Vec3 aim = bone ? bone->Position() : target.Owner().Position() + kChestHeight;
+    if (BaseCameraScript* rig = scene.mainCamera.TryGet(); kneeling && rig && bone)
+        aim = OpenPartOf(*bone, rig->Anchor());
     if (BaseCameraScript* rig = scene.mainCamera.TryGet(); rig && Behind(rig->Anchor(), aim)) {
         if (SceneObject* head = target.headTrans.TryGet(); head && !Behind(rig->Anchor(), head->Position()))
             aim = head->Position();
@@ -946,12 +966,29 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     float range = gun ? gun->shootDistances : 0;
     float distance = glm::length(target.Owner().Position() - hero.Owner().Position());
     const float close = boss ? kBossMetres : kCloseMetres;
-    float push = distance > range * kApproachShare ? kWalk : distance < close ? -kWalk : 0;
+    const float far = kneeling ? std::min(range * kApproachShare, kKneelMetres) : range * kApproachShare;
+    float push = distance > far ? kWalk : distance < close ? -kWalk : 0;
     // It backs off only onto ground it can see it may stand on, never into the houses.
     if (push < 0 && !GroundBehind(hero)) push = 0;
     fingers_.Push(Vec2(0, push));
     bool onTarget = std::abs(error.x) < kAimedDegrees && std::abs(error.y) < kAimedDegrees && distance < range;
     fingers_.Fire(hero.aimState == AimState::Aimed || onTarget, WidgetOn(kBattlePage, kFireButton));
+}
+
+Vec3 StageBot::OpenPartOf(SceneObject& part, const Vec3& eye) {
+    // The giant's bowed head and chest hide some of its core from below: a player shoots at what shows of it.
+    constexpr float kReach = 0.35f;  ///< Metres from the core's middle still on it.
+    constexpr uint32_t kEnemyParts = 1u << 9;
+    const Vec3 middle = part.Position();
+    const Vec3 across = math::Normalize(glm::cross(middle - eye, Vec3(0, 1, 0)));
+    for (const Vec3& offset : {Vec3(0), Vec3(0, -kReach, 0), across * kReach, -across * kReach, Vec3(0, kReach, 0)}) {
+        const Vec3 point = middle + offset;
+        RaycastHit hit;
+        if (Physics::Raycast(eye, math::Normalize(point - eye), hit, glm::length(point - eye) + 1, kEnemyParts) &&
+            &hit.collider->Owner() == &part)
+            return point;
+    }
+    return middle;
 }
 
 bool StageBot::Refill(GameScene& scene, Player& hero) {

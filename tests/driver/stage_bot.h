@@ -109,6 +109,10 @@ private:
     /// A wall on the line-of-sight layer stands between `eye` and `point`.
     static bool Behind(const Vec3& eye, const Vec3& point);
     /// Drags the view toward the point; answers the error left, degrees of yaw and pitch.
+    /// A point of the part that the eye's line meets before any other part of the enemy, else its middle.
+    static Vec3 OpenPartOf(SceneObject& part, const Vec3& eye);
+    /// Back to the first guesses of how the view turns, before a battle.
+    void ForgetView();
     Vec2 TurnToward(GameScene& scene, const Vec3& point);
     /// At a mounted cannon: steers its barrels to the nearest enemy by drags and holds fire once on it.
     void WorkCannon(GameScene& scene);
@@ -156,10 +160,10 @@ private:
     float keyDirection_ = 1;  ///< Which way it tilts the key: up until a bound, then down.
     Vec2 wireTo_{0};          ///< Where the wire's end it carries goes.
     int wireFrame_ = 0;
-    /// Degrees of the camera's yaw and pitch per pixel of drag, learnt as it turns.
-    Vec2 degreesPerPixel_{0.2f, 0.1f};
-    Vec2 cannonDegreesPerPixel_{0.8f, 0.8f};
-    double lastScopeTap_ = -100;
+    /// Degrees of the camera's yaw and pitch per pixel of drag, learnt as it turns; each battle starts afresh.
+    Vec2 degreesPerPixel_{0};
+    Vec2 cannonDegreesPerPixel_{0};
+    double lastScopeTap_ = 0;
     Vec2 lastDrag_{0};
     Vec2 lastAngles_{0};
 };
