@@ -401,6 +401,9 @@ std::function<void(Driver&)> BackFrom(const char* name) {
 std::vector<PageTour::Stop> RoleStops() {
     auto fromMain = [](void (MainPage::*open)()) {
         return [open](Driver& driver) {
+            // An offer the main page pushed on its visit would stand over the page.
+            for (GamePage* head = Pages().WindowHead(); head && head->IsShown(); head = Pages().WindowHead())
+                head->Close();
             if (auto* main = Pages().GetPage<MainPage>(false)) (main->*open)();
             driver.Wait(1.5);  // the fade to black and back
             std::string ignored;
