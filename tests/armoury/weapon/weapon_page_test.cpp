@@ -472,6 +472,18 @@ TEST_F(WeaponPageTest, JumpingFromThePathPopUpClosesThePopUpsDownToAPage) {
     EXPECT_EQ(current->Owner().Name(), "MapPage");
 }
 
+TEST_F(WeaponPageTest, PagesMadeAheadLeaveThePageListsWhenTheyAreDestroyed) {
+    WeaponPage& page = Open();
+    Ref<GamePage> made(&page);
+    ASSERT_EQ(menu.pages->StackTop(), &page);
+    const int stacked = menu.pages->StackSize();
+    menu.pages->DestroyMainPage();
+    menu.Seconds(0.1f);
+    EXPECT_FALSE(made.TryGet());
+    EXPECT_EQ(menu.pages->StackSize(), stacked - 1) << "no dead entry is left for going back to";
+    EXPECT_FALSE(menu.pages->CurrentPage());
+}
+
 TEST_F(WeaponPageTest, TheSkinViewWearsTheSavedSkinPreviewsLockedOnesAndSellsThem) {
     Open();
     WeaponBaseData& viper = Gun("Gun_Viper");
