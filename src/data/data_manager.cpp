@@ -26,6 +26,8 @@
 #include "engine/platform/preferences.h"
 #include "engine/ui/gui.h"
 #include "menu/modes/boss_challenge.h"
+#include "menu/modes/daily_challenge.h"
+#include "menu/modes/sniper_activity.h"
 #include "menu/modes/unlimited_hunting.h"
 #include "menu/rewards/mail_data.h"
 #include "menu/store/user_score.h"
@@ -84,6 +86,16 @@ mortwake::UnlimitedHunting& DataManager::unlimitedHunting() {
 mortwake::BossChallenge& DataManager::bossChallenge() {
     if (!bossChallenge_) bossChallenge_ = std::make_unique<mortwake::BossChallenge>();
     return *bossChallenge_;
+}
+
+mortwake::SniperActivity& DataManager::sniperActivity() {
+    if (!sniperActivity_) sniperActivity_ = std::make_unique<mortwake::SniperActivity>();
+    return *sniperActivity_;
+}
+
+mortwake::DailyChallenge& DataManager::dailyChallenge() {
+    if (!dailyChallenge_) dailyChallenge_ = std::make_unique<mortwake::DailyChallenge>();
+    return *dailyChallenge_;
 }
 
 void DataManager::OnGui() {

@@ -12,6 +12,8 @@ namespace mortwake {
 
 class MailData;
 class UserScore;
+class SniperActivity;
+class DailyChallenge;
 class UnlimitedHunting;
 class BossChallenge;
 
@@ -70,8 +72,9 @@ public:
     mortwake::UnlimitedHunting& unlimitedHunting();
     /// The boss challenge, made on first use.
     mortwake::BossChallenge& bossChallenge();
-    // TODO: the other side-mode models (DailyChallenge, SniperActivity), each made on the first read of its
-    // property, once they land.
+    /// The sniper ladder and the daily challenge, each made on first use and kept for the life of the program.
+    mortwake::SniperActivity& sniperActivity();
+    mortwake::DailyChallenge& dailyChallenge();
 
     DataManager();
     ~DataManager() override;
@@ -87,6 +90,8 @@ private:
     std::unique_ptr<mortwake::MailData> mailData_;
     std::unique_ptr<mortwake::UnlimitedHunting> unlimitedHunting_;
     std::unique_ptr<mortwake::BossChallenge> bossChallenge_;
+    std::unique_ptr<mortwake::SniperActivity> sniperActivity_;
+    std::unique_ptr<mortwake::DailyChallenge> dailyChallenge_;
     std::vector<Action<>> refreshAction_;
     int lotteryActiveNum_ = kLotteryDays;
 };

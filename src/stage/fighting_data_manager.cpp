@@ -30,6 +30,8 @@
 #include "engine/core/describe.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "menu/modes/daily_challenge.h"
+#include "menu/modes/sniper_activity.h"
 #include "menu/modes/unlimited_hunting.h"
 #include "sdk/manager/sdk_manager.h"
 
@@ -54,6 +56,19 @@ bool WaveMode(StagePlayType type) {
 
 void SetTarget(StageTargetType type, float value, WeaponType weapon = WeaponType::None, int category = kAnyFilter) {
     StageTargetSystem::SetValue(type, value, static_cast<int>(weapon), category);
+}
+
+/// The data hub when the game has made it. A battle never makes it: a stage played without the menu (as the
+/// battle's tests do) has no side mode running.
+DataManager* Hub() {
+    World* world = World::TryCurrent();
+    return world ? world->FindComponent<DataManager>() : nullptr;
+}
+
+/// The sniper ladder's model, or nullptr without the data hub.
+SniperActivity* SniperLadder() {
+    DataManager* hub = Hub();
+    return hub ? &hub->sniperActivity() : nullptr;
 }
 
 /// The player's furthest story stage, the base of the side modes' enemy levels.
@@ -83,6 +98,7 @@ void FightingDataManager::OnWake() {
 
 void FightingDataManager::StageInit(StageData& data) {
     curStageData = &data;
+    if (DataManager* hub = Hub()) hub->dailyChallenge().OnBattleStart(data.id);
     historyTargetPass = data.saveData.targetIDIsPass;
     GameCacheData = StageGameData{};
     dropItemList.clear();
@@ -126,8 +142,8 @@ void FightingDataManager::SetWavesEnemyLevel(int index) {
     switch (curStageData->stagePlayType) {
         case StagePlayType::InfinitiSniper:
             if (index < 0 || index >= static_cast<int>(Constant::INFINITI_SNIPER_LEVEL.size())) return;
-            // TODO: the running activity stage's offsets (SniperActivity), once the sniper activity is in.
-            level = base + Constant::INFINITI_SNIPER_LEVEL.at(index);
+            level = base + (SniperLadder() ? SniperLadder()->GetWavesEnemyLevel(index)
+                                           : Constant::INFINITI_SNIPER_LEVEL.at(static_cast<size_t>(index)));
             break;
         case StagePlayType::UNLIMITED_HUNTING:
             if (DataManager* hub = DataManager::Instance()) hub->unlimitedHunting().SetWaveSuccess(index);
@@ -151,7 +167,10 @@ int FightingDataManager::GetCurStageEnemyLevel() const {
 std::string FightingDataManager::GetForceWeapon(WeaponType& weaponType) const {
     weaponType = WeaponType::None;
     if (curStageData->stagePlayType == StagePlayType::InfinitiSniper) {
-        return {};  // TODO: the sniper activity's trial gun (SniperActivity.TryWeaponName), once it is in.
+        std::string trial = SniperLadder() ? SniperLadder()->TryWeaponName() : std::string();
+        // The rifle chosen on the ladder's pop-up, owned or tried, goes where a forced sniper rifle goes.
+        if (!trial.empty()) weaponType = WeaponType::Sniper;
+        return trial;
     }
     if (curStageData->limiteGunType == WeaponType::Sniper) {
         weaponType = WeaponType::Sniper;
@@ -354,9 +373,9 @@ void FightingDataManager::SettleTargetStar() {
 
 void FightingDataManager::SettleGame(bool isSuccess) {
     if (SDKManager* sdk = SDKManager::Instance()) sdk->SendGameOverLog(isSuccess, reliveCount);
-    // TODO: DailyChallenge.OnLevelComplete before the hunt and SniperActivity.SettleGame after it, once those
-    // side modes are in.
+    if (DataManager* hub = Hub()) hub->dailyChallenge().OnLevelComplete(isSuccess, curStageData->id);
     if (DataManager* hub = DataManager::Instance()) hub->unlimitedHunting().SetSuccess(isSuccess);
+    if (SniperActivity* ladder = SniperLadder()) ladder->SettleGame(isSuccess);
     gameSuccess_ = isSuccess;
     gameBackToMain_ = true;
     StageData& stage = *curStageData;

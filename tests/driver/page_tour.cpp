@@ -571,6 +571,25 @@ void EnterMenu(Driver& driver) {
 }
 
 /// Closes every shown shortage pop-up at once, past its video step.
+std::function<void(Driver&)> OpenOverMap(std::string name) {
+    return [name](Driver& driver) {
+        StageDataSystem::PassToMission(kSideModesStage);
+        if (auto* main = Pages().GetPage<MainPage>(false)) main->MapBtnClick();
+        driver.Wait(2);
+        Pages().ShowPage(name, false);
+        driver.Wait(1);
+    };
+}
+
+std::function<void(Driver&)> CloseOverMap(std::string name) {
+    return [name](Driver& driver) {
+        if (GamePage* pop = Pages().GetPage(name, false)) pop->OnBack();
+        driver.Wait(0.5);
+        if (auto* map = Pages().GetPage<MapPage>(false)) map->OnBack();
+        driver.Wait(2);
+    };
+}
+
 std::function<void(Driver&)> CloseLackOfMoney() {
     return [](Driver& driver) {
         for (const auto& entry : Pages().SystemPopups()) {
@@ -637,6 +656,9 @@ std::vector<PageTour::Stop> MenuStops() {
              if (auto* map = Pages().GetPage<MapPage>(false)) map->OnBack();
              driver.Wait(2);
          }},
+        // The two ladders of the map's side modes, over the map of a player in chapter 2.
+        {"SniperActivityPop", OpenOverMap("SniperActivityPop"), CloseOverMap("SniperActivityPop")},
+        {"DailyChallengePop", OpenOverMap("DailyChallengePop"), CloseOverMap("DailyChallengePop")},
     };
 }
 
@@ -906,6 +928,9 @@ std::vector<PageTour::Stop> WeaponStops() {
              if (GamePage* offer = Pages().GetPage("AdsTaskPop", false); offer && offer->IsShown()) offer->Close();
              if (auto* main = Pages().GetPage<MainPage>(false)) main->OpenWeapon();
              driver.Wait(2);
+             // The main page may have pushed its video offer, which would hide every weapon stop.
+             if (GamePage* offer = Pages().GetPage("AdsTaskPop", false); offer && offer->IsShown()) offer->OnBack();
+             driver.Wait(0.5);
          },
          [](Driver&) {}},
         // A gun the player does not own yet, with the ways of getting it.

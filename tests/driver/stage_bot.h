@@ -66,6 +66,9 @@ public:
 
     /// The story stages a fresh save plays in turn: in play order, up to the first without a level to play.
     static std::vector<int> PlayableStages();
+    /// The side modes' stages the story run reaches with what it earned, played after it: the sniper ladder's first
+    /// rung and a daily-challenge stage.
+    static std::vector<int> SideModeStages();
     /// The last line: the counts of stages won and played, and the faults.
     static Json Summary(const std::vector<StageResult>& results);
 
@@ -76,6 +79,10 @@ private:
     /// Taps the shown map entrance of that kind, dragging the map when it lies off the screen.
     template <typename Entrance>
     bool TapEntrance(std::string& problem);
+    /// The sniper ladder's current rung, with an owned or tried rifle; a daily-challenge slot of the stage.
+    bool EnterSniperLadder(const StageData& stage, std::string& problem);
+    bool EnterDailyChallenge(const StageData& stage, std::string& problem);
+    static bool IsDailyStage(int stageId);
     /// Whether the player carries a gun of the kind the stage table asks for, if it asks for one; when not, puts
     /// the strongest owned gun of that kind into its slot through the weapon page, by touch.
     /// Watches the energy pop-up's video when the start opened it for want of energy; true if it did.

@@ -71,6 +71,7 @@ int PlayStages(DriverOptions options, const std::vector<std::string>& ids, Stage
     for (const std::string& id : ids) {
         if (id == "all") {
             for (int playable : StageBot::PlayableStages()) stages.push_back(playable);
+            for (int side : StageBot::SideModeStages()) stages.push_back(side);
             continue;
         }
         char* end = nullptr;

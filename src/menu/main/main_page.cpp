@@ -13,6 +13,7 @@
 #include "data/data_manager.h"
 #include "data/items/consume_data.h"
 #include "data/items/consume_data_system.h"
+#include "data/items/item_base_data_manage.h"
 #include "data/player/player_data_system.h"
 #include "data/stages/stage_data.h"
 #include "data/stages/stage_data_system.h"
@@ -35,6 +36,8 @@
 #include "engine/scene/template.h"
 #include "engine/ui/placement.h"
 #include "menu/main/main_recommand_gift.h"
+#include "menu/modes/daily_challenge.h"
+#include "menu/modes/sniper_activity.h"
 #include "menu/modes/unlimited_hunting.h"
 #include "menu/rewards/luck_pop.h"
 #include "menu/store/recommend_video_gift_pop.h"
@@ -169,9 +172,13 @@ void MainPage::TutorialSteps(GuideManager& guide) {
 }
 
 void MainPage::PushOneOffer() {
-    // TODO: the daily challenge's and the sniper ladder's rewards come first, once their models are in.
     DataManager* hub = DataManager::Instance();
     if (!hub) return;
+    // The side modes' rewards come first.
+    if (PayDailyChallenge(*hub) || PaySniperLadder(*hub)) {
+        isPush = true;
+        return;
+    }
     if (AnnounceHunt(hub->unlimitedHunting())) return;
     if (hub->TodayPopVideoPageTime() <= kVideoPushesBeforeLast && RefreshVideoTip()) {
         if (Random::Shared().Range(0, 100) < kPushChance && UIManager::HasPage("AdsTaskPop")) {
@@ -187,6 +194,30 @@ void MainPage::PushOneOffer() {
         isPush = true;
         ShowRecommendVideoGiftM60();
     }
+}
+
+bool MainPage::PayDailyChallenge(DataManager& hub) {
+    DailyChallenge& daily = hub.dailyChallenge();
+    if (!daily.NeedPushDailyRewardPage()) return false;
+    const std::vector<std::string> rewards = daily.rewardLevel().rewards;
+    if (UIManager* pages = UIManager::Instance()) pages->ShowAward(rewards);
+    ItemBaseDataManage::CollectData(rewards);
+    daily.OnDailyChallengeRewarsGot();
+    return true;
+}
+
+bool MainPage::PaySniperLadder(DataManager& hub) {
+    SniperActivity& ladder = hub.sniperActivity();
+    if (!ladder.HasRewardGet()) return false;
+    const int rung = ladder.CurIndex() - 1;
+    const std::string reward = ladder.GetRewardData(rung, StageDataSystem::GetPassChapter());
+    // A rung whose draw found nothing left to obtain pays nothing, and is claimed all the same.
+    if (!reward.empty()) {
+        if (UIManager* pages = UIManager::Instance()) pages->ShowAward(std::vector<std::string>{reward});
+        ItemBaseDataManage::CollectData(reward);
+    }
+    ladder.ReciveReward(rung);
+    return true;
 }
 
 bool MainPage::AnnounceHunt(UnlimitedHunting& hunting) {

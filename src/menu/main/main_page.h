@@ -10,6 +10,7 @@
 namespace mortwake {
 
 class Animator;
+class DataManager;
 class GuideManager;
 class MainRecommandGift;
 class SceneObject;
@@ -92,6 +93,9 @@ private:
     /// The tutorial's steps on this page: the sign-in award, then the gold box it hands out.
     void TutorialSteps(GuideManager& guide);
     void PushOneOffer();
+    /// Pays and shows a won daily-challenge slot, or the sniper ladder's last passed rung; false when none is due.
+    bool PayDailyChallenge(DataManager& hub);
+    bool PaySniperLadder(DataManager& hub);
     /// Shows a settled hunt's items, if one waits, and forgets the run; true when one waited.
     bool AnnounceHunt(UnlimitedHunting& hunting);
     void ShowBossButton();

@@ -11,6 +11,7 @@
 #include "battle/base_camera_script.h"
 #include "battle/game_scene.h"
 #include "battle/player.h"
+#include "data/data_manager.h"
 #include "data/items/consume_data.h"
 #include "data/items/consume_data_system.h"
 #include "data/items/item_base_data_manage.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/option_list.h"
 #include "engine/ui/slider.h"
+#include "menu/modes/boss_challenge.h"
 #include "menu/store/store_ui.h"
 #include "sdk/manager/sdk_manager.h"
 #include "sdk/publisher/user_service.h"
@@ -236,8 +238,7 @@ void OptionPop::GetCDkey(std::string_view str) {
     if (!code) return;
     const auto [command, n] = *code;
     if (command == resetBossCode) {
-        // TODO: reset the boss challenge's model once the data hub holds it.
-        log::Warning("the boss challenge has no model to reset yet");
+        if (DataManager* hub = DataManager::Instance()) hub->bossChallenge().ResetAll();
         return;
     }
     if (command == passToCode) {

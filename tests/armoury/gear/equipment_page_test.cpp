@@ -85,6 +85,16 @@ TEST(GearEquipmentGrid, PadsToFourRowsAndThenToWholeRows) {
     for (const auto& c : cases) EXPECT_EQ(c.empty, EquipmentPage::EmptyCells(c.shown)) << c.shown << " pieces";
 }
 
+TEST(GearEquipmentPreload, ThePageIsMadeAndSetUpHiddenBeforeItIsFirstShown) {
+    RoleWorld menu(kChapterTwo);
+    menu.Frames(45);  // the four armoury pages are set up a tenth of a second apart
+    auto* page = menu.pages->GetPage<EquipmentPage>();
+    ASSERT_NE(nullptr, page);
+    EXPECT_TRUE(page->IsInit());
+    EXPECT_FALSE(page->IsShown());
+    EXPECT_EQ(EquipmentDataSystem::GetList().size(), page->equipmentList.size());
+}
+
 TEST_F(GearEquipmentPageTest, OpensOnTheVestsWithTheVestBlinkingOnTheMansFigure) {
     EXPECT_TRUE(Shown(page->man));
     EXPECT_FALSE(Shown(page->woman));

@@ -73,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Progress, SideModeProgressTest,
                          ::testing::Values(ProgressCase{5, {}}, ProgressCase{6, {"SP_DAILY_CHALLENGE"}},
                                            ProgressCase{7, {"SP_DAILY_CHALLENGE"}},
                                            ProgressCase{13,
-                                                        {"SP_DAILY_CHALLENGE", "SP_SNIPER", "Stage_105", "SP_BOSS"}}));
+                                                        {"SP_DAILY_CHALLENGE", "Stage_106", "Stage_105",
+                                                         "SP_BOSS"}}));  // the ladder and the hunt name their stage
 
 class SideModeEntranceTest : public ::testing::Test {
 protected:
@@ -134,7 +135,7 @@ TEST_F(SideModeEntranceTest, TodaysRewardStageOnceWonGraysCountsDownAndRefusesTh
     EXPECT_EQ(1, reward.image->color.r);
 }
 
-TEST_F(SideModeEntranceTest, EntrancesRideTheirAnchorsAndModesNotInYetOpenNothing) {
+TEST_F(SideModeEntranceTest, EntrancesRideTheirAnchorsAndOpenTheirModesOverTheMap) {
     MapPage& map = OpenMap(menu);
     SpEntranceChild& daily = *Entrance<SpEntranceChild>(map, 2);
     ASSERT_TRUE(daily.curTran);
@@ -146,8 +147,19 @@ TEST_F(SideModeEntranceTest, EntrancesRideTheirAnchorsAndModesNotInYetOpenNothin
     EXPECT_NEAR(anchor.y, onScreen.y, 1);
     EXPECT_EQ(0, daily.Owner().LocalPosition().z);
 
-    daily.ChoiceThis();
-    Entrance<InfiniteSnipeChild>(map, 2)->ChoiceThis();
+    // The daily challenge and the sniper ladder open their pop-ups over the map.
+    for (const char* pop : {"DailyChallengePop", "SniperActivityPop"}) {
+        if (std::string_view(pop) == "DailyChallengePop")
+            daily.ChoiceThis();
+        else
+            Entrance<InfiniteSnipeChild>(map, 2)->ChoiceThis();
+        menu.Frames(2);
+        GamePage* shown = menu.pages->GetPage(pop, false);
+        ASSERT_TRUE(shown && shown->IsShown()) << pop;
+        EXPECT_EQ(shown, menu.pages->CurrentPage());
+        shown->OnBack();
+        menu.Frames(2);
+    }
     menu.Frames(2);
     EXPECT_TRUE(map.IsShown());
     EXPECT_EQ(&map, menu.pages->CurrentPage());

@@ -9,6 +9,7 @@
 #include "battle/battle_stage.h"
 #include "battle/game_scene.h"
 #include "battle/player.h"
+#include "data/data_manager.h"
 #include "data/items/consume_data.h"
 #include "data/items/consume_data_system.h"
 #include "data/player/globall_data.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/option_list.h"
 #include "engine/ui/slider.h"
 #include "menu/menu_world.h"
+#include "menu/modes/boss_challenge.h"
 #include "menu/rewards/award_pop.h"
 #include "sdk/publisher/krv_sdk.h"
 
@@ -114,6 +116,12 @@ TEST_F(OptionPopTest, TheRedeemFieldDoesNothingUnlessTheServerAllowsIt) {
     EXPECT_EQ(passed, PlayerDataSystem::Player().passStageID);
     allowed.GetCDkey("123_3");
     EXPECT_EQ(3, PlayerDataSystem::Player().passStageID);
+
+    BossChallenge& boss = DataManager::Instance()->bossChallenge();
+    boss.ChangeState(BossChallenge::BossChallengeState::Finish);
+    allowed.resetBossCode = 321;
+    allowed.GetCDkey("321_0");
+    EXPECT_EQ(BossChallenge::BossChallengeState::FreeStart, boss.currentState());
 }
 
 TEST_F(OptionPopTest, TheShareGivesItsDiamondsOnceAndIsNotOfferedAgain) {
