@@ -562,8 +562,18 @@ void StageBot::Think(GameScene& scene) {
         fingers_.Push(Vec2(0));
         return;
     }
-    Vec2 error = TurnToward(scene, *goal + kChestHeight);
+    Vec2 error = TurnToward(scene, NextBend(from, *goal) + kChestHeight);
     fingers_.Push(Vec2(0, std::abs(error.x) < kWalkOnDegrees ? kWalk : 0));
+}
+
+Vec3 StageBot::NextBend(const Vec3& from, const Vec3& goal) {
+    constexpr float kPassedMetres = 0.3f;  ///< A bend this close is reached: head for the one after.
+    NavPath path;
+    if (!Navigation::CalculatePath(from, goal, kAllNavAreas, path)) return goal;
+    for (size_t i = 1; i < path.corners.size(); ++i) {
+        if (glm::length((path.corners[i] - from) * Vec3(1, 0, 1)) > kPassedMetres) return path.corners[i];
+    }
+    return goal;
 }
 
 std::optional<Vec3> StageBot::TaskGoal() const {

@@ -100,6 +100,9 @@ private:
     std::optional<Vec3> TaskGoal() const;
     /// The nearest box across the street that would wake a spawn point, if any is left.
     std::optional<Vec3> UnwokenSpawn(GameScene& scene) const;
+    /// Where to head for on the way to `goal`: the next bend of the walkable way round wrecks and buildings, as a
+    /// player would see it; the goal itself when no way is found.
+    static Vec3 NextBend(const Vec3& from, const Vec3& goal);
     BaseEnemy* NearestEnemy(GameScene& scene) const;
     void CountKills(GameScene& scene);
     bool Settle(StageResult& result);
