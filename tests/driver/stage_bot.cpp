@@ -567,7 +567,7 @@ void StageBot::Think(GameScene& scene) {
 }
 
 Vec3 StageBot::NextBend(const Vec3& from, const Vec3& goal) {
-    constexpr float kPassedMetres = 0.3f;  ///< A bend this close is reached: head for the one after.
+    constexpr float kPassedMetres = 1.5f;  ///< A bend this close is reached: head for the one after.
     NavPath path;
     if (!Navigation::CalculatePath(from, goal, kAllNavAreas, path)) return goal;
     for (size_t i = 1; i < path.corners.size(); ++i) {
