@@ -64,6 +64,8 @@
 #include "stage/armor_box.h"
 #include "stage/fighting_data_manager.h"
 #include "stage/game_prop_manager.h"
+#include "stage/prop_data.h"
+#include "stage/prop_data_manager.h"
 #include "stage/test_grende.h"
 
 namespace mortwake {
@@ -1188,10 +1190,12 @@ bool Player::StartProp(int propId, bool playAudio) {
     if (PathHoldsControl()) return false;
     if (WeaponBase* gun = curWeapon.TryGet()) gun->SetVisible(false);
     curUsedPropId = propId;
+    curUsedPropData = PropDataManager::GetPropData(propId);
     if (playAudio) PlayInGame(PropAudio);
     if (ActionController* driver = actionController.TryGet()) {
+        const int type = curUsedPropData ? static_cast<int>(curUsedPropData->Type) : propId;
         driver->SetTrigger(PlayerAnimatorKey::OnProp);
-        driver->SetInt(PlayerAnimatorKey::PropInt, propId - 28000);
+        driver->SetInt(PlayerAnimatorKey::PropInt, type - kFirstProp + 1);
     }
     SetState(Prop_STATE());
     return true;

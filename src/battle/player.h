@@ -30,6 +30,8 @@
 
 namespace mortwake {
 
+class PropData;
+
 class ActionController;
 class Animator;
 class ArmorBox;
@@ -191,9 +193,9 @@ public:
     Vec3 preContainerPos{0};  ///< In the container's player-root frame.
     float curEndurance = 0;
     bool OpenRun = false;
-    std::map<int, int> propIds;  ///< Carried battle props: item id to count.
-    // TODO: the prop's record (PropData) once the battle props exist; its item id stands for it.
-    int curUsedPropId = 0;
+    std::map<int, int> propIds;           ///< Carried battle props: item id to count.
+    PropData* curUsedPropData = nullptr;  ///< The record of the prop being used; nullptr before any use.
+    int curUsedPropId = 0;                ///< Its item id, kept when the table has no row for it.
     bool canReload = false;
     bool formRoll = false;  ///< A roll has just ended; the camera glides back from it.
     AimState aimState = AimState::Missed;

@@ -1141,7 +1141,9 @@ int BaseEnemy::ShownDamage(float amount) {
 int BaseEnemy::UnclampedShownDamage(float amount) {
     // A value no int holds (an infinite blow) shows the largest number instead of an undefined conversion.
     if (std::isnan(amount)) return 0;
-    if (amount >= kShownDamageMax || amount <= -kShownDamageMax) return amount > 0 ? 99999 : -99999;
+    // The largest float below 2^31 still converts; beyond it (or infinite) the conversion is undefined.
+    constexpr float kLargestConvertible = 2147483520.0f;
+    if (std::abs(amount) > kLargestConvertible) return amount > 0 ? 99999 : -99999;
     return static_cast<int>(amount);
 }
 

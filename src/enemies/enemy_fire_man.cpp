@@ -58,6 +58,8 @@ void EnemyFireMan::SetExtraPhysic(bool enable) {
 void EnemyFireMan::DoLogic(float dt) {
     if (!canMove) return;
     BaseEnemy::DoLogic(dt);
+    // A frozen fire man holds its twitch as it stands.
+    if (isPaused) return;
     if (isHiting && Now() - hurtTime > hitDuration) isHiting = false;
     blendValue = std::clamp(blendValue + (isHiting ? dt : -dt) * kBlendRate, 0.0f, 1.0f);
     RefreshBlendValue();

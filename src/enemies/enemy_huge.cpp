@@ -288,7 +288,12 @@ void EnemyHuge::DoAttack(float dt) {
     float& warning = curWaringTime.at(id);
     if (warning >= 0) {
         warning -= dt;
-        if (warning <= 0) OnAttackAction();
+        if (warning <= 0) {
+            OnAttackAction();
+            // Spent for good: a warning that ran out at exactly 0 would otherwise start the strike again next step,
+            // and the latched trigger would cut the next attack's warning short.
+            warning = -1;
+        }
     }
     if (id == ATTACK_NORMAL && enableAttackRotation) RotateToTarget(recordPlayerPos, dt);
     if (id == ATTACK_UNDERGROUND && canStartCheckAttackPos) PlaceStrikeTrigger();
@@ -311,7 +316,8 @@ void EnemyHuge::OnActionEnd(StateKey key) {
             if (curAttackActionID >= 0 && curAttackActionID < kAttackKinds)
                 curAttackCD.at(curAttackActionID) = AttackCooldown(curAttackActionID);
             triggerPlaced = {};
-            SetState(IDLE_STATE);
+            // A strike's clip cut short by the kneel reports its end too: it must not stand the kneeling boss up.
+            if (state == ATTACK_STATE) SetState(IDLE_STATE);
             break;
         case StateKey::SPECIAL:
             if (EnemyCollider* block = coreColliderBlock.TryGet()) block->Owner().SetActive(false);

@@ -181,7 +181,11 @@ void EnemyTwins::OnActionEnd(StateKey key) {
         Show(bomberMesh, true);
         curSkill = SKILL_TWINS::NONE;
     }
-    if (key == StateKey::ATTACK) isAttacking = false;
+    if (key == StateKey::ATTACK) {
+        isAttacking = false;
+        // A blow's clip cut short by a flinch reports its end too: it must not end the flinch.
+        if (state != ATTACK_STATE) return;
+    }
     SetState(MOVE_STATE);
 }
 

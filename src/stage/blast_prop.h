@@ -37,6 +37,9 @@ protected:
     /// After a contact that stops the flight.
     virtual void OnContact(const SceneObject& other) { (void)other; }
     /// Starts the flight along the player's throw arc.
+    // TODO: the body's own tween animation (a template tween that plays while the prop flies and pauses on
+    // contact) is missing: the engine has no template-held tween component yet, so Throw and StopFlight
+    // only move the prop along its curve.
     void Throw();
     void StopFlight();
     /// Stops where it is; a pinned prop no longer falls.

@@ -46,8 +46,8 @@ void ChestProp::OpenCallback() {
 }
 
 void ChestProp::StartUnlock() {
+    // isShowBtn stays set so that standing in the volume does not offer the button again while the lock is open.
     if (Task()) HideButton();
-    isShowBtn = false;
     OpenTreasurePlot* plot = openLockPlot.TryGet();
     if (!plot) {
         OpenLockPop();

@@ -72,8 +72,9 @@ Routine OpenTreasurePlot::CutIn(Action<> callback) {
     Black(false, 0);
     if (BaseCameraScript* rig = Rig()) {
         if (!cameraAni.empty()) rig->PlayAnimation(cameraAni, false, nullptr, false);
-        if (SceneObject* anchor = cameraAnchor.TryGet(); anchor && CameraObject())
-            CameraObject()->SetPose(anchor->Position(), anchor->Rotation());
+        // The rig goes to the anchor, so a camera animation plays around the lock rather than around the player.
+        if (SceneObject* anchor = cameraAnchor.TryGet(); anchor && CameraRoot())
+            CameraRoot()->SetPose(anchor->Position(), anchor->Rotation());
         rig->NormallizedCameraDistance();
     }
     if (Player* player = ThePlayer()) player->SetVisiable(false);

@@ -30,6 +30,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/template.h"
+#include "stage/prop_data.h"
 #include "support/temp_folder.h"
 
 namespace mortwake {
@@ -377,6 +378,8 @@ TEST_F(PlayerStageTest, UsesItsSkillAndPropsThroughTheirAnimations) {
     EXPECT_EQ(1, player->AddDrop(DropType::ANTITANK_GRENADE, 1));
     EXPECT_TRUE(player->DoProp(28001));
     EXPECT_EQ(StateKey::Prop, player->upperState);
+    ASSERT_TRUE(player->curUsedPropData);
+    EXPECT_EQ(GamePropType::ANTITANK_GRENADE, player->curUsedPropData->Type);
     EXPECT_FALSE(Gun().Visible());
     Hit(1, PlayerHurtType::HitBack);
     EXPECT_EQ(StateKey::Prop, player->upperState);  // a blow does not interrupt a throw

@@ -81,6 +81,20 @@ TEST_F(GiantSawTest, TheBigSawWaitsWakesSweepsOnItsTimerAndSlamsFirstWhenBothAre
     EXPECT_EQ(BaseEnemy::MOVE_STATE, big.State());
 }
 
+TEST_F(GiantSawTest, TheBigSawSweepsStraightAheadWithNoTargetToAimAt) {
+    auto& big = AddBoss<EnemyBigSaw>({0, 0, 0}, EnemyType::E_BIGSWA, BaseEnemy::MOVE_STATE);
+    ASSERT_EQ(nullptr, big.Target());
+    int sweeps = 0;
+    for (int i = 0; i < 40; ++i) {
+        AnimatorOf(big).SetInt("OnAttackInt", -1);
+        big.OnAttack();
+        if (AnimatorOf(big).GetInt("ActionID") != 0) continue;
+        ++sweeps;
+        EXPECT_EQ(0, AnimatorOf(big).GetInt("OnAttackInt"));
+    }
+    EXPECT_GT(sweeps, 0);
+}
+
 TEST_F(GiantSawTest, TheSlamDropsTwentyObjectsASideAndTheNextSlamDropsTheSameAgain) {
     AddTarget({0, 0, 6});
     SceneObject& left = world.CreateObject("LeftDrop");

@@ -3,6 +3,7 @@
 #include "app/global_message.h"
 #include "boss_stage.h"
 #include "enemies/enemy_big_saw_hard.h"
+#include "enemies/enemy_bullet.h"
 #include "enemies/enemy_collider.h"
 #include "enemies/enemy_state.h"
 #include "engine/core/describe.h"
@@ -101,6 +102,66 @@ TEST_F(HardSawTest, AttackThreeComesFirstTheGrabbedCarNeedsDamageAndItsFirstTwoC
     hard.CreatBullet();
     hard.OpenBullet();
     EXPECT_FALSE(hard.curBullet);
+}
+
+TEST_F(HardSawTest, ASecondLifeStartsUnlockedUnstunnedWithEveryWeakPointWholeAndReportsItsOwnDeath) {
+    AddTarget({0, 6, 20});
+    EnemyBigSawHard& hard = AddHard();
+    hard.curHurtPercent = 10;
+    hard.OnHit(Hit(hard.MaxHP() * (1 - hard.lockHpArray[0]) + 1));
+    hard.OnHit(Hit(1));
+    ASSERT_TRUE(hard.isLockHp);
+    DamageInfo shot = Hit(hard.listAttackCol[0]->curHp, HumanBone::Jaw);
+    shot.weapon = WeaponType::AssaultRifle;
+    hard.listAttackCol[0]->OnHit(shot);
+    shot.damage = hard.eyeCollider->curHp;
+    hard.eyeCollider->OnHit(shot);
+    ASSERT_TRUE(hard.isStun);
+    hard.OnDead(false);
+    hard.OnDead(true);
+    ASSERT_EQ(1u, deaths.size());
+
+    hard.Init(EnemyType::E_BIGSWAHARD, BaseEnemy::MOVE_STATE, 0, {});
+    EXPECT_EQ(BaseEnemy::MOVE_STATE, hard.State());
+    EXPECT_FALSE(hard.isLockHp);
+    EXPECT_FALSE(hard.isStun);
+    EXPECT_EQ(0, hard.lockIndex);
+    EXPECT_EQ(0, hard.ColliderNum);
+    EXPECT_EQ(6, hard.AllColliderNum);
+    for (const Ref<EnemyCollider>& point : hard.listAttackCol) {
+        EXPECT_FLOAT_EQ(hard.MaxHP() * hard.ElelicHpPercent, point->curHp);
+        EXPECT_FALSE(point->haveCheck);
+        EXPECT_FALSE(Open(*point));
+    }
+    EXPECT_TRUE(Open(*hard.eyeCollider));
+    for (const Ref<EnemyCollider>& part : hard.bodyColliders) EXPECT_TRUE(part->collider->Enabled());
+    hard.OnHit(Hit(1e9f));
+    EXPECT_EQ(2u, deaths.size());
+}
+
+TEST_F(HardSawTest, AStunOrADeathLetsGoOfTheCarInTheHandAndTheThrowAfterReleasesNothing) {
+    AddTarget({0, 6, 20});
+    EnemyBigSawHard& hard = AddHard();
+    for (const bool dies : {false, true}) {
+        SCOPED_TRACE(dies ? "death" : "stun");
+        SceneObject& car = world.CreateObject("HeldCar");
+        car.SetParent(&hard.Owner(), false);
+        hard.curBullet = &car.AddComponent<EnemyBullet>();
+        if (dies) {
+            hard.OnDead(false);
+        } else {
+            EnemyCollider& eye = *hard.eyeCollider;
+            DamageInfo shot = Hit(eye.curHp, HumanBone::Jaw);
+            shot.weapon = WeaponType::AssaultRifle;
+            eye.OnHit(shot);
+            ASSERT_TRUE(hard.isStun);
+        }
+        EXPECT_FALSE(hard.curBullet);
+        EXPECT_FALSE(car.ActiveSelf());
+        EXPECT_NE(&hard.Owner(), car.Parent());
+        hard.OpenBullet();
+        EXPECT_FALSE(car.ActiveSelf());
+    }
 }
 
 TEST_F(HardSawTest, ShootingOutTheEyeStunsItNoAttackIsChosenAndTheEyeComesBackWhole) {

@@ -73,6 +73,32 @@ TEST_F(HugeBossTest, OnFootItStrikesAheadFirstAndSweepsOrStrikesFromBelowOnlyAPl
     EXPECT_EQ(EnemyHuge::ATTACK_NORMAL, huge.ChooseAttack());
 }
 
+TEST_F(HugeBossTest, AWarningThatRunsOutOnAStepBoundaryStartsItsStrikeOnce) {
+    AddTarget({0, 0, 10});
+    EnemyHuge& huge = AddHuge();
+    huge.warningTime.assign(EnemyHuge::kAttackKinds, 2 * kFrame);  // two whole steps: it runs out at exactly 0
+    huge.commonCD = 0;
+    huge.curAttackCD = {0, 5, 5, 5, 5, 5};
+    ASSERT_TRUE(StepUntil([&] { return huge.State() == BaseEnemy::ATTACK_STATE; }, 1));
+    ASSERT_TRUE(StepUntil([&] { return huge.curWaringTime[0] <= 0; }, 1));
+    AnimatorOf(huge).ResetTrigger("OnAttack");  // as the strike's transition takes it
+    Step(3);
+    EXPECT_FALSE(AnimatorOf(huge).GetBool("OnAttack")) << "a second strike would skip the next warning";
+}
+
+TEST_F(HugeBossTest, ALethalHitDuringAStrikeKneelsItThoughTheStrikesClipIsCutShort) {
+    AddTarget({0, 0, 10});
+    EnemyHuge& huge = AddHuge();
+    huge.commonCD = 0;
+    huge.curAttackCD = {0, 5, 5, 5, 5, 5};
+    ASSERT_TRUE(StepUntil([&] { return AnimatorOf(huge).CurrentStateName() == "Strike"; }, huge.warningTime[0] + 1));
+    huge.OnHit(Hit(huge.MaxHP() + 1));
+    ASSERT_EQ(BaseEnemy::HURT_STATE, huge.State());
+    Step(10);
+    EXPECT_EQ(BaseEnemy::HURT_STATE, huge.State());
+    EXPECT_TRUE(StepUntil([&] { return huge.inHurtIdle; }, 5)) << "the kneel never completed";
+}
+
 TEST_F(HugeBossTest, ItKneelsAtNoHealthAndDiesOnlyAtItsLastCoreBreak) {
     AddTarget({0, 0, 10});
     EnemyHuge& huge = AddHuge();

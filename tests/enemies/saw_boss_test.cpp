@@ -105,6 +105,15 @@ TEST_F(SawBossTest, BothSkillsDueTheChargeGoesFirstAndTheTrapWaitsForTheCommonPa
     EXPECT_FLOAT_EQ(pause, saw.commonSkillCdCounter);
 }
 
+TEST_F(SawBossTest, ACooldownLandingExactlyOnZeroIsReady) {
+    AddTarget({0, 0, 40});
+    EnemySaw& saw = AddSaw({0, 0, 0});
+    saw.skillCD = {saw.sprintCD, 0};
+    Step();
+    EXPECT_EQ(BaseEnemy::SKILL_STATE, saw.State());
+    EXPECT_EQ(EnemySaw::SAW_SKILL::TRAP, saw.curSkill);
+}
+
 TEST_F(SawBossTest, TrapsLandOnTheStreetRoundTheTargetOnePerSpotFound) {
     EnemyTestTarget& target = AddTarget({0, 0, 10});
     EnemySaw& saw = AddSaw({0, 0, 0});

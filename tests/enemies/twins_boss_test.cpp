@@ -100,6 +100,19 @@ TEST_F(TwinsBossTest, AThrownBomberJoinsTheFightAndLeavesTheListAtItsBurstWithou
     EXPECT_TRUE(deaths.empty());  // no spawn point heard of it
 }
 
+TEST_F(TwinsBossTest, AFlinchDuringABlowIsNotCutShortByTheBlowsEnd) {
+    AddTarget({0, 0, 1.5f});
+    EnemyTwins& twins = AddTwins();
+    twins.OnActionEnd(StateKey::APPEAR);
+    twins.oilDrumCDCounter = twins.bomberCDCounter = 100;
+    ASSERT_TRUE(StepUntil([&] { return AnimatorOf(twins).CurrentStateName() == "Attack"; }, 10));
+    twins.OnHit(Hit(twins.MaxHP() * twins.hurtHpPercent + 1));
+    ASSERT_EQ(BaseEnemy::HURT_STATE, twins.State());
+    Step(10);
+    EXPECT_EQ(BaseEnemy::HURT_STATE, twins.State());
+    EXPECT_TRUE(StepUntil([&] { return twins.State() == BaseEnemy::MOVE_STATE; }, 5)) << "the flinch never ended";
+}
+
 TEST_F(TwinsBossTest, FlinchesComeOncePerShareOfHealthAndDeathLeavesTheBus) {
     AddTarget({0, 0, 40});
     EnemyTwins& twins = AddTwins();

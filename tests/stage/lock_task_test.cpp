@@ -185,6 +185,19 @@ TEST_F(DialogueBench, LinesFollowTheirOrderWithTheirPortraitsAndTheLastOneCloses
     EXPECT_EQ(0, NewFaults());
 }
 
+TEST_F(DialogueBench, ASlowedGameSlowsTheDialogue) {
+    Line(kTestTag, 0, "Portrait_Mechanic", "DIALOGUE_1_1");
+    Line(kTestTag, 1, "Portrait_Nurse", "DIALOGUE_2_1");
+    Time::SetScale(0.5f);
+    RoleDialogue* box = pages->ShowDialogue(UIPoolRoot::NormalRoot, kTestTag, 0, 1);
+    ASSERT_NE(nullptr, box);
+    StepFor(1.8f);  // 0.9 s of game time
+    EXPECT_EQ("DIALOGUE_1_1", box->roleTxt->key);
+    StepFor(0.4f);
+    EXPECT_EQ("DIALOGUE_2_1", box->roleTxt->key);
+    Time::SetScale(1);
+}
+
 TEST_F(DialogueBench, ADialogueWithoutALineZeroShowsNothingAndANewOneReplacesTheOld) {
     Line(kTestTag, 1, "Portrait_Nurse", "DIALOGUE_2_1");
     pages->ShowDialogue(UIPoolRoot::NormalRoot, kTestTag, 0, 3);

@@ -18,6 +18,7 @@
 #include "stage/fighting_data_manager.h"
 #include "stage/hitable_object.h"
 #include "stage/open_box_lock_pop.h"
+#include "stage/open_treasure_plot.h"
 #include "stage/prop_manager.h"
 #include "stage/trap_prop.h"
 #include "stage/weapon_prop.h"
@@ -151,6 +152,35 @@ TEST_F(ScenePropTest, ALockedChestOpensOnlyOnceItsBoxLockIsPickedAndTheViewComes
     Play(1.5f);
     EXPECT_GT(DropsInPlay(), 0);
     EXPECT_EQ(GameMode::PlayerMode, scene->GetGameMode());  // the camera came back
+}
+
+TEST_F(ScenePropTest, ALockedChestWithABodyOffersNoSecondButtonWhileTheViewGoesToItsLock) {
+    auto& chest = Place<ChestProp>({0, 0, 10}, true);
+    chest.isNeedLock = true;
+    chest.openLockPlot = &chest.Owner().AddComponent<OpenTreasurePlot>();
+    chest.Owner().SetActive(true);
+    Walk({0, 0, 10});
+    Play(0.3f);
+    ASSERT_TRUE(ButtonShown());
+    page->CommandBtnClick();
+    Play(0.5f);  // still black, the battle not yet paused
+    EXPECT_FALSE(ButtonShown());
+}
+
+TEST_F(ScenePropTest, TheLockIsSeenFromItsAnchor) {
+    auto& chest = Place<ChestProp>({0, 0, 10}, false);
+    chest.isNeedLock = true;
+    auto& plot = chest.Owner().AddComponent<OpenTreasurePlot>();
+    SceneObject& view = chest.Owner().AddChild("View");
+    view.SetLocalPosition({0, 2, -3});
+    plot.cameraAnchor = view;
+    chest.openLockPlot = &plot;
+    chest.Owner().SetActive(true);
+    Walk({0, 0, 10});
+    ASSERT_TRUE(ButtonShown());
+    page->CommandBtnClick();
+    Play(1.2f);  // past the black
+    EXPECT_LT(glm::distance(view.Position(), View().Owner().Position()), 1e-3f);
 }
 
 TEST_F(ScenePropTest, AWeaponPickUpHandsItsItemOverOnThePressAndVanishes) {

@@ -6,6 +6,7 @@
 #include "enemies/enemy_ranger.h"
 #include "enemies/enemy_state.h"
 #include "enemies/kinds/kinds_stage.h"
+#include "engine/anim/animator.h"
 
 namespace mortwake::testing {
 namespace {
@@ -93,6 +94,69 @@ TEST_F(CoverPointsTest, ASoldierRecycledOnItsWayToCoverFreesThePointForTheNext) 
     EXPECT_FALSE(points.scenePoints.front()->placeHolder) << "a recycle lets go of the point too";
     auto& second = static_cast<EnemyRanger&>(AddEnemy({0.5f, 0, -4}, EnemyType::E_RANGER));
     EXPECT_TRUE(StepUntil([&] { return second.hidePoint == points.scenePoints.front(); }, 4));
+}
+
+TEST_F(CoverPointsTest, ASoldierBackInTheChaseLetsGoOfItsLastPointBeforeTakingOne) {
+    AddPlayer({0, 0, 17});
+    AddWall({0, 0, 6}, {4, 0.8f, 0.4f});
+    EnemyHidePoints& points = AddPoints({{0, 0, 5.2f}, {0.8f, 0, 5.2f}});
+    auto& soldier = static_cast<EnemyRanger&>(AddEnemy({0, 0, -4}, EnemyType::E_RANGER));
+    ASSERT_TRUE(StepUntil([&] { return soldier.State() == EnemyRanger::WALKHIDE; }, 4));
+    const std::shared_ptr<HidePoint> held = soldier.hidePoint;
+    ASSERT_EQ(points.scenePoints.at(0), held);
+    // A flinch on the way, then the chase again: the next search starts by freeing the point it still holds.
+    soldier.SetState(BaseEnemy::HURT_STATE);
+    soldier.SetState(BaseEnemy::MOVE_STATE);
+    ASSERT_TRUE(soldier.TryGetHidePoint(soldier.findPathInterval));
+    EXPECT_EQ(held, soldier.hidePoint);
+    EXPECT_FALSE(points.scenePoints.at(1)->placeHolder) << "no point stays taken by nobody";
+}
+
+TEST_F(CoverPointsTest, ASoldiersClipsThatEndOnlyWithTheirAnimationAreChosenByState) {
+    AddPlayer({0, 0, 17});
+    auto& soldier = static_cast<EnemyRanger&>(AddEnemy({0, 0, -4}, EnemyType::E_RANGER));
+    Animator& body = *soldier.animator;
+    for (StateKey key : {StateKey::JUMP, StateKey::APPEAR, StateKey::WAKEUP}) {
+        body.SetInt("StateID", -1);
+        soldier.SetAction(key, -1);
+        EXPECT_EQ(static_cast<int>(key), body.GetInt("StateID"));
+    }
+}
+
+TEST_F(CoverPointsTest, InCoverEachStayHalvesTheChanceAndAShotItCannotTakeSendsItOut) {
+    Player& hero = AddPlayer({0, 0, 17});
+    AddWall({0, 0, 6}, {3, 0.8f, 0.4f});
+    EnemyHidePoints& points = AddPoints({{0, 0, 5.2f}});
+    auto& soldier = static_cast<EnemyRanger&>(AddEnemy({0, 0, -4}, EnemyType::E_RANGER));
+    ASSERT_TRUE(StepUntil([&] { return soldier.State() == EnemyRanger::COVER; }, 8));
+    soldier.hideProbability = 2;  // above any draw
+    soldier.DoHideDecision();
+    EXPECT_EQ(EnemyRanger::COVER, soldier.State());
+    EXPECT_FLOAT_EQ(1, soldier.hideProbability);
+    hero.Owner().SetPosition({0, 0, 60});  // still behind the wall, out of reach
+    soldier.curHideInterval = 100;
+    Step(1);
+    ASSERT_EQ(EnemyRanger::COVER, soldier.State());
+    soldier.hideProbability = 0;
+    soldier.DoHideDecision();
+    EXPECT_EQ(BaseEnemy::MOVE_STATE, soldier.State()) << "it cannot fire from here: back to the chase";
+    EXPECT_FALSE(soldier.hidePoint);
+    EXPECT_FALSE(points.scenePoints.front()->placeHolder);
+}
+
+TEST_F(CoverPointsTest, ASoldiersCloseStrikeComesAtOnceThenWaitsItsCoolDownOfUnstunnedTime) {
+    AddPlayer({0, 0, 2});
+    auto& soldier = static_cast<EnemyRanger&>(AddEnemy({0, 0, 0}, EnemyType::E_RANGER, BaseEnemy::ATTACK_STATE));
+    soldier.DoAttack(kFrame);
+    EXPECT_EQ(BaseEnemy::SKILL_STATE, soldier.State()) << "the cool-down starts at 0";
+    EXPECT_FLOAT_EQ(soldier.skillInterval, soldier.curSkillInterval);
+    soldier.OnActionEnd(StateKey::SKILL);
+    EXPECT_EQ(BaseEnemy::ATTACK_STATE, soldier.State());
+    soldier.DoAttack(kFrame);
+    EXPECT_EQ(BaseEnemy::ATTACK_STATE, soldier.State());
+    soldier.canMove = false;
+    soldier.DoLogic(1);
+    EXPECT_FLOAT_EQ(soldier.skillInterval, soldier.curSkillInterval) << "stunned time does not count";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "enemies/enemy_collider.h"
 #include "enemies/enemy_fighter.h"
 #include "enemies/enemy_fire_man.h"
+#include "enemies/enemy_gun.h"
 #include "enemies/enemy_machine.h"
 #include "enemies/enemy_radiate.h"
 #include "enemies/enemy_shield.h"
@@ -40,6 +41,8 @@ TEST_F(ElementKindsTest, AnInfiniteBlowShowsTheLargestNumberOnKindsThatDoNotClam
     swat.Init(EnemyType::E_SWAT, BaseEnemy::IDLE_STATE, 0, MakeInfo());
     auto& bomber = world.CreateObject("Bomber").AddComponent<NumberRecorder<EnemyBomber>>();
     bomber.Init(EnemyType::E_BOMBER, BaseEnemy::IDLE_STATE, 0, MakeInfo());
+    auto& big = world.CreateObject("Bomber2").AddComponent<NumberRecorder<EnemyBomber>>();
+    big.Init(EnemyType::E_BOMBER, BaseEnemy::IDLE_STATE, 0, MakeInfo());
     for (BaseEnemy* enemy : {static_cast<BaseEnemy*>(&swat), static_cast<BaseEnemy*>(&bomber)}) {
         enemy->OnHit(Blow(12.5f, enemy->Owner().Position()));
         enemy->OnHit(Blow(std::numeric_limits<float>::infinity(), enemy->Owner().Position()));
@@ -50,6 +53,9 @@ TEST_F(ElementKindsTest, AnInfiniteBlowShowsTheLargestNumberOnKindsThatDoNotClam
         EXPECT_LT(numbers.front(), 13);
         EXPECT_EQ(99999, numbers.back());
     }
+    big.OnHit(Blow(250000, big.Owner().Position()));
+    ASSERT_EQ(1u, big.shown.size());
+    EXPECT_GT(big.shown.front(), 200000) << "a large number an int holds is shown as it is";
 }
 
 TEST_F(ElementKindsTest, BurningAndSlowingBlowsHandTheirEffectToTheTarget) {
@@ -104,6 +110,12 @@ TEST_F(ElementKindsTest, TheFireManHoldsItsFlameWhileTheTargetStaysAndStaggersOn
     EXPECT_GE(fireMan.counter, fireMan.hurtLastDuration) << "the stagger lasts its full time";
     fireMan.OnHit(Blow(1, fireMan.Owner().Position()));
     EXPECT_NE(BaseEnemy::HURT_STATE, fireMan.State()) << "it staggers once";
+    Step(5);
+    fireMan.DoFreeze(true);
+    const float held = fireMan.blendValue;
+    EXPECT_GT(held, 0) << "the twitch blends in";
+    Step(20);
+    EXPECT_FLOAT_EQ(held, fireMan.blendValue) << "frozen, it holds its twitch";
 }
 
 TEST_F(ElementKindsTest, TheArmourPlateTakesSpineHitsUntilItBreaksThenTheDaroveDoes) {
@@ -149,6 +161,90 @@ TEST_F(ElementKindsTest, TheMachineGunnerHitsTargetsOutToOneAndAHalfTimesItsReac
     hero.Owner().SetPosition({0, 0, 30});
     gunner.OnPlayerShoot();
     EXPECT_FLOAT_EQ(hero.maxHP - gunner.damage, hero.hp) << "a shot that meets nothing does nothing";
+}
+
+TEST_F(ElementKindsTest, TheGunDaroveSpraysAfterItsTimeInTheChaseAndItsShotsStopAtWallsAndRange) {
+    Player& hero = AddPlayer({0, 0, 30});
+    auto& gun = static_cast<EnemyGun&>(AddEnemy({0, 0, 0}, EnemyType::E_GUN, BaseEnemy::IDLE_STATE));
+    gun.DoFreeze(true);
+    ASSERT_GT(gun.interval, 1);
+    EXPECT_FLOAT_EQ(gun.interval, gun.counter);
+    gun.CheckSkill(gun.interval);
+    EXPECT_FLOAT_EQ(gun.interval, gun.counter) << "the time runs only in the chase";
+    gun.SetState(BaseEnemy::MOVE_STATE);
+    gun.CheckSkill(gun.interval - 1);
+    gun.OnActionEnd(StateKey::JUMP);
+    EXPECT_FLOAT_EQ(gun.interval, gun.counter) << "any action end starts it again";
+    gun.CheckSkill(gun.interval - 0.5f);
+    EXPECT_EQ(BaseEnemy::MOVE_STATE, gun.State());
+    gun.CheckSkill(0.5f);
+    EXPECT_EQ(BaseEnemy::SKILL_STATE, gun.State());
+    gun.OnActionEnd(StateKey::SKILL);
+    EXPECT_EQ(BaseEnemy::MOVE_STATE, gun.State());
+    EXPECT_FLOAT_EQ(gun.interval, gun.counter);
+
+    gun.DoFreeze(true);
+    gun.coneAngle = 0;
+    gun.shootDis = 5;
+    SceneObject& muzzle = *gun.fireAnchor;
+    SceneObject* wall = nullptr;
+    struct Case {
+        float distance;
+        bool walled;
+        bool hits;
+    };
+    for (const Case& c : {Case{4, false, true}, Case{6, false, false}, Case{4, true, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.distance << " m" << (c.walled ? " behind a wall" : ""));
+        hero.hp = hero.maxHP;
+        hero.invincibleTime = 0;
+        hero.Owner().SetPosition(gun.Owner().Position() + gun.Owner().Forward() * c.distance);
+        if (c.walled && !wall) wall = &AddWall(gun.Owner().Position() + gun.Owner().Forward() * 2.0f, {4, 3, 0.4f});
+        Step(1);
+        muzzle.SetRotation(gun.Owner().Rotation());
+        gun.DoRandomShoot();
+        EXPECT_FLOAT_EQ(c.hits ? hero.maxHP - gun.damage * gun.shootDamage : hero.maxHP, hero.hp);
+    }
+}
+
+TEST_F(ElementKindsTest, BothThrowersAimAboveTheTargetAndNeverFlinch) {
+    struct Case {
+        EnemyType kind;
+        float lift;  ///< Metres above the target's feet the throw aims.
+    };
+    for (const Case& c : {Case{EnemyType::E_SHOOTER, 1.5f}, Case{EnemyType::E_AOE_SHOOTER, 0.5f}}) {
+        SCOPED_TRACE(KindName(c.kind));
+        EnemyTestTarget& target = AddTarget({0, 0, 6});
+        auto& thrower = static_cast<EnemyShooter&>(AddEnemy({0, 0, 0}, c.kind, BaseEnemy::MOVE_STATE));
+        thrower.OnHit(Blow(1, thrower.Owner().Position() + Vec3(0, 1, 0)));
+        EXPECT_LT(thrower.HP(), thrower.MaxHP());
+        EXPECT_NE(BaseEnemy::HURT_STATE, thrower.State()) << "a hit makes no thrower flinch";
+        thrower.DoSpawnBullet();
+        std::vector<EnemyBullet*> shots = world.FindComponents<EnemyBullet>();
+        ASSERT_EQ(1u, shots.size());
+        EXPECT_NEAR(target.Owner().Position().y + c.lift, shots.front()->bezier.p3.y, 0.01f);
+        world.Destroy(shots.front()->Owner());
+        world.Destroy(thrower.Owner());
+        scene->RegistEnemyTarget(target, false);
+        world.Destroy(target.Owner());
+        Step(1);
+    }
+}
+
+TEST_F(ElementKindsTest, TheMachineGunnerStandsCloseWalksOnFartherAndStopsAtAWall) {
+    Player& hero = AddPlayer({0, 0, 2});
+    auto& gunner = static_cast<EnemyMachine&>(AddEnemy({0, 0, 0}, EnemyType::E_MACHINE1, BaseEnemy::ATTACK_STATE));
+    gunner.DoAttack(kFrame);
+    EXPECT_FLOAT_EQ(0, gunner.targetWalkParam) << "within 3 m it stands";
+    EXPECT_FLOAT_EQ(0, gunner.Owner().Position().z);
+    hero.Owner().SetPosition({0, 0, 7});
+    Step(1);
+    for (int i = 0; i < 30; ++i) gunner.DoAttack(kFrame);
+    EXPECT_FLOAT_EQ(1, gunner.targetWalkParam);
+    EXPECT_GT(gunner.Owner().Position().z, 0.1f) << "farther out it walks on while firing";
+    EXPECT_EQ(BaseEnemy::ATTACK_STATE, gunner.State());
+    EXPECT_TRUE(gunner.CanAttack());
+    AddWall({0, 0, 4}, {4, 3, 0.4f});
+    EXPECT_FALSE(gunner.CanAttack()) << "a wall between them ends the attack";
 }
 
 TEST_F(ElementKindsTest, TheSpitterThrowsOnlyWithAClearLineAndItsGlobHits) {
