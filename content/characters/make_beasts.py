@@ -44,7 +44,10 @@ ANIMALS = {
                         collar="#f2a33a", snout=0.85),
     "Cat": beasts.Beast(size=0.5, length=1.05, coat="#5a5e66", belly="#d8d4cc", eyes="#c8d84a", tail=1.5, snout=0.55,
                         collar="#d8413a"),
+    "Fox": beasts.Beast(size=0.6, length=1.1, coat="#c8602a", belly="#f0e4d0", eyes="#2a1e16", tail=1.4, snout=1.1,
+                        collar="#5aa7e0"),
 }
+PETS = ("Pup", "Cat", "Fox")
 
 
 def make_boss(out: Path, name: str, look: Look) -> None:
@@ -56,7 +59,7 @@ def make_boss(out: Path, name: str, look: Look) -> None:
 def make_animal(out: Path, name: str, beast: beasts.Beast) -> None:
     skeleton = beasts.quadruped(beast)
     mesh = beasts.quadruped_mesh(beast, skeleton)
-    folder = "Pets" if name in ("Pup", "Cat") else "Animals"
+    folder = "Pets" if name in PETS else "Animals"
     write_rigged(output(out, f"Models/Characters/{folder}/{name}.glb"), skeleton, {"Body": mesh}, [],
                  beasts.quadruped_clips(beast, skeleton), extras={"triangles": len(mesh)})
 

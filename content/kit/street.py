@@ -222,6 +222,10 @@ def write_street(path, street: Street, name: str) -> int:
 #                                               # last enemy died)
 #     teach move 12                  # a lesson box across the road, 12 m along: move, then shoot
 #
+# In place of the kill task, `task waves KEY` makes an endless stage's waves: each wave point below is one
+# mission, played in the order written, each cleared by a kill task of its own (KEY its text); the stage is won
+# when the last is cleared. A wave point of such a stage is started by its mission, so it needs no box.
+#
 # A wave line is a count, the kinds (equally likely), and its delay, the seconds between enemies, and whether the
 # next wave waits until the point has no living enemy.
 
@@ -243,6 +247,8 @@ SNIPER_SHOULDER = (0.55, 0.35, -1.2)  # the scope's camera from the rig: right, 
 TRUCK_BED_HEIGHT = 1.2  # metres: the open truck's bed (Prefabs/ProcessObject/Truck's Platform)
 TRUCK_BED_AHEAD = 1.9  # metres from the bed to the truck's middle, where its route starts
 PLOT_DURING_TASK = 0
+PLOT_BEFORE_TASK = -1
+PLOT_PLAYER_MOVE = 7
 PLOT_CARRIER_CONTROL = 9
 TASK_ARRIVE_AREA = 1
 TASK_OPEN_LOCK = 14
@@ -493,6 +499,10 @@ def check_level(design: LevelDesign) -> None:
             raise ValueError(f"wave point {point.name} has a wave that never ends or sends nobody")
         if point.then and point.then[1] not in names:
             raise ValueError(f"wave point {point.name} starts {point.then[1]}, which is no wave point")
+    if design.task[0] == "waves":
+        if not design.points:
+            raise ValueError("an endless stage needs a wave point for each of its missions")
+        return  # each point is started by its own mission
     killing = design.task[0] == "kill"
     if not killing and any(p.by_task for p in design.points):
         raise ValueError("only a kill task starts wave points; give the others a box")
@@ -511,7 +521,7 @@ def level_record(design: LevelDesign, theme: kit.Theme) -> dict:
              "paths": [_opening_path(design)]}
     if design.gun:
         spawn["forceWeapon1"] = design.gun
-    task, task_objects = _main_task(design)
+    task, task_objects = _main_task(design) if design.task[0] != "waves" else (None, [])
     links = [{"rootTrans": _trans((WRECK_X[side], 0.0, z)),
               "startPos": _trans((0.0, 0.0, -JUMP_REACH)), "endPos": _trans((0.0, 0.0, JUMP_REACH)),
               "area": JUMP_AREA, "biDirectional": True} for z, side in design.jumps]
@@ -519,23 +529,43 @@ def level_record(design: LevelDesign, theme: kit.Theme) -> dict:
               "localPos": [COVER_X[side], 0.0, z - COVER_WALL_GAP * _facing(z, design.start)],
               "rotation": [0.0, 0.0, 0.0], "localScale": [1.0, 1.0, 1.0], "visible": True, "isStatic": True}
              for n, (z, side) in enumerate(design.cover)]
+    process = {"DelayTime": design.close, "isCanRelive": True, "MainTask": task,
+               "Npcs": [_npc(npc) for npc in design.npcs],
+               "Plots": [{"Type": PLOT_CARRIER_CONTROL, "Position": PLOT_DURING_TASK, "Delay": delay,
+                          "isStartCarrier": start} for start, delay in design.carrier]
+               + [_dialogue(*line) for line in design.dialogues]}
+    if design.task[0] == "waves":
+        del process["MainTask"]
+        process.update(_missions(design))
     return {
         "playerSpawnPoint": spawn,
         "prefabInfo": [{"nameInScene": "Street", "prefabName": "Street", "localPos": [0.0, 0.0, 0.0],
                         "rotation": [0.0, 0.0, 0.0], "localScale": [1.0, 1.0, 1.0], "visible": True,
                         "isStatic": True}] + walls,
         "waveSpawns": [_wave_point(p, design.start) for p in design.points],
-        "process": {"DelayTime": design.close, "isCanRelive": True, "MainTask": task,
-                    "Npcs": [_npc(npc) for npc in design.npcs],
-                    "Plots": [{"Type": PLOT_CARRIER_CONTROL, "Position": PLOT_DURING_TASK, "Delay": delay,
-                               "isStartCarrier": start} for start, delay in design.carrier]
-                    + [_dialogue(*line) for line in design.dialogues]},
+        "process": process,
         "processPrefabs": [_process_object(f"Teach_{kind}", LESSONS[kind], z, ROAD_ACROSS)
                            for kind, z in design.lessons] + task_objects,
         "offmeshlinkInfo": links,
         "hidePointInfo": [{"position": [COVER_X[side], 0.0, z], "rot": [0.0, 90.0 + 90.0 * _facing(z, design.start), 0.0]}
                           for z, side in design.cover],
     }
+
+
+def _missions(design: LevelDesign) -> dict:
+    """An endless stage's missions: mission i plays node i, whose kill task starts and clears wave point i. The
+    nodes' boxes lie under the road, since a mission is started by the one before it, not by walking in."""
+    describe = design.task[1]
+    nodes = [{"NodeID": n + 1, "Position": [0.0, UNUSED_BOX_DEPTH, point.at], "Scale": [1.0, 1.0, 1.0],
+              "NodeTrigger": {"IsTrigger": True, "TriggerCenter": [0.0, 0.0, 0.0], "TriggerSize": [1.0, 1.0, 1.0]},
+              "Task": {"Type": TASK_KILL_TARGET, "Describe": describe, "MonterControllers": [point.name],
+                       "ControlKey": [True]}}
+             for n, point in enumerate(design.points)]
+    # Missions skip the opening walk, which is what hands the player the controls: the first mission walks it.
+    nodes[0]["Plots"] = [{"Type": PLOT_PLAYER_MOVE, "Position": PLOT_BEFORE_TASK, "PlayMoveIndex": 0,
+                          "InfluenceMission": True}]
+    return {"randomMission": True, "totalMissions": len(nodes), "missionIndex": [str(n) for n in range(len(nodes))],
+            "Nodes": nodes}
 
 
 def _process_object(name: str, prefab: str, z: float, across: float = 1.0) -> dict:

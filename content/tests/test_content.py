@@ -203,8 +203,17 @@ class Levels(unittest.TestCase):
                 make_level(Path(folder), description.stem, description)
                 record = json.loads((Path(folder) / f"SceneData/Level/{description.stem}.level").read_text())
             names = [point["name"] for point in record["waveSpawns"]]
-            task = record["process"]["MainTask"]
-            if task["Type"] == street.TASK_KILL_TARGET:
+            if record["process"].get("randomMission"):
+                # An endless stage: mission i clears point i by its node's own kill task.
+                nodes = record["process"]["Nodes"]
+                self.assertEqual([node["Task"]["MonterControllers"] for node in nodes], [[n] for n in names])
+                self.assertEqual(record["process"]["missionIndex"], [str(i) for i in range(len(nodes))])
+                task = None
+            else:
+                task = record["process"]["MainTask"]
+            if task is None:
+                pass
+            elif task["Type"] == street.TASK_KILL_TARGET:
                 self.assertEqual(task["MonterControllers"], names, description.name)
                 self.assertTrue(any(task["ControlKey"]), description.name)
             else:

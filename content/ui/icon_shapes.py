@@ -70,9 +70,22 @@ ICONS = {
     "Sniper": f'<path {F} d="M.5 10.5h9V8.5h5v2h9v1.2h-11l-1 2-1 3.8H8.5l.8-3.8H5l-4.5 1.2z"/><circle {F} cx="12" cy="7" r="1.4"/>',
     "MachineGun": f'<path {F} d="M1 9.5h16v-1h6v2.5h-6v1h-4l-1 2h3l-1 4h-2l.7-2.5H9l-1 2.5H5.5l1.5-4H4.5L1 13z"/>',
     "Debris": f'<path {F} d="M4 14l5-7 3 3-2 6zM13 6l6 2-1 5-4-1zM11 17l7-2 1 4-6 1z"/>',
+    # Refits, one a position on the gun: muzzle brake, magazine, scope, stock, under-barrel grip.
+    "RefitMuzzle": f'<path {F} d="M2 10h9v4H2z"/><path {S} d="M12 8.5h9v7h-9zM15 8.5v7M18 8.5v7"/>',
+    "RefitClip": f'<path {F} d="M8 3h7l-.5 3H8.5z"/><path {S} d="M8.5 6h6l1.5 14.5H11z"/><path {S} d="M10 10h5M10.5 14h5"/>',
+    "RefitSight": f'<path {S} d="M4.5 9.5h15v5h-15z"/><circle {S} cx="19.5" cy="12" r="3"/><circle {S} cx="4.5" cy="12" r="2.3"/><path {S} d="M9 14.5v4h6v-4"/>',
+    "RefitButt": f'<path {F} d="M2 8.5h10l9 3v6.5h-3.5l-6-3.5H2z"/>',
+    "RefitRail": f'<path {S} d="M2 7h20M4 7v3M8 7v3M12 7v3M16 7v3M20 7v3"/><path {F} d="M9 10.5h6l-1 10h-4z"/>',
     # Talents.
     "Infinity": f'<path {S} d="M12 12c-2-2.6-3.6-4-5.5-4a4 4 0 0 0 0 8c1.9 0 3.5-1.4 5.5-4zm0 0c2 2.6 3.6 4 5.5 4a4 4 0 0 0 0-8c-1.9 0-3.5 1.4-5.5 4z"/>',
     "Magnet": f'<path {S} d="M5 4v8a7 7 0 0 0 14 0V4h-4v8a3 3 0 0 1-6 0V4z"/><path {S} d="M5 8h4M15 8h4"/>',
     "Hourglass": f'<path {S} d="M6.5 3h11M6.5 21h11M8 3v3l4 6-4 6v3M16 3v3l-4 6 4 6v3"/>',
     "Burst": f'<path {F} d="M12 2l2 6.2 6-2.7-3.4 5.5L22 14l-6.3.8L17 21l-5-4-5 4 1.3-6.2L2 14l5.4-3L4 5.5l6 2.7z"/>',
+    # The six gun parts of the parts view.
+    "PartBullet": f'<path {F} d="M9.5 9c0-3.2 1.1-5.5 2.5-6.8 1.4 1.3 2.5 3.6 2.5 6.8v1h-5z"/><rect {F} x="9" y="11.5" width="6" height="8" rx=".8"/><path {S} d="M8 21.5h8"/>',
+    "PartMuzzle": f'<path {S} d="M2 12h8"/><rect {S} x="10" y="8.5" width="7" height="7" rx="1"/><path {S} d="M13.5 8.5v7M20 8l1.8-1.8M20.5 12h2M20 16l1.8 1.8"/>',
+    "PartMagazine": f'<path {S} d="M8 3h7l-.4 5.5c-.3 3.6 1 7.2 3.1 10.6L13.2 21c-2.3-3.8-3.7-7.8-3.5-11.8z"/><path {S} d="M8.6 6.5h6"/>',
+    "PartBarrel": f'<path {S} d="M2 12h20"/><rect {S} x="5" y="8.5" width="10" height="7" rx="1.2"/><path {S} d="M8.5 8.5v7M11.5 8.5v7"/>',
+    "PartStock": f'<path {S} d="M21.5 8.5H11L3 11.5V17h4.5l4-3.5h10z"/>',
+    "PartSight": f'<rect {S} x="5" y="6.5" width="14" height="6" rx="3"/><path {S} d="M2.5 9.5H5M19 9.5h2.5M9 12.5v4M15 12.5v4M7 17.5h10"/>',
 }

@@ -209,6 +209,76 @@ def _scope_sight(size):
     return image.resize((size, size), Image.LANCZOS)
 
 
+def _wheel_disk(size, slots):
+    """The lucky wheel: `slots` wedges in two alternating slates, clockwise from the top, on an amber rim with studs
+    between the wedges and a hub in the middle."""
+    big = size * SCALE
+    image = Image.new("RGBA", (big, big), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(image)
+    rim = big * 0.045
+    draw.ellipse((0, 0, big - 1, big - 1), fill=_rgb(AMBER_DARK))
+    draw.ellipse((rim * 0.35, rim * 0.35, big - 1 - rim * 0.35, big - 1 - rim * 0.35), fill=_rgb(AMBER))
+    face = (rim, rim, big - 1 - rim, big - 1 - rim)
+    step = 360 / slots
+    for i in range(slots):
+        # The picture's angles run clockwise from three o'clock: the top is -90.
+        start = -90 + step * i
+        color = SLATE_LIGHT if i % 2 == 0 else shade(SLATE, 0.85)
+        draw.pieslice(face, start, start + step, fill=_rgb(color), outline=_rgb(AMBER_DARK), width=SCALE * 2)
+    centre = big / 2
+    for i in range(slots):
+        angle = np.radians(-90 + step * i)
+        r = centre - rim / 2
+        x, y = centre + r * np.cos(angle), centre + r * np.sin(angle)
+        d = rim * 0.32
+        draw.ellipse((x - d, y - d, x + d, y + d), fill=_rgb("#fff1d6"))
+    hub = big * 0.09
+    draw.ellipse((centre - hub, centre - hub, centre + hub, centre + hub), fill=_rgb(AMBER), outline=_rgb(AMBER_DARK),
+                 width=SCALE * 3)
+    return image.resize((size, size), Image.LANCZOS)
+
+
+def _wheel_pointer(size):
+    """The wheel's pointer: an amber wedge pointing down with a dark rim."""
+    w, h = size
+    big = (w * SCALE, h * SCALE)
+    image = Image.new("RGBA", big, (0, 0, 0, 0))
+    draw = ImageDraw.Draw(image)
+    draw.polygon([(0, 0), (big[0] - 1, 0), (big[0] / 2, big[1] - 1)], fill=_rgb("#14181d"))
+    inset = 4 * SCALE
+    draw.polygon([(inset * 1.6, inset), (big[0] - 1 - inset * 1.6, inset), (big[0] / 2, big[1] - 1 - inset * 2.2)],
+                 fill=_rgb(AMBER))
+    return image.resize(size, Image.LANCZOS)
+
+
+def _prize(gems):
+    """A prize of diamonds by its size: one gem, a few, or a heap with a glow behind it."""
+    size = 128
+    big = size * SCALE
+    image = Image.new("RGBA", (big, big), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(image)
+    if gems > 3:
+        glow = Image.new("RGBA", (big, big), (0, 0, 0, 0))
+        ImageDraw.Draw(glow).ellipse((big * 0.1, big * 0.1, big * 0.9, big * 0.9), fill=_rgb(AMBER, 0.55))
+        image.alpha_composite(glow.filter(ImageFilter.GaussianBlur(big * 0.08)))
+        draw = ImageDraw.Draw(image)
+    places = {1: [(0.5, 0.5, 0.7)], 3: [(0.3, 0.62, 0.45), (0.7, 0.62, 0.45), (0.5, 0.38, 0.5)],
+              6: [(0.22, 0.7, 0.36), (0.5, 0.72, 0.38), (0.78, 0.7, 0.36), (0.36, 0.46, 0.38), (0.64, 0.46, 0.38),
+                  (0.5, 0.24, 0.36)]}[gems]
+    for cx, cy, scale in places:
+        w, h = big * scale, big * scale * 0.8
+        x0, y0 = big * cx - w / 2, big * cy - h / 2
+        outline = [(x0 + w * 0.2, y0), (x0 + w * 0.8, y0), (x0 + w, y0 + h * 0.32), (x0 + w / 2, y0 + h),
+                   (x0, y0 + h * 0.32)]
+        draw.polygon(outline, fill=_rgb("#1b5f8f"))
+        inner = [(x0 + w * 0.25, y0 + h * 0.08), (x0 + w * 0.75, y0 + h * 0.08), (x0 + w * 0.9, y0 + h * 0.34),
+                 (x0 + w / 2, y0 + h * 0.9), (x0 + w * 0.1, y0 + h * 0.34)]
+        draw.polygon(inner, fill=_rgb("#5ec8f2"))
+        draw.polygon([(x0 + w * 0.25, y0 + h * 0.08), (x0 + w * 0.5, y0 + h * 0.08), (x0 + w * 0.4, y0 + h * 0.34),
+                      (x0 + w * 0.1, y0 + h * 0.34)], fill=_rgb("#c8f0ff"))
+    return image.resize((size, size), Image.LANCZOS)
+
+
 # name: (picture, borders left, top, right, bottom in pixels)
 def sprites() -> dict:
     return {
@@ -254,6 +324,12 @@ def sprites() -> dict:
         "Reticle_Dot_Red": (_bar_mark((5, 5), DANGER), (0, 0, 0, 0)),
         **{f"HitCorner_{i}": (_corner(i, "#ffffff"), (0, 0, 0, 0)) for i in range(4)},
         **{f"HitCorner_Red_{i}": (_corner(i, DANGER), (0, 0, 0, 0)) for i in range(4)},
+        # The lucky wheel: its disk of eight slots, the pointer over it, and the prize pictures by size.
+        "Wheel_Disk": (_wheel_disk(512, 8), (0, 0, 0, 0)),
+        "Wheel_Pointer": (_wheel_pointer((64, 80)), (0, 0, 0, 0)),
+        "Prize_Small": (_prize(1), (0, 0, 0, 0)),
+        "Prize_Medium": (_prize(3), (0, 0, 0, 0)),
+        "Prize_Large": (_prize(6), (0, 0, 0, 0)),
     }
 
 

@@ -90,7 +90,7 @@ def make_item_icon(out: Path, name: str, kind: str) -> None:
 def jobs():
     for name in PEOPLE:
         yield Job(f"portrait {name}", make_portrait, (name,))
-    for name in ("Pup", "Cat", "Dog"):
+    for name in ("Pup", "Cat", "Fox", "Dog"):
         yield Job(f"portrait {name}", make_pet_portrait, (name,))
     for name in ("Crow", "Machine"):
         yield Job(f"portrait {name}", make_beast_portrait, (name,))

@@ -6,11 +6,13 @@
 #include "app/ui_pool.h"
 #include "app/ui_text.h"
 #include "battle_ui/earn_money_effect.h"
+#include "data/data_manager.h"
 #include "data/items/consume_data_system.h"
 #include "data/items/energy_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "menu/rewards/mail_data.h"
 #include "menu/store/store_page.h"
 #include "sdk/manager/sdk_manager.h"
 
@@ -85,8 +87,8 @@ void TopBar::ShowBack(bool isShow) {
 }
 
 void TopBar::CheckHaveNewMail() {
-    // TODO: show the marker while some mail is untaken, once the mail list is in.
-    if (SceneObject* marker = mailTip.TryGet()) marker->SetActive(false);
+    DataManager* hub = DataManager::Instance();
+    if (SceneObject* marker = mailTip.TryGet()) marker->SetActive(hub && hub->mailData().HasUnread());
 }
 
 void TopBar::OptionClick() {

@@ -29,6 +29,8 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/placement.h"
 #include "engine/ui/ui_image.h"
+#include "menu/pvp/pvp_fighting_page.h"
+#include "menu/rewards/ads_tip_pop.h"
 #include "menu/rewards/award_pop.h"
 #include "menu/store/lack_of_money_pop.h"
 #include "menu/store/open_box_page.h"
@@ -38,6 +40,7 @@
 #include "menu/store/store_page.h"
 #include "menu/store/user_score.h"
 #include "sdk/manager/sdk_manager.h"
+#include "stage/fighting_data_manager.h"
 #include "stage/loading_page.h"
 #include "stage/role_dialogue.h"
 
@@ -269,7 +272,7 @@ void UIManager::OnBack() {
 
 void UIManager::ReCreateMainPage() {
     for (const char* name : kPreloaded) {
-        // TODO: every preloaded page once the armoury pages are in; until then only those that exist.
+        // A build without one of these pages' templates goes on without it.
         if (!HasPage(name)) continue;
         if (GamePage* page = CreatPage(name)) preloadPage_.emplace_back(page);
     }
@@ -539,8 +542,7 @@ void UIManager::ShowLackOfMoney(ConsumeType type, float num, Action<bool> buyBac
         log::Error("免费福利次数不足");
         return;
     }
-    // TODO: AdsTipPop.ShowAdTip(type) once the advert tip pop-up is in; a page not yet in shows nothing.
-    if (HasPage("AdsTipPop")) ShowPage("AdsTipPop", false);
+    if (AdsTipPop* offer = ShowPage<AdsTipPop>(true)) offer->ShowAdTip(type);
 }
 
 void UIManager::ShowAward(const std::vector<std::string>& itemstring) {
@@ -605,6 +607,8 @@ ITask* UIManager::GetFightingTask() {
 }
 
 IGameUI* UIManager::GetFightUI() {
+    FightingDataManager* fight = FightingDataManager::Instance();
+    if (fight && fight->fightType == FightType::PVP) return GetPage<PVPFightingPage>();
     return GetPage<FightingPage>();
 }
 

@@ -146,8 +146,7 @@ public:
     void SetGameOver(bool isSuccess, bool isCanRelive);
     /// The fighting page's task views, or nullptr when the page was never made.
     ITask* GetFightingTask();
-    /// The heads-up page of the battle being played, or nullptr.
-    // TODO: the versus page's in versus battles.
+    /// The heads-up page of the battle being played (the versus page in a versus battle), or nullptr.
     IGameUI* GetFightUI();
     /// Shows the loading page, which runs `openPage` once a move back to the menu has ended.
     LoadingPage* ShowLoadingPage(Action<> openPage);

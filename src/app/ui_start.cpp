@@ -26,6 +26,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_image.h"
+#include "menu/modes/daily_challenge.h"
 #include "sdk/manager/sdk_manager.h"
 #include "stage/fighting_data_manager.h"
 #include "stage/loading_page.h"
@@ -155,7 +156,8 @@ void UIStart::CheckVersion(int recorderVer) {
         store->Save();
         CheckVersion(2);
     } else if (recorderVer == 2) {
-        // TODO: re-roll the daily challenge's weapon limits once the daily challenge is in.
+        // The slots saved by the older version may carry weapon conditions it drew differently.
+        if (DataManager* hub = DataManager::Instance()) hub->dailyChallenge().RefreshAll();
         store->SetInt(kVersionKey, 3);
         CheckVersion(3);
     }

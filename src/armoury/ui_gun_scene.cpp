@@ -5,6 +5,9 @@
 #include "app/ui_update_manager.h"
 #include "armoury/gun_show_camera.h"
 #include "armoury/ui_gun_model.h"
+#include "armoury/weapon/weapon_attribute_up_panel.h"
+#include "armoury/weapon/weapon_up_page.h"
+#include "armoury/weapon/weapon_widgets.h"
 #include "data/player/player_data.h"
 #include "data/player/player_data_system.h"
 #include "data/weapon/weapon_base_data.h"
@@ -88,8 +91,11 @@ void UIGunScene::SelectGun(WeaponBaseData* gunData) {
     if (UIGunModel* shown = curGunModel.TryGet()) shown->CloseThis();
     if (!gunData) return;
     curGunModel = CreatModel(gunData->name);
-    if (UIGunModel* model = curGunModel.TryGet()) model->ChangeRotateInit();
-    // TODO: hand each part entry of the weapon page's parts panel its anchor on the model, once that panel is in.
+    UIGunModel* model = curGunModel.TryGet();
+    if (model) model->ChangeRotateInit();
+    // The parts view's entries follow the gun even when it has no model; they then stay hidden.
+    if (WeaponUpPage* up = weapon_ui::UpPage())
+        if (WeaponAttributeUpPanel* parts = up->propertyPanel.TryGet()) parts->BindModel(gunData, model);
 }
 
 void UIGunScene::ChangeShow(WeaponPageType pageType) {

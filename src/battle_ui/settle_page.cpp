@@ -13,6 +13,7 @@
 #include "battle_ui/earn_money_effect.h"
 #include "battle_ui/settle_target_child.h"
 #include "battle_ui/stage_info_reward_child.h"
+#include "data/data_manager.h"
 #include "data/items/consume_data_system.h"
 #include "data/items/debris_data.h"
 #include "data/items/debris_system.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
+#include "menu/modes/boss_challenge.h"
 #include "sdk/manager/sdk_manager.h"
 #include "sdk/publisher/krv_sdk.h"
 #include "stage/fighting_data_manager.h"
@@ -210,9 +212,24 @@ void SettlePage::InitDropsAndBoss(const StageData* stage, bool won) {
             if (CommonItem* cell = AddCell()) cell->Init(text, 0);
         }
     }
-    // TODO: the boss challenge's rewards and its next state, once the side modes' model is in; its extra
-    // debris by advert works already.
+    if (IsBossChallenge(stage)) SettleBossChallenge(won);
     SetShown(bossVideoBtn, IsBossChallenge(stage) && won);
+}
+
+void SettlePage::SettleBossChallenge(bool won) {
+    DataManager* hub = DataManager::Instance();
+    if (!hub) return;
+    BossChallenge& challenge = hub->bossChallenge();
+    if (won) {
+        SetShown(dropListTran, true);
+        const std::vector<int>& ids = challenge.rewardIDs();
+        const std::vector<int>& counts = challenge.rewardCounts();
+        for (size_t i = 0; i < ids.size() && i < counts.size(); ++i) {
+            if (CommonItem* cell = AddCell()) cell->Init(ids[i], counts[i], 0, true);
+            ItemBaseDataManage::CollectData(ids[i], counts[i]);
+        }
+    }
+    challenge.ChangeState(BossChallenge::NextState(challenge.currentState(), won));
 }
 
 void SettlePage::RewardListInit(bool isDouble) {

@@ -65,6 +65,8 @@ private:
     void ShowPraiseOrAdvert(const StageData* stage, bool won);
     void InitTargets(const StageData* stage);
     void InitDropsAndBoss(const StageData* stage, bool won);
+    /// Pays a won boss challenge its day's rewards and moves the challenge on, won or lost.
+    void SettleBossChallenge(bool won);
     void RewardListInit(bool isDouble);
     void InitPropsAndGift(const StageData* stage, bool won);
     CommonItem* AddCell();

@@ -25,6 +25,11 @@
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/gui.h"
+#include "menu/modes/boss_challenge.h"
+#include "menu/modes/daily_challenge.h"
+#include "menu/modes/sniper_activity.h"
+#include "menu/modes/unlimited_hunting.h"
+#include "menu/rewards/mail_data.h"
 #include "menu/store/user_score.h"
 #include "sdk/manager/sdk_manager.h"
 
@@ -63,9 +68,34 @@ constexpr const char* kFirstLoginTime = "FirstLoginTime";
 DataManager::DataManager() = default;
 DataManager::~DataManager() = default;
 
+mortwake::MailData& DataManager::mailData() {
+    if (!mailData_) mailData_ = std::make_unique<mortwake::MailData>();
+    return *mailData_;
+}
+
 mortwake::UserScore& DataManager::userScore() {
     if (!userScore_) userScore_ = std::make_unique<mortwake::UserScore>();
     return *userScore_;
+}
+
+mortwake::UnlimitedHunting& DataManager::unlimitedHunting() {
+    if (!unlimitedHunting_) unlimitedHunting_ = std::make_unique<mortwake::UnlimitedHunting>();
+    return *unlimitedHunting_;
+}
+
+mortwake::BossChallenge& DataManager::bossChallenge() {
+    if (!bossChallenge_) bossChallenge_ = std::make_unique<mortwake::BossChallenge>();
+    return *bossChallenge_;
+}
+
+mortwake::SniperActivity& DataManager::sniperActivity() {
+    if (!sniperActivity_) sniperActivity_ = std::make_unique<mortwake::SniperActivity>();
+    return *sniperActivity_;
+}
+
+mortwake::DailyChallenge& DataManager::dailyChallenge() {
+    if (!dailyChallenge_) dailyChallenge_ = std::make_unique<mortwake::DailyChallenge>();
+    return *dailyChallenge_;
 }
 
 void DataManager::OnGui() {
@@ -125,6 +155,7 @@ void DataManager::Init() {
     if (Get(kIsFirstLogin) == 0) {
         Set(kIsFirstLogin, 1);
         if (Preferences* store = Preferences::Current()) store->SetText(kFirstLoginTime, Clock::Now().ToText());
+        unlimitedHunting();
     }
 }
 
@@ -136,7 +167,7 @@ void DataManager::NextDayRefresh() {
     StageDataSystem::DayRefresh();
     PVPDataSystem::SetPVPTicketEx(-1);
     if (SDKManager* sdk = SDKManager::Instance()) sdk->DailyRefresh();
-    // TODO: UnlimitedHunting::ResetChallageNum() on the model here, once the side modes land.
+    unlimitedHunting().ResetChallageNum();
     for (int i = 0; i < kDailyVideos; ++i) Set(Indexed(kDailyVideoState, i), 0);
     const auto& debris = DebrisSystem::DebrisDatas();
     if (!debris.empty()) {

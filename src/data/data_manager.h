@@ -10,7 +10,12 @@
 
 namespace mortwake {
 
+class MailData;
 class UserScore;
+class SniperActivity;
+class DailyChallenge;
+class UnlimitedHunting;
+class BossChallenge;
 
 /// The data hub: the game data's start-up, the new-day reset in its fixed order, the one entry of the battle
 /// statistics, and the menu's daily advert-video counters.
@@ -61,8 +66,15 @@ public:
     void SetDebrisDailyVideoCount(int id, int num);
     /// The user rating, made on first use.
     mortwake::UserScore& userScore();
-    // TODO: the other side-mode models (DailyChallenge, SniperActivity, UnlimitedHunting, BossChallenge, MailData),
-    // each made on the first read of its property, once they land.
+    /// The mail box, made on first use; making it asks the server for its mail list.
+    mortwake::MailData& mailData();
+    /// Unlimited hunting, made on first use.
+    mortwake::UnlimitedHunting& unlimitedHunting();
+    /// The boss challenge, made on first use.
+    mortwake::BossChallenge& bossChallenge();
+    /// The sniper ladder and the daily challenge, each made on first use and kept for the life of the program.
+    mortwake::SniperActivity& sniperActivity();
+    mortwake::DailyChallenge& dailyChallenge();
 
     DataManager();
     ~DataManager() override;
@@ -75,6 +87,11 @@ protected:
 
 private:
     std::unique_ptr<mortwake::UserScore> userScore_;
+    std::unique_ptr<mortwake::MailData> mailData_;
+    std::unique_ptr<mortwake::UnlimitedHunting> unlimitedHunting_;
+    std::unique_ptr<mortwake::BossChallenge> bossChallenge_;
+    std::unique_ptr<mortwake::SniperActivity> sniperActivity_;
+    std::unique_ptr<mortwake::DailyChallenge> dailyChallenge_;
     std::vector<Action<>> refreshAction_;
     int lotteryActiveNum_ = kLotteryDays;
 };

@@ -9,6 +9,7 @@
 #include "battle/player.h"
 #include "battle/weapon_use_state.h"
 #include "data/data_change.h"
+#include "data/data_manager.h"
 #include "data/items/consume_data.h"
 #include "data/items/consume_data_system.h"
 #include "data/items/item_base_data.h"
@@ -29,6 +30,9 @@
 #include "engine/core/describe.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "menu/modes/daily_challenge.h"
+#include "menu/modes/sniper_activity.h"
+#include "menu/modes/unlimited_hunting.h"
 #include "sdk/manager/sdk_manager.h"
 
 namespace mortwake {
@@ -52,6 +56,19 @@ bool WaveMode(StagePlayType type) {
 
 void SetTarget(StageTargetType type, float value, WeaponType weapon = WeaponType::None, int category = kAnyFilter) {
     StageTargetSystem::SetValue(type, value, static_cast<int>(weapon), category);
+}
+
+/// The data hub when the game has made it. A battle never makes it: a stage played without the menu (as the
+/// battle's tests do) has no side mode running.
+DataManager* Hub() {
+    World* world = World::TryCurrent();
+    return world ? world->FindComponent<DataManager>() : nullptr;
+}
+
+/// The sniper ladder's model, or nullptr without the data hub.
+SniperActivity* SniperLadder() {
+    DataManager* hub = Hub();
+    return hub ? &hub->sniperActivity() : nullptr;
 }
 
 /// The player's furthest story stage, the base of the side modes' enemy levels.
@@ -81,6 +98,7 @@ void FightingDataManager::OnWake() {
 
 void FightingDataManager::StageInit(StageData& data) {
     curStageData = &data;
+    if (DataManager* hub = Hub()) hub->dailyChallenge().OnBattleStart(data.id);
     historyTargetPass = data.saveData.targetIDIsPass;
     GameCacheData = StageGameData{};
     dropItemList.clear();
@@ -124,12 +142,14 @@ void FightingDataManager::SetWavesEnemyLevel(int index) {
     switch (curStageData->stagePlayType) {
         case StagePlayType::InfinitiSniper:
             if (index < 0 || index >= static_cast<int>(Constant::INFINITI_SNIPER_LEVEL.size())) return;
-            // TODO: the running activity stage's offsets (SniperActivity), once the sniper activity is in.
-            level = base + Constant::INFINITI_SNIPER_LEVEL.at(index);
+            level = base + (SniperLadder() ? SniperLadder()->GetWavesEnemyLevel(index)
+                                           : Constant::INFINITI_SNIPER_LEVEL.at(static_cast<size_t>(index)));
             break;
         case StagePlayType::UNLIMITED_HUNTING:
-            // TODO: UnlimitedHunting's wave record and its table of levels, once the hunting mode is in.
-            return;
+            if (DataManager* hub = DataManager::Instance()) hub->unlimitedHunting().SetWaveSuccess(index);
+            if (index < 0 || index >= UnlimitedHunting::kWaves) return;
+            level = base + UnlimitedHunting::EnemyLevel.at(index);
+            break;
         default: return;
     }
     curStageData->enemyLevel = std::clamp(level, 0, EnemyDataSystem::EnemyMaxLevel());
@@ -147,7 +167,10 @@ int FightingDataManager::GetCurStageEnemyLevel() const {
 std::string FightingDataManager::GetForceWeapon(WeaponType& weaponType) const {
     weaponType = WeaponType::None;
     if (curStageData->stagePlayType == StagePlayType::InfinitiSniper) {
-        return {};  // TODO: the sniper activity's trial gun (SniperActivity.TryWeaponName), once it is in.
+        std::string trial = SniperLadder() ? SniperLadder()->TryWeaponName() : std::string();
+        // The rifle chosen on the ladder's pop-up, owned or tried, goes where a forced sniper rifle goes.
+        if (!trial.empty()) weaponType = WeaponType::Sniper;
+        return trial;
     }
     if (curStageData->limiteGunType == WeaponType::Sniper) {
         weaponType = WeaponType::Sniper;
@@ -299,9 +322,11 @@ std::array<int, 3> FightingDataManager::GetRewardSettleReslut() const {
     const int diamonds = ReturnTargetAddDiamond();
     switch (curStageData->stagePlayType) {
         case StagePlayType::InfinitiSniper: return {0, 0, 0};
-        case StagePlayType::UNLIMITED_HUNTING:
-            // TODO: the hunting mode's reward share of the waves reached (GetWaveRewardAddPre), once it is in.
-            return {0, 0, 0};
+        case StagePlayType::UNLIMITED_HUNTING: {
+            const float share = UnlimitedHunting::GetWaveRewardAddPre(enemyWaves_);
+            return {static_cast<int>(static_cast<float>(coinNum) * share),
+                    static_cast<int>(static_cast<float>(dnaNum) * share), 0};
+        }
         default: return {coinNum, dnaNum, diamonds};
     }
 }
@@ -348,8 +373,9 @@ void FightingDataManager::SettleTargetStar() {
 
 void FightingDataManager::SettleGame(bool isSuccess) {
     if (SDKManager* sdk = SDKManager::Instance()) sdk->SendGameOverLog(isSuccess, reliveCount);
-    // TODO: DailyChallenge.OnLevelComplete, UnlimitedHunting.SetSuccess and SniperActivity.SettleGame, once the
-    // side modes are in.
+    if (DataManager* hub = Hub()) hub->dailyChallenge().OnLevelComplete(isSuccess, curStageData->id);
+    if (DataManager* hub = DataManager::Instance()) hub->unlimitedHunting().SetSuccess(isSuccess);
+    if (SniperActivity* ladder = SniperLadder()) ladder->SettleGame(isSuccess);
     gameSuccess_ = isSuccess;
     gameBackToMain_ = true;
     StageData& stage = *curStageData;

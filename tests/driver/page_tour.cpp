@@ -11,7 +11,10 @@
 #include "app/ui_start.h"
 #include "app/ui_text.h"
 #include "app/wait_pop.h"
+#include "armoury/equipment/equipment_item.h"
+#include "armoury/equipment/equipment_page.h"
 #include "armoury/gun_show_camera.h"
+#include "armoury/pet/pet_page.h"
 #include "armoury/role/facade_item.h"
 #include "armoury/role/role_choice_tag.h"
 #include "armoury/role/role_facade_page.h"
@@ -24,10 +27,18 @@
 #include "armoury/weapon/achieve_path_pop.h"
 #include "armoury/weapon/advice_gun_tip.h"
 #include "armoury/weapon/gun_info.h"
+#include "armoury/weapon/gun_made_child.h"
+#include "armoury/weapon/gun_page.h"
+#include "armoury/weapon/gun_part_info.h"
 #include "armoury/weapon/gun_skin_child.h"
 #include "armoury/weapon/gun_skin_panel.h"
+#include "armoury/weapon/weapon_attribute_up_panel.h"
 #include "armoury/weapon/weapon_list_panel.h"
+#include "armoury/weapon/weapon_made_panel.h"
+#include "armoury/weapon/weapon_made_pop.h"
 #include "armoury/weapon/weapon_page.h"
+#include "armoury/weapon/weapon_refit_panel.h"
+#include "armoury/weapon/weapon_star_up_pop.h"
 #include "armoury/weapon/weapon_up_page.h"
 #include "battle_ui/fighting_npc_hp_panel.h"
 #include "battle_ui/fighting_page.h"
@@ -40,15 +51,26 @@
 #include "battle_ui/sniper_mode_control.h"
 #include "battle_ui/teach_object.h"
 #include "battle_ui/teach_page.h"
+#include "data/data_manager.h"
+#include "data/gear/equipment_data.h"
+#include "data/items/consume_data.h"
 #include "data/items/consume_data_system.h"
+#include "data/items/debris_data.h"
+#include "data/items/debris_system.h"
 #include "data/player/player_data.h"
 #include "data/player/player_data_system.h"
+#include "data/pvp/pvp_store_system.h"
 #include "data/role/role_facade_data.h"
 #include "data/stages/stage_data_system.h"
 #include "data/store/store_data.h"
 #include "data/store/store_data_system.h"
+#include "data/task/achievement_data.h"
+#include "data/task/achievement_data_system.h"
+#include "data/task/daily_task_data.h"
+#include "data/task/daily_task_data_system.h"
 #include "data/weapon/weapon_base_data.h"
 #include "data/weapon/weapon_data_system.h"
+#include "data/weapon/weapon_part_data.h"
 #include "data/weapon/weapon_single_attribute.h"
 #include "desktop/system_fonts.h"
 #include "desktop/widgets.h"
@@ -71,7 +93,26 @@
 #include "menu/map/sp_stage_child.h"
 #include "menu/map/stage_child.h"
 #include "menu/map/stage_info.h"
+#include "menu/modes/boss_challenge.h"
+#include "menu/modes/boss_challenge_pop.h"
+#include "menu/modes/unlimited_hunting.h"
+#include "menu/modes/unlimited_hunting_pop.h"
+#include "menu/pvp/pvp_fighting_page.h"
+#include "menu/pvp/pvp_login_pop.h"
+#include "menu/pvp/pvp_over_wait_pop.h"
+#include "menu/pvp/pvp_settle_page.h"
+#include "menu/pvp/pvp_store_pop.h"
+#include "menu/rewards/achievement_pop.h"
+#include "menu/rewards/activity_pop.h"
+#include "menu/rewards/ads_task_pop.h"
+#include "menu/rewards/ads_tip_pop.h"
 #include "menu/rewards/award_pop.h"
+#include "menu/rewards/daily_award_pop.h"
+#include "menu/rewards/daily_task_pop.h"
+#include "menu/rewards/luck_pop.h"
+#include "menu/rewards/mail_page.h"
+#include "menu/rewards/option_pop.h"
+#include "menu/rewards/praise_pop.h"
 #include "menu/store/box_item.h"
 #include "menu/store/energy_pop.h"
 #include "menu/store/lack_of_money_pop.h"
@@ -430,6 +471,86 @@ std::vector<PageTour::Stop> RoleStops() {
     };
 }
 
+/// The equipment and pet pages, reached from the main page's buttons; the equipment page waits for chapter 2.
+std::vector<PageTour::Stop> GearStops() {
+    auto fromMain = [](void (MainPage::*open)()) {
+        return [open](Driver& driver) {
+            if (auto* main = Pages().GetPage<MainPage>(false)) (main->*open)();
+            driver.Wait(1.5);  // the fade to black and back
+            std::string ignored;
+            if (driver.GetWorld().Find("LocalAdvertCard")) driver.Tap("LocalAdvertCard/Skip", &ignored);
+            driver.Wait(0.5);
+        };
+    };
+    auto choose = [](int id) {
+        auto* page = Pages().GetPage<EquipmentPage>(false);
+        if (!page) return static_cast<EquipmentItem*>(nullptr);
+        for (const auto& entry : page->equipmentList)
+            if (EquipmentItem* item = entry.TryGet(); item && item->curData && item->curData->itemID == id) return item;
+        return static_cast<EquipmentItem*>(nullptr);
+    };
+    return {
+        {"EquipmentPage",
+         [fromMain](Driver& driver) {
+             savedProgress = PlayerDataSystem::Player().passStageID;
+             StageDataSystem::PassToMission(kChapterTwoStage);
+             fromMain (&MainPage::OpenEqiupment)(driver);
+         },
+         [](Driver&) {}},
+        // The gloves: a piece not yet bought, with its price.
+        {"EquipmentPage_Locked",
+         [choose](Driver& driver) {
+             auto* page = Pages().GetPage<EquipmentPage>(false);
+             if (!page) return;
+             page->ShowItems(EquipmentType::GLOVE);
+             if (EquipmentItem* item = choose(17201)) item->SelectThis();
+             driver.Wait(0.5);
+         },
+         [](Driver&) {}},
+        // The first gloves upgrading: the wait, or the advert that ends it.
+        {"EquipmentPage_Upgrading",
+         [choose](Driver& driver) {
+             auto* page = Pages().GetPage<EquipmentPage>(false);
+             EquipmentItem* item = choose(17101);
+             if (!page || !item) return;
+             ConsumeDataSystem::AddData(ConsumeType::Coin, item->curData->upPriceNum.at(1));
+             if (DebrisData* debris = DebrisSystem::GetData(item->curData->upDebrisID.at(1)))
+                 debris->AddNum(item->curData->upDebreisCount.at(1));
+             item->SelectThis();
+             page->EquipClick();
+             page->UpgradeClick();
+             driver.Wait(0.5);
+         },
+         BackFrom("EquipmentPage")},
+        {"PetPage",
+         [fromMain](Driver& driver) {
+             PlayerDataSystem::Player().passStageID = savedProgress;
+             fromMain (&MainPage::OpenDog)(driver);
+         },
+         [](Driver&) {}},
+        // A pet not yet owned: its price, no level.
+        {"PetPage_Locked",
+         [](Driver& driver) {
+             if (auto* page = Pages().GetPage<PetPage>(false)) page->RightClick();
+             driver.Wait(0.5);
+         },
+         [](Driver&) {}},
+        {"PetPage_Equipment",
+         [](Driver& driver) {
+             if (auto* page = Pages().GetPage<PetPage>(false)) {
+                 page->LeftClick();
+                 page->SetPage(PetPageType::Equipment);
+             }
+             driver.Wait(1);
+         },
+         [](Driver& driver) {
+             BackFrom("PetPage")(driver);
+             if (GamePage* main = Pages().GetPage("MainPage", false); main && !main->IsShown()) main->Show();
+             driver.Wait(1);
+         }},
+    };
+}
+
 /// Seconds the way back to the menu may take.
 constexpr double kMenuLimit = 20;
 
@@ -450,6 +571,25 @@ void EnterMenu(Driver& driver) {
 }
 
 /// Closes every shown shortage pop-up at once, past its video step.
+std::function<void(Driver&)> OpenOverMap(std::string name) {
+    return [name](Driver& driver) {
+        StageDataSystem::PassToMission(kSideModesStage);
+        if (auto* main = Pages().GetPage<MainPage>(false)) main->MapBtnClick();
+        driver.Wait(2);
+        Pages().ShowPage(name, false);
+        driver.Wait(1);
+    };
+}
+
+std::function<void(Driver&)> CloseOverMap(std::string name) {
+    return [name](Driver& driver) {
+        if (GamePage* pop = Pages().GetPage(name, false)) pop->OnBack();
+        driver.Wait(0.5);
+        if (auto* map = Pages().GetPage<MapPage>(false)) map->OnBack();
+        driver.Wait(2);
+    };
+}
+
 std::function<void(Driver&)> CloseLackOfMoney() {
     return [](Driver& driver) {
         for (const auto& entry : Pages().SystemPopups()) {
@@ -516,6 +656,253 @@ std::vector<PageTour::Stop> MenuStops() {
              if (auto* map = Pages().GetPage<MapPage>(false)) map->OnBack();
              driver.Wait(2);
          }},
+        // The two ladders of the map's side modes, over the map of a player in chapter 2.
+        {"SniperActivityPop", OpenOverMap("SniperActivityPop"), CloseOverMap("SniperActivityPop")},
+        {"DailyChallengePop", OpenOverMap("DailyChallengePop"), CloseOverMap("DailyChallengePop")},
+    };
+}
+
+/// Closes every shown award, so a claim's pop-up does not stand over the next stop.
+void CloseAwards(Driver& driver) {
+    for (const auto& entry : Pages().SystemPopups())
+        if (auto* award = dynamic_cast<AwardPop*>(entry.TryGet()); award && award->IsShown()) award->Close();
+    driver.Step();
+}
+
+/// The daily rewards' pop-ups, each opened from the main page's buttons or the shortage path as a player meets
+/// them: tasks, videos with the first claimed, the video offer, achievements, the sign-in week, the rating
+/// question and its suggestion, the activity, and the wheel before, during and after today's spin.
+std::vector<PageTour::Stop> RewardStops() {
+    auto fromMain = [](void (MainPage::*open)()) {
+        return [open](Driver& driver) {
+            if (auto* main = Pages().GetPage<MainPage>(false)) (main->*open)();
+            driver.Wait(0.5);
+        };
+    };
+    auto close = [](const char* name) {
+        return [name](Driver& driver) {
+            if (GamePage* page = Pages().GetPage(name, false)) page->Close();
+            CloseAwards(driver);
+        };
+    };
+    // The main page may have pushed an offer on its visit; it would hold the queue's head.
+    auto tasks = [](Driver& driver) {
+        for (GamePage* head = Pages().WindowHead(); head && head->IsShown(); head = Pages().WindowHead()) head->Close();
+        if (auto* main = Pages().GetPage<MainPage>(false)) main->OpenTask();
+        driver.Wait(0.5);
+    };
+    return {
+        {"DailyTaskPop", tasks, close("DailyTaskPop")},
+        // A finished task and a finished achievement offer their claims.
+        {"DailyTaskPop_Claim",
+         [](Driver& driver) {
+             if (!DailyTaskDataSystem::TodayTask().empty())
+                 DailyTaskDataSystem::TodayTask().front()->saveData.state = DailyTaskState::CanGet;
+             if (auto* main = Pages().GetPage<MainPage>(false)) main->OpenTask();
+             driver.Wait(0.5);
+         },
+         close("DailyTaskPop")},
+        {"AdsTaskPop",
+         [](Driver& driver) {
+             if (DataManager* hub = DataManager::Instance()) hub->SetDailyVideoState(0, 2);
+             if (auto* main = Pages().GetPage<MainPage>(false)) main->DailyVideoClick();
+             driver.Wait(0.5);
+         },
+         close("AdsTaskPop")},
+        {"AdsTipPop",
+         [](Driver&) {
+             if (AdsTipPop* offer = Pages().ShowPage<AdsTipPop>(true)) offer->ShowAdTip(ConsumeType::Diamond);
+         },
+         [](Driver& driver) {
+             for (const auto& entry : Pages().SystemPopups())
+                 if (auto* offer = dynamic_cast<AdsTipPop*>(entry.TryGet()); offer && offer->IsShown()) offer->Close();
+             driver.Step();
+         }},
+        {"AchievementPop",
+         [](Driver& driver) {
+             if (AchievementData* first = AchievementDataSystem::GetData(1)) {
+                 first->saveData.curnum = first->targetNum.empty() ? 0 : first->targetNum.front();
+                 first->saveData.state = AchieveState::CanGet;
+             }
+             if (auto* main = Pages().GetPage<MainPage>(false)) main->OpenADV();
+             driver.Wait(0.5);
+         },
+         close("AchievementPop")},
+        {"DailyAwardPop", fromMain(&MainPage::OpenDailyAward), close("DailyAwardPop")},
+        {"PraisePop", fromMain(&MainPage::ShowPraisePop), [](Driver&) {}},
+        {"PraisePop_Suggest",
+         [](Driver& driver) {
+             if (auto* pop = Pages().GetPage<PraisePop>(false)) pop->ClickDisLike();
+             driver.Step();
+         },
+         close("PraisePop")},
+        {"ActivityPop", [](Driver&) { Pages().ShowPage<ActivityPop>(); }, close("ActivityPop")},
+        {"LuckPop",
+         [](Driver& driver) {
+             if (auto* main = Pages().GetPage<MainPage>(false)) main->OpenLuck();
+             driver.Wait(1.5);  // through the black between pages
+         },
+         [](Driver&) {}},
+        // Paid and turning, then stopped on its slot with the prize shown, then waiting for tomorrow.
+        {"LuckPop_Spinning",
+         [](Driver& driver) {
+             ConsumeDataSystem::AddData(ConsumeType::Diamond, 500);
+             if (auto* pop = Pages().GetPage<LuckPop>(false)) pop->Click();
+             driver.Wait(1);
+         },
+         [](Driver&) {}},
+        {"LuckPop_Won", [](Driver& driver) { driver.Wait(4); }, CloseAwards},
+        {"LuckPop_Used", [](Driver&) {},
+         [](Driver& driver) {
+             if (auto* pop = Pages().GetPage<LuckPop>(false)) pop->OnBack();
+             driver.Wait(1.5);
+         }},
+    };
+}
+
+/// The mail box with the local services' mail, its detail panel, and the settings, each from the top bar.
+std::vector<PageTour::Stop> MailStops() {
+    auto closeMail = [](Driver& driver) {
+        if (auto* page = Pages().GetPage<MailPage>(false)) page->CloseClick();
+        driver.Step();
+    };
+    return {
+        // The tour runs without the publisher's services, so the server's reply is handed in as it would arrive.
+        {"MailPage",
+         [](Driver&) {
+             Mails().GetSDKtMailInfo(
+                 R"({"data":[{"id":"1","title":"MAIL_WELCOME_TITLE","content":"MAIL_WELCOME_TEXT",)"
+                 R"("value":{"data":["1_11004_50","1_11003_1000","1_11005_20"]}},)"
+                 R"({"id":"2","title":"MAIL_WELCOME_TITLE","content":"MAIL_WELCOME_TEXT","value":""}]})");
+             if (MailInfo* claimed = Mails().Find(2)) claimed->isGet = claimed->isHave = 1;
+             if (TopBar* bar = Pages().Topbar()) bar->MailClick();
+         },
+         closeMail},
+        {"MailPage_Detail",
+         [](Driver&) {
+             if (TopBar* bar = Pages().Topbar()) bar->MailClick();
+             auto* page = Pages().GetPage<MailPage>(false);
+             if (page && !page->mailInfos.empty()) page->ShowPop(page->mailInfos.front());
+         },
+         closeMail},
+        {"OptionPop",
+         [](Driver&) {
+             if (TopBar* bar = Pages().Topbar()) bar->OptionClick();
+         },
+         [](Driver& driver) {
+             if (auto* pop = Pages().GetPage<OptionPop>(false)) pop->ConfirmClick();
+             driver.Step();
+         }},
+    };
+}
+
+/// The scored mode's views on the chapter map, its store, and its match pages, which no battle reaches yet.
+std::vector<PageTour::Stop> PvpStops() {
+    auto openMap = [](Driver& driver) {
+        if (auto* main = Pages().GetPage<MainPage>(false)) main->MapBtnClick();
+        driver.Wait(2);
+        return Pages().GetPage<MapPage>(false);
+    };
+    auto leaveMap = [](Driver& driver) {
+        if (auto* map = Pages().GetPage<MapPage>(false)) {
+            map->OnBack();
+            map->OnBack();
+        }
+        driver.Wait(2);
+    };
+    auto close = [](std::string name) {
+        return [name](Driver& driver) {
+            if (GamePage* page = Pages().GetPage(name, false)) page->Close();
+            driver.Step();
+        };
+    };
+    return {
+        {"MapPage_PVPLogin",
+         [openMap](Driver& driver) {
+             if (MapPage* map = openMap(driver)) map->PVPClick();
+         },
+         leaveMap},
+        {"MapPage_PVP",
+         [openMap](Driver& driver) {
+             PlayerDataSystem::Player().pvpName = "Scout";
+             if (MapPage* map = openMap(driver)) map->PVPClick();
+         },
+         leaveMap},
+        // A day's draw, as a paid redraw makes it; the new day's reset does not draw.
+        {"PVPStorePop",
+         [](Driver&) {
+             PVPStoreSystem::SetRandom();
+             Pages().ShowPage<PVPStorePop>();
+         },
+         close("PVPStorePop")},
+        {"PVPFightingPage",
+         [](Driver&) {
+             if (GamePage* main = Pages().GetPage("MainPage", false)) main->Hide();
+             Pages().ShowPage<PVPFightingPage>(false, [](PVPFightingPage& page) {
+                 page.SetPVPModel(PVPType::O2O);
+                 if (PVPScoreBoard* board = page.scoreBoard.TryGet()) board->Init();
+                 page.SetBegin();
+                 page.SetKill(3, 2);
+             });
+         },
+         [](Driver& driver) {
+             if (auto* page = Pages().GetPage<PVPFightingPage>(false)) page->Close();
+             if (GamePage* main = Pages().GetPage("MainPage", false)) main->Show();
+             driver.Step();
+         }},
+        {"PVPOverWaitPop",
+         [](Driver&) { Pages().ShowPage<PVPOverWaitPop>(false, [](PVPOverWaitPop& pop) { pop.SetType(1); }); },
+         [](Driver& driver) {
+             // Closing the wait opens the settlement, which goes back in turn.
+             if (auto* pop = Pages().GetPage<PVPOverWaitPop>(false)) pop->Close();
+             if (auto* page = Pages().GetPage<PVPSettlePage>(false)) page->Close();
+             driver.Step();
+         }},
+        {"PVPSettlePage", [](Driver&) { Pages().ShowPage<PVPSettlePage>(); }, close("PVPSettlePage")},
+    };
+}
+
+/// Unlimited hunting's and the boss challenge's pop-ups, in each of their states, as a player in chapter 2 meets
+/// them from the map's entrances.
+std::vector<PageTour::Stop> HuntAndBossStops() {
+    auto hub = [] { return DataManager::Instance(); };
+    auto showHunt = [hub](int runsStarted) {
+        return [hub, runsStarted](Driver& driver) {
+            StageDataSystem::PassToMission(kSideModesStage);
+            UnlimitedHunting& hunting = hub()->unlimitedHunting();
+            hunting.ResetChallageNum();
+            for (int run = 0; run < runsStarted; ++run) hunting.DoChallage();
+            hunting.GetPassReward();
+            Pages().ShowPage<UnlimitedHuntingPop>();
+            driver.Wait(0.5);
+        };
+    };
+    auto closeHunt = [hub](Driver& driver) {
+        if (auto* pop = Pages().GetPage<UnlimitedHuntingPop>(false)) pop->Close();
+        hub()->unlimitedHunting().ResetChallageNum();
+        driver.Step();
+    };
+    auto showBoss = [hub](BossChallenge::BossChallengeState state) {
+        return [hub, state](Driver& driver) {
+            hub()->bossChallenge().ChangeState(state);
+            Pages().ShowPage<BossChallengePop>();
+            driver.Wait(1.2);  // a tick of the challenge's clock
+        };
+    };
+    auto closeBoss = [hub](Driver& driver) {
+        if (auto* pop = Pages().GetPage<BossChallengePop>(false)) pop->Close();
+        hub()->bossChallenge().ChangeState(BossChallenge::BossChallengeState::FreeStart);
+        driver.Step();
+    };
+    using State = BossChallenge::BossChallengeState;
+    return {
+        {"UnlimitedHuntingPop", showHunt(0), closeHunt},
+        {"UnlimitedHuntingPop_Diamonds", showHunt(1), closeHunt},
+        {"UnlimitedHuntingPop_End", showHunt(2), closeHunt},
+        {"BossChallengePop", showBoss(State::FreeStart), closeBoss},
+        {"BossChallengePop_Wait", showBoss(State::Wait), closeBoss},
+        {"BossChallengePop_Paid", showBoss(State::CostStart1), closeBoss},
+        {"BossChallengePop_Finish", showBoss(State::Finish), closeBoss},
     };
 }
 
@@ -538,6 +925,9 @@ std::vector<PageTour::Stop> WeaponStops() {
          [](Driver& driver) {
              if (auto* main = Pages().GetPage<MainPage>(false)) main->OpenWeapon();
              driver.Wait(2);
+             // The main page may have pushed its video offer, which would hide every weapon stop.
+             if (GamePage* offer = Pages().GetPage("AdsTaskPop", false); offer && offer->IsShown()) offer->OnBack();
+             driver.Wait(0.5);
          },
          [](Driver&) {}},
         // A gun the player does not own yet, with the ways of getting it.
@@ -584,6 +974,50 @@ std::vector<PageTour::Stop> WeaponStops() {
              driver.Wait(1.2);
          },
          back},
+        // A part upgrade under way, with its clock and the skip.
+        {"WeaponPage_PartUpgrading",
+         [up](Driver& driver) {
+             WeaponUpPage* upgrade = up();
+             if (!upgrade) return;
+             upgrade->SetPageType(WeaponPageType::GunInfo);
+             ConsumeDataSystem::AddData(ConsumeType::Coin, 5000);
+             if (WeaponAttributeUpPanel* parts = upgrade->propertyPanel.TryGet())
+                 if (GunPartInfo* box = parts->partInfo.TryGet()) box->OnePartUpgradeClick();
+             driver.Wait(1.2);
+         },
+         back},
+        // The break-through of a gun whose parts are all at their cap; the levels are put back afterwards.
+        {"WeaponStarUpPop_BreakThrough",
+         [](Driver& driver) {
+             WeaponBaseData* gun = WeaponDataSystem::GetData(PlayerDataSystem::Player().fristWeaponID);
+             if (!gun) return;
+             for (WeaponPartData* part : gun->partsData) {
+                 part->saveData.state = WeaponPartState::IDLE;
+                 part->saveData.level = part->CurStarMaxLevel();
+             }
+             Pages().ShowPage<WeaponStarUpPop>(
+                 false, [gun](WeaponStarUpPop& pop) { pop.SetData(gun, WeaponStarUpPop::kBreakThrough); });
+             driver.Wait(0.5);
+         },
+         [](Driver& driver) {
+             if (auto* pop = Pages().GetPage<WeaponStarUpPop>(false)) pop->OnBack();
+             if (WeaponBaseData* gun = WeaponDataSystem::GetData(PlayerDataSystem::Player().fristWeaponID))
+                 for (WeaponPartData* part : gun->partsData) part->Load();
+             driver.Step();
+         }},
+        // The star-up from the info panel's star button.
+        {"WeaponStarUpPop",
+         [list](Driver& driver) {
+             WeaponListPanel* panel = list();
+             if (!panel) return;
+             panel->ChoiceGun(PlayerDataSystem::Player().fristWeaponID);
+             if (GunInfo* info = panel->gunInfo.TryGet()) info->UpStarClick();
+             driver.Wait(0.5);
+         },
+         [](Driver& driver) {
+             if (auto* pop = Pages().GetPage<WeaponStarUpPop>(false)) pop->OnBack();
+             driver.Step();
+         }},
         {"WeaponPage_Skins",
          [up](Driver& driver) {
              if (WeaponUpPage* upgrade = up()) upgrade->SetPageType(WeaponPageType::GunSkin);
@@ -646,10 +1080,80 @@ std::vector<PageTour::Stop> WeaponStops() {
              Pages().TestShowPage("GunPage");
              driver.Wait(1);
          },
+         [](Driver&) {}},
+        // Its property panel, on the player's first gun.
+        {"GunPage_Property",
+         [](Driver& driver) {
+             if (auto* page = Pages().GetPage<GunPage>(false)) page->SetPageType(GunPageType::GunInfo);
+             driver.Wait(1);
+         },
          [](Driver& driver) {
              if (GamePage* page = Pages().GetPage("GunPage", false)) page->Close();
              if (auto* main = Pages().GetPage<MainPage>(false)) main->Show();
              driver.Wait(1);
+         }},
+    };
+}
+
+/// The weapon page's crafting tab with guns at each stage of their making, its pop-up for a gun ready to make and
+/// for one being made, and the refit tab's two views for the player's first gun.
+std::vector<PageTour::Stop> CraftStops() {
+    auto page = [] { return Pages().GetPage<WeaponPage>(false); };
+    auto openCell = [page](const char* gun) {
+        return [page, gun](Driver& driver) {
+            WeaponPage* weapons = page();
+            WeaponMadePanel* made = weapons ? weapons->madePanel.TryGet() : nullptr;
+            if (!made) return;
+            for (const auto& cell : made->gunlist)
+                if (cell && cell->gunData && cell->gunData->name == gun) cell->ChoiceGun();
+            driver.Wait(0.5);
+        };
+    };
+    auto closePop = [](Driver& driver) {
+        if (auto* pop = Pages().GetPage<WeaponMadePop>(false)) pop->CloseClick();
+        driver.Wait(0.5);
+    };
+    return {
+        {"WeaponPage_Made",
+         [page](Driver& driver) {
+             // Some debris of three guns, enough of one to make it, and one gun being made.
+             for (const char* gun : {"Gun_AK47", "Gun_Torrent", "Gun_Wasp", "Gun_Stinger"}) {
+                 WeaponBaseData* row = WeaponDataSystem::GetData(gun);
+                 if (DebrisData* debris = row ? DebrisSystem::GetData(row->debrisID) : nullptr) debris->AddNum(12);
+             }
+             WeaponBaseData* torrent = WeaponDataSystem::GetData("Gun_Torrent");
+             if (DebrisData* debris = torrent ? DebrisSystem::GetData(torrent->debrisID) : nullptr)
+                 debris->AddNum(torrent->requireDebrisNum);
+             if (WeaponBaseData* stinger = WeaponDataSystem::GetData("Gun_Stinger")) stinger->UnlockWeapon();
+             if (auto* main = Pages().GetPage<MainPage>(false)) main->OpenWeapon();
+             driver.Wait(2);
+             if (WeaponPage* weapons = page()) weapons->MadeClick();
+             driver.Wait(0.5);
+         },
+         [](Driver&) {}},
+        {"WeaponMadePop", openCell("Gun_Torrent"), closePop},
+        {"WeaponMadePop_Making", openCell("Gun_Stinger"), closePop},
+        {"WeaponMadePop_Debris", openCell("Gun_AK47"), closePop},
+        {"WeaponPage_Refit",
+         [page](Driver& driver) {
+             WeaponPage* weapons = page();
+             if (!weapons) return;
+             weapons->UpgradeClick();
+             if (WeaponListPanel* list = weapons->upPage ? weapons->upPage->weaponListPanel.TryGet() : nullptr)
+                 list->ChoiceGun(PlayerDataSystem::Player().fristWeaponID);
+             weapons->ModeifyClick();
+             driver.Wait(1);
+         },
+         [](Driver&) {}},
+        {"WeaponPage_RefitUpgrade",
+         [page](Driver& driver) {
+             if (WeaponPage* weapons = page())
+                 if (WeaponRefitPanel* refit = weapons->refitPanel.TryGet()) refit->upgradeTagClick();
+             driver.Wait(0.5);
+         },
+         [page](Driver& driver) {
+             if (WeaponPage* weapons = page()) weapons->OnBack();
+             driver.Wait(2);
          }},
     };
 }
@@ -846,10 +1350,16 @@ bool PageTour::Run(Driver& driver, int language) {
     std::vector<Stop> stops = ShellStops();
     // The menu's pages lead into the menu scene, whose backdrops come after them.
     for (Stop& stop : MenuStops()) stops.push_back(std::move(stop));
+    for (Stop& stop : RewardStops()) stops.push_back(std::move(stop));
+    for (Stop& stop : MailStops()) stops.push_back(std::move(stop));
+    for (Stop& stop : PvpStops()) stops.push_back(std::move(stop));
+    for (Stop& stop : HuntAndBossStops()) stops.push_back(std::move(stop));
     for (Stop& stop : WeaponStops()) stops.push_back(std::move(stop));
+    for (Stop& stop : CraftStops()) stops.push_back(std::move(stop));
     for (Stop& stop : StoreStops()) stops.push_back(std::move(stop));
     for (Stop& stop : BackdropStops()) stops.push_back(std::move(stop));
     for (Stop& stop : RoleStops()) stops.push_back(std::move(stop));
+    for (Stop& stop : GearStops()) stops.push_back(std::move(stop));
     for (Stop& stop : BattleStops()) stops.push_back(std::move(stop));
     for (Stop& stop : StageStops()) stops.push_back(std::move(stop));
     for (Stop& stop : TeachStops()) stops.push_back(std::move(stop));

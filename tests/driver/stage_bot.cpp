@@ -14,6 +14,8 @@
 #include "battle/weapon_base.h"
 #include "battle_ui/guide_manager.h"
 #include "battle_ui/teach_object.h"
+#include "data/data_manager.h"
+#include "data/items/consume_data_system.h"
 #include "data/player/player_data.h"
 #include "data/player/player_data_system.h"
 #include "data/stages/stage_data.h"
@@ -36,10 +38,20 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/placement.h"
+#include "menu/map/boss_challenge_sp_child.h"
+#include "menu/map/infinite_snipe_child.h"
+#include "menu/map/reward_sp_stage_child.h"
+#include "menu/map/sp_entrance_child.h"
 #include "menu/map/stage_child.h"
 #include "menu/map/stage_info.h"
+#include "menu/map/unlimited_hunting_sp_child.h"
+#include "menu/modes/daily_challenge.h"
+#include "menu/modes/daily_challenge_pop.h"
+#include "menu/modes/sniper_activity.h"
+#include "menu/modes/sniper_activity_pop.h"
 #include "stage/color_unlock_flag_img.h"
 #include "stage/color_unlock_line.h"
 #include "stage/door_color_lock_pop.h"
@@ -76,6 +88,8 @@ constexpr const char* kWeaponPage = "WeaponPage";
 constexpr const char* kStartButton = "Start";
 constexpr double kTapSeconds = 20;  ///< Of the run, for a page's button to show.
 
+/// The wave index an endless run must have begun to count as played: the first one whose start pays alloy.
+constexpr int kEndlessWavesPlayed = 4;
 constexpr double kReachSeconds = 60;   ///< Of the run, from the menu (or the start) into a battle.
 constexpr double kSettleSeconds = 60;  ///< Of the run, from the battle's end back to the menu.
 constexpr float kMaxDragPixels = 60;
@@ -105,6 +119,7 @@ Json StageResult::Line() const {
     line.Set("won", won);
     line.Set("gameSeconds", std::round(gameSeconds * 10) / 10);
     line.Set("kills", kills);
+    if (waves > 0) line.Set("waves", waves);
     line.Set("faults", faults);
     if (!problem.empty()) line.Set("problem", problem);
     return line;
@@ -131,6 +146,19 @@ std::vector<int> StageBot::PlayableStages() {
         bool scene = Resources::Locate("Scenes/" + stage->scenesStr, {".json"}).has_value();
         if (!level || !scene) break;
         ids.push_back(stage->id);
+    }
+    return ids;
+}
+
+std::vector<int> StageBot::SideModeStages() {
+    // They open in chapter 2, which the story run reaches once the first chapter is won.
+    constexpr int kLadderStage = 106;
+    constexpr int kDailyStage = 111;
+    std::vector<int> ids;
+    for (int id : {kLadderStage, kDailyStage}) {
+        const StageData* stage = StageDataSystem::GetData(id);
+        if (stage && Resources::Locate("SceneData/Level/" + std::to_string(stage->levelID), {".level"}))
+            ids.push_back(id);
     }
     return ids;
 }
@@ -211,6 +239,29 @@ bool StageBot::TapWhenShown(const std::string& page, const std::string& widget, 
     return false;
 }
 
+void StageBot::DismissPushedPopups() {
+    // What the main page pushes on a visit (an award, an offer after a lost run, the rating question) covers its
+    // buttons; a player closes each with the back button once it has come up.
+    constexpr int kMostPushes = 8;
+    for (int i = 0; i < kMostPushes; ++i) {
+        for (int frame = 0; frame < kEnergyPopFrames / 3; ++frame) Frame();
+        UIManager* pages = UIManager::Instance();
+        GamePage* head = pages ? pages->WindowHead() : nullptr;
+        // An award is a system pop-up, outside the window queue.
+        static constexpr const char* kSystemPushes[] = {"AwardPop"};
+        bool covered = head && head->IsShown();
+        for (const char* name : kSystemPushes) covered = covered || ShownPage(name);
+        if (!covered) return;
+        // A key reaches the game in the frame after it is given.
+        driver_.Key(Key::Escape, true);
+        Frame();
+        Frame();
+        driver_.Key(Key::Escape, false);
+        Frame();
+        Frame();
+    }
+}
+
 bool StageBot::Reach(int stageId, std::string& problem) {
     // The first story stage of a fresh save needs no taps: the game goes there by itself after its intro.
     const double until = Time::RealNow() + kReachSeconds;
@@ -229,10 +280,23 @@ bool StageBot::Reach(int stageId, std::string& problem) {
         problem = "neither a battle nor the main page showed";
         return false;
     }
-    if (!CarriesWantedGun(stageId, problem)) return false;
+    DismissPushedPopups();
+    // The sniper ladder plays its stage with the rifle chosen on its pop-up, whatever the stage table asks.
+    StageData* wanted = StageDataSystem::GetData(stageId);
+    const bool ladder = wanted && wanted->stagePlayType == StagePlayType::InfinitiSniper;
+    if (!ladder && !CarriesWantedGun(stageId, problem)) return false;
     // The main page's campaign button opens the chapter map; the stage's button there opens its panel, whose
-    // start leads into the battle.
+    // start leads into the battle. A side mode's stage is reached through its entrance on the map instead.
+    DismissPushedPopups();  // again, since coming back from the weapon page is a new visit
     if (!TapWhenShown(kMainPage, kCampaignButton, kTapSeconds, problem)) return false;
+    if (wanted && !wanted->IsStory()) {
+        if (!EnterSideMode(*wanted, problem)) return false;
+        if (!WaitForBattle(problem)) return false;
+        StageData* playing = FightingDataManager::PlayingStage();
+        if (playing && playing->id == stageId) return true;
+        problem = fmt::format("the entrance went into stage {} instead", playing ? playing->id : -1);
+        return false;
+    }
     if (!TapStageButton(stageId, problem)) return false;
     if (!TapWhenShown(kMapPage, kStartButton, kTapSeconds, problem)) return false;
     if (RefillEnergy() && !TapWhenShown(kMapPage, kStartButton, kTapSeconds, problem)) return false;
@@ -240,6 +304,143 @@ bool StageBot::Reach(int stageId, std::string& problem) {
     StageData* playing = FightingDataManager::PlayingStage();
     if (playing && playing->id == stageId) return true;
     problem = fmt::format("the map's start went into stage {} instead", playing ? playing->id : -1);
+    return false;
+}
+
+bool StageBot::IsDailyStage(int stageId) {
+    DataManager* hub = DataManager::Instance();
+    for (WeaponType type : {WeaponType::None, WeaponType::AssaultRifle, WeaponType::SubMachineGun,
+                            WeaponType::MachineGun, WeaponType::ShotGun, WeaponType::Sniper})
+        if (const DailyChallengeData* row = hub->dailyChallenge().RowOf(type))
+            if (std::ranges::find(row->levels, stageId) != row->levels.end()) return true;
+    return false;
+}
+
+bool StageBot::EnterSideMode(const StageData& stage, std::string& problem) {
+    // Each mode's entrance stands over its anchor of the chapter on the map. The daily reward stage fills the
+    // stage panel, whose start leads into it; the others open their pop-up, whose start does.
+    auto start = [this, &problem](const char* page, const char* path) {
+        if (!TapPathWhenShown(page, path, kTapSeconds, problem)) return false;
+        if (RefillEnergy() && !TapPathWhenShown(page, path, kTapSeconds, problem)) return false;
+        return true;
+    };
+    switch (stage.stagePlayType) {
+        case StagePlayType::Reward:
+            if (StageDataSystem::rewardStageID != stage.id) {
+                problem =
+                    fmt::format("stage {} is not today's reward stage ({})", stage.id, StageDataSystem::rewardStageID);
+                return false;
+            }
+            if (!TapEntrance<RewardSpStageChild>(problem)) return false;
+            return TapWhenShown(kMapPage, kStartButton, kTapSeconds, problem) &&
+                   (!RefillEnergy() || TapWhenShown(kMapPage, kStartButton, kTapSeconds, problem));
+        case StagePlayType::UNLIMITED_HUNTING:
+            return TapEntrance<UnlimitedHuntingSpChild>(problem) && start("UnlimitedHuntingPop", "Panel/Start");
+        case StagePlayType::BossChallenge:
+            return TapEntrance<BossChallengeSpChild>(problem) && start("BossChallengePop", "Panel/Start");
+        case StagePlayType::InfinitiSniper: return EnterSniperLadder(stage, problem);
+        default:
+            if (IsDailyStage(stage.id)) return EnterDailyChallenge(stage, problem);
+            problem = fmt::format("the bot does not know the way into stage {} of play type {}", stage.id,
+                                  NameOf(stage.stagePlayType));
+            return false;
+    }
+}
+
+template <typename Entrance>
+bool StageBot::TapEntrance(std::string& problem) {
+    const double until = Time::RealNow() + kTapSeconds;
+    std::string error = "the map shows no such entrance";
+    // The modes' entrances stand in the chapter the player has reached; another chapter may be on the map.
+    const std::string chapterPoint = "P" + std::to_string(StageDataSystem::GetPassChapter());
+    while (Time::RealNow() < until) {
+        bool tapped = false;
+        bool shown = false;
+        for (Entrance* entrance : driver_.GetWorld().FindComponents<Entrance>()) {
+            if (tapped || !entrance->Owner().ActiveInHierarchy()) continue;
+            shown = true;
+            tapped = driver_.Tap(entrance->Owner(), &error);
+        }
+        if (tapped) return true;
+        for (const std::string hidden : {"off the screen, at ", "cannot be pressed at "}) {
+            const size_t at = error.find(hidden);
+            if (at == std::string::npos) continue;
+            DragMapTowards(std::stof(error.substr(at + hidden.size())));
+            error.clear();
+            break;
+        }
+        if (!shown)
+            if (SceneObject* point = WidgetOn(kMapPage, chapterPoint)) driver_.Tap(*point, &error);
+        Frame();
+    }
+    problem = "cannot tap the map's entrance: " + error;
+    return false;
+}
+
+bool StageBot::EnterSniperLadder(const StageData& stage, std::string& problem) {
+    if (!TapEntrance<InfiniteSnipeChild>(problem)) return false;
+    constexpr const char* kPop = "SniperActivityPop";
+    for (int frame = 0; frame < kEnergyPopFrames && !ShownPage(kPop); ++frame) Frame();
+    SceneObject* shown = ShownPage(kPop);
+    auto* pop = shown ? shown->GetComponent<SniperActivityPop>() : nullptr;
+    if (!pop) {
+        problem = "the sniper ladder's entrance opened no pop-up";
+        return false;
+    }
+    DataManager* hub = DataManager::Instance();
+    const SniperActivityData* rung = hub->sniperActivity().GetData(hub->sniperActivity().CurIndex());
+    if (!rung || rung->stageID != stage.id) {
+        problem = fmt::format("the ladder's current rung is not stage {}", stage.id);
+        return false;
+    }
+    // Without a rifle of its own the player tries the first one offered, for a video.
+    if (!pop->curWeaponData) {
+        if (!TapPathWhenShown(kPop, "Panel/TryFirst/Content/Try", kTapSeconds, problem)) return false;
+        const double until = Time::RealNow() + kTapSeconds;
+        while (Time::RealNow() < until && !pop->curWeaponData) Frame();
+        if (!pop->curWeaponData) {
+            problem = "the trial rifle's video gave no rifle";
+            return false;
+        }
+    }
+    const auto price = static_cast<ConsumeType>(hub->sniperActivity().GetStartPriceType());
+    if (ConsumeDataSystem::GetCount(price) < hub->sniperActivity().GetStartPrice()) {
+        problem = fmt::format("the ladder's entry wants {} {}, and the player has {}",
+                              hub->sniperActivity().GetStartPrice(), NameOf(price), ConsumeDataSystem::GetCount(price));
+        return false;
+    }
+    return TapPathWhenShown(kPop, "Panel/Start", kTapSeconds, problem);
+}
+
+bool StageBot::EnterDailyChallenge(const StageData& stage, std::string& problem) {
+    DataManager* hub = DataManager::Instance();
+    if (!TapEntrance<SpEntranceChild>(problem)) return false;
+    constexpr const char* kPop = "DailyChallengePop";
+    for (int frame = 0; frame < kEnergyPopFrames && !ShownPage(kPop); ++frame) Frame();
+    SceneObject* shown = ShownPage(kPop);
+    auto* pop = shown ? shown->GetComponent<DailyChallengePop>() : nullptr;
+    if (!pop) {
+        problem = "the daily challenge's entrance opened no pop-up";
+        return false;
+    }
+    // A slot of that stage whose gun the player carries; else the paid refresh draws again, while diamonds last.
+    constexpr int kRefreshes = 12;
+    for (int refresh = 0; refresh <= kRefreshes; ++refresh) {
+        const auto& levels = hub->dailyChallenge().Levels();
+        for (int slot = 0; slot < DailyChallenge::LEVEL_NUM; ++slot) {
+            Button* start = pop->startbtns.at(static_cast<size_t>(slot)).TryGet();
+            if (levels.at(static_cast<size_t>(slot)) != stage.id || !start || !start->Owner().ActiveInHierarchy())
+                continue;
+            const std::string path = fmt::format("Panel/Slots/Slot{}/Start", slot);
+            if (!TapPathWhenShown(kPop, path, kTapSeconds, problem)) return false;
+            if (RefillEnergy() && !TapPathWhenShown(kPop, path, kTapSeconds, problem)) return false;
+            return true;
+        }
+        if (ConsumeDataSystem::GetCount(ConsumeType::Diamond) < DailyChallengePop::refreshDiamondNum) break;
+        if (!TapPathWhenShown(kPop, "Panel/Refresh", kTapSeconds, problem)) return false;
+        Frame();
+    }
+    problem = fmt::format("no slot of the daily challenge offers stage {} with a gun the player carries", stage.id);
     return false;
 }
 
@@ -452,18 +653,27 @@ bool StageBot::Settle(StageResult& result) {
             return false;
         }
         if (ShownPage(kSettlePage)) {
-            result.won = true;
+            // An endless stage ends on the settlement however it ends: it is won when every wave fell, and
+            // played through, as the game-over page says ("finished"), once its run has paid for waves begun.
+            FightingDataManager* battle = FightingDataManager::Instance();
+            const StageData* stage = battle ? battle->curStageData : nullptr;
+            const bool endless = stage && (stage->stagePlayType == StagePlayType::UNLIMITED_HUNTING ||
+                                           stage->stagePlayType == StagePlayType::InfinitiSniper);
+            if (endless) result.waves = battle->EnemyWaves();
+            result.won = !endless || (battle && (battle->gameSuccess() || result.waves >= kEndlessWavesPlayed));
+            if (!result.won) result.problem = fmt::format("lost: the run ended in wave {}", result.waves);
             break;
         }
         Frame();
     }
-    if (!result.won) {
+    if (!ShownPage(kSettlePage)) {
         result.problem = "neither the settlement nor the revive page showed after the battle";
         return false;
     }
     // The settlement shows its buttons once it has counted the rewards; either leads back to the menu.
     std::string error = "it showed neither of its buttons";
     while (Time::RealNow() < until && !ShownPage(kMainPage)) {
+        DismissPushedPopups();  // the rating question after an early win
         for (const char* button : kSettleButtons) {
             if (SceneObject* found = WidgetOn(kSettlePage, button)) {
                 if (driver_.Tap(*found, &error)) break;

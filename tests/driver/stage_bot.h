@@ -17,6 +17,7 @@ class Driver;
 class GameScene;
 class Player;
 class SceneObject;
+class StageData;
 
 /// How one stage went.
 struct StageResult {
@@ -24,6 +25,7 @@ struct StageResult {
     bool won = false;
     double gameSeconds = 0;  ///< Of play, from the battle's start to its end.
     int kills = 0;
+    int waves = 0;  ///< The last wave begun, in an endless stage.
     int faults = 0;
     std::string problem;  ///< Why it did not win: a loss, a stall, a fault, a stage it could not reach.
 
@@ -64,11 +66,23 @@ public:
 
     /// The story stages a fresh save plays in turn: in play order, up to the first without a level to play.
     static std::vector<int> PlayableStages();
+    /// The side modes' stages the story run reaches with what it earned, played after it: the sniper ladder's first
+    /// rung and a daily-challenge stage.
+    static std::vector<int> SideModeStages();
     /// The last line: the counts of stages won and played, and the faults.
     static Json Summary(const std::vector<StageResult>& results);
 
 private:
     bool Reach(int stageId, std::string& problem);
+    /// From the chapter map, through the side mode's entrance (and its pop-up) into its stage.
+    bool EnterSideMode(const StageData& stage, std::string& problem);
+    /// Taps the shown map entrance of that kind, dragging the map when it lies off the screen.
+    template <typename Entrance>
+    bool TapEntrance(std::string& problem);
+    /// The sniper ladder's current rung, with an owned or tried rifle; a daily-challenge slot of the stage.
+    bool EnterSniperLadder(const StageData& stage, std::string& problem);
+    bool EnterDailyChallenge(const StageData& stage, std::string& problem);
+    static bool IsDailyStage(int stageId);
     /// Whether the player carries a gun of the kind the stage table asks for, if it asks for one; when not, puts
     /// the strongest owned gun of that kind into its slot through the weapon page, by touch.
     /// Watches the energy pop-up's video when the start opened it for want of energy; true if it did.
@@ -113,6 +127,9 @@ private:
     SceneObject* ShownPage(const std::string& name) const;
     /// The widget of that name on a shown page of that name, or nullptr.
     SceneObject* WidgetOn(const std::string& page, const std::string& widget) const;
+    /// Goes Back out of every pop-up a page pushed on its visit (an offer, the daily videos, the rating question),
+    /// as a player does before going on.
+    void DismissPushedPopups();
     /// Taps the widget once it shows, waiting up to `seconds`.
     bool TapWhenShown(const std::string& page, const std::string& widget, double seconds, std::string& problem);
     /// Works a stage's puzzle while one is open, with a finger of its own; false when none is.

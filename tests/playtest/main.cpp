@@ -4,7 +4,12 @@
 
 #include <cstdio>
 
+#include "app/game_page.h"
+#include "app/ui_manager.h"
 #include "app/ui_start.h"
+#include "data/data_encryption_manager.h"
+#include "data/stages/stage_data.h"
+#include "data/stages/stage_data_system.h"
 #include "desktop/flags.h"
 #include "driver/content_check.h"
 #include "driver/driver.h"
@@ -36,6 +41,28 @@ Json Failure(std::string error) {
     return result;
 }
 
+/// A run that begins at a side mode's stage meets it as a player who has just opened the side modes would: at the
+/// first story stage of chapter 2. The start has opened every stage, which leads into the menu rather than the
+/// first battle.
+void StartAtSideModes(Driver& driver) {
+    auto inMenu = [] {
+        UIManager* pages = UIManager::Instance();
+        GamePage* main = pages ? pages->GetPage("MainPage", false) : nullptr;
+        return main && main->IsShown();
+    };
+    constexpr double kMenuSeconds = 60;
+    for (double waited = 0; waited < kMenuSeconds && !inMenu(); waited += 0.5) driver.Wait(0.5);
+    if (StageData* opening = StageDataSystem::GetStoryData(2, 1)) StageDataSystem::PassToMission(opening->id);
+}
+
+/// A daily reward stage asked for is made today's, as a day that drew it would have it.
+void MakeTodaysRewardStage(StageData& stage) {
+    if (stage.stagePlayType != StagePlayType::Reward || StageDataSystem::rewardStageID == stage.id) return;
+    stage.UnlockThis();
+    StageDataSystem::rewardStageID = stage.id;
+    DataEncryptionManager::SetInt(StageDataSystem::kRewardStageKey, stage.id);
+}
+
 /// Plays the stages in order, printing a line for each, and ends with the counts; any loss, fault or stall fails.
 int PlayStages(DriverOptions options, const std::vector<std::string>& ids, StageBot::Options botOptions,
                double shotEvery) {
@@ -44,6 +71,7 @@ int PlayStages(DriverOptions options, const std::vector<std::string>& ids, Stage
     for (const std::string& id : ids) {
         if (id == "all") {
             for (int playable : StageBot::PlayableStages()) stages.push_back(playable);
+            for (int side : StageBot::SideModeStages()) stages.push_back(side);
             continue;
         }
         char* end = nullptr;
@@ -60,8 +88,11 @@ int PlayStages(DriverOptions options, const std::vector<std::string>& ids, Stage
     if (!driver.Start(&error)) return Finish(Failure(error));
     if (!options.shots.empty()) botOptions.shotSeconds = shotEvery;
     StageBot bot(driver, botOptions);
+    if (StageData* first = StageDataSystem::GetData(stages.front()); first && !first->IsStory())
+        StartAtSideModes(driver);
     std::vector<StageResult> results;
     for (int id : stages) {
+        if (StageData* stage = StageDataSystem::GetData(id)) MakeTodaysRewardStage(*stage);
         results.push_back(bot.Play(id));
         std::puts(results.back().Line().Dump().c_str());
         std::fflush(stdout);

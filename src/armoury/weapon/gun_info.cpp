@@ -11,6 +11,7 @@
 #include "armoury/weapon/choice_equip_pos.h"
 #include "armoury/weapon/gun_info_child.h"
 #include "armoury/weapon/weapon_page.h"
+#include "armoury/weapon/weapon_star_up_pop.h"
 #include "armoury/weapon/weapon_up_page.h"
 #include "armoury/weapon/weapon_widgets.h"
 #include "battle_ui/guide_manager.h"
@@ -389,8 +390,11 @@ void GunInfo::EquipBtn() {
 
 void GunInfo::UpStarClick() {
     Play(UIEffect::Click);
-    // TODO: open the star-up pop-up in its star-up state for this gun (WeaponStarUpPop.SetData(gun, 0)), once the
-    // star-up and break-through come in; until then the button leads nowhere.
+    UIManager* pages = UIManager::Instance();
+    if (!pages || !weaponData) return;
+    WeaponBaseData* gun = weaponData;
+    pages->ShowPage<WeaponStarUpPop>(false,
+                                     [gun](WeaponStarUpPop& pop) { pop.SetData(gun, WeaponStarUpPop::kStarUp); });
 }
 
 void GunInfo::LevelUpClick() {

@@ -1,18 +1,62 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "armoury/weapon/gun_part_panel_base.h"
 
 namespace mortwake {
 
-/// The older gun page's property panel: the current gun's parts and the older modification cards.
-// TODO: its part entries, the modification cards and their buy block come with the older property panel; here is
-// the panel the older page shows and hides.
-class GunPropertyPanel : public Component {
+class Button;
+class GunPartInfo;
+class Label;
+class UIText;
+class UiImage;
+
+/// The older gun page's property panel: the part entries and detail box of the parts view, with the buy, craft
+/// and making buttons of a gun not yet owned.
+class GunPropertyPanel : public GunPartPanelBase {
 public:
-    void Init() {}
+    static constexpr int kMakingAdvert = -1;  ///< The advert position that skips a crafting.
+    static constexpr int kCraftItemFor = 4000;
+    static constexpr int kItemForScale = 10000;
+
+    Ref<GunPartInfo> gunPartInfo;
+    Ref<Button> buyBtn;
+    Ref<UIText> buyBtnTxt;
+    Ref<UiImage> buyTypeImg;
+    Ref<Label> buyPriceTxt;
+    Ref<Button> getBtn;
+    Ref<UIText> getBtnTxt;
+    Ref<UiImage> getBtnDebrisImg;
+    Ref<Label> getBtnDebrisNumTxt;
+    Ref<Button> adsBtn;
+    Ref<UIText> adsBtnTxt;
+    Ref<Label> adsBtnTimeTxt;
+    Ref<Button> producingBtn;
+    Ref<UIText> producingBtnTxt;
+    Ref<Label> producingBtnTimeTxt;
+    Ref<Button> madeBtn;
+    Ref<UIText> madeBtnTxt;
+    Ref<Label> madeDesbrisTxt;
+    Ref<UiImage> madeDesbrisImg;
+    Ref<Label> madePriceTxt;
+    Ref<UiImage> madePriceType;
+    bool isAds = false;
+
+    void Init();
+    void TeachInit();
     void Show();
+    void SetGunData();
+    void ShowPartInfo(GunPartInfoChild* child) override;
     void Close();
-    void Refresh() {}
+    void Refresh();
+    void BtnRefresh();
+    void TimeRefresh();
+    void BuyClick();
+    void ADSBtnClick();
+    void MadeClick();
+    void GetClick();
+
+private:
+    void Obtained();
 };
 
 }  // namespace mortwake

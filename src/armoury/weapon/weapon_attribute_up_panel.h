@@ -1,23 +1,50 @@
 #pragma once
 
-#include "engine/core/ref.h"
-#include "engine/scene/component.h"
+#include <vector>
+
+#include "armoury/weapon/gun_part_panel_base.h"
 
 namespace mortwake {
 
+class Button;
+class GunPartInfo;
+class Label;
+class ParticleSystem;
+class UIText;
+class UiImage;
 class WeaponInfo;
 
-/// The parts upgrade view of the upgrade tab: the current gun's attribute block beside its parts.
-// TODO: the part entries, their levels, costs, timers and the detail box come with the parts upgrade; here is the
-// view with the gun's attribute block, which the upgrade tab switches to and back from.
-class WeaponAttributeUpPanel : public Component {
+/// The parts view of the upgrade tab: one entry per part pinned to the gun on show, the chosen part's detail box,
+/// the gun's attributes, stars and fight power, the break-through button once every part is at its cap, and the
+/// purchase of a gun sold outright.
+class WeaponAttributeUpPanel : public GunPartPanelBase {
 public:
+    Ref<Button> buyBtn;
+    Ref<UIText> buyBtnTxt;
+    Ref<UiImage> buyTypeImg;
+    Ref<Label> buyPriceTxt;
+    Ref<SceneObject> unlockObj, lockObj;  ///< The views of an owned gun and of one not yet owned.
     Ref<WeaponInfo> weaponInfo;
+    Ref<GunPartInfo> partInfo;
+    Ref<UIText> fpTitleTxt;
+    std::vector<Ref<UiImage>> starImgs;
+    Ref<ParticleSystem> upgradeEffect;
+    Ref<Button> tupoBtn;
 
     void Init();
     void Show();
     void Close();
     void Refresh();
+    void SetGunData();
+    void ShowPartInfo(GunPartInfoChild* child) override;
+    void BtnRefresh();
+    void TeachInit();
+    void ShowUpgradeEffect();
+    void BuyClick();
+
+private:
+    void DrawTitle();
+    void Bought();
 };
 
 }  // namespace mortwake

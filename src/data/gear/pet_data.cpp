@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/data_encryption_manager.h"
 #include "data/gear/pet_equipment_system.h"
 #include "data/player/player_data_system.h"
 #include "engine/core/describe.h"
@@ -50,6 +51,19 @@ void PetData::Unlock() {
 
 void PetData::GetReward(int) {
     Unlock();
+}
+
+void PetData::equipWeapon(int id) {
+    weapon = id;
+    Save();
+}
+
+void PetData::Save() const {
+    DataEncryptionManager::SetInt(DataEncryptionManager::RowKey(kWeaponKey, itemID), weapon);
+}
+
+void PetData::Load() {
+    weapon = DataEncryptionManager::GetInt(DataEncryptionManager::RowKey(kWeaponKey, itemID), weapon);
 }
 
 }  // namespace mortwake

@@ -10,7 +10,8 @@ class PetEquipmentData;
 
 enum class PetProperty { Hp = 1, RevoverHp = 2, Attack = 3, AttackSpeed = 4, WalkSpeed = 5, ReliveTime = 6 };
 
-/// A companion's values by level; its level and carried equipment live in memory only, from the table.
+/// A companion's values by level. Its level comes from the table; the equipment it carries is saved under
+/// "PET_WEAPON" + its id once changed, since the pet page lets the player change it.
 class PetData : public ItemBaseData {
 public:
     bool CheckIsMax() const { return level >= static_cast<int>(price.size()) - 1; }
@@ -21,9 +22,12 @@ public:
     void Unlock();
     void GetReward(int num) override;
     void Upgrade() { level += 1; }
-    void equipWeapon(int id) { weapon = id; }
-    void Save() {}
-    void Load() {}
+    static constexpr const char* kWeaponKey = "PET_WEAPON";
+
+    void equipWeapon(int id);
+    void Save() const;
+    /// Takes the saved equipment over the table's; without a saved one the table's holds.
+    void Load();
 
     std::vector<int> hp;
     std::vector<float> recoverHPSpeed;

@@ -8,6 +8,7 @@ void PetDataSystem::Ensure() {
     if (loaded_) return;
     loaded_ = true;
     pets_ = DataChange::ParseXmlData<PetData>("PetData", "PetDatas", "PetData");
+    for (auto& pet : pets_) pet->Load();
 }
 
 const std::vector<std::shared_ptr<PetData>>& PetDataSystem::GetList() {

@@ -7,7 +7,7 @@
 
 namespace mortwake {
 
-/// The pet table "PetData", loaded on first use; pets keep no saved records.
+/// The pet table "PetData", loaded on first use, with the equipment each pet was given.
 class PetDataSystem {
 public:
     static const std::vector<std::shared_ptr<PetData>>& GetList();

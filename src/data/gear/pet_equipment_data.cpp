@@ -1,5 +1,7 @@
 #include "data/gear/pet_equipment_data.h"
 
+#include <algorithm>
+
 #include "data/data_encryption_manager.h"
 #include "data/gear/pet_data.h"
 #include "data/gear/pet_data_system.h"
@@ -25,24 +27,27 @@ bool PetEquipmentData::CheckIsequip(int petId) const {
 }
 
 void PetEquipmentData::equip(int petId) {
-    if (PetData* pet = PetDataSystem::GetData(petId)) pet->weapon = itemID;
+    if (PetData* pet = PetDataSystem::GetData(petId)) pet->equipWeapon(itemID);
 }
 
-float PetEquipmentData::GetAttribute(PetEquipmentAttribute attr, bool, bool) const {
+float PetEquipmentData::GetAttribute(PetEquipmentAttribute attr, bool isNext, bool isMax) const {
     const std::vector<float>* values = nullptr;
     switch (attr) {
         case PetEquipmentAttribute::Time: values = &activeTime; break;
         case PetEquipmentAttribute::Width: values = &activeWidth; break;
         case PetEquipmentAttribute::Value: values = &activeValue; break;
     }
-    if (!values || level < 0 || level >= static_cast<int>(values->size())) return 0;
-    return (*values)[level];
+    const int top = static_cast<int>(upPriceNum.size()) - 1;
+    const int at = isMax ? top : (isNext ? std::min(level + 1, top) : level);
+    if (!values || at < 0 || at >= static_cast<int>(values->size())) return 0;
+    return (*values)[at];
 }
 
 void PetEquipmentData::Unlock() {
     if (level != 0) return;
     level = 1;
     isnew = true;
+    Save();
 }
 
 void PetEquipmentData::Upgrade() {
@@ -52,10 +57,12 @@ void PetEquipmentData::Upgrade() {
 
 void PetEquipmentData::Save() const {
     DataEncryptionManager::SetInt(DataEncryptionManager::RowKey(kLevelKey, itemID), level);
+    DataEncryptionManager::SetInt(DataEncryptionManager::RowKey(kNewKey, itemID), isnew ? 1 : 0);
 }
 
 void PetEquipmentData::Load() {
     level = DataEncryptionManager::GetInt(DataEncryptionManager::RowKey(kLevelKey, itemID), level);
+    isnew = DataEncryptionManager::GetInt(DataEncryptionManager::RowKey(kNewKey, itemID), isnew ? 1 : 0) != 0;
 }
 
 }  // namespace mortwake

@@ -18,17 +18,19 @@ enum class PetEquipmentType {
 };
 enum class PetEquipmentAttribute { Time = 1, Width = 2, Value = 3 };
 
-/// A pet's equipment: active time, width and value by level. Its level is kept under "PET_EQUIPMENT_LEVEL" + id
-/// once upgraded, since the page takes and saves the payment; without a saved level the table's holds.
+/// A pet's equipment: active time, width and value by level. Its level and new mark are kept under
+/// "PET_EQUIPMENT_LEVEL" and "PET_EQUIPMENT_NEW" + id once changed, since the page takes and saves the payment;
+/// without saved ones the table's hold.
 class PetEquipmentData : public ItemBaseData {
 public:
     static constexpr const char* kLevelKey = "PET_EQUIPMENT_LEVEL";
+    static constexpr const char* kNewKey = "PET_EQUIPMENT_NEW";
 
     bool CheckIsLimited() const;
     bool CheckIsMax() const { return level >= static_cast<int>(upPriceNum.size()) - 1; }
     bool CheckIsequip(int petId) const;
     void equip(int petId);
-    /// The value at the current level; the flags do not change the level.
+    /// The value at the top level (`isMax`), at the next one (`isNext`, the top once there) or at the current one.
     float GetAttribute(PetEquipmentAttribute attr, bool isNext, bool isMax) const;
     void Unlock();
     void Upgrade();

@@ -70,6 +70,8 @@ struct Graphics::Cache {
     int stencil = -1;
     int stencilRef = -1;
     int colorWrite = -1;
+    /// Whether the view's uniforms were last sent for a draw in a space of its own (a model inside a page).
+    int ownSpace = -1;
     bool scissor = false;
     std::shared_ptr<Mesh> fullScreen;
     std::unique_ptr<RenderTarget> effectTargets[2];
@@ -331,9 +333,13 @@ void Graphics::Submit(const DrawItem& item, const CameraView& view, bool fog, co
 
     // The program and what is the same for every draw of this view.
     Mat4 viewProjection = item.viewProjection ? *item.viewProjection : viewProjection_;
-    bool programChanged = cache_->program != shader->Program();
+    // A draw in a space of its own, such as a model inside a page, is not in the world the fog and the lamps are
+    // measured in: it gets the key light and the ambient alone.
+    const int ownSpace = item.viewProjection ? 1 : 0;
+    bool programChanged = cache_->program != shader->Program() || cache_->ownSpace != ownSpace;
     if (programChanged) {
         cache_->program = shader->Program();
+        cache_->ownSpace = ownSpace;
         cache_->material = nullptr;
         glUseProgram(cache_->program);
         auto vector = [&](const char* name, const Vec4& value) {
@@ -346,9 +352,9 @@ void Graphics::Submit(const DrawItem& item, const CameraView& view, bool fog, co
         vector("u_LightDirection", Vec4(-math::Normalize(sun.direction), 0));
         vector("u_LightColor", Vec4(lighting.hasDirectional ? ToLinear(sun.color, sun.intensity) : Vec3(0), 0));
         vector("u_FogColor", Vec4(ToLinear(lighting.fog.color), 0));
-        vector("u_Fog",
-               Vec4(lighting.fog.start, std::max(lighting.fog.end, lighting.fog.start + 0.01f), fog ? 1 : 0, 0));
-        int count = std::min<int>(static_cast<int>(lighting.points.size()), Lighting::kMaxPointLights);
+        vector("u_Fog", Vec4(lighting.fog.start, std::max(lighting.fog.end, lighting.fog.start + 0.01f),
+                             fog && !ownSpace ? 1 : 0, 0));
+        int count = ownSpace ? 0 : std::min<int>(static_cast<int>(lighting.points.size()), Lighting::kMaxPointLights);
         Vec4 positions[Lighting::kMaxPointLights];
         Vec4 colors[Lighting::kMaxPointLights];
         for (int i = 0; i < count; ++i) {

@@ -8,10 +8,12 @@
 #include "app/ui_text.h"
 #include "armoury/ui_scenes_control.h"
 #include "battle_ui/guide_manager.h"
+#include "data/data_change.h"
 #include "data/data_encryption_manager.h"
 #include "data/data_manager.h"
 #include "data/items/consume_data.h"
 #include "data/items/consume_data_system.h"
+#include "data/items/item_base_data_manage.h"
 #include "data/player/player_data_system.h"
 #include "data/stages/stage_data.h"
 #include "data/stages/stage_data_system.h"
@@ -34,6 +36,10 @@
 #include "engine/scene/template.h"
 #include "engine/ui/placement.h"
 #include "menu/main/main_recommand_gift.h"
+#include "menu/modes/daily_challenge.h"
+#include "menu/modes/sniper_activity.h"
+#include "menu/modes/unlimited_hunting.h"
+#include "menu/rewards/luck_pop.h"
 #include "menu/store/recommend_video_gift_pop.h"
 #include "menu/store/store_page.h"
 #include "menu/store/user_score.h"
@@ -127,6 +133,8 @@ void MainPage::Show() {
     }
     if (UIScenesControl* backdrops = UIScenesControl::Instance()) backdrops->SetScenes(UIScenesType::Main);
     GamePage::Show();
+    // A wheel's prize whose spin was cut short by quitting is paid on the next visit.
+    LuckPop::PayUnpaidPrize();
     GuideManager* guide = GuideManager::Self();
     isPush = guide && guide->CurTeachObject();
     if (guide) TutorialSteps(*guide);
@@ -164,10 +172,14 @@ void MainPage::TutorialSteps(GuideManager& guide) {
 }
 
 void MainPage::PushOneOffer() {
-    // TODO: the side modes' rewards come first (the daily challenge, the sniper ladder, unlimited hunting), once
-    // their models are in.
     DataManager* hub = DataManager::Instance();
     if (!hub) return;
+    // The side modes' rewards come first.
+    if (PayDailyChallenge(*hub) || PaySniperLadder(*hub)) {
+        isPush = true;
+        return;
+    }
+    if (AnnounceHunt(hub->unlimitedHunting())) return;
     if (hub->TodayPopVideoPageTime() <= kVideoPushesBeforeLast && RefreshVideoTip()) {
         if (Random::Shared().Range(0, 100) < kPushChance && UIManager::HasPage("AdsTaskPop")) {
             isPush = true;
@@ -182,6 +194,47 @@ void MainPage::PushOneOffer() {
         isPush = true;
         ShowRecommendVideoGiftM60();
     }
+}
+
+bool MainPage::PayDailyChallenge(DataManager& hub) {
+    DailyChallenge& daily = hub.dailyChallenge();
+    if (!daily.NeedPushDailyRewardPage()) return false;
+    const std::vector<std::string> rewards = daily.rewardLevel().rewards;
+    if (UIManager* pages = UIManager::Instance()) pages->ShowAward(rewards);
+    ItemBaseDataManage::CollectData(rewards);
+    daily.OnDailyChallengeRewarsGot();
+    return true;
+}
+
+bool MainPage::PaySniperLadder(DataManager& hub) {
+    SniperActivity& ladder = hub.sniperActivity();
+    if (!ladder.HasRewardGet()) return false;
+    const int rung = ladder.CurIndex() - 1;
+    const std::string reward = ladder.GetRewardData(rung, StageDataSystem::GetPassChapter());
+    // A rung whose draw found nothing left to obtain pays nothing, and is claimed all the same.
+    if (!reward.empty()) {
+        if (UIManager* pages = UIManager::Instance()) pages->ShowAward(std::vector<std::string>{reward});
+        ItemBaseDataManage::CollectData(reward);
+    }
+    ladder.ReciveReward(rung);
+    return true;
+}
+
+bool MainPage::AnnounceHunt(UnlimitedHunting& hunting) {
+    if (hunting.AllPassReward().empty()) return false;
+    // The run's items were given when it was settled; this only shows them.
+    const std::string alloy =
+        DataChange::DataIntToString(UnlimitedHunting::kWeaponAlloyID, hunting.WeaponAlloyRewardNum());
+    UIManager* pages = UIManager::Instance();
+    if (hunting.IsSuccess()) {
+        isPush = true;
+        if (pages) pages->ShowAward(std::vector<std::string>{hunting.AllPassReward(), alloy});
+    } else if (hunting.WeaponAlloyRewardNum() > 0) {
+        isPush = true;
+        if (pages) pages->ShowAward(std::vector<std::string>{alloy});
+    }
+    hunting.GetPassReward();
+    return true;
 }
 
 void MainPage::ShowBossButton() {

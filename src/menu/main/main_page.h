@@ -10,10 +10,12 @@
 namespace mortwake {
 
 class Animator;
+class DataManager;
 class GuideManager;
 class MainRecommandGift;
 class SceneObject;
 class UIText;
+class UnlimitedHunting;
 
 /// The hub of the menus: the current chapter and stage, a button for every menu area with red dots where
 /// something waits to be collected, and at most one offer pushed per visit. Back from here leaves the game.
@@ -91,6 +93,11 @@ private:
     /// The tutorial's steps on this page: the sign-in award, then the gold box it hands out.
     void TutorialSteps(GuideManager& guide);
     void PushOneOffer();
+    /// Pays and shows a won daily-challenge slot, or the sniper ladder's last passed rung; false when none is due.
+    bool PayDailyChallenge(DataManager& hub);
+    bool PaySniperLadder(DataManager& hub);
+    /// Shows a settled hunt's items, if one waits, and forgets the run; true when one waited.
+    bool AnnounceHunt(UnlimitedHunting& hunting);
     void ShowBossButton();
     /// Fades to black, then hides this page and shows page `name`; nothing while the page is not in.
     void FadeTo(std::string_view name);

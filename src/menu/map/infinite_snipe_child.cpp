@@ -1,8 +1,11 @@
 #include "menu/map/infinite_snipe_child.h"
 
+#include "app/ui_text.h"
+#include "data/data_manager.h"
 #include "engine/core/describe.h"
 #include "engine/scene/scene_object.h"
 #include "menu/map/ui_map_scene.h"
+#include "menu/modes/sniper_activity.h"
 
 namespace mortwake {
 
@@ -30,8 +33,9 @@ void InfiniteSnipeChild::Show() {
 void InfiniteSnipeChild::Refresh() {
     SpStageChild::Refresh();
     if (Owner().ActiveSelf() && PassedChapter() <= 1) Owner().SetActive(false);
-    // TODO: the label names the ladder's current stage (SniperActivity.CurSniperName), once the sniper ladder's
-    // model is in; until then it keeps the template's name of the mode.
+    if (!Owner().ActiveSelf()) return;
+    DataManager* hub = DataManager::Instance();
+    if (UIText* name = stageNameTxt.TryGet(); name && hub) name->SetText(hub->sniperActivity().CurSniperName());
 }
 
 void InfiniteSnipeChild::ChoiceThis() {

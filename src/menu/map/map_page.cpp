@@ -11,7 +11,9 @@
 #include "armoury/ui_scenes_control.h"
 #include "data/activity/periodic_activities_data_system.h"
 #include "data/data_manager.h"
+#include "data/player/player_data.h"
 #include "data/player/player_data_system.h"
+#include "data/pvp/pvp_data_system.h"
 #include "data/stages/stage_data_system.h"
 #include "engine/core/describe.h"
 #include "engine/scene/scene_object.h"
@@ -23,6 +25,8 @@
 #include "menu/map/stage_child.h"
 #include "menu/map/stage_info.h"
 #include "menu/map/ui_map_scene.h"
+#include "menu/pvp/pvp_login_pop.h"
+#include "menu/pvp/pvp_panel.h"
 #include "sdk/manager/sdk_manager.h"
 
 namespace mortwake {
@@ -31,8 +35,8 @@ DESCRIBE_ENUM(MapPageType, Main, PVP);
 DESCRIBE(MapPage, GamePage,
          FIELDS(curPageType, stageChildPre, chapterNumTxt, chapterNameTxt, stageNameTxt, stageDesTxt, stageListTran,
                 stageInfo, curChapterId, blackImg, leftBtn, rightBtn, testBtn, isNeedRechoice, mapBarImg, mapBarPoint,
-                mapBarColor, stageIsClick, spStageChildPres, spStagePop),
-         METHODS(LeftBtnClick, RightBtnClick, MapBarPointClick, PrevChapter, NextChapter, TestClick));
+                mapBarColor, stageIsClick, spStageChildPres, spStagePop, pvpBtn, pvpPanel, pvpLoginPop),
+         METHODS(PVPClick, LeftBtnClick, RightBtnClick, MapBarPointClick, PrevChapter, NextChapter, TestClick));
 
 namespace {
 
@@ -129,6 +133,7 @@ void MapPage::Show() {
     if (PeriodicActivitiesDataSystem::CanGetRewards()) PeriodicActivitiesDataSystem::DistributionAward();
     DataManager* hub = DataManager::Instance();
     SetShown(testBtn, hub && hub->isTest);
+    SetShown(pvpBtn, PVPDataSystem::SeverIsConnect());
     BlackShow();
     UIScenesControl* backdrops = UIScenesControl::Instance();
     if (backdrops) backdrops->SetScenes(UIScenesType::Map);
@@ -221,7 +226,10 @@ void MapPage::OnBack() {
         SetMapPage(MapPageType::Main);
         return;
     }
-    // TODO: the PVP login pop-up closes first once the PVP pages exist.
+    if (PVPLoginPop* prompt = pvpLoginPop.TryGet(); prompt && prompt->Owner().ActiveSelf()) {
+        prompt->Owner().SetActive(false);
+        return;
+    }
     if (SpStagePop* chooser = spStagePop.TryGet(); chooser && chooser->Owner().ActiveInHierarchy()) {
         chooser->Close();
         return;
@@ -339,8 +347,23 @@ void MapPage::SetStageInfo(StageData* stage) {
 
 void MapPage::SetMapPage(MapPageType pageType) {
     curPageType = pageType;
-    if (pageType == MapPageType::Main) ShowStageInfo(true);
-    if (pageType == MapPageType::PVP) ShowStageInfo(false);
+    PVPPanel* panel = pvpPanel.TryGet();
+    if (pageType == MapPageType::Main) {
+        ShowStageInfo(true);
+        if (panel) panel->Close();
+    }
+    if (pageType == MapPageType::PVP) {
+        ShowStageInfo(false);
+        if (panel) panel->Show();
+    }
+}
+
+void MapPage::PVPClick() {
+    if (PlayerDataSystem::Player().pvpName.empty()) {
+        if (PVPLoginPop* prompt = pvpLoginPop.TryGet()) prompt->Owner().SetActive(true);
+        return;
+    }
+    SetMapPage(MapPageType::PVP);
 }
 
 void MapPage::SetChapter(int chapter) {

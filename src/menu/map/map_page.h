@@ -9,6 +9,8 @@
 
 namespace mortwake {
 
+class PVPLoginPop;
+class PVPPanel;
 class SceneObject;
 class SpStageChild;
 class SpStagePop;
@@ -49,6 +51,9 @@ public:
     std::vector<Ref<SpStageChild>> spStageChildPres;
     std::vector<Ref<SpStageChild>> spStageChilds;  ///< Five per chapter, chapter by chapter.
     Ref<SpStagePop> spStagePop;
+    Ref<SceneObject> pvpBtn;  ///< Shown only while the scored mode's server answers, which it never does here.
+    Ref<PVPPanel> pvpPanel;
+    Ref<PVPLoginPop> pvpLoginPop;
 
     /// The chapter map of the menu's backdrops, or nullptr outside the menu scene.
     static UIMapScene* MapScene();
@@ -83,6 +88,8 @@ public:
     void SetChapter(int chapter);
     void RefreshMapBar();
 
+    /// The scored mode's entry: the name prompt first, then its panel.
+    void PVPClick();
     void LeftBtnClick();
     void RightBtnClick();
     void MapBarPointClick(int chapter);

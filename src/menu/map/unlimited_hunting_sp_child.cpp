@@ -2,19 +2,34 @@
 
 #include "app/time_manager.h"
 #include "app/ui_manager.h"
+#include "app/ui_text.h"
+#include "data/data_manager.h"
+#include "data/stages/stage_data.h"
 #include "engine/core/describe.h"
+#include "engine/scene/world.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
 #include "menu/map/ui_map_scene.h"
+#include "menu/modes/unlimited_hunting.h"
 
 namespace mortwake {
 
 DESCRIBE(UnlimitedHuntingSpChild, SpStageChild, FIELDS(timeTxt, curImg), METHODS(ClickThis));
 
+namespace {
+
+/// The hunt of the data hub, when the game has one: an entrance does not start the data hub itself.
+UnlimitedHunting* Hunting() {
+    World* world = World::TryCurrent();
+    DataManager* hub = world ? world->FindComponent<DataManager>() : nullptr;
+    return hub ? &hub->unlimitedHunting() : nullptr;
+}
+
+}  // namespace
+
 bool UnlimitedHuntingSpChild::EntriesUsedUp() {
-    // TODO: today's paid-entry step is End (UnlimitedHunting.ChallageConsumeType), once the mode's model is in;
-    // until then no entry is ever used.
-    return false;
+    const UnlimitedHunting* hunting = Hunting();
+    return hunting && hunting->ChallageConsumeType() == UnlimitedHunting::HuntingChallgeType::End;
 }
 
 void UnlimitedHuntingSpChild::ReInitTran() {
@@ -34,7 +49,10 @@ void UnlimitedHuntingSpChild::Refresh() {
     const bool usedUp = EntriesUsedUp();
     Tint(curImg, usedUp);
     if (Label* time = timeTxt.TryGet()) time->Owner().SetActive(usedUp);
-    // TODO: the label names today's challenge stage (UnlimitedHunting.challengeData) once the model is in.
+    if (usedUp) return;
+    const UnlimitedHunting* hunting = Hunting();
+    const StageData* stage = hunting ? hunting->CurChallengeData() : nullptr;
+    if (UIText* name = stageNameTxt.TryGet(); name && stage) name->SetText(stage->name);
 }
 
 void UnlimitedHuntingSpChild::ClickThis() {
@@ -47,12 +65,13 @@ void UnlimitedHuntingSpChild::ClickThis() {
 }
 
 void UnlimitedHuntingSpChild::OnEnable() {
-    // TODO: also register Refresh with the mode's model (UnlimitedHunting.ResiterRefresh) once it is in.
+    if (UnlimitedHunting* hunting = Hunting()) hunting->ResiterRefresh({this, &UnlimitedHuntingSpChild::Refresh});
     if (TimeManager* clock = TimeManager::Instance())
         clock->RegisterAction({this, &UnlimitedHuntingSpChild::CountDown});
 }
 
 void UnlimitedHuntingSpChild::OnDisable() {
+    if (UnlimitedHunting* hunting = Hunting()) hunting->RemoveRefresh({this, &UnlimitedHuntingSpChild::Refresh});
     if (TimeManager* clock = TimeManager::Instance()) clock->RemoveAction({this, &UnlimitedHuntingSpChild::CountDown});
 }
 

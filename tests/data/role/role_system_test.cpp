@@ -161,11 +161,24 @@ TEST_F(RoleTest, GearSumsOverWornPiecesAndPetsReadTheirLevels) {
     PetEquipmentData& crate = *PetEquipmentSystem::GetData(23001);
     crate.Unlock();
     crate.Upgrade();
-    EXPECT_FLOAT_EQ(crate.activeValue[2], crate.GetAttribute(PetEquipmentAttribute::Value, true, true));
+    EXPECT_FLOAT_EQ(crate.activeValue[2], crate.GetAttribute(PetEquipmentAttribute::Value, false, false));
+    EXPECT_FLOAT_EQ(crate.activeValue[3], crate.GetAttribute(PetEquipmentAttribute::Value, true, false));
+    EXPECT_FLOAT_EQ(crate.activeValue.back(), crate.GetAttribute(PetEquipmentAttribute::Value, false, true));
+    EXPECT_FLOAT_EQ(0, crate.GetAttribute(static_cast<PetEquipmentAttribute>(7), false, false));
+    crate.level = static_cast<int>(crate.upPriceNum.size()) - 1;
+    EXPECT_FLOAT_EQ(crate.activeValue.back(), crate.GetAttribute(PetEquipmentAttribute::Value, true, false))
+        << "past the top the next level is the top";
+    crate.level = 2;
+    crate.isnew = false;  // the table marks it new
+    crate.Save();
+    PetEquipmentSystem::GetData(23002)->equip(22001);
     Restart();
     EXPECT_EQ(2, PetEquipmentSystem::GetData(23001)->level);  // a paid upgrade survives the restart
+    EXPECT_FALSE(PetEquipmentSystem::GetData(23001)->isnew);  // and so does its cleared new mark
     EXPECT_EQ(0, PetEquipmentSystem::GetData(23002)->level);  // never upgraded: the table's level
     EXPECT_EQ(1, PetDataSystem::GetData(22001)->level);       // pets themselves start from the table again
+    EXPECT_EQ(23002, PetDataSystem::GetData(22001)->weapon);  // with the equipment they were given
+    EXPECT_EQ(23002, PetDataSystem::GetData(22002)->weapon);  // the table's for the others
 }
 
 }  // namespace

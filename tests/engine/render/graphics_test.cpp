@@ -209,6 +209,23 @@ TEST_F(GraphicsTest, EachDrawSeesItsOwnMaterialAndEachViewItsOwnFog) {
     ExpectColor(both, 20, 32, {0, 0, 255}, "clear in the first");
 }
 
+TEST_F(GraphicsTest, ADrawInASpaceOfItsOwnIsNotFoggedByTheWorld) {
+    // A model inside a page: its own projection, in the page's space, where the world's fog means nothing.
+    auto box = Mesh::Box(Vec3(1));
+    auto plain = std::make_shared<Material>(Shader::Find("Unlit"));
+    lighting_.fog = {.enabled = true, .color = Color(0, 1, 0), .start = 0, .end = 1};
+    settings_.fog = true;
+    DrawList list;
+    list.Add({.mesh = box.get(), .material = plain.get(), .model = glm::translate(Mat4(1), Vec3(-1, 0, 0))});
+    list.Add({.mesh = box.get(),
+              .material = plain.get(),
+              .model = glm::translate(Mat4(1), Vec3(1, 0, 0)),
+              .viewProjection = view_.ViewProjection()});
+    Image image = Draw(list);
+    ExpectColor(image, 20, 32, {0, 255, 0}, "the world's box is fogged");
+    ExpectColor(image, 44, 32, {255, 255, 255}, "the page's is not, though it shares the program");
+}
+
 }  // namespace
 }  // namespace mortwake
 

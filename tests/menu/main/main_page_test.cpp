@@ -64,7 +64,7 @@ TEST(MainPageTest, ButtonsToPagesNotInYetLeaveTheMainPageUp) {
     MenuWorld menu(13);
     MainPage* main = menu.pages->ShowPage<MainPage>();
     ASSERT_NE(nullptr, main);
-    for (auto open : {&MainPage::OpenDog, &MainPage::OpenTask, &MainPage::BossChallengeClick}) {
+    for (auto open : {&MainPage::OpenTask}) {
         (main->*open)();
         menu.Seconds(1.5f);
         EXPECT_TRUE(main->IsShown());
@@ -72,6 +72,18 @@ TEST(MainPageTest, ButtonsToPagesNotInYetLeaveTheMainPageUp) {
     main->MapBtnClick();
     menu.Seconds(1.5f);
     EXPECT_FALSE(main->IsShown()) << "the map is in: the main page fades to it";
+}
+
+TEST(MainPageTest, ThePetButtonHidesTheMainPageForThePetPage) {
+    MenuWorld menu(1);
+    MainPage* main = menu.pages->ShowPage<MainPage>();
+    ASSERT_NE(nullptr, main);
+    main->OpenDog();
+    menu.Seconds(0.5f);
+    EXPECT_FALSE(main->IsShown());
+    GamePage* pets = menu.pages->GetPage("PetPage", false);
+    ASSERT_NE(nullptr, pets);
+    EXPECT_TRUE(pets->IsShown());
 }
 
 TEST(MainPageTest, TheStoreButtonOpensTheStoreOnItsFeaturedTabAndForgetsTheWantedDebris) {

@@ -9,7 +9,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
-#include "menu/map/boss_challenge_sp_child.h"
 #include "menu/map/infinite_snipe_child.h"
 #include "menu/map/map_page.h"
 #include "menu/map/reward_sp_stage_child.h"
@@ -19,7 +18,6 @@
 #include "menu/map/sp_stage_pop_card.h"
 #include "menu/map/stage_child.h"
 #include "menu/map/stage_info.h"
-#include "menu/map/unlimited_hunting_sp_child.h"
 #include "menu/menu_world.h"
 
 namespace mortwake::testing {
@@ -51,7 +49,8 @@ MapPage& OpenMap(MenuWorld& menu) {
 
 struct ProgressCase {
     int nextStage;
-    std::vector<std::string> shown;  ///< By the template's name key; the reward stage shows its stage's name.
+    std::vector<std::string>
+        shown;  ///< By the template's name key; the reward stage and the hunt show their stage's name.
 };
 
 class SideModeProgressTest : public ::testing::TestWithParam<ProgressCase> {};
@@ -74,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Progress, SideModeProgressTest,
                          ::testing::Values(ProgressCase{5, {}}, ProgressCase{6, {"SP_DAILY_CHALLENGE"}},
                                            ProgressCase{7, {"SP_DAILY_CHALLENGE"}},
                                            ProgressCase{13,
-                                                        {"SP_DAILY_CHALLENGE", "SP_SNIPER", "SP_HUNTING", "SP_BOSS"}}));
+                                                        {"SP_DAILY_CHALLENGE", "Stage_106", "Stage_105",
+                                                         "SP_BOSS"}}));  // the ladder and the hunt name their stage
 
 class SideModeEntranceTest : public ::testing::Test {
 protected:
@@ -135,7 +135,7 @@ TEST_F(SideModeEntranceTest, TodaysRewardStageOnceWonGraysCountsDownAndRefusesTh
     EXPECT_EQ(1, reward.image->color.r);
 }
 
-TEST_F(SideModeEntranceTest, EntrancesRideTheirAnchorsAndModesNotInYetOpenNothing) {
+TEST_F(SideModeEntranceTest, EntrancesRideTheirAnchorsAndOpenTheirModesOverTheMap) {
     MapPage& map = OpenMap(menu);
     SpEntranceChild& daily = *Entrance<SpEntranceChild>(map, 2);
     ASSERT_TRUE(daily.curTran);
@@ -147,10 +147,19 @@ TEST_F(SideModeEntranceTest, EntrancesRideTheirAnchorsAndModesNotInYetOpenNothin
     EXPECT_NEAR(anchor.y, onScreen.y, 1);
     EXPECT_EQ(0, daily.Owner().LocalPosition().z);
 
-    daily.ChoiceThis();
-    Entrance<InfiniteSnipeChild>(map, 2)->ChoiceThis();
-    Entrance<UnlimitedHuntingSpChild>(map, 2)->ClickThis();
-    Entrance<BossChallengeSpChild>(map, 2)->ClickThis();
+    // The daily challenge and the sniper ladder open their pop-ups over the map.
+    for (const char* pop : {"DailyChallengePop", "SniperActivityPop"}) {
+        if (std::string_view(pop) == "DailyChallengePop")
+            daily.ChoiceThis();
+        else
+            Entrance<InfiniteSnipeChild>(map, 2)->ChoiceThis();
+        menu.Frames(2);
+        GamePage* shown = menu.pages->GetPage(pop, false);
+        ASSERT_TRUE(shown && shown->IsShown()) << pop;
+        EXPECT_EQ(shown, menu.pages->CurrentPage());
+        shown->OnBack();
+        menu.Frames(2);
+    }
     menu.Frames(2);
     EXPECT_TRUE(map.IsShown());
     EXPECT_EQ(&map, menu.pages->CurrentPage());
