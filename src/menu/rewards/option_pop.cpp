@@ -267,6 +267,9 @@ void OptionPop::FaceBookClick() {
 
 void OptionPop::FaceBookSuccess() {
     store_ui::SetShown(facebookBtn, false);
+    // The share pays once: a second answer, from a second tap while the first share was out, finds it recorded.
+    SDKManager* sdk = SDKManager::Instance();
+    if (sdk && !sdk->CheckFaceBookShare()) return;
     if (ConsumeData* diamonds = ConsumeDataSystem::GetData(kDiamondId)) diamonds->Add(kShareDiamonds);
     if (UIManager* pages = UIManager::Instance()) {
         pages->ShowAward(kDiamondId, kShareDiamonds, 0);

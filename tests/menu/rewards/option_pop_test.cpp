@@ -135,6 +135,8 @@ TEST_F(OptionPopTest, TheShareGivesItsDiamondsOnceAndIsNotOfferedAgain) {
     pop.FaceBookClick();  // the SDK manager's test mode shares at once
     EXPECT_EQ(before + OptionPop::kShareDiamonds, Diamonds());
     EXPECT_FALSE(pop.facebookBtn->Owner().ActiveSelf());
+    pop.FaceBookSuccess();  // the late answer of a second tap
+    EXPECT_EQ(before + OptionPop::kShareDiamonds, Diamonds());
     pop.Close();
     EXPECT_FALSE(Open().facebookBtn->Owner().ActiveSelf());
 }
