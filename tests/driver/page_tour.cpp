@@ -579,6 +579,8 @@ std::function<void(Driver&)> OpenOverMap(std::string name) {
         StageDataSystem::PassToMission(kSideModesStage);
         if (auto* main = Pages().GetPage<MainPage>(false)) main->MapBtnClick();
         driver.Wait(2);
+        // A pushed offer would hold the queue's head; the side mode's pop-up would wait hidden behind it.
+        for (GamePage* head = Pages().WindowHead(); head && head->IsShown(); head = Pages().WindowHead()) head->Close();
         Pages().ShowPage(name, false);
         driver.Wait(1);
     };
@@ -801,9 +803,14 @@ std::vector<PageTour::Stop> MailStops() {
 
 /// The scored mode's views on the chapter map, its store, and its match pages, which no battle reaches yet.
 std::vector<PageTour::Stop> PvpStops() {
-    auto openMap = [](Driver& driver) {
+    // A pushed offer left open would stand over the PVP pages, or hold the queue's head before them.
+    auto closeOffers = [] {
+        for (GamePage* head = Pages().WindowHead(); head && head->IsShown(); head = Pages().WindowHead()) head->Close();
+    };
+    auto openMap = [closeOffers](Driver& driver) {
         if (auto* main = Pages().GetPage<MainPage>(false)) main->MapBtnClick();
         driver.Wait(2);
+        closeOffers();
         return Pages().GetPage<MapPage>(false);
     };
     auto leaveMap = [](Driver& driver) {
@@ -833,13 +840,15 @@ std::vector<PageTour::Stop> PvpStops() {
          leaveMap},
         // A day's draw, as a paid redraw makes it; the new day's reset does not draw.
         {"PVPStorePop",
-         [](Driver&) {
+         [closeOffers](Driver&) {
+             closeOffers();
              PVPStoreSystem::SetRandom();
              Pages().ShowPage<PVPStorePop>();
          },
          close("PVPStorePop")},
         {"PVPFightingPage",
-         [](Driver&) {
+         [closeOffers](Driver&) {
+             closeOffers();
              if (GamePage* main = Pages().GetPage("MainPage", false)) main->Hide();
              Pages().ShowPage<PVPFightingPage>(false, [](PVPFightingPage& page) {
                  page.SetPVPModel(PVPType::O2O);
