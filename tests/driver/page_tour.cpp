@@ -571,8 +571,21 @@ void EnterMenu(Driver& driver) {
 }
 
 /// Closes every shown shortage pop-up at once, past its video step.
+/// Closes what the main page pushed on the player's return (a video task, an offer), which would otherwise stand
+/// over the map and hold the next pop-up back in the queue.
+void ClosePushedPopups(Driver& driver) {
+    constexpr int kMostPushed = 8;
+    for (int i = 0; i < kMostPushed; ++i) {
+        GamePage* head = Pages().WindowHead();
+        if (!head) break;
+        head->Close();
+    }
+    driver.Step();
+}
+
 std::function<void(Driver&)> OpenOverMap(std::string name) {
     return [name](Driver& driver) {
+        ClosePushedPopups(driver);
         StageDataSystem::PassToMission(kSideModesStage);
         if (auto* main = Pages().GetPage<MainPage>(false)) main->MapBtnClick();
         driver.Wait(2);
@@ -648,6 +661,7 @@ std::vector<PageTour::Stop> MenuStops() {
         // A player in chapter 2 meets every side-mode entrance on the map.
         {"MapPage_SideModes",
          [](Driver& driver) {
+             ClosePushedPopups(driver);
              StageDataSystem::PassToMission(kSideModesStage);
              if (auto* main = Pages().GetPage<MainPage>(false)) main->MapBtnClick();
              driver.Wait(2);
