@@ -580,6 +580,8 @@ void ClosePushedPopups(Driver& driver) {
         if (!head) break;
         head->Close();
     }
+    // The video offer can outlive its place in the queue when a later pop-up's close took the head.
+    if (GamePage* offer = Pages().GetPage("AdsTaskPop", false); offer && offer->IsShown()) offer->Close();
     driver.Step();
 }
 
@@ -882,6 +884,7 @@ std::vector<PageTour::Stop> HuntAndBossStops() {
     auto hub = [] { return DataManager::Instance(); };
     auto showHunt = [hub](int runsStarted) {
         return [hub, runsStarted](Driver& driver) {
+            ClosePushedPopups(driver);
             StageDataSystem::PassToMission(kSideModesStage);
             UnlimitedHunting& hunting = hub()->unlimitedHunting();
             hunting.ResetChallageNum();
@@ -898,6 +901,7 @@ std::vector<PageTour::Stop> HuntAndBossStops() {
     };
     auto showBoss = [hub](BossChallenge::BossChallengeState state) {
         return [hub, state](Driver& driver) {
+            ClosePushedPopups(driver);
             hub()->bossChallenge().ChangeState(state);
             Pages().ShowPage<BossChallengePop>();
             driver.Wait(1.2);  // a tick of the challenge's clock
