@@ -574,8 +574,23 @@ void EnterMenu(Driver& driver) {
 }
 
 /// Closes every shown shortage pop-up at once, past its video step.
+/// Closes what the main page pushed on the player's return (a video task, an offer), which would otherwise stand
+/// over the map and hold the next pop-up back in the queue.
+void ClosePushedPopups(Driver& driver) {
+    constexpr int kMostPushed = 8;
+    for (int i = 0; i < kMostPushed; ++i) {
+        GamePage* head = Pages().WindowHead();
+        if (!head) break;
+        head->Close();
+    }
+    // The video offer can outlive its place in the queue when a later pop-up's close took the head.
+    if (GamePage* offer = Pages().GetPage("AdsTaskPop", false); offer && offer->IsShown()) offer->Close();
+    driver.Step();
+}
+
 std::function<void(Driver&)> OpenOverMap(std::string name) {
     return [name](Driver& driver) {
+        ClosePushedPopups(driver);
         StageDataSystem::PassToMission(kSideModesStage);
         if (auto* main = Pages().GetPage<MainPage>(false)) main->MapBtnClick();
         driver.Wait(2);
@@ -653,6 +668,7 @@ std::vector<PageTour::Stop> MenuStops() {
         // A player in chapter 2 meets every side-mode entrance on the map.
         {"MapPage_SideModes",
          [](Driver& driver) {
+             ClosePushedPopups(driver);
              StageDataSystem::PassToMission(kSideModesStage);
              if (auto* main = Pages().GetPage<MainPage>(false)) main->MapBtnClick();
              driver.Wait(2);
@@ -880,6 +896,7 @@ std::vector<PageTour::Stop> HuntAndBossStops() {
     auto hub = [] { return DataManager::Instance(); };
     auto showHunt = [hub](int runsStarted) {
         return [hub, runsStarted](Driver& driver) {
+            ClosePushedPopups(driver);
             StageDataSystem::PassToMission(kSideModesStage);
             UnlimitedHunting& hunting = hub()->unlimitedHunting();
             hunting.ResetChallageNum();
@@ -896,6 +913,7 @@ std::vector<PageTour::Stop> HuntAndBossStops() {
     };
     auto showBoss = [hub](BossChallenge::BossChallengeState state) {
         return [hub, state](Driver& driver) {
+            ClosePushedPopups(driver);
             hub()->bossChallenge().ChangeState(state);
             Pages().ShowPage<BossChallengePop>();
             driver.Wait(1.2);  // a tick of the challenge's clock
