@@ -669,6 +669,21 @@ void CloseAwards(Driver& driver) {
     driver.Step();
 }
 
+/// Closes the offers the main page pushes on a visit (the daily videos, a gun's videos) with their own close
+/// buttons, as a player does before going on: one left standing holds the queue's head, so the next pop-up would
+/// wait hidden behind it and a close meant for that one would take the offer's place in the queue instead.
+void DismissPushedOffers(Driver& driver) {
+    constexpr int kMostOffers = 4;  // a bound, should a close ever leave its page at the head
+    for (int closed = 0; closed < kMostOffers; ++closed) {
+        GamePage* head = Pages().WindowHead();
+        if (!head || !head->IsShown() ||
+            !(dynamic_cast<AdsTaskPop*>(head) || dynamic_cast<RecommendVideoGiftPop*>(head)))
+            return;
+        head->OnBack();
+        driver.Step();
+    }
+}
+
 /// The daily rewards' pop-ups, each opened from the main page's buttons or the shortage path as a player meets
 /// them: tasks, videos with the first claimed, the video offer, achievements, the sign-in week, the rating
 /// question and its suggestion, the activity, and the wheel before, during and after today's spin.
@@ -1365,6 +1380,7 @@ bool PageTour::Run(Driver& driver, int language) {
     for (Stop& stop : TeachStops()) stops.push_back(std::move(stop));
     for (Stop& stop : ResultStops()) stops.push_back(std::move(stop));
     for (const Stop& stop : stops) {
+        DismissPushedOffers(driver);
         stop.open(driver);
         driver.Wait(0.6);  // past the fades that bring pages in
         if (!driver.Shot(fmt::format("{:02}_{}", pages_, stop.name), &error)) errors_.push_back(error);
