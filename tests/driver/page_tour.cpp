@@ -570,7 +570,7 @@ void EnterMenu(Driver& driver) {
     for (double waited = 0; !inMenu() && waited < kMenuLimit; waited += 0.5) driver.Wait(0.5);
 }
 
-/// Closes every shown shortage pop-up at once, past its video step.
+/// Opens a pop-up over the map of a player in chapter 2, as its entrance there does.
 std::function<void(Driver&)> OpenOverMap(std::string name) {
     return [name](Driver& driver) {
         StageDataSystem::PassToMission(kSideModesStage);
@@ -590,6 +590,7 @@ std::function<void(Driver&)> CloseOverMap(std::string name) {
     };
 }
 
+/// Closes every shown shortage pop-up at once, past its video step.
 std::function<void(Driver&)> CloseLackOfMoney() {
     return [](Driver& driver) {
         for (const auto& entry : Pages().SystemPopups()) {
