@@ -573,7 +573,6 @@ void EnterMenu(Driver& driver) {
     for (double waited = 0; !inMenu() && waited < kMenuLimit; waited += 0.5) driver.Wait(0.5);
 }
 
-/// Closes every shown shortage pop-up at once, past its video step.
 /// Closes what the main page pushed on the player's return (a video task, an offer), which would otherwise stand
 /// over the map and hold the next pop-up back in the queue.
 void ClosePushedPopups(Driver& driver) {
@@ -588,6 +587,7 @@ void ClosePushedPopups(Driver& driver) {
     driver.Step();
 }
 
+/// Opens a pop-up over the map of a player in chapter 2, as its entrance there does.
 std::function<void(Driver&)> OpenOverMap(std::string name) {
     return [name](Driver& driver) {
         ClosePushedPopups(driver);
@@ -610,6 +610,7 @@ std::function<void(Driver&)> CloseOverMap(std::string name) {
     };
 }
 
+/// Closes every shown shortage pop-up at once, past its video step.
 std::function<void(Driver&)> CloseLackOfMoney() {
     return [](Driver& driver) {
         for (const auto& entry : Pages().SystemPopups()) {
@@ -688,6 +689,21 @@ void CloseAwards(Driver& driver) {
     for (const auto& entry : Pages().SystemPopups())
         if (auto* award = dynamic_cast<AwardPop*>(entry.TryGet()); award && award->IsShown()) award->Close();
     driver.Step();
+}
+
+/// Closes the offers the main page pushes on a visit (the daily videos, a gun's videos) with their own close
+/// buttons, as a player does before going on: one left standing holds the queue's head, so the next pop-up would
+/// wait hidden behind it and a close meant for that one would take the offer's place in the queue instead.
+void DismissPushedOffers(Driver& driver) {
+    constexpr int kMostOffers = 4;  // a bound, should a close ever leave its page at the head
+    for (int closed = 0; closed < kMostOffers; ++closed) {
+        GamePage* head = Pages().WindowHead();
+        if (!head || !head->IsShown() ||
+            !(dynamic_cast<AdsTaskPop*>(head) || dynamic_cast<RecommendVideoGiftPop*>(head)))
+            return;
+        head->OnBack();
+        driver.Step();
+    }
 }
 
 /// The daily rewards' pop-ups, each opened from the main page's buttons or the shortage path as a player meets
@@ -1408,6 +1424,7 @@ bool PageTour::Run(Driver& driver, int language) {
     for (Stop& stop : TeachStops()) stops.push_back(std::move(stop));
     for (Stop& stop : ResultStops()) stops.push_back(std::move(stop));
     for (const Stop& stop : stops) {
+        DismissPushedOffers(driver);
         stop.open(driver);
         driver.Wait(0.6);  // past the fades that bring pages in
         if (!driver.Shot(fmt::format("{:02}_{}", pages_, stop.name), &error)) errors_.push_back(error);
