@@ -576,6 +576,9 @@ std::function<void(Driver&)> OpenOverMap(std::string name) {
         StageDataSystem::PassToMission(kSideModesStage);
         if (auto* main = Pages().GetPage<MainPage>(false)) main->MapBtnClick();
         driver.Wait(2);
+        // The main page may have pushed a pop-up of its own; it would stay queued ahead of this one and come back
+        // over every later page.
+        for (int left = Pages().QueueSize(); left > 0 && Pages().WindowHead(); --left) Pages().WindowHead()->Close();
         Pages().ShowPage(name, false);
         driver.Wait(1);
     };
