@@ -570,15 +570,19 @@ void EnterMenu(Driver& driver) {
     for (double waited = 0; !inMenu() && waited < kMenuLimit; waited += 0.5) driver.Wait(0.5);
 }
 
+/// Closes the pop-ups the main page pushed on its own when it came back; one left queued ahead of the next page
+/// would come back over every later page.
+void ClosePushedPopups() {
+    for (int left = Pages().QueueSize(); left > 0 && Pages().WindowHead(); --left) Pages().WindowHead()->Close();
+}
+
 /// Closes every shown shortage pop-up at once, past its video step.
 std::function<void(Driver&)> OpenOverMap(std::string name) {
     return [name](Driver& driver) {
         StageDataSystem::PassToMission(kSideModesStage);
         if (auto* main = Pages().GetPage<MainPage>(false)) main->MapBtnClick();
         driver.Wait(2);
-        // The main page may have pushed a pop-up of its own; it would stay queued ahead of this one and come back
-        // over every later page.
-        for (int left = Pages().QueueSize(); left > 0 && Pages().WindowHead(); --left) Pages().WindowHead()->Close();
+        ClosePushedPopups();
         Pages().ShowPage(name, false);
         driver.Wait(1);
     };
@@ -1196,6 +1200,7 @@ std::vector<PageTour::Stop> StoreStops() {
     auto openBox = [](ConsumeType box, std::string item, bool whileDealing = false) {
         return [box, item, whileDealing](Driver& driver) {
             if (ConsumeData* owned = ConsumeDataSystem::GetData(box)) owned->Add(2);
+            ClosePushedPopups();
             if (auto* main = Pages().GetPage<MainPage>(false)) main->ShopClick();
             Pages().ShowStore(static_cast<int>(StorePageType::Box));
             driver.Wait(0.5);
