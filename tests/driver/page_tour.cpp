@@ -149,6 +149,12 @@ UIManager& Pages() {
     return *UIManager::Instance();
 }
 
+/// Closes the pop-ups the main page pushed on its own when it came back; one left queued ahead of the next page
+/// would come back over every later page.
+void ClosePushedPopups() {
+    for (int left = Pages().QueueSize(); left > 0 && Pages().WindowHead(); --left) Pages().WindowHead()->Close();
+}
+
 /// The pages of the shell, each brought up as the game brings it up.
 std::vector<PageTour::Stop> ShellStops() {
     return {
@@ -401,6 +407,7 @@ std::function<void(Driver&)> BackFrom(const char* name) {
 std::vector<PageTour::Stop> RoleStops() {
     auto fromMain = [](void (MainPage::*open)()) {
         return [open](Driver& driver) {
+            ClosePushedPopups();
             if (auto* main = Pages().GetPage<MainPage>(false)) (main->*open)();
             driver.Wait(1.5);  // the fade to black and back
             std::string ignored;
@@ -475,6 +482,7 @@ std::vector<PageTour::Stop> RoleStops() {
 std::vector<PageTour::Stop> GearStops() {
     auto fromMain = [](void (MainPage::*open)()) {
         return [open](Driver& driver) {
+            ClosePushedPopups();
             if (auto* main = Pages().GetPage<MainPage>(false)) (main->*open)();
             driver.Wait(1.5);  // the fade to black and back
             std::string ignored;
@@ -568,12 +576,6 @@ void EnterMenu(Driver& driver) {
         if (LoadingPage* loading = Pages().ShowLoadingPage(openMain)) loading->BackToUI();
     }
     for (double waited = 0; !inMenu() && waited < kMenuLimit; waited += 0.5) driver.Wait(0.5);
-}
-
-/// Closes the pop-ups the main page pushed on its own when it came back; one left queued ahead of the next page
-/// would come back over every later page.
-void ClosePushedPopups() {
-    for (int left = Pages().QueueSize(); left > 0 && Pages().WindowHead(); --left) Pages().WindowHead()->Close();
 }
 
 /// Closes every shown shortage pop-up at once, past its video step.
@@ -682,6 +684,7 @@ void CloseAwards(Driver& driver) {
 std::vector<PageTour::Stop> RewardStops() {
     auto fromMain = [](void (MainPage::*open)()) {
         return [open](Driver& driver) {
+            ClosePushedPopups();
             if (auto* main = Pages().GetPage<MainPage>(false)) (main->*open)();
             driver.Wait(0.5);
         };
