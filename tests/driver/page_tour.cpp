@@ -149,6 +149,20 @@ UIManager& Pages() {
     return *UIManager::Instance();
 }
 
+/// Closes what the main page pushed on the player's return (a video task, an offer), which would otherwise stand
+/// over the map and hold the next pop-up back in the queue.
+void ClosePushedPopups(Driver& driver) {
+    constexpr int kMostPushed = 8;
+    for (int i = 0; i < kMostPushed; ++i) {
+        GamePage* head = Pages().WindowHead();
+        if (!head) break;
+        head->Close();
+    }
+    // The video offer can outlive its place in the queue when a later pop-up's close took the head.
+    if (GamePage* offer = Pages().GetPage("AdsTaskPop", false); offer && offer->IsShown()) offer->Close();
+    driver.Step();
+}
+
 /// The pages of the shell, each brought up as the game brings it up.
 std::vector<PageTour::Stop> ShellStops() {
     return {
@@ -401,9 +415,7 @@ std::function<void(Driver&)> BackFrom(const char* name) {
 std::vector<PageTour::Stop> RoleStops() {
     auto fromMain = [](void (MainPage::*open)()) {
         return [open](Driver& driver) {
-            // An offer the main page pushed on its visit would stand over the page.
-            for (GamePage* head = Pages().WindowHead(); head && head->IsShown(); head = Pages().WindowHead())
-                head->Close();
+            ClosePushedPopups(driver);
             if (auto* main = Pages().GetPage<MainPage>(false)) (main->*open)();
             driver.Wait(1.5);  // the fade to black and back
             std::string ignored;
@@ -478,6 +490,7 @@ std::vector<PageTour::Stop> RoleStops() {
 std::vector<PageTour::Stop> GearStops() {
     auto fromMain = [](void (MainPage::*open)()) {
         return [open](Driver& driver) {
+            ClosePushedPopups(driver);
             if (auto* main = Pages().GetPage<MainPage>(false)) (main->*open)();
             driver.Wait(1.5);  // the fade to black and back
             std::string ignored;
@@ -573,20 +586,6 @@ void EnterMenu(Driver& driver) {
     for (double waited = 0; !inMenu() && waited < kMenuLimit; waited += 0.5) driver.Wait(0.5);
 }
 
-/// Closes what the main page pushed on the player's return (a video task, an offer), which would otherwise stand
-/// over the map and hold the next pop-up back in the queue.
-void ClosePushedPopups(Driver& driver) {
-    constexpr int kMostPushed = 8;
-    for (int i = 0; i < kMostPushed; ++i) {
-        GamePage* head = Pages().WindowHead();
-        if (!head) break;
-        head->Close();
-    }
-    // The video offer can outlive its place in the queue when a later pop-up's close took the head.
-    if (GamePage* offer = Pages().GetPage("AdsTaskPop", false); offer && offer->IsShown()) offer->Close();
-    driver.Step();
-}
-
 /// Opens a pop-up over the map of a player in chapter 2, as its entrance there does.
 std::function<void(Driver&)> OpenOverMap(std::string name) {
     return [name](Driver& driver) {
@@ -594,8 +593,7 @@ std::function<void(Driver&)> OpenOverMap(std::string name) {
         StageDataSystem::PassToMission(kSideModesStage);
         if (auto* main = Pages().GetPage<MainPage>(false)) main->MapBtnClick();
         driver.Wait(2);
-        // A pushed offer would hold the queue's head; the side mode's pop-up would wait hidden behind it.
-        for (GamePage* head = Pages().WindowHead(); head && head->IsShown(); head = Pages().WindowHead()) head->Close();
+        ClosePushedPopups(driver);
         Pages().ShowPage(name, false);
         driver.Wait(1);
     };
@@ -712,6 +710,7 @@ void DismissPushedOffers(Driver& driver) {
 std::vector<PageTour::Stop> RewardStops() {
     auto fromMain = [](void (MainPage::*open)()) {
         return [open](Driver& driver) {
+            ClosePushedPopups(driver);
             if (auto* main = Pages().GetPage<MainPage>(false)) (main->*open)();
             driver.Wait(0.5);
         };
@@ -1252,6 +1251,7 @@ std::vector<PageTour::Stop> StoreStops() {
     auto openBox = [](ConsumeType box, std::string item, bool whileDealing = false) {
         return [box, item, whileDealing](Driver& driver) {
             if (ConsumeData* owned = ConsumeDataSystem::GetData(box)) owned->Add(2);
+            ClosePushedPopups(driver);
             if (auto* main = Pages().GetPage<MainPage>(false)) main->ShopClick();
             Pages().ShowStore(static_cast<int>(StorePageType::Box));
             driver.Wait(0.5);
