@@ -36,12 +36,15 @@
 #include "data/items/item_base_data_manage.h"
 #include "data/player/player_data.h"
 #include "data/player/player_data_system.h"
+#include "data/store/store_data.h"
+#include "data/store/store_data_system.h"
 #include "data/weapon/weapon_base_data.h"
 #include "data/weapon/weapon_data_system.h"
 #include "data/weapon/weapon_modify_data.h"
 #include "data/weapon/weapon_part_data.h"
 #include "data/weapon/weapon_parts_system.h"
 #include "engine/core/clock.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -163,6 +166,26 @@ TEST_F(WeaponPartsTest, ARunningUpgradeIsSkippedByVideoOrDiamondsAndOnlyWhileItR
     Box().SpeedUpClick();
     EXPECT_EQ(bullet.saveData.state, WeaponPartState::Making);
     EXPECT_EQ(ConsumeDataSystem::GetCount(ConsumeType::Diamond), GunPartInfo::kSkipDiamonds - 1);
+}
+
+TEST_F(WeaponPartsTest, AVipLevelComesAtOnceWithoutTheEffectThatEndsATimedOne) {
+    WeaponPartData& bullet = Part(WeaponPartType::Bullet);
+    ParticleSystem& effect = *Parts().upgradeEffect;
+    Fill(ConsumeType::Coin, 100000);
+    Box().OnePartUpgradeClick();
+    ASSERT_EQ(bullet.saveData.state, WeaponPartState::Making);
+    EXPECT_FALSE(effect.IsPlaying());
+    Box().ADSClick();
+    EXPECT_TRUE(effect.IsPlaying()) << "a finished timer plays the effect";
+    effect.Stop();
+
+    StoreDataSystem::GetVip()->saveData.buyCount = 1;
+    const int coins = ConsumeDataSystem::GetCount(ConsumeType::Coin);
+    Box().OnePartUpgradeClick();
+    EXPECT_EQ(bullet.saveData.state, WeaponPartState::IDLE);
+    EXPECT_EQ(bullet.saveData.level, 2);
+    EXPECT_EQ(ConsumeDataSystem::GetCount(ConsumeType::Coin), coins - bullet.lvUpCostPrice.at(1)) << "still paid";
+    EXPECT_FALSE(effect.IsPlaying());
 }
 
 TEST_F(WeaponPartsTest, TheCapsAndBarsFollowTheBreakThroughStage) {
