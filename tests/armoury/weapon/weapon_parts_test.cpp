@@ -224,6 +224,35 @@ TEST_F(WeaponPartsTest, TheCapsAndBarsFollowTheBreakThroughStage) {
     EXPECT_FALSE(Shows(Box().maxBtn));
 }
 
+TEST_F(WeaponPartsTest, AGunSoldOutrightIsBoughtThroughItsStoreRowOrAtItsOwnPrice) {
+    struct Case {
+        const char* name;
+        int buyPrice;  ///< A store row's id, or a price of the gun's own.
+        ConsumeType currency;
+        int price;
+    } cases[] = {{"store row", 26050, ConsumeType::Diamond, 600}, {"own price", 700, ConsumeType::Coin, 700}};
+    for (const Case& c : cases) {
+        WeaponBaseData& breaker = *WeaponDataSystem::GetData(std::string_view("Gun_Breaker"));
+        ASSERT_TRUE(breaker.isBuy);
+        breaker.saveData.state = WeaponDataState::Lock;
+        breaker.buyType = static_cast<int>(ConsumeType::Coin);
+        breaker.buyPrice = c.buyPrice;
+        ShowParts(&breaker);
+        ASSERT_TRUE(Shows(Parts().buyBtn)) << c.name;
+        EXPECT_EQ(Parts().buyPriceTxt->text, std::to_string(c.price)) << c.name;
+        Fill(c.currency, c.price - 1);
+        Parts().BuyClick();
+        menu.Frames(1);
+        EXPECT_EQ(breaker.saveData.state, WeaponDataState::Lock) << c.name << ": a shortage buys nothing";
+        EXPECT_EQ(ConsumeDataSystem::GetCount(c.currency), c.price - 1) << c.name;
+        Fill(c.currency, c.price);
+        Parts().BuyClick();
+        menu.Frames(1);
+        EXPECT_TRUE(breaker.IsUnlock()) << c.name;
+        EXPECT_EQ(ConsumeDataSystem::GetCount(c.currency), 0) << c.name;
+    }
+}
+
 TEST_F(WeaponPartsTest, AGunWithoutTheBulletPartChoosesItsFirstPartAndOneWithoutPartsHidesTheBox) {
     // The table allows guns that lack parts: take the bullet row away from this one.
     Part(WeaponPartType::Bullet).partType = WeaponPartType::Muzzle;
