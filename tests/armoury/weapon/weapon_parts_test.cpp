@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "app/global_message.h"
 #include "app/language_manager.h"
@@ -444,6 +445,26 @@ TEST_F(GunPropertyPanelTest, ItBindsItsOwnEntriesAndHidesThemForALockedGun) {
     for (const Ref<GunPartInfoChild>& entry : lockedPanel.gunPartInfoChildList)
         EXPECT_FALSE(entry->Owner().ActiveSelf());
     EXPECT_EQ(Shows(lockedPanel.madeBtn), !locked.isBuy);
+}
+
+TEST_F(GunPropertyPanelTest, AGunSoldOutrightIsPricedAndPaidAsInTheLiveView) {
+    WeaponBaseData& breaker = *WeaponDataSystem::GetData(std::string_view("Gun_Breaker"));
+    ASSERT_TRUE(breaker.isBuy);
+    // Without a store row behind its price the gun is sold at that price, in its own currency.
+    for (const auto& [buyPrice, currency, price] :
+         {std::tuple{26050, ConsumeType::Diamond, 600}, std::tuple{700, ConsumeType::Coin, 700}}) {
+        breaker.saveData.state = WeaponDataState::Lock;
+        breaker.buyType = static_cast<int>(ConsumeType::Coin);
+        breaker.buyPrice = buyPrice;
+        GunPropertyPanel& panel = Open(&breaker);
+        ASSERT_TRUE(Shows(panel.buyBtn)) << buyPrice;
+        EXPECT_EQ(panel.buyPriceTxt->text, std::to_string(price)) << buyPrice;
+        Fill(currency, price);
+        panel.BuyClick();
+        menu.Frames(1);
+        EXPECT_TRUE(breaker.IsUnlock()) << buyPrice;
+        EXPECT_EQ(ConsumeDataSystem::GetCount(currency), 0) << buyPrice;
+    }
 }
 
 TEST_F(GunPropertyPanelTest, CraftingWaitsForTheGunsChapter) {
