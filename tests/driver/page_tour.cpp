@@ -1098,6 +1098,8 @@ std::vector<PageTour::Stop> WeaponStops() {
 /// The weapon page's crafting tab with guns at each stage of their making, its pop-up for a gun ready to make and
 /// for one being made, and the refit tab's two views for the player's first gun.
 std::vector<PageTour::Stop> CraftStops() {
+    /// Pop-ups the menu may have queued before the tab opens.
+    constexpr int kQueuedOffers = 6;
     auto page = [] { return Pages().GetPage<WeaponPage>(false); };
     auto openCell = [page](const char* gun) {
         return [page, gun](Driver& driver) {
@@ -1127,6 +1129,14 @@ std::vector<PageTour::Stop> CraftStops() {
              if (WeaponBaseData* stinger = WeaponDataSystem::GetData("Gun_Stinger")) stinger->UnlockWeapon();
              if (auto* main = Pages().GetPage<MainPage>(false)) main->OpenWeapon();
              driver.Wait(2);
+             // Offers the main page queued on its visits would stand over the tab and hold the crafting pop-up
+             // behind them; the queue brings each in a little after the last one closes.
+             for (int round = 0; round < kQueuedOffers; ++round) {
+                 for (GamePage* head = Pages().WindowHead(); head && head->IsShown(); head = Pages().WindowHead())
+                     head->Close();
+                 if (GamePage* offer = Pages().GetPage("AdsTaskPop", false); offer && offer->IsShown()) offer->Close();
+                 driver.Wait(0.3);
+             }
              if (WeaponPage* weapons = page()) weapons->MadeClick();
              driver.Wait(0.5);
          },
