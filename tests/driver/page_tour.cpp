@@ -923,6 +923,9 @@ std::vector<PageTour::Stop> WeaponStops() {
     return {
         {"WeaponPage",
          [](Driver& driver) {
+             // The videos offer the main page pushed on an earlier visit can outlive its place in the queue (a
+             // later pop-up's close took the head); the player closes it before going to the guns.
+             if (GamePage* offer = Pages().GetPage("AdsTaskPop", false); offer && offer->IsShown()) offer->Close();
              if (auto* main = Pages().GetPage<MainPage>(false)) main->OpenWeapon();
              driver.Wait(2);
              // The main page may have pushed its video offer, which would hide every weapon stop.

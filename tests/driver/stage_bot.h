@@ -100,10 +100,12 @@ private:
     void PlayBattle(StageResult& result);
     void Think(GameScene& scene);
     void Aim(GameScene& scene, BaseEnemy& target);
-    /// The street goes on behind the player, so that it may back off.
-    static bool GroundBehind(Player& hero);
+    /// The joystick's push that backs the player off toward the middle of the road; none with no street there.
+    static Vec2 BackOff(Player& hero);
     /// A wall on the line-of-sight layer stands between `eye` and `point`.
     static bool Behind(const Vec3& eye, const Vec3& point);
+    /// The player can walk straight from `from` to `to` on the navigation mesh.
+    static bool WayClear(const Vec3& from, const Vec3& to);
     /// Drags the view toward the point; answers the error left, degrees of yaw and pitch.
     Vec2 TurnToward(GameScene& scene, const Vec3& point);
     /// At a mounted cannon: steers its barrels to the nearest enemy by drags and holds fire once on it.
@@ -114,6 +116,9 @@ private:
     std::optional<Vec3> TaskGoal() const;
     /// The nearest box across the street that would wake a spawn point, if any is left.
     std::optional<Vec3> UnwokenSpawn(GameScene& scene) const;
+    /// Where to head for on the way to `goal`: the next bend of the walkable way round wrecks and buildings, as a
+    /// player would see it; the goal itself when no way is found.
+    static Vec3 NextBend(const Vec3& from, const Vec3& goal);
     BaseEnemy* NearestEnemy(GameScene& scene) const;
     void CountKills(GameScene& scene);
     bool Settle(StageResult& result);
@@ -152,7 +157,8 @@ private:
     Vec2 wireTo_{0};          ///< Where the wire's end it carries goes.
     int wireFrame_ = 0;
     /// Degrees of the camera's yaw and pitch per pixel of drag, learnt as it turns.
-    Vec2 degreesPerPixel_{0.2f, 0.1f};
+    static constexpr Vec2 kFirstDegreesPerPixel{0.2f, 0.1f};  ///< The turn rate assumed before a drag is measured.
+    Vec2 degreesPerPixel_ = kFirstDegreesPerPixel;
     Vec2 cannonDegreesPerPixel_{0.8f, 0.8f};
     double lastScopeTap_ = -100;
     Vec2 lastDrag_{0};
