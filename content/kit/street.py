@@ -267,9 +267,9 @@ def write_street(path, street: Street, name: str) -> int:
 #     props chest:20L ammo:34R       # hand-placed props: chest, locked (chest), ammo (station), grenade, trap
 #     volume front 30 44             # a box across the road from 30 to 44 m telling a boss the player is in
 #                                    # front of it ("behind": hiding further back)
-#     helicopter route Route_Copter_Works at 30 cannon turn -80 80 -60 10
+#     helicopter route Route_Copter_Works at 10 height 14 cannon turn -120 120 -5 65
 #                                    # the stage is ridden in the helicopter along that route template (under
-#                                    # Prefabs/ProcessObject), whose first node hangs over the road at 30 m; a
+#                                    # Prefabs/ProcessObject), whose first node hangs 14 m over the road at 10 m; a
 #                                    # boss's set-up 3 fights it at the route's marked nodes ("ignore": it never halts)
 #
 # In place of the kill task, `task waves KEY` makes an endless stage's waves: each wave point below is one
@@ -296,6 +296,7 @@ SNIPER_EYE = 1.6  # metres above the road of a sniper post's camera
 SNIPER_SHOULDER = (0.55, 0.35, -1.2)  # the scope's camera from the rig: right, up, back (metres)
 TRUCK_BED_HEIGHT = 1.2  # metres: the open truck's bed (Prefabs/ProcessObject/Truck's Platform)
 TRUCK_BED_AHEAD = 1.9  # metres from the bed to the truck's middle, where its route starts
+HELICOPTER_DECK = 0.55  # metres: the helicopter's deck over its route (Prefabs/ProcessObject/Copter's Deck)
 PLOT_DURING_TASK = 0
 PLOT_BEFORE_TASK = -1
 PLOT_PLAYER_MOVE = 7
@@ -460,7 +461,7 @@ def _station(words: list) -> dict:
     if kind not in ("sniper", "cannon", "truck", "helicopter"):
         raise ValueError(f"unknown station {kind!r}")
     station = {"kind": kind, "at": 0.0, "turn": (-45.0, 45.0, -15.0, 20.0), "cannon": kind == "cannon", "route": "",
-               "ignore": False}
+               "ignore": False, "height": 0.0}
     while rest:
         key = rest.pop(0)
         if key in ("at", "end"):
@@ -473,10 +474,14 @@ def _station(words: list) -> dict:
             station["cannon"] = True
         elif key == "ignore" and kind == "helicopter":
             station["ignore"] = True
+        elif key == "height" and kind == "helicopter":
+            station["height"] = float(rest.pop(0))
         else:
             raise ValueError(f"unknown word {key!r} in a station")
     if kind in ("truck", "helicopter") and not station["route"]:
         raise ValueError(f"a {kind} station names its route template")
+    if kind == "helicopter" and station["height"] <= 0:
+        raise ValueError("a helicopter station gives the height of its route's first node")
     return station
 
 
@@ -504,11 +509,12 @@ def _opening_path(design: LevelDesign) -> dict:
             path.update({"inContainer": True, "containerType": 0, "pathName": station["route"],
                          "startPoint": _trans((0.0, TRUCK_BED_HEIGHT, station["at"]))})
         elif station["kind"] == "helicopter":
-            # The rider boards in the air: the route's first node hangs over the road at the station, and the
-            # rider keeps only the station's place across the deck. "ignore" flies on past the nodes marked for a
-            # boss's attack.
+            # The rider boards in the air: the route's first node hangs over the road at the station, that high,
+            # and the rider and the door's cannon stand on the deck there. "ignore" flies on past the nodes marked
+            # for a boss's attack.
+            deck = station["height"] + HELICOPTER_DECK
             path.update({"inContainer": True, "containerType": 1, "pathName": station["route"],
-                         "ignorPointMoveType": station["ignore"]})
+                         "ignorPointMoveType": station["ignore"], "startPoint": _trans((0.0, deck, station["at"]))})
     return path
 
 
