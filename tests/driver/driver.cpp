@@ -25,6 +25,7 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui_system.h"
 
 namespace mortwake {
@@ -69,7 +70,7 @@ bool Driver::Start(std::string* error) {
     timers_ = std::make_unique<Timers>(Timers::Mode::Manual);
     Timers::SetCurrent(timers_.get());
     Random::Shared().Seed(options_.seed.value_or(Random::kDefaultSeed));
-    Clock::Set(*DateTime::Parse(kStartTime));
+    Clock::Set(options_.startTicks ? DateTime::FromTicks(*options_.startTicks) : *DateTime::Parse(kStartTime));
     world_ = std::make_unique<World>();
     // Without a window the drawing and the interface would assume a screen of their own.
     world_->Get<RenderSystem>().SetScreenSize(options_.size);
@@ -137,6 +138,17 @@ bool Driver::Tap(SceneObject& widget, std::string* error) {
 
 bool Driver::Expect(const std::string& path, std::string* error) {
     return Widgets::FindShown(*world_, path, error) != nullptr;
+}
+
+std::optional<std::string> Driver::Text(const std::string& path, std::string* error) {
+    SceneObject* object = Widgets::FindShown(*world_, path, error);
+    if (!object) return std::nullopt;
+    const auto* label = object->GetComponent<Label>();
+    if (!label) {
+        *error = fmt::format("\"{}\" shows no text", path);
+        return std::nullopt;
+    }
+    return label->text;
 }
 
 std::string Driver::Dump() {

@@ -1,0 +1,278 @@
+#include "driver/game_values.h"
+
+#include <algorithm>
+#include <charconv>
+#include <functional>
+
+#include "data/gear/equipment_data_system.h"
+#include "data/gear/pet_data_system.h"
+#include "data/gear/pet_equipment_system.h"
+#include "data/items/consume_data_system.h"
+#include "data/items/debris_system.h"
+#include "data/items/item_base_data_manage.h"
+#include "data/player/player_data_system.h"
+#include "data/role/role_facade_system.h"
+#include "data/role/role_system.h"
+#include "data/role/talent_system.h"
+#include "data/weapon/weapon_data_system.h"
+#include "data/weapon/weapon_part_data.h"
+#include "data/weapon/weapon_parts_system.h"
+#include "data/weapon/weapon_refit_data_system.h"
+#include "engine/core/log.h"
+
+namespace mortwake {
+namespace {
+
+using Words = std::vector<std::string>;
+
+/// Reads words into ids and finds rows; the first failure keeps its reason and the value comes out as nothing.
+class Reading {
+public:
+    Reading(const Words& words, std::string* error) : words_(words), error_(error) {}
+
+    int Id(size_t index) {
+        int value = 0;
+        const std::string& word = words_.at(index);
+        auto [end, failed] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (failed != std::errc() || end != word.data() + word.size()) Fail(fmt::format("\"{}\" is no id", word));
+        return value;
+    }
+
+    const std::string& Word(size_t index) const { return words_.at(index); }
+
+    template <typename Row>
+    Row* Found(Row* row, size_t index, std::string_view table) {
+        if (!row && ok_) Fail(fmt::format("no {} row {}", table, words_.at(index)));
+        return row;
+    }
+
+    void Fail(std::string why) {
+        if (!ok_) return;
+        ok_ = false;
+        *error_ = std::move(why);
+    }
+    bool Ok() const { return ok_; }
+
+private:
+    const Words& words_;
+    std::string* error_;
+    bool ok_ = true;
+};
+
+using Reader = std::function<double(Reading&)>;
+
+struct Entry {
+    const char* name;
+    const char* takes;  ///< The words after the name, for the help.
+    int arguments;
+    Reader read;
+    const char* means;
+};
+
+WeaponPartType PartType(Reading& reading, const std::string& word) {
+    static constexpr std::pair<std::string_view, WeaponPartType> kNames[] = {
+        {"Bullet", WeaponPartType::Bullet},
+        {"Muzzle", WeaponPartType::Muzzle},
+        {"BulletClips", WeaponPartType::BulletClips},
+        {"Barrel", WeaponPartType::Barrel},
+        {"Butt", WeaponPartType::Butt},
+        {"Mirror", WeaponPartType::Mirror}};
+    for (auto [name, type] : kNames) {
+        if (word == name) return type;
+    }
+    reading.Fail(fmt::format("no gun part is named \"{}\"", word));
+    return WeaponPartType::Bullet;
+}
+
+double Balance(ConsumeType type) {
+    return ConsumeDataSystem::GetCount(type);
+}
+
+WeaponBaseData* Gun(Reading& reading) {
+    return reading.Found(WeaponDataSystem::GetData(reading.Id(0)), 0, "weapon");
+}
+
+/// The readers, by name. Guns, parts and pieces are named by item id.
+const std::vector<Entry>& Table() {
+    static const std::vector<Entry> table = {
+        {"coins", "", 0, [](Reading&) { return Balance(ConsumeType::Coin); }, "coins held"},
+        {"diamonds", "", 0, [](Reading&) { return Balance(ConsumeType::Diamond); }, "diamonds held"},
+        {"dna", "", 0, [](Reading&) { return Balance(ConsumeType::DNA); }, "DNA held"},
+        {"count", "ID", 1,
+         [](Reading& r) -> double {
+             int id = r.Id(0);
+             if (ItemBaseDataManage::KindOf(id) == ItemBaseType::Consumable) {
+                 return r.Found(ConsumeDataSystem::GetData(id), 0, "consumable")
+                            ? ConsumeDataSystem::GetCount(static_cast<ConsumeType>(id))
+                            : 0;
+             }
+             if (ItemBaseDataManage::KindOf(id) == ItemBaseType::Debris) {
+                 return r.Found(DebrisSystem::GetData(id), 0, "debris") ? DebrisSystem::GetCount(id) : 0;
+             }
+             r.Fail(fmt::format("{} is neither a consumable nor debris", id));
+             return 0;
+         },
+         "how many of a consumable or debris item are held"},
+        {"owned", "ID", 1,
+         [](Reading& r) -> double {
+             int id = r.Id(0);
+             if (ItemBaseDataManage::KindOf(id) == ItemBaseType::Role) {
+                 RoleData* role = r.Found(RoleSystem::GetData(id), 0, "role");
+                 return role && role->saveData.isUnlock;
+             }
+             if (ItemBaseDataManage::KindOf(id) == ItemBaseType::RoleFacade) {
+                 RoleFacadeData* outfit = r.Found(RoleFacadeSystem::GetData(id), 0, "outfit");
+                 return outfit && outfit->saveData.isUnlock;
+             }
+             ItemBaseData* row = r.Found(ItemBaseDataManage::GetData(id), 0, "item");
+             return row && row->CheckIsOwned();
+         },
+         "1 when the gun, piece, refit, role or outfit is the player's, else 0"},
+        {"gun.state", "GUN", 1,
+         [](Reading& r) -> double {
+             WeaponBaseData* gun = Gun(r);
+             return gun ? static_cast<int>(gun->saveData.state) : 0;
+         },
+         "0 locked, 1 being made, 2 starring up, 3 owned"},
+        {"gun.star", "GUN", 1,
+         [](Reading& r) -> double {
+             WeaponBaseData* gun = Gun(r);
+             return gun ? gun->saveData.starLevel : 0;
+         },
+         "stars gained"},
+        {"gun.breakthrough", "GUN", 1,
+         [](Reading& r) -> double {
+             WeaponBaseData* gun = Gun(r);
+             return gun ? gun->saveData.tuPo : 0;
+         },
+         "break-through stage"},
+        {"gun.skin", "GUN", 1,
+         [](Reading& r) -> double {
+             WeaponBaseData* gun = Gun(r);
+             return gun ? gun->saveData.equipSkinID : 0;
+         },
+         "the skin worn, 0 for none chosen"},
+        {"gun.skins", "GUN", 1,
+         [](Reading& r) -> double {
+             WeaponBaseData* gun = Gun(r);
+             return gun ? std::ranges::count(gun->saveData.skinLockList, true) : 0;
+         },
+         "skins unlocked"},
+        {"gun.part", "GUN PART", 2,
+         [](Reading& r) -> double {
+             int gun = r.Id(0);
+             WeaponPartType type = PartType(r, r.Word(1));
+             if (!r.Ok()) return 0;
+             WeaponPartData* part = WeaponPartsSystem::GetData(gun, type);
+             if (!part) r.Fail(fmt::format("gun {} has no {} part", gun, r.Word(1)));
+             return part ? part->saveData.level : 0;
+         },
+         "level of the part (Bullet, Muzzle, BulletClips, Barrel, Butt, Mirror)"},
+        {"refit.level", "REFIT", 1,
+         [](Reading& r) -> double {
+             WeaponRefitData* refit = r.Found(WeaponRefitDataSystem::GetData(r.Id(0)), 0, "refit");
+             return refit ? refit->Level() : 0;
+         },
+         "level of a refit, 0 while not owned"},
+        {"refit.fitted", "REFIT", 1,
+         [](Reading& r) -> double {
+             WeaponRefitData* refit = r.Found(WeaponRefitDataSystem::GetData(r.Id(0)), 0, "refit");
+             return refit ? refit->saveData.equipID : 0;
+         },
+         "the gun the refit is fitted to, 0 for none"},
+        {"slot.first", "", 0, [](Reading&) -> double { return PlayerDataSystem::Player().fristWeaponID; },
+         "the gun in the first slot"},
+        {"slot.second", "", 0, [](Reading&) -> double { return PlayerDataSystem::Player().secondWeaponID; },
+         "the gun in the second slot, 0 for none"},
+        {"slot.sniper", "", 0, [](Reading&) -> double { return PlayerDataSystem::Player().sniperWeaponID; },
+         "the sniper rifle's slot, 0 for none"},
+        {"role", "", 0, [](Reading&) -> double { return PlayerDataSystem::Player().roleID; }, "the role led"},
+        {"role.outfit", "ROLE SLOT", 2,
+         [](Reading& r) -> double {
+             RoleData* role = r.Found(RoleSystem::GetData(r.Id(0)), 0, "role");
+             int slot = r.Id(1);
+             if (role && (slot < 1 || slot > 3)) r.Fail(fmt::format("outfit slots are 1 head, 2 cloth, 3 bag"));
+             return r.Ok() ? role->saveData.equipedFacadeIDArr.at(slot) : 0;
+         },
+         "the outfit the role wears in slot 1 head, 2 cloth or 3 bag; 0 for none"},
+        {"talent.level", "TALENT", 1,
+         [](Reading& r) -> double {
+             TalentData* talent = r.Found(TalentSystem::GetData(r.Id(0)), 0, "talent");
+             return talent ? talent->saveData.level : 0;
+         },
+         "a talent's level"},
+        {"equipment.level", "PIECE", 1,
+         [](Reading& r) -> double {
+             EquipmentData* piece = r.Found(EquipmentDataSystem::GetData(r.Id(0)), 0, "equipment");
+             return piece ? piece->saveData.level : 0;
+         },
+         "a piece's level, 0 while not owned"},
+        {"equipment.state", "PIECE", 1,
+         [](Reading& r) -> double {
+             EquipmentData* piece = r.Found(EquipmentDataSystem::GetData(r.Id(0)), 0, "equipment");
+             return piece ? static_cast<int>(piece->saveData.state) : 0;
+         },
+         "a piece's state"},
+        {"equipment.worn", "SLOT", 1,
+         [](Reading& r) -> double {
+             int slot = r.Id(0);
+             const auto& worn = PlayerDataSystem::Player().equipmentArr;
+             if (r.Ok() && (slot < 0 || slot >= static_cast<int>(worn.size()))) r.Fail("no such equipment slot");
+             return r.Ok() ? worn.at(slot) : 0;
+         },
+         "the piece worn in a slot, 0 for none"},
+        {"pet", "", 0, [](Reading&) -> double { return PlayerDataSystem::Player().petID; }, "the pet led"},
+        {"pet.equipment", "PET", 1,
+         [](Reading& r) -> double {
+             PetData* pet = r.Found(PetDataSystem::GetData(r.Id(0)), 0, "pet");
+             return pet ? pet->weapon : 0;
+         },
+         "the pet equipment a pet carries"},
+        {"petequipment.level", "ID", 1,
+         [](Reading& r) -> double {
+             PetEquipmentData* piece = r.Found(PetEquipmentSystem::GetData(r.Id(0)), 0, "pet equipment");
+             return piece ? piece->level : 0;
+         },
+         "a pet equipment's level"},
+    };
+    return table;
+}
+
+const Entry* Find(std::string_view name) {
+    const auto& table = Table();
+    auto entry = std::ranges::find_if(table, [&](const Entry& e) { return name == e.name; });
+    return entry == table.end() ? nullptr : &*entry;
+}
+
+}  // namespace
+
+std::optional<int> GameValues::Arguments(std::string_view name) {
+    const Entry* entry = Find(name);
+    if (!entry) return std::nullopt;
+    return entry->arguments;
+}
+
+std::optional<double> GameValues::Read(std::string_view name, const std::vector<std::string>& arguments,
+                                       std::string* error) {
+    const Entry* entry = Find(name);
+    if (!entry) {
+        *error = fmt::format("no value is named \"{}\"", name);
+        return std::nullopt;
+    }
+    if (static_cast<int>(arguments.size()) != entry->arguments) {
+        *error = fmt::format("\"{}\" takes {} word(s), not {}", name, entry->arguments, arguments.size());
+        return std::nullopt;
+    }
+    Reading reading(arguments, error);
+    double value = entry->read(reading);
+    if (!reading.Ok()) return std::nullopt;
+    return value;
+}
+
+std::string GameValues::Describe() {
+    std::string out;
+    for (const Entry& entry : Table()) out += fmt::format("  {} {}: {}\n", entry.name, entry.takes, entry.means);
+    return out;
+}
+
+}  // namespace mortwake
