@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "data/items/consume_data.h"
 #include "data/items/consume_data_system.h"
 #include "driver/content_check.h"
 #include "driver/script.h"
@@ -204,6 +205,9 @@ TEST(Script, EveryLineIsCheckedBeforeAnyRuns) {
              Case{"note coins 1\n", "s.txt:1: \"note coins\" takes 0 word(s) after it, not 1"},
              Case{"text A/B equals x\n", "s.txt:1: text wants is or has, not \"equals\""},
              Case{"restart now\n", "s.txt:1: \"restart\" takes 0 word(s) after it, not 1"},
+             Case{"set coins 5000\nset count 16001 3\nset stage 2\n", ""},
+             Case{"set gun.star 12001 2\n", "s.txt:1: \"gun.star\" cannot be set"},
+             Case{"set coins 1.5\n", "s.txt:1: set wants a whole number, not \"1.5\""},
          }) {
         Script script;
         std::string error;
@@ -251,9 +255,16 @@ TEST(Script, ValuesAndTextsAreComparedAndNameTheLineThatFails) {
                   "s.txt:1: \"Page/Price\" shows \"Buy for 900\", which does not hold \"800\""},
              Case{"text Page/Gone has 8\n", "s.txt:1: no object at \"Page/Gone\""},
              Case{"text Page has 8\n", "s.txt:1: \"Page\" shows no text"},
+             Case{"set count 99001 1\n", "s.txt:1: no debris row 99001"},
          }) {
         EXPECT_EQ(run(text), expected) << text;
     }
+
+    // A set value is saved as the game keeps it.
+    EXPECT_EQ(run("set coins 700\nvalue coins == 700\n"), "");
+    ConsumeDataSystem::GetData(ConsumeType::Coin)->Load();
+    EXPECT_EQ(ConsumeDataSystem::GetCount(ConsumeType::Coin), 700);
+    ConsumeDataSystem::AddData(ConsumeType::Coin, 500);
 
     // A balance that moves between the note and the check is measured from the note.
     Script script;

@@ -14,6 +14,7 @@
 #include "data/role/role_facade_system.h"
 #include "data/role/role_system.h"
 #include "data/role/talent_system.h"
+#include "data/stages/stage_data_system.h"
 #include "data/weapon/weapon_data_system.h"
 #include "data/weapon/weapon_part_data.h"
 #include "data/weapon/weapon_parts_system.h"
@@ -60,6 +61,7 @@ private:
 };
 
 using Reader = std::function<double(Reading&)>;
+using Writer = std::function<void(Reading&, int value)>;
 
 struct Entry {
     const char* name;
@@ -67,7 +69,16 @@ struct Entry {
     int arguments;
     Reader read;
     const char* means;
+    Writer write = {};
 };
+
+/// Sets a balance as the save holds it, without the pay-outs (achievements) that earning it would count.
+void SetBalance(Reading& reading, int id, int value) {
+    ConsumeData* row = reading.Found(ConsumeDataSystem::GetData(id), 0, "consumable");
+    if (!row) return;
+    row->saveData.totalNum = value;
+    row->Save();
+}
 
 WeaponPartType PartType(Reading& reading, const std::string& word) {
     static constexpr std::pair<std::string_view, WeaponPartType> kNames[] = {
@@ -95,9 +106,18 @@ WeaponBaseData* Gun(Reading& reading) {
 /// The readers, by name. Guns, parts and pieces are named by item id.
 const std::vector<Entry>& Table() {
     static const std::vector<Entry> table = {
-        {"coins", "", 0, [](Reading&) { return Balance(ConsumeType::Coin); }, "coins held"},
-        {"diamonds", "", 0, [](Reading&) { return Balance(ConsumeType::Diamond); }, "diamonds held"},
-        {"dna", "", 0, [](Reading&) { return Balance(ConsumeType::DNA); }, "DNA held"},
+        {"coins", "", 0, [](Reading&) { return Balance(ConsumeType::Coin); }, "coins held",
+         [](Reading& r, int value) { SetBalance(r, static_cast<int>(ConsumeType::Coin), value); }},
+        {"diamonds", "", 0, [](Reading&) { return Balance(ConsumeType::Diamond); }, "diamonds held",
+         [](Reading& r, int value) { SetBalance(r, static_cast<int>(ConsumeType::Diamond), value); }},
+        {"dna", "", 0, [](Reading&) { return Balance(ConsumeType::DNA); }, "DNA held",
+         [](Reading& r, int value) { SetBalance(r, static_cast<int>(ConsumeType::DNA), value); }},
+        {"stage", "", 0, [](Reading&) -> double { return PlayerDataSystem::Player().passStageID; },
+         "the story stage to play next",
+         [](Reading& r, int value) {
+             if (!r.Found(StageDataSystem::GetData(value), 0, "stage")) return;
+             StageDataSystem::PassToMission(value);
+         }},
         {"count", "ID", 1,
          [](Reading& r) -> double {
              int id = r.Id(0);
@@ -112,7 +132,15 @@ const std::vector<Entry>& Table() {
              r.Fail(fmt::format("{} is neither a consumable nor debris", id));
              return 0;
          },
-         "how many of a consumable or debris item are held"},
+         "how many of a consumable or debris item are held",
+         [](Reading& r, int value) {
+             int id = r.Id(0);
+             if (ItemBaseDataManage::KindOf(id) == ItemBaseType::Consumable) return SetBalance(r, id, value);
+             DebrisData* debris = r.Found(DebrisSystem::GetData(id), 0, "debris");
+             if (!debris) return;
+             debris->saveData.totalNum = value;
+             debris->Save();
+         }},
         {"owned", "ID", 1,
          [](Reading& r) -> double {
              int id = r.Id(0);
@@ -269,9 +297,28 @@ std::optional<double> GameValues::Read(std::string_view name, const std::vector<
     return value;
 }
 
+bool GameValues::Settable(std::string_view name) {
+    const Entry* entry = Find(name);
+    return entry && entry->write;
+}
+
+bool GameValues::Write(std::string_view name, const std::vector<std::string>& arguments, int value,
+                       std::string* error) {
+    const Entry* entry = Find(name);
+    if (!entry || !entry->write) {
+        *error = fmt::format("\"{}\" cannot be set", name);
+        return false;
+    }
+    Reading reading(arguments, error);
+    entry->write(reading, value);
+    return reading.Ok();
+}
+
 std::string GameValues::Describe() {
     std::string out;
-    for (const Entry& entry : Table()) out += fmt::format("  {} {}: {}\n", entry.name, entry.takes, entry.means);
+    for (const Entry& entry : Table()) {
+        out += fmt::format("  {} {}: {}{}\n", entry.name, entry.takes, entry.means, entry.write ? " (settable)" : "");
+    }
     return out;
 }
 

@@ -100,7 +100,7 @@ bool Script::Load(const std::filesystem::path& file, std::string* error) {
 std::string Script::Check(const Step& step) const {
     const auto& words = step.words;
     const std::string& verb = words[0];
-    if (verb == "value" || verb == "note") return CheckValue(words);
+    if (verb == "value" || verb == "note" || verb == "set") return CheckValue(words);
     int wanted = Arguments(verb);
     if (wanted < 0) return fmt::format("unknown step \"{}\"", verb);
     if (static_cast<int>(words.size()) - 1 != wanted) {
@@ -131,11 +131,16 @@ std::string Script::CheckValue(const std::vector<std::string>& words) {
     if (words.size() < 2) return fmt::format("\"{}\" wants the name of a value", verb);
     auto taken = GameValues::Arguments(words[1]);
     if (!taken) return fmt::format("no value is named \"{}\"; there are:\n{}", words[1], GameValues::Describe());
-    size_t wanted = 2 + *taken + (verb == "value" ? 2 : 0);
+    if (verb == "set" && !GameValues::Settable(words[1])) return fmt::format("\"{}\" cannot be set", words[1]);
+    size_t wanted = 2 + *taken + (verb == "value" ? 2 : verb == "set" ? 1 : 0);
     if (words.size() != wanted) {
         return fmt::format("\"{} {}\" takes {} word(s) after it, not {}", verb, words[1], wanted - 2, words.size() - 2);
     }
     if (verb == "note") return "";
+    if (verb == "set") {
+        if (!Integer(words.back())) return fmt::format("set wants a whole number, not \"{}\"", words.back());
+        return "";
+    }
     const std::string& comparison = words[wanted - 2];
     if (std::ranges::find(kComparisons, comparison) == std::end(kComparisons)) {
         return fmt::format("value wants one of == != < <= > >= changed, not \"{}\"", comparison);
@@ -205,6 +210,9 @@ std::string Script::Perform(const Step& step, Driver& driver) {
         std::fputs(driver.Dump().c_str(), stderr);
     } else if (verb == "value" || verb == "note") {
         return Compare(step);
+    } else if (verb == "set") {
+        std::string error;
+        if (!GameValues::Write(words[1], ValueWords(words), *Integer(words.back()), &error)) return error;
     } else if (verb == "text") {
         std::string error;
         auto text = driver.Text(words[1], &error);
