@@ -158,6 +158,10 @@ TEST(Driver, TapsWidgetsThatAPlayerCouldPressAndNoOthers) {
     ASSERT_TRUE(script.Run(driver, &error)) << error;
     EXPECT_EQ(plays, 2);
     EXPECT_EQ(driver.Frames(), 5);
+    ASSERT_TRUE(script.Parse("doubletap Menu/Play\n", "s.txt", &error));
+    ASSERT_TRUE(script.Run(driver, &error)) << error;
+    EXPECT_EQ(plays, 4);
+    EXPECT_EQ(driver.Frames(), 9);
     EXPECT_NE(driver.Dump().find("Menu/Play [540,320 200x80]"), std::string::npos) << driver.Dump();
 
     struct Case {
@@ -175,7 +179,7 @@ TEST(Driver, TapsWidgetsThatAPlayerCouldPressAndNoOthers) {
         EXPECT_EQ(error, expected);
     }
     EXPECT_EQ(covered, 0);
-    EXPECT_EQ(driver.Frames(), 5);  // a step that fails runs no frame
+    EXPECT_EQ(driver.Frames(), 9);  // a step that fails runs no frame
 }
 
 TEST(Script, EveryLineIsCheckedBeforeAnyRuns) {

@@ -136,6 +136,18 @@ bool Driver::Tap(SceneObject& widget, std::string* error) {
     return true;
 }
 
+bool Driver::DoubleTap(const std::string& path, std::string* error) {
+    auto point = Widgets::TapPoint(*world_, path, error);
+    if (!point) return false;
+    for (int press = 0; press < 2; ++press) {
+        Touch(kTapFinger, Input::TouchAction::Down, *point);
+        Step();
+        Touch(kTapFinger, Input::TouchAction::Up, *point);
+        Step();
+    }
+    return true;
+}
+
 bool Driver::Expect(const std::string& path, std::string* error) {
     return Widgets::FindShown(*world_, path, error) != nullptr;
 }

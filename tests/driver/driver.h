@@ -65,6 +65,9 @@ public:
     bool Tap(const std::string& path, std::string* error);
     /// The same for a widget already found, such as one of several siblings of one name.
     bool Tap(SceneObject& widget, std::string* error);
+    /// Presses the widget at `path` twice at one point, a frame apart, as an impatient finger does: four frames.
+    /// Only the first press is checked; the second lands wherever the first left the screen.
+    bool DoubleTap(const std::string& path, std::string* error);
     /// Fails unless a shown object is at `path`.
     bool Expect(const std::string& path, std::string* error);
     /// The text of the shown label at `path`, or nothing with the reason.
