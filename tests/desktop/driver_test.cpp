@@ -158,7 +158,7 @@ TEST(Driver, TapsWidgetsThatAPlayerCouldPressAndNoOthers) {
     ASSERT_TRUE(script.Run(driver, &error)) << error;
     EXPECT_EQ(plays, 2);
     EXPECT_EQ(driver.Frames(), 5);
-    ASSERT_TRUE(script.Parse("doubletap Menu/Play\n", "s.txt", &error));
+    ASSERT_TRUE(script.Parse("doubletap Menu/Play\ntapif Menu/Hidden\ntapif Menu/Nowhere\n", "s.txt", &error));
     ASSERT_TRUE(script.Run(driver, &error)) << error;
     EXPECT_EQ(plays, 4);
     EXPECT_EQ(driver.Frames(), 9);
@@ -173,7 +173,10 @@ TEST(Driver, TapsWidgetsThatAPlayerCouldPressAndNoOthers) {
                                        "\"Menu/Cover\" is over it"},
                                   Case{"expect Menu/Hidden", "s.txt:1: \"Menu/Hidden\" is there but not shown"},
                                   Case{"tap Menu/Away", "s.txt:1: \"Menu/Away\" is off the screen, at 2640,360"},
-                                  Case{"tap Menu/Nowhere", "s.txt:1: no object at \"Menu/Nowhere\""}}) {
+                                  Case{"tap Menu/Nowhere", "s.txt:1: no object at \"Menu/Nowhere\""},
+                                  Case{"tapif Menu/Covered",
+                                       "s.txt:1: \"Menu/Covered\" cannot be pressed at 240,360: "
+                                       "\"Menu/Cover\" is over it"}}) {
         ASSERT_TRUE(script.Parse(step, "s.txt", &error));
         EXPECT_FALSE(script.Run(driver, &error));
         EXPECT_EQ(error, expected);

@@ -38,8 +38,9 @@ std::optional<Input::TouchAction> TouchAction(std::string_view word) {
 
 /// The number of words each step takes after its verb.
 int Arguments(std::string_view verb) {
-    if (verb == "wait" || verb == "clock" || verb == "shot" || verb == "tap" || verb == "expect" || verb == "doubletap")
-        return 1;
+    for (std::string_view one : {"wait", "clock", "shot", "tap", "tapif", "doubletap", "expect"}) {
+        if (verb == one) return 1;
+    }
     if (verb == "key") return 2;
     if (verb == "touch") return 4;
     if (verb == "dump" || verb == "restart") return 0;
@@ -204,6 +205,9 @@ std::string Script::Perform(const Step& step, Driver& driver) {
         if (!driver.Shot(words[1], &error)) return error;
     } else if (verb == "clock") {
         driver.AdvanceClock(*Number(words[1].substr(1)));
+    } else if (verb == "tapif") {
+        std::string error;
+        if (driver.Expect(words[1], &error) && !driver.Tap(words[1], &error)) return error;
     } else if (verb == "doubletap") {
         std::string error;
         if (!driver.DoubleTap(words[1], &error)) return error;

@@ -14,19 +14,20 @@ class Driver;
 
 /// A list of steps that drive the game through input:
 ///   wait SECONDS | touch ID down|move|up X Y | key NAME down|up | clock +SECONDS | shot NAME |
-///   tap PATH | doubletap PATH | expect PATH | dump | text PATH is|has "TEXT" | value NAME [WORDS] OP NUMBER |
-///   note NAME [WORDS] | set NAME [WORDS] NUMBER | restart
+///   tap PATH | tapif PATH | doubletap PATH | expect PATH | dump | text PATH is|has "TEXT" | value NAME [WORDS] OP
+///   NUMBER | note NAME [WORDS] | set NAME [WORDS] NUMBER | restart
 /// Blank lines and lines starting with # are skipped. Positions are pixels from the bottom left. Input steps take
 /// effect in the next frame, so steps between two waits land in one frame. `clock` moves the calendar without
 /// running frames. `tap` presses a shown widget by its object path and lifts (two frames), failing when a player
 /// could not press it there; `expect` fails unless the object is shown; `dump` lists the shown widgets on
-/// standard error. `doubletap` presses a widget twice in quick succession (four frames), for what a second
-/// press must not do again. `text` compares the text of a shown label, whole (`is`) or in part (`has`). `value` reads a
-/// quantity of the player's progress (GameValues names them) and compares it with OP, one of == != < <= > >=, or
-/// with `changed`, which compares how much it moved since the last `note` of the same value. `restart` ends the
-/// game and starts it again on the same save folder, the calendar kept, and goes on with the next step. `set`
-/// writes a balance, an item count or the stage reached into the save as the game keeps it, standing for progress
-/// made before the script; a `restart` after it lets the game read it back as a saved one.
+/// standard error. `tapif` presses a widget only when it is shown, for what the game shows by chance (an advert
+/// between pages); shown but not pressable still fails. `doubletap` presses a widget twice in quick succession (four
+/// frames), for what a second press must not do again. `text` compares the text of a shown label, whole (`is`) or in
+/// part (`has`). `value` reads a quantity of the player's progress (GameValues names them) and compares it with OP, one
+/// of == != < <= > >=, or with `changed`, which compares how much it moved since the last `note` of the same value.
+/// `restart` ends the game and starts it again on the same save folder, the calendar kept, and goes on with the next
+/// step. `set` writes a balance, an item count or the stage reached into the save as the game keeps it, standing for
+/// progress made before the script; a `restart` after it lets the game read it back as a saved one.
 class Script {
 public:
     struct Step {
