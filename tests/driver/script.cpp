@@ -181,12 +181,13 @@ std::string Script::Compare(const Step& step) {
         if (noted == noted_.end()) return fmt::format("\"{}\" changed since no note of it", key);
         compared = *value - noted->second;
         if (!Holds(compared, comparison, wanted)) {
-            return fmt::format("{} is {}, changed by {} since the note, not by {}", key, *value, compared, wanted);
+            return fmt::format("{} is {:.7g}, changed by {:.7g} since the note, not by {:.7g}", key, *value, compared,
+                               wanted);
         }
         return "";
     }
     if (!Holds(compared, comparison, wanted))
-        return fmt::format("{} is {}, not {} {}", key, *value, comparison, wanted);
+        return fmt::format("{} is {:.7g}, not {} {:.7g}", key, *value, comparison, wanted);
     return "";
 }
 
