@@ -226,7 +226,13 @@ const std::vector<Entry>& Table() {
              WeaponPartData* part = Part(r);
              return part ? part->saveData.level : 0;
          },
-         "level of the part (Bullet, Muzzle, BulletClips, Barrel, Butt, Mirror)"},
+         "level of the part (Bullet, Muzzle, BulletClips, Barrel, Butt, Mirror)",
+         [](Reading& r, int value) {
+             if (WeaponPartData* part = Part(r)) {
+                 part->saveData.level = value;
+                 part->Save();
+             }
+         }},
         {"gun.partstate", "GUN PART", 2,
          [](Reading& r) -> double {
              WeaponPartData* part = Part(r);

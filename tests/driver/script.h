@@ -26,8 +26,8 @@ class Driver;
 /// part (`has`). `value` reads a quantity of the player's progress (GameValues names them) and compares it with OP, one
 /// of == != < <= > >=, or with `changed`, which compares how much it moved since the last `note` of the same value.
 /// `restart` ends the game and starts it again on the same save folder, the calendar kept, and goes on with the next
-/// step. `set` writes a balance, an item count or the stage reached into the save as the game keeps it, standing for
-/// progress made before the script; a `restart` after it lets the game read it back as a saved one.
+/// step. `set` writes a balance, an item count, the stage reached or a part's level into the save as the game keeps it,
+/// standing for progress made before the script; a `restart` after it lets the game read it back as a saved one.
 class Script {
 public:
     struct Step {
