@@ -51,8 +51,9 @@ int Arguments(std::string_view verb) {
 constexpr std::string_view kComparisons[] = {"==", "!=", "<", "<=", ">", ">=", "changed"};
 
 bool Holds(double value, std::string_view comparison, double wanted) {
-    // Progress is counted in whole numbers; the allowance only absorbs float values read back.
-    constexpr double kSame = 1e-6;
+    // Progress is counted in whole numbers; the allowance only absorbs values the game holds as floats, which
+    // keep about seven significant digits.
+    const double kSame = 1e-6 * std::max(1.0, std::abs(wanted));
     if (comparison == "==" || comparison == "changed") return std::abs(value - wanted) < kSame;
     if (comparison == "!=") return std::abs(value - wanted) >= kSame;
     if (comparison == "<") return value < wanted - kSame;
