@@ -306,6 +306,12 @@ const std::vector<Entry>& Table() {
              return gun ? gun->baseDamage : 0;
          },
          "the damage of a shot of the gun in that slot, bonuses included"},
+        {"battle.shootspeed", "SLOT", 1,
+         [](Reading& r) -> double {
+             WeaponBase* gun = BattleGun(r);
+             return gun ? gun->shootInterval : 0;
+         },
+         "the shooting pace of the gun in that slot (its shooting animation's speed factor)"},
         {"battle.maxhp", "", 0,
          [](Reading& r) -> double {
              Player* player = BattlePlayer(r);
