@@ -153,6 +153,7 @@ TEST(Driver, TapsWidgetsThatAPlayerCouldPressAndNoOthers) {
     button("Hidden", {100, 100}, {400, 0}, nullptr).SetActive(false);
     button("Away", {100, 100}, {2000, 0}, nullptr);
     int seconds = 0;
+    button("Twin", {100, 100}, {150, 200}, nullptr).SetActive(false);  // a template: not counted
     button("Twin", {100, 100}, {300, 200}, nullptr);
     button("Twin", {100, 100}, {450, 200}, &seconds).AddChild("Caption").AddComponent<Placement>().Stretch();
 

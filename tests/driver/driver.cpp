@@ -125,8 +125,8 @@ void Driver::Key(mortwake::Key key, bool down) {
 SceneObject* Driver::FindShown(const std::string& path, std::string* error) {
     size_t mark = path.find('#');
     if (mark == std::string::npos) return Widgets::FindShown(*world_, path, error);
-    // The objects up to the one with a number are found as usual; below it, each step picks the Nth child of the
-    // name, counted from 1 in sibling order.
+    // The objects up to the one with a number are found as usual; below it, each step picks the Nth shown child
+    // of the name, counted from 1 in sibling order, as the dump lists them.
     size_t start = path.rfind('/', mark);
     std::string prefix = start == std::string::npos ? std::string() : path.substr(0, start);
     SceneObject* object = prefix.empty() ? nullptr : world_->Find(prefix);
@@ -151,7 +151,8 @@ SceneObject* Driver::FindShown(const std::string& path, std::string* error) {
         }
         SceneObject* found = nullptr;
         for (int i = 0, seen = 0; i < object->ChildCount() && !found; ++i) {
-            if (object->Child(i)->Name() == name && ++seen == wanted) found = object->Child(i);
+            SceneObject* child = object->Child(i);
+            if (child->Name() == name && child->ActiveSelf() && ++seen == wanted) found = child;
         }
         if (!found) {
             *error = fmt::format("no object at \"{}\"", path);

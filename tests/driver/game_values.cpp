@@ -312,6 +312,12 @@ const std::vector<Entry>& Table() {
              return gun ? gun->shootInterval : 0;
          },
          "the shooting pace of the gun in that slot (its shooting animation's speed factor)"},
+        {"battle.role", "", 0,
+         [](Reading& r) -> double {
+             Player* player = BattlePlayer(r);
+             return player ? player->RoleID() : 0;
+         },
+         "the role the battle's player is"},
         {"battle.maxhp", "", 0,
          [](Reading& r) -> double {
              Player* player = BattlePlayer(r);

@@ -16,8 +16,8 @@ class Driver;
 ///   wait SECONDS | touch ID down|move|up X Y | key NAME down|up | clock +SECONDS | shot NAME |
 ///   tap PATH | tapif PATH | doubletap PATH | expect PATH | dump | text PATH is|has "TEXT" | value NAME [WORDS] OP
 ///   NUMBER | note NAME [WORDS] | set NAME [WORDS] NUMBER | restart
-/// Blank lines and lines starting with # are skipped. In a path, NAME#N picks the Nth of several siblings called
-/// NAME. Positions are pixels from the bottom left. Input steps take
+/// Blank lines and lines starting with # are skipped. In a path, NAME#N picks the Nth of several shown siblings
+/// called NAME. Positions are pixels from the bottom left. Input steps take
 /// effect in the next frame, so steps between two waits land in one frame. `clock` moves the calendar without
 /// running frames. `tap` presses a shown widget by its object path and lifts (two frames), failing when a player
 /// could not press it there; `expect` fails unless the object is shown; `dump` lists the shown widgets on
