@@ -2,7 +2,11 @@
 #include <malloc.h>
 #include <CLI/CLI.hpp>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "app/game_page.h"
@@ -19,6 +23,7 @@
 #include "driver/page_tour.h"
 #include "driver/script.h"
 #include "driver/stage_bot.h"
+#include "engine/core/clock.h"
 #include "engine/core/fault.h"
 #include "engine/core/json.h"
 #include "stage/fighting_data_manager.h"
@@ -153,6 +158,16 @@ int main(int argc, char** argv) {
         app.add_subcommand("script", "Runs a script, one step a line; a word in double quotes may hold spaces");
     script->add_option("FILE", scriptFile, "The script")->required();
     addGameFlags(script);
+    // How a script's `restart` hands over to the game started again: where to go on, at what time, and whether
+    // the save folder is a temporary one to remove at the end.
+    int resumeAfter = 0;
+    std::int64_t startTicks = 0;
+    bool removeSaveDir = false;
+    std::vector<std::string> notes;  // "NAME WORDS=VALUE"
+    script->add_option("--resume-after", resumeAfter)->group("");
+    script->add_option("--start-ticks", startTicks)->group("");
+    script->add_flag("--remove-save-dir", removeSaveDir)->group("");
+    script->add_option("--note", notes)->group("");
     CLI::App* content = app.add_subcommand("content", "Loads and checks every resource");
     addGameFlags(content);
     int language = 1;
@@ -245,12 +260,54 @@ int main(int argc, char** argv) {
     Script steps;
     std::string error;
     if (!steps.Load(scriptFile, &error)) return Finish(Failure(error));
+    for (const std::string& note : notes) {
+        auto equals = note.rfind('=');
+        if (equals == std::string::npos) return Finish(Failure("a note wants NAME=VALUE, not \"" + note + "\""));
+        steps.SetNote(note.substr(0, equals), std::stod(note.substr(equals + 1)));
+    }
     options.startGame = true;
-    Driver driver(options);
-    if (!driver.Start(&error)) return Finish(Failure(error));
-    bool ran = steps.Run(driver, &error);
+    if (!(*script)["--start-ticks"]->empty()) options.startTicks = startTicks;
+    auto driver = std::make_unique<Driver>(options);
+    if (!driver->Start(&error)) return Finish(Failure(error));
+    // A restart is a new process on the same save folder: nothing the game holds in memory survives it.
+    steps.OnRestart([&](int line) -> std::string {
+        if (fault::Count() > 0) return fmt::format("{} fault(s) before the restart", fault::Count());
+        std::vector<std::string> words{"playtest",
+                                       "script",
+                                       scriptFile,
+                                       "--size",
+                                       size,
+                                       "--publisher",
+                                       options.publisher,
+                                       "--save-dir",
+                                       driver->Options().saveDir.string(),
+                                       "--resume-after",
+                                       std::to_string(line),
+                                       "--start-ticks",
+                                       std::to_string(Clock::Now().Ticks())};
+        if (options.seed) words.insert(words.end(), {"--seed", std::to_string(*options.seed)});
+        if (!shots.empty()) words.insert(words.end(), {"--shots", shots});
+        for (const auto& [key, value] : steps.Notes()) {
+            words.insert(words.end(), {"--note", fmt::format("{}={}", key, value)});
+        }
+        if (driver->KeepSaveDir() || removeSaveDir) words.emplace_back("--remove-save-dir");
+        driver.reset();
+        std::vector<char*> arguments;
+        for (std::string& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        std::fflush(stdout);
+        std::fflush(stderr);
+        execv("/proc/self/exe", arguments.data());
+        return fmt::format("cannot start the game again: {}", std::strerror(errno));
+    });
+    bool ran = steps.Run(*driver, &error, resumeAfter);
     Json result = ran ? Json::MakeObject() : Failure(error);
     result.Set("ok", ran);
-    result.Set("frames", driver.Frames());
+    result.Set("frames", driver ? driver->Frames() : 0);
+    driver.reset();
+    if (removeSaveDir) {
+        std::error_code ignored;
+        std::filesystem::remove_all(options.saveDir, ignored);
+    }
     return Finish(std::move(result));
 }
