@@ -9,6 +9,8 @@
 
 #include "driver/driver.h"
 #include "driver/game_values.h"
+#include "driver/screen_check.h"
+#include "driver/stage_bot.h"
 #include "engine/platform/files.h"
 #include "engine/platform/input.h"
 
@@ -43,7 +45,8 @@ int Arguments(std::string_view verb) {
     }
     if (verb == "key") return 2;
     if (verb == "touch") return 4;
-    if (verb == "dump" || verb == "restart") return 0;
+    if (verb == "dump" || verb == "restart" || verb == "back" || verb == "screen") return 0;
+    if (verb == "play") return 1;
     if (verb == "text") return 3;
     return -1;
 }
@@ -122,6 +125,10 @@ std::string Script::Check(const Step& step) const {
     } else if (verb == "key") {
         if (Input::ParseKey(words[1]) == Key::None) return fmt::format("no key is named \"{}\"", words[1]);
         if (words[2] != "down" && words[2] != "up") return fmt::format("key wants down or up, not \"{}\"", words[2]);
+    } else if (verb == "play") {
+        if (words[1] != "won" && words[1] != "lost" && words[1] != "over") {
+            return fmt::format("play wants won, lost or over, not \"{}\"", words[1]);
+        }
     } else if (verb == "text") {
         if (words[2] != "is" && words[2] != "has") return fmt::format("text wants is or has, not \"{}\"", words[2]);
     }
@@ -158,6 +165,11 @@ bool Script::Run(Driver& driver, std::string* error, int afterLine) {
             *error = fmt::format("{}:{}: {}", fileName_, step.line, why);
             return false;
         }
+    }
+    // Every run ends on the screen its last steps left; a black or empty one fails it.
+    if (std::string why = ScreenCheck::Problem(driver.GetWorld()); !why.empty()) {
+        *error = fmt::format("{}: at the end, {}", fileName_, why);
+        return false;
     }
     return true;
 }
@@ -232,7 +244,29 @@ std::string Script::Perform(const Step& step, Driver& driver) {
         }
     } else if (verb == "restart") {
         if (!restart_) return "restart needs a game that can be started again here";
+        // The game is left on this screen when it ends, so it must be one a player can see.
+        if (std::string why = ScreenCheck::Problem(driver.GetWorld()); !why.empty())
+            return "before the restart, " + why;
         return restart_(step.line);
+    } else if (verb == "back") {
+        driver.Key(Key::Escape, true);
+        driver.Step();
+        driver.Key(Key::Escape, false);
+        driver.Step();
+    } else if (verb == "screen") {
+        return ScreenCheck::Problem(driver.GetWorld());
+    } else if (verb == "play") {
+        return Play(driver, words[1]);
+    }
+    return "";
+}
+
+std::string Script::Play(Driver& driver, const std::string& outcome) {
+    StageBot bot(driver, {});
+    StageResult result = bot.PlayStarted();
+    if (!result.problem.empty()) return fmt::format("the battle of stage {}: {}", result.stage, result.problem);
+    if (outcome != "over" && result.won != (outcome == "won")) {
+        return fmt::format("the battle of stage {} was {}, not {}", result.stage, result.won ? "won" : "lost", outcome);
     }
     return "";
 }

@@ -15,7 +15,7 @@ class Driver;
 /// A list of steps that drive the game through input:
 ///   wait SECONDS | touch ID down|move|up X Y | key NAME down|up | clock +SECONDS | shot NAME |
 ///   tap PATH | tapif PATH | doubletap PATH | expect PATH | dump | text PATH is|has "TEXT" | value NAME [WORDS] OP
-///   NUMBER | note NAME [WORDS] | set NAME [WORDS] NUMBER | restart
+///   NUMBER | note NAME [WORDS] | set NAME [WORDS] NUMBER | restart | back | play won|lost|over | screen
 /// Blank lines and lines starting with # are skipped. Positions are pixels from the bottom left. Input steps take
 /// effect in the next frame, so steps between two waits land in one frame. `clock` moves the calendar without
 /// running frames. `tap` presses a shown widget by its object path and lifts (two frames), failing when a player
@@ -27,7 +27,10 @@ class Driver;
 /// of == != < <= > >=, or with `changed`, which compares how much it moved since the last `note` of the same value.
 /// `restart` ends the game and starts it again on the same save folder, the calendar kept, and goes on with the next
 /// step. `set` writes a balance, an item count or the stage reached into the save as the game keeps it, standing for
-/// progress made before the script; a `restart` after it lets the game read it back as a saved one.
+/// progress made before the script; a `restart` after it lets the game read it back as a saved one. `back` presses
+/// and releases the Back key (two frames). `play` hands the battle the last taps started to the stage bot until
+/// its settlement or revive page shows, and fails unless it was won, lost or either (`over`). `screen` fails on a
+/// black or empty screen; the screen before a `restart` and at the end of the script is checked so as well.
 class Script {
 public:
     struct Step {
@@ -57,6 +60,7 @@ private:
     static std::string CheckValue(const std::vector<std::string>& words);
     std::string Perform(const Step& step, Driver& driver);
     std::string Compare(const Step& step);
+    static std::string Play(Driver& driver, const std::string& outcome);
 
     std::string fileName_;
     std::vector<Step> steps_;
