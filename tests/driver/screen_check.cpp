@@ -5,10 +5,12 @@
 #include <algorithm>
 
 #include "app/black_panel.h"
+#include "app/game_page.h"
 #include "app/ui_manager.h"
 #include "battle/game_scene.h"
 #include "desktop/widgets.h"
 #include "engine/platform/application.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/graphic.h"
@@ -52,6 +54,23 @@ void AddDrawn(const SceneObject& object, Vec2 screen, float& area) {
     for (const auto& child : object.Children()) AddDrawn(*child, screen, area);
 }
 
+/// Whether a page other than the top bar shows, and whether any 3D object is in a camera's view.
+struct Shown {
+    bool page = false;
+    bool world = false;
+};
+
+void FindShown(const SceneObject& object, Shown& shown) {
+    if (!object.ActiveInHierarchy()) return;
+    if (const auto* page = object.GetComponent<GamePage>(); page && page->IsShown() && object.Name() != kTopBar) {
+        shown.page = true;
+    }
+    if (const auto* renderer = object.GetComponent<Renderer>()) {
+        shown.world = shown.world || (renderer->IsActiveAndEnabled() && renderer->IsVisible());
+    }
+    for (const auto& child : object.Children()) FindShown(*child, shown);
+}
+
 bool BlackPanelShown() {
     UIManager* pages = UIManager::Instance();
     if (!pages) return false;
@@ -63,10 +82,10 @@ bool BlackPanelShown() {
 
 }  // namespace
 
-float ScreenCheck::DrawnShare(World& world) {
+float ScreenCheck::DrawnShare(const SceneObject& root) {
     Vec2 screen = Application::ScreenSize();
     float area = 0;
-    for (const auto& root : world.Roots()) AddDrawn(*root, screen, area);
+    AddDrawn(root, screen, area);
     return screen.x > 0 && screen.y > 0 ? area / (screen.x * screen.y) : 0;
 }
 
@@ -74,9 +93,22 @@ std::string ScreenCheck::Problem(World& world) {
     if (BlackPanelShown()) return "the screen is black: the black panel still covers it";
     GameScene* battle = GameScene::Self();
     if (battle && battle->PlayingState() != GamePlayingState::Loading) return "";
-    float share = DrawnShare(world);
-    if (share < kLeastDrawnShare) {
-        return fmt::format("the screen is empty: shown graphics cover {:.1f}% of it besides the top bar", share * 100);
+    Shown shown;
+    float share = 0, besidePages = 0;
+    for (const auto& root : world.Roots()) {
+        FindShown(*root, shown);
+        float drawn = DrawnShare(*root);
+        share += drawn;
+        // The start screen and the publisher's advert are drawn outside the page manager.
+        UIManager* pages = UIManager::Instance();
+        if (!pages || (root.get() != &pages->Owner() && !root->IsChildOf(pages->Owner()))) besidePages += drawn;
+    }
+    if (!shown.page && besidePages < kLeastDrawnShare) return "the screen is empty: no page shows but the top bar";
+    if (share < kLeastDrawnShare && !shown.world) {
+        return fmt::format(
+            "the screen is empty: shown graphics cover {:.1f}% of it besides the top bar, and no "
+            "object of the world is in view",
+            share * 100);
     }
     return "";
 }

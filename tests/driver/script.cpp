@@ -167,7 +167,7 @@ bool Script::Run(Driver& driver, std::string* error, int afterLine) {
         }
     }
     // Every run ends on the screen its last steps left; a black or empty one fails it.
-    if (std::string why = ScreenCheck::Problem(driver.GetWorld()); !why.empty()) {
+    if (std::string why = checkScreens_ ? ScreenCheck::Problem(driver.GetWorld()) : ""; !why.empty()) {
         *error = fmt::format("{}: at the end, {}", fileName_, why);
         return false;
     }
@@ -245,8 +245,9 @@ std::string Script::Perform(const Step& step, Driver& driver) {
     } else if (verb == "restart") {
         if (!restart_) return "restart needs a game that can be started again here";
         // The game is left on this screen when it ends, so it must be one a player can see.
-        if (std::string why = ScreenCheck::Problem(driver.GetWorld()); !why.empty())
+        if (std::string why = checkScreens_ ? ScreenCheck::Problem(driver.GetWorld()) : ""; !why.empty()) {
             return "before the restart, " + why;
+        }
         return restart_(step.line);
     } else if (verb == "back") {
         driver.Key(Key::Escape, true);

@@ -30,7 +30,7 @@ class Driver;
 /// progress made before the script; a `restart` after it lets the game read it back as a saved one. `back` presses
 /// and releases the Back key (two frames). `play` hands the battle the last taps started to the stage bot until
 /// its settlement or revive page shows, and fails unless it was won, lost or either (`over`). `screen` fails on a
-/// black or empty screen; the screen before a `restart` and at the end of the script is checked so as well.
+/// black or empty screen (ScreenCheck says which).
 class Script {
 public:
     struct Step {
@@ -46,6 +46,9 @@ public:
     /// that cannot be done, with the reason.
     using RestartHandler = std::function<std::string(int line)>;
     void OnRestart(RestartHandler handler) { restart_ = std::move(handler); }
+    /// Checks, before every `restart` and after the last step, that the game shows a screen a player can see; for
+    /// runs of the whole game, whose every page sequence must end on one.
+    void CheckScreens(bool on) { checkScreens_ = on; }
 
     /// Runs every step after line `afterLine`; stops at the first that fails, with "FILE:LINE: why" in `error`.
     bool Run(Driver& driver, std::string* error, int afterLine = 0);
@@ -66,6 +69,7 @@ private:
     std::vector<Step> steps_;
     RestartHandler restart_;
     std::map<std::string, double> noted_;
+    bool checkScreens_ = false;
 };
 
 }  // namespace mortwake
