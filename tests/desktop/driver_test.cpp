@@ -158,7 +158,8 @@ TEST(Driver, TapsWidgetsThatAPlayerCouldPressAndNoOthers) {
     ASSERT_TRUE(script.Run(driver, &error)) << error;
     EXPECT_EQ(plays, 2);
     EXPECT_EQ(driver.Frames(), 5);
-    ASSERT_TRUE(script.Parse("doubletap Menu/Play\ntapif Menu/Hidden\ntapif Menu/Nowhere\n", "s.txt", &error));
+    ASSERT_TRUE(script.Parse("doubletap Menu/Play\ntapif Menu/Hidden\ntapif Menu/Nowhere\nabsent Menu/Hidden\n",
+                             "s.txt", &error));
     ASSERT_TRUE(script.Run(driver, &error)) << error;
     EXPECT_EQ(plays, 4);
     EXPECT_EQ(driver.Frames(), 9);
@@ -174,6 +175,7 @@ TEST(Driver, TapsWidgetsThatAPlayerCouldPressAndNoOthers) {
                                   Case{"expect Menu/Hidden", "s.txt:1: \"Menu/Hidden\" is there but not shown"},
                                   Case{"tap Menu/Away", "s.txt:1: \"Menu/Away\" is off the screen, at 2640,360"},
                                   Case{"tap Menu/Nowhere", "s.txt:1: no object at \"Menu/Nowhere\""},
+                                  Case{"absent Menu/Play", "s.txt:1: \"Menu/Play\" is shown"},
                                   Case{"tapif Menu/Covered",
                                        "s.txt:1: \"Menu/Covered\" cannot be pressed at 240,360: "
                                        "\"Menu/Cover\" is over it"}}) {

@@ -40,7 +40,7 @@ std::optional<Input::TouchAction> TouchAction(std::string_view word) {
 
 /// The number of words each step takes after its verb.
 int Arguments(std::string_view verb) {
-    for (std::string_view one : {"wait", "clock", "shot", "tap", "tapif", "doubletap", "expect"}) {
+    for (std::string_view one : {"wait", "clock", "shot", "tap", "tapif", "doubletap", "expect", "absent"}) {
         if (verb == one) return 1;
     }
     if (verb == "key") return 2;
@@ -254,6 +254,9 @@ std::string Script::Perform(const Step& step, Driver& driver) {
         driver.Step();
         driver.Key(Key::Escape, false);
         driver.Step();
+    } else if (verb == "absent") {
+        std::string error;
+        if (driver.Expect(words[1], &error)) return fmt::format("\"{}\" is shown", words[1]);
     } else if (verb == "screen") {
         return ScreenCheck::Problem(driver.GetWorld());
     } else if (verb == "play") {

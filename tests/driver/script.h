@@ -15,7 +15,8 @@ class Driver;
 /// A list of steps that drive the game through input:
 ///   wait SECONDS | touch ID down|move|up X Y | key NAME down|up | clock +SECONDS | shot NAME |
 ///   tap PATH | tapif PATH | doubletap PATH | expect PATH | dump | text PATH is|has "TEXT" | value NAME [WORDS] OP
-///   NUMBER | note NAME [WORDS] | set NAME [WORDS] NUMBER | restart | back | play won|lost|over | screen
+///   NUMBER | note NAME [WORDS] | set NAME [WORDS] NUMBER | restart | back | play won|lost|over | screen |
+///   absent PATH
 /// Blank lines and lines starting with # are skipped. Positions are pixels from the bottom left. Input steps take
 /// effect in the next frame, so steps between two waits land in one frame. `clock` moves the calendar without
 /// running frames. `tap` presses a shown widget by its object path and lifts (two frames), failing when a player
@@ -30,7 +31,7 @@ class Driver;
 /// progress made before the script; a `restart` after it lets the game read it back as a saved one. `back` presses
 /// and releases the Back key (two frames). `play` hands the battle the last taps started to the stage bot until
 /// its settlement or revive page shows, and fails unless it was won, lost or either (`over`). `screen` fails on a
-/// black or empty screen (ScreenCheck says which).
+/// black or empty screen (ScreenCheck says which). `absent` fails while an object is shown at the path.
 class Script {
 public:
     struct Step {
