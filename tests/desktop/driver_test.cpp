@@ -210,7 +210,7 @@ TEST(Script, EveryLineIsCheckedBeforeAnyRuns) {
              Case{"value coins 10\n", "s.txt:1: \"value coins\" takes 2 word(s) after it, not 1"},
              Case{"value gun.star == 1\n", "s.txt:1: \"value gun.star\" takes 3 word(s) after it, not 2"},
              Case{"value coins = 10\n", "s.txt:1: value wants one of == != < <= > >= changed, not \"=\""},
-             Case{"value coins == ten\n", "s.txt:1: value wants a number, not \"ten\""},
+             Case{"value coins == ten\n", "s.txt:1: value wants a number or @PATH, not \"ten\""},
              Case{"note coins 1\n", "s.txt:1: \"note coins\" takes 0 word(s) after it, not 1"},
              Case{"text A/B equals x\n", "s.txt:1: text wants is or has, not \"equals\""},
              Case{"restart now\n", "s.txt:1: \"restart\" takes 0 word(s) after it, not 1"},
@@ -246,7 +246,7 @@ TEST(Script, ValuesAndTextsAreComparedAndNameTheLineThatFails) {
     };
     EXPECT_EQ(run("value coins == 1200\nvalue coins > 1199\nvalue coins <= 1200\nvalue coins != 0\n"
                   "note coins\nvalue coins changed 0\ntext Page/Price is \"Buy for 900\"\n"
-                  "text Page/Price has 900\nvalue gun.part 12001 Bullet >= 0\n"),
+                  "text Page/Price has 900\nvalue gun.part 12001 Bullet >= 0\nvalue coins > @Page/Price\n"),
               "");
     struct Case {
         const char* text;
@@ -265,6 +265,8 @@ TEST(Script, ValuesAndTextsAreComparedAndNameTheLineThatFails) {
              Case{"text Page/Gone has 8\n", "s.txt:1: no object at \"Page/Gone\""},
              Case{"text Page has 8\n", "s.txt:1: \"Page\" shows no text"},
              Case{"set count 99001 1\n", "s.txt:1: no debris row 99001"},
+             Case{"value coins == @Page/Price\n", "s.txt:1: coins is 1200, not == 900"},
+             Case{"value coins == @Page\n", "s.txt:1: \"Page\" shows no text"},
          }) {
         EXPECT_EQ(run(text), expected) << text;
     }

@@ -154,8 +154,25 @@ std::string Script::CheckValue(const std::vector<std::string>& words) {
     if (std::ranges::find(kComparisons, comparison) == std::end(kComparisons)) {
         return fmt::format("value wants one of == != < <= > >= changed, not \"{}\"", comparison);
     }
-    if (!Number(words[wanted - 1])) return fmt::format("value wants a number, not \"{}\"", words[wanted - 1]);
+    const std::string& number = words[wanted - 1];
+    if (number.size() > 1 && number.starts_with('@')) return "";
+    if (!Number(number)) return fmt::format("value wants a number or @PATH, not \"{}\"", number);
     return "";
+}
+
+std::optional<double> Script::ShownNumber(Driver& driver, const std::string& path, std::string* error) {
+    auto text = driver.Text(path, error);
+    if (!text) return std::nullopt;
+    // The one run of digits in the label, as "X1500", " 8000" or "Wave 6" show a number.
+    size_t first = text->find_first_of("0123456789");
+    size_t end = first == std::string::npos ? first : text->find_first_not_of("0123456789", first);
+    if (first == std::string::npos ||
+        (end != std::string::npos && text->find_first_of("0123456789", end) != std::string::npos)) {
+        *error = fmt::format("\"{}\" shows \"{}\", not one number", path, *text);
+        return std::nullopt;
+    }
+    double value = *Number(std::string_view(*text).substr(first, end - first));
+    return first > 0 && (*text)[first - 1] == '-' ? -value : value;
 }
 
 bool Script::Run(Driver& driver, std::string* error, int afterLine) {
@@ -174,7 +191,7 @@ bool Script::Run(Driver& driver, std::string* error, int afterLine) {
     return true;
 }
 
-std::string Script::Compare(const Step& step) {
+std::string Script::Compare(const Step& step, Driver& driver) {
     const auto& words = step.words;
     std::string error;
     auto value = GameValues::Read(words[1], ValueWords(words), &error);
@@ -186,7 +203,10 @@ std::string Script::Compare(const Step& step) {
         return "";
     }
     const std::string& comparison = words.at(named + 1);
-    double wanted = *Number(words.at(named + 2));
+    const std::string& number = words.at(named + 2);
+    auto shown = number.starts_with('@') ? ShownNumber(driver, number.substr(1), &error) : Number(number);
+    if (!shown) return error;
+    double wanted = *shown;
     double compared = *value;
     if (comparison == "changed") {
         auto noted = noted_.find(key);
@@ -229,7 +249,7 @@ std::string Script::Perform(const Step& step, Driver& driver) {
     } else if (verb == "dump") {
         std::fputs(driver.Dump().c_str(), stderr);
     } else if (verb == "value" || verb == "note") {
-        return Compare(step);
+        return Compare(step, driver);
     } else if (verb == "set") {
         std::string error;
         if (!GameValues::Write(words[1], ValueWords(words), *Integer(words.back()), &error)) return error;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,8 @@ class Driver;
 /// progress made before the script; a `restart` after it lets the game read it back as a saved one. `back` presses
 /// and releases the Back key (two frames). `play` hands the battle the last taps started to the stage bot until
 /// its settlement or revive page shows, and fails unless it was won, lost or either (`over`). `screen` fails on a
-/// black or empty screen (ScreenCheck says which). `absent` fails while an object is shown at the path.
+/// black or empty screen (ScreenCheck says which). `absent` fails while an object is shown at the path. In place of the
+/// number a `value` step may name a label, @PATH, to compare with the one number that label shows ("X1500" reads 1500).
 class Script {
 public:
     struct Step {
@@ -63,7 +65,8 @@ private:
     std::string Check(const Step& step) const;
     static std::string CheckValue(const std::vector<std::string>& words);
     std::string Perform(const Step& step, Driver& driver);
-    std::string Compare(const Step& step);
+    std::string Compare(const Step& step, Driver& driver);
+    static std::optional<double> ShownNumber(Driver& driver, const std::string& path, std::string* error);
     static std::string Play(Driver& driver, const std::string& outcome);
 
     std::string fileName_;
