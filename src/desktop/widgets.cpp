@@ -1,7 +1,5 @@
 #include "desktop/widgets.h"
 
-#include <charconv>
-
 #include "engine/platform/application.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -47,45 +45,8 @@ void DumpObject(const SceneObject& object, std::string& out) {
 
 }  // namespace
 
-namespace {
-
-/// The n-th shown child of that name (from 1), or nullptr.
-SceneObject* ShownChild(const SceneObject& parent, std::string_view name, int n) {
-    for (const auto& child : parent.Children()) {
-        if (child->IsAlive() && child->ActiveInHierarchy() && child->Name() == name && --n == 0) return child.get();
-    }
-    return nullptr;
-}
-
-/// Follows a path whose segments may end in "#N", the n-th shown sibling of that name; the path up to the first
-/// such segment is found as the world finds any path.
-SceneObject* FindCounted(World& world, std::string_view path) {
-    size_t hash = path.find('#');
-    if (hash == std::string_view::npos) return world.Find(path);
-    size_t slash = path.rfind('/', hash);
-    if (slash == std::string_view::npos) return nullptr;  // a counted root has no parent to count among
-    SceneObject* object = world.Find(path.substr(0, slash));
-    for (std::string_view rest = path.substr(slash + 1); object && !rest.empty();) {
-        size_t end = rest.find('/');
-        std::string_view segment = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-        size_t mark = segment.find('#');
-        int n = 1;
-        if (mark != std::string_view::npos) {
-            auto digits = segment.substr(mark + 1);
-            auto [last, failed] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-            if (failed != std::errc() || last != digits.data() + digits.size() || n < 1) return nullptr;
-            segment = segment.substr(0, mark);
-        }
-        object = ShownChild(*object, segment, n);
-    }
-    return object;
-}
-
-}  // namespace
-
 SceneObject* Widgets::FindShown(World& world, std::string_view path, std::string* error) {
-    SceneObject* object = FindCounted(world, path);
+    SceneObject* object = world.Find(path);
     if (!object) {
         *error = fmt::format("no object at \"{}\"", path);
         return nullptr;

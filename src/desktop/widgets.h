@@ -13,8 +13,7 @@ namespace mortwake {
 class SceneObject;
 class World;
 
-/// Looks up widgets by their object path ("Menu/Panel/Play") and says where on the screen they are. A segment may
-/// end in "#N" for the n-th shown sibling of that name ("List/Row#3/Buy"); without it the first is meant.
+/// Looks up widgets by their object path ("Menu/Panel/Play") and says where on the screen they are.
 class Widgets {
 public:
     /// The shown object at `path`, or nullptr with the reason in `error`.

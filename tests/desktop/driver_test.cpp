@@ -152,17 +152,23 @@ TEST(Driver, TapsWidgetsThatAPlayerCouldPressAndNoOthers) {
     button("Cover", {300, 300}, {-400, 0}, nullptr);  // drawn later, so on top
     button("Hidden", {100, 100}, {400, 0}, nullptr).SetActive(false);
     button("Away", {100, 100}, {2000, 0}, nullptr);
+    int seconds = 0;
+    button("Twin", {100, 100}, {150, 200}, nullptr).SetActive(false);  // a template: not counted
+    button("Twin", {100, 100}, {300, 200}, nullptr);
+    button("Twin", {100, 100}, {450, 200}, &seconds).AddChild("Caption").AddComponent<Placement>().Stretch();
 
     Script script;
     ASSERT_TRUE(script.Parse("wait 0.02\nexpect Menu/Play\ntap Menu/Play/Caption\ntap Menu/Play\n", "s.txt", &error));
     ASSERT_TRUE(script.Run(driver, &error)) << error;
     EXPECT_EQ(plays, 2);
     EXPECT_EQ(driver.Frames(), 5);
-    ASSERT_TRUE(script.Parse("doubletap Menu/Play\ntapif Menu/Hidden\ntapif Menu/Nowhere\nabsent Menu/Hidden\n",
+    ASSERT_TRUE(script.Parse("doubletap Menu/Play\ntapif Menu/Hidden\ntapif Menu/Nowhere\ntap Menu/Twin#2/Caption\n"
+                             "absent Menu/Hidden\n",
                              "s.txt", &error));
     ASSERT_TRUE(script.Run(driver, &error)) << error;
     EXPECT_EQ(plays, 4);
-    EXPECT_EQ(driver.Frames(), 9);
+    EXPECT_EQ(seconds, 1);
+    EXPECT_EQ(driver.Frames(), 11);
     EXPECT_NE(driver.Dump().find("Menu/Play [540,320 200x80]"), std::string::npos) << driver.Dump();
 
     struct Case {
@@ -176,6 +182,8 @@ TEST(Driver, TapsWidgetsThatAPlayerCouldPressAndNoOthers) {
                                   Case{"tap Menu/Away", "s.txt:1: \"Menu/Away\" is off the screen, at 2640,360"},
                                   Case{"tap Menu/Nowhere", "s.txt:1: no object at \"Menu/Nowhere\""},
                                   Case{"absent Menu/Play", "s.txt:1: \"Menu/Play\" is shown"},
+                                  Case{"tap Menu/Twin#3", "s.txt:1: no object at \"Menu/Twin#3\""},
+                                  Case{"tap Menu/Twin#0", "s.txt:1: \"Twin#0\" wants a number from 1 after #"},
                                   Case{"tapif Menu/Covered",
                                        "s.txt:1: \"Menu/Covered\" cannot be pressed at 240,360: "
                                        "\"Menu/Cover\" is over it"}}) {
@@ -184,7 +192,7 @@ TEST(Driver, TapsWidgetsThatAPlayerCouldPressAndNoOthers) {
         EXPECT_EQ(error, expected);
     }
     EXPECT_EQ(covered, 0);
-    EXPECT_EQ(driver.Frames(), 9);  // a step that fails runs no frame
+    EXPECT_EQ(driver.Frames(), 11);  // a step that fails runs no frame
 }
 
 TEST(Script, EveryLineIsCheckedBeforeAnyRuns) {

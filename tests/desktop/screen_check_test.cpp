@@ -1,4 +1,4 @@
-// The check that a sequence of pages leaves the player a screen to look at, and the paths scripts name widgets by.
+// The check that a sequence of pages leaves the player a screen to look at.
 #include "driver/screen_check.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +6,6 @@
 #include "app/ui_manager.h"
 #include "app/ui_start.h"
 #include "data/stages/stage_data_system.h"
-#include "desktop/widgets.h"
 #include "driver/driver.h"
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
@@ -59,21 +58,6 @@ TEST_F(ScreenCheckOfWidgets, AScreenIsEmptyUntilSomethingVisibleCoversPartOfIt) 
     EXPECT_NE(Problem().find("empty"), std::string::npos);
     faded.GetComponent<FadeGroup>()->alpha = 1;
     EXPECT_EQ(Problem(), "");
-}
-
-TEST_F(ScreenCheckOfWidgets, CountedPathSegmentsNameTheNthShownSibling) {
-    for (const char* name : {"Row", "Row", "Row", "Other"}) {
-        world.CreateObject(name, page).AddComponent<Placement>();
-    }
-    page->Child(1)->SetActive(false);
-    std::string error;
-    EXPECT_EQ(Widgets::FindShown(world, "Page/Row", &error), page->Child(0));
-    EXPECT_EQ(Widgets::FindShown(world, "Page/Row#1", &error), page->Child(0));
-    EXPECT_EQ(Widgets::FindShown(world, "Page/Row#2", &error), page->Child(2)) << "the hidden one is not counted";
-    for (const char* missing : {"Page/Row#3", "Page/Row#0", "Page/Row#x", "Row#1"}) {
-        EXPECT_EQ(Widgets::FindShown(world, missing, &error), nullptr) << missing;
-        EXPECT_EQ(error, fmt::format("no object at \"{}\"", missing));
-    }
 }
 
 TEST(ScreenCheckOfTheGame, TheBlackPanelAndAMenuWithNoPageShownFail) {

@@ -10,6 +10,7 @@
 #include <stb/stb_image_write.h>
 #include <stdlib.h>
 
+#include <charconv>
 #include <cmath>
 
 #include "desktop/game_loop.h"
@@ -121,8 +122,53 @@ void Driver::Key(mortwake::Key key, bool down) {
     queued_.push_back([=] { Input::InjectKey(key, down); });
 }
 
+SceneObject* Driver::FindShown(const std::string& path, std::string* error) {
+    size_t mark = path.find('#');
+    if (mark == std::string::npos) return Widgets::FindShown(*world_, path, error);
+    // The objects up to the one with a number are found as usual; below it, each step picks the Nth shown child
+    // of the name, counted from 1 in sibling order, as the dump lists them.
+    size_t start = path.rfind('/', mark);
+    std::string prefix = start == std::string::npos ? std::string() : path.substr(0, start);
+    SceneObject* object = prefix.empty() ? nullptr : world_->Find(prefix);
+    if (!object) {
+        *error = fmt::format("no object at \"{}\"", prefix);
+        return nullptr;
+    }
+    std::string_view rest = std::string_view(path).substr(start + 1);
+    while (!rest.empty()) {
+        size_t slash = rest.find('/');
+        std::string_view step = rest.substr(0, slash);
+        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+        size_t hash = step.find('#');
+        std::string_view name = step.substr(0, hash);
+        int wanted = 1;
+        if (hash != std::string_view::npos) {
+            auto [end, failed] = std::from_chars(step.data() + hash + 1, step.data() + step.size(), wanted);
+            if (failed != std::errc() || end != step.data() + step.size() || wanted < 1) {
+                *error = fmt::format("\"{}\" wants a number from 1 after #", step);
+                return nullptr;
+            }
+        }
+        SceneObject* found = nullptr;
+        for (int i = 0, seen = 0; i < object->ChildCount() && !found; ++i) {
+            SceneObject* child = object->Child(i);
+            if (child->Name() == name && child->ActiveSelf() && ++seen == wanted) found = child;
+        }
+        if (!found) {
+            *error = fmt::format("no object at \"{}\"", path);
+            return nullptr;
+        }
+        object = found;
+    }
+    if (!object->ActiveInHierarchy()) {
+        *error = fmt::format("\"{}\" is there but not shown", path);
+        return nullptr;
+    }
+    return object;
+}
+
 bool Driver::Tap(const std::string& path, std::string* error) {
-    SceneObject* widget = Widgets::FindShown(*world_, path, error);
+    SceneObject* widget = FindShown(path, error);
     return widget && Tap(*widget, error);
 }
 
@@ -137,7 +183,8 @@ bool Driver::Tap(SceneObject& widget, std::string* error) {
 }
 
 bool Driver::DoubleTap(const std::string& path, std::string* error) {
-    auto point = Widgets::TapPoint(*world_, path, error);
+    SceneObject* widget = FindShown(path, error);
+    auto point = widget ? Widgets::TapPointOf(*world_, *widget, error) : std::nullopt;
     if (!point) return false;
     for (int press = 0; press < 2; ++press) {
         Touch(kTapFinger, Input::TouchAction::Down, *point);
@@ -149,11 +196,11 @@ bool Driver::DoubleTap(const std::string& path, std::string* error) {
 }
 
 bool Driver::Expect(const std::string& path, std::string* error) {
-    return Widgets::FindShown(*world_, path, error) != nullptr;
+    return FindShown(path, error) != nullptr;
 }
 
 std::optional<std::string> Driver::Text(const std::string& path, std::string* error) {
-    SceneObject* object = Widgets::FindShown(*world_, path, error);
+    SceneObject* object = FindShown(path, error);
     if (!object) return std::nullopt;
     const auto* label = object->GetComponent<Label>();
     if (!label) {

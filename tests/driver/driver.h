@@ -60,6 +60,9 @@ public:
 
     void Touch(int id, Input::TouchAction action, Vec2 position);
     void Key(Key key, bool down);
+    /// The shown object at `path`, or nullptr with the reason. A step of the path may pick one of several shown
+    /// siblings of one name by its place among them, counted from 1: "List/Entry#2/Hit".
+    SceneObject* FindShown(const std::string& path, std::string* error);
     /// Presses the shown widget at `path` in its centre, as a finger would, and lifts again: two frames. Fails,
     /// without a frame, when the widget is missing, hidden, off the screen or covered.
     bool Tap(const std::string& path, std::string* error);

@@ -4,6 +4,9 @@
 #include <charconv>
 #include <functional>
 
+#include "battle/game_scene.h"
+#include "battle/player.h"
+#include "battle/weapon_base.h"
 #include "data/gear/equipment_data_system.h"
 #include "data/gear/pet_data_system.h"
 #include "data/gear/pet_equipment_system.h"
@@ -103,6 +106,38 @@ WeaponBaseData* Gun(Reading& reading) {
     return reading.Found(WeaponDataSystem::GetData(reading.Id(0)), 0, "weapon");
 }
 
+/// The player of the battle being played, or nothing with the reason.
+Player* BattlePlayer(Reading& reading) {
+    GameScene* scene = GameScene::Self();
+    Player* player = scene ? scene->player.TryGet() : nullptr;
+    if (!player) reading.Fail("no battle is being played");
+    return player;
+}
+
+/// The gun the battle's player holds in slot words[0] (0 first, 1 second).
+WeaponBase* BattleGun(Reading& reading) {
+    int slot = reading.Id(0);
+    Player* player = BattlePlayer(reading);
+    if (!player) return nullptr;
+    if (slot < 0 || slot >= static_cast<int>(player->equipWeapon.size())) {
+        reading.Fail(fmt::format("the player has no gun slot {}", slot));
+        return nullptr;
+    }
+    WeaponBase* gun = player->equipWeapon.at(slot).TryGet();
+    if (!gun) reading.Fail(fmt::format("the player holds no gun in slot {}", slot));
+    return gun;
+}
+
+/// The part of type words[1] of gun words[0].
+WeaponPartData* Part(Reading& reading) {
+    int gun = reading.Id(0);
+    WeaponPartType type = PartType(reading, reading.Word(1));
+    if (!reading.Ok()) return nullptr;
+    WeaponPartData* part = WeaponPartsSystem::GetData(gun, type);
+    if (!part) reading.Fail(fmt::format("gun {} has no {} part", gun, reading.Word(1)));
+    return part;
+}
+
 /// The readers, by name. Guns, parts and pieces are named by item id.
 const std::vector<Entry>& Table() {
     static const std::vector<Entry> table = {
@@ -188,14 +223,22 @@ const std::vector<Entry>& Table() {
          "skins unlocked"},
         {"gun.part", "GUN PART", 2,
          [](Reading& r) -> double {
-             int gun = r.Id(0);
-             WeaponPartType type = PartType(r, r.Word(1));
-             if (!r.Ok()) return 0;
-             WeaponPartData* part = WeaponPartsSystem::GetData(gun, type);
-             if (!part) r.Fail(fmt::format("gun {} has no {} part", gun, r.Word(1)));
+             WeaponPartData* part = Part(r);
              return part ? part->saveData.level : 0;
          },
-         "level of the part (Bullet, Muzzle, BulletClips, Barrel, Butt, Mirror)"},
+         "level of the part (Bullet, Muzzle, BulletClips, Barrel, Butt, Mirror)",
+         [](Reading& r, int value) {
+             if (WeaponPartData* part = Part(r)) {
+                 part->saveData.level = value;
+                 part->Save();
+             }
+         }},
+        {"gun.partstate", "GUN PART", 2,
+         [](Reading& r) -> double {
+             WeaponPartData* part = Part(r);
+             return part ? static_cast<int>(part->saveData.state) : 0;
+         },
+         "0 idle, 1 while a timed upgrade of the part runs"},
         {"refit.level", "REFIT", 1,
          [](Reading& r) -> double {
              WeaponRefitData* refit = r.Found(WeaponRefitDataSystem::GetData(r.Id(0)), 0, "refit");
@@ -249,6 +292,38 @@ const std::vector<Entry>& Table() {
              return r.Ok() ? worn.at(slot) : 0;
          },
          "the piece worn in a slot, 0 for none"},
+        {"battle.gun", "SLOT", 1,
+         [](Reading& r) -> double {
+             WeaponBase* gun = BattleGun(r);
+             const WeaponBaseData* row = gun ? WeaponDataSystem::GetData(gun->Name()) : nullptr;
+             if (gun && !row) r.Fail(fmt::format("the gun \"{}\" in hand has no weapon row", gun->Name()));
+             return row ? row->itemID : 0;
+         },
+         "the gun the battle's player carries in slot 0 or 1"},
+        {"battle.damage", "SLOT", 1,
+         [](Reading& r) -> double {
+             WeaponBase* gun = BattleGun(r);
+             return gun ? gun->baseDamage : 0;
+         },
+         "the damage of a shot of the gun in that slot, bonuses included"},
+        {"battle.shootspeed", "SLOT", 1,
+         [](Reading& r) -> double {
+             WeaponBase* gun = BattleGun(r);
+             return gun ? gun->shootInterval : 0;
+         },
+         "the shooting pace of the gun in that slot (its shooting animation's speed factor)"},
+        {"battle.role", "", 0,
+         [](Reading& r) -> double {
+             Player* player = BattlePlayer(r);
+             return player ? player->RoleID() : 0;
+         },
+         "the role the battle's player is"},
+        {"battle.maxhp", "", 0,
+         [](Reading& r) -> double {
+             Player* player = BattlePlayer(r);
+             return player ? player->maxHP : 0;
+         },
+         "the battle player's full hit points"},
         {"pet", "", 0, [](Reading&) -> double { return PlayerDataSystem::Player().petID; }, "the pet led"},
         {"pet.equipment", "PET", 1,
          [](Reading& r) -> double {

@@ -17,7 +17,7 @@ public:
     /// The value now, or nothing with the reason in `error` (an id that names no row, a word that is no number).
     static std::optional<double> Read(std::string_view name, const std::vector<std::string>& arguments,
                                       std::string* error);
-    /// Whether `set` may write the value: balances, item counts and the stage reached.
+    /// Whether `set` may write the value: balances, item counts, the stage reached, a part's level.
     static bool Settable(std::string_view name);
     /// Writes the value into the save through its data model, as the game keeps it; false with the reason.
     static bool Write(std::string_view name, const std::vector<std::string>& arguments, int value, std::string* error);

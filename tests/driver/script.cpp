@@ -54,8 +54,9 @@ int Arguments(std::string_view verb) {
 constexpr std::string_view kComparisons[] = {"==", "!=", "<", "<=", ">", ">=", "changed"};
 
 bool Holds(double value, std::string_view comparison, double wanted) {
-    // Progress is counted in whole numbers; the allowance only absorbs float values read back.
-    constexpr double kSame = 1e-6;
+    // Progress is counted in whole numbers; the allowance only absorbs values the game holds as floats, which
+    // keep about seven significant digits.
+    const double kSame = 1e-6 * std::max(1.0, std::abs(wanted));
     if (comparison == "==" || comparison == "changed") return std::abs(value - wanted) < kSame;
     if (comparison == "!=") return std::abs(value - wanted) >= kSame;
     if (comparison == "<") return value < wanted - kSame;
@@ -213,12 +214,13 @@ std::string Script::Compare(const Step& step, Driver& driver) {
         if (noted == noted_.end()) return fmt::format("\"{}\" changed since no note of it", key);
         compared = *value - noted->second;
         if (!Holds(compared, comparison, wanted)) {
-            return fmt::format("{} is {}, changed by {} since the note, not by {}", key, *value, compared, wanted);
+            return fmt::format("{} is {:.7g}, changed by {:.7g} since the note, not by {:.7g}", key, *value, compared,
+                               wanted);
         }
         return "";
     }
     if (!Holds(compared, comparison, wanted))
-        return fmt::format("{} is {}, not {} {}", key, *value, comparison, wanted);
+        return fmt::format("{} is {:.7g}, not {} {:.7g}", key, *value, comparison, wanted);
     return "";
 }
 

@@ -18,7 +18,8 @@ class Driver;
 ///   tap PATH | tapif PATH | doubletap PATH | expect PATH | dump | text PATH is|has "TEXT" | value NAME [WORDS] OP
 ///   NUMBER | note NAME [WORDS] | set NAME [WORDS] NUMBER | restart | back | play won|lost|over | screen |
 ///   absent PATH
-/// Blank lines and lines starting with # are skipped. Positions are pixels from the bottom left. Input steps take
+/// Blank lines and lines starting with # are skipped. In a path, NAME#N picks the Nth of several shown siblings
+/// called NAME. Positions are pixels from the bottom left. Input steps take
 /// effect in the next frame, so steps between two waits land in one frame. `clock` moves the calendar without
 /// running frames. `tap` presses a shown widget by its object path and lifts (two frames), failing when a player
 /// could not press it there; `expect` fails unless the object is shown; `dump` lists the shown widgets on
@@ -28,8 +29,8 @@ class Driver;
 /// part (`has`). `value` reads a quantity of the player's progress (GameValues names them) and compares it with OP, one
 /// of == != < <= > >=, or with `changed`, which compares how much it moved since the last `note` of the same value.
 /// `restart` ends the game and starts it again on the same save folder, the calendar kept, and goes on with the next
-/// step. `set` writes a balance, an item count or the stage reached into the save as the game keeps it, standing for
-/// progress made before the script; a `restart` after it lets the game read it back as a saved one. `back` presses
+/// step. `set` writes a balance, an item count, the stage reached or a part's level into the save as the game keeps it,
+/// standing for progress made before the script; a `restart` after it lets the game read it back as a saved one. `back` presses
 /// and releases the Back key (two frames). `play` hands the battle the last taps started to the stage bot until
 /// its settlement or revive page shows, and fails unless it was won, lost or either (`over`). `screen` fails on a
 /// black or empty screen (ScreenCheck says which). `absent` fails while an object is shown at the path. In place of the
