@@ -162,9 +162,10 @@ TEST(Driver, TapsWidgetsThatAPlayerCouldPressAndNoOthers) {
     ASSERT_TRUE(script.Run(driver, &error)) << error;
     EXPECT_EQ(plays, 2);
     EXPECT_EQ(driver.Frames(), 5);
-    ASSERT_TRUE(script.Parse("doubletap Menu/Play\ntapif Menu/Hidden\ntapif Menu/Nowhere\ntap Menu/Twin#2/Caption\n"
-                             "absent Menu/Hidden\n",
-                             "s.txt", &error));
+    ASSERT_TRUE(
+        script.Parse("doubletap Menu/Play\ntapif Menu/Hidden\ntapif Menu/Nowhere\ntap Menu/Twin#2/Caption\n"
+                     "absent Menu/Hidden\n",
+                     "s.txt", &error));
     ASSERT_TRUE(script.Run(driver, &error)) << error;
     EXPECT_EQ(plays, 4);
     EXPECT_EQ(seconds, 1);

@@ -30,8 +30,8 @@ class Driver;
 /// of == != < <= > >=, or with `changed`, which compares how much it moved since the last `note` of the same value.
 /// `restart` ends the game and starts it again on the same save folder, the calendar kept, and goes on with the next
 /// step. `set` writes a balance, an item count, the stage reached or a part's level into the save as the game keeps it,
-/// standing for progress made before the script; a `restart` after it lets the game read it back as a saved one. `back` presses
-/// and releases the Back key (two frames). `play` hands the battle the last taps started to the stage bot until
+/// standing for progress made before the script; a `restart` after it lets the game read it back as a saved one. `back`
+/// presses and releases the Back key (two frames). `play` hands the battle the last taps started to the stage bot until
 /// its settlement or revive page shows, and fails unless it was won, lost or either (`over`). `screen` fails on a
 /// black or empty screen (ScreenCheck says which). `absent` fails while an object is shown at the path. In place of the
 /// number a `value` step may name a label, @PATH, to compare with the one number that label shows ("X1500" reads 1500).
