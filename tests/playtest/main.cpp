@@ -265,6 +265,7 @@ int main(int argc, char** argv) {
         if (equals == std::string::npos) return Finish(Failure("a note wants NAME=VALUE, not \"" + note + "\""));
         steps.SetNote(note.substr(0, equals), std::stod(note.substr(equals + 1)));
     }
+    steps.CheckScreens(true);
     options.startGame = true;
     if (!(*script)["--start-ticks"]->empty()) options.startTicks = startTicks;
     auto driver = std::make_unique<Driver>(options);
