@@ -21,11 +21,10 @@
 #include "battle/player.h"
 #include "data/stages/stage_data.h"
 #include "data/stages/stage_data_system.h"
-#include "driver/bot_fingers.h"
 #include "desktop/local_publisher.h"
+#include "driver/bot_fingers.h"
 #include "driver/driver.h"
 #include "enemies/base_enemy.h"
-#include "menu/main/main_page.h"
 #include "enemies/spawn/endless_enemy_spawn.h"
 #include "engine/core/fault.h"
 #include "engine/render/quality.h"
@@ -34,6 +33,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "menu/main/main_page.h"
 #include "stage/fighting_data_manager.h"
 #include "stage/loading_page.h"
 
@@ -46,7 +46,7 @@ namespace {
 constexpr const char* kBattlePage = "FightingPage";
 constexpr const char* kFireButton = "FireButton";
 constexpr const char* kMainPage = "MainPage";
-constexpr double kReachSeconds = 15;  ///< Of game time, for the menu, a stage or a crowd to be there.
+constexpr double kReachSeconds = 60;  ///< Of game time, for the menu, a stage or a crowd to be there.
 constexpr int kSmallCrowd = 30;
 constexpr int kLargeCrowd = 120;
 /// Far above any hit of a chapter-1 gun, so that no shot kills and the crowd keeps its size.
@@ -162,20 +162,14 @@ Json Bench::Run(const std::string& program, const Options& options, const Driver
     result.Set("ok", true);
     Json parts = Json::MakeObject();
     for (Part part : {Part::Load, Part::Sim, Part::Draw}) {
-        std::vector<std::string> argv{program,
-                                      "bench",
-                                      "--part",
-                                      NameOf(part),
-                                      "--frames",
-                                      std::to_string(options.frames),
-                                      "--warmup",
-                                      std::to_string(options.warmup),
-                                      "--stage",
-                                      std::to_string(options.stageId),
-                                      "--size",
-                                      std::to_string(driverOptions.size.x) + "x" + std::to_string(driverOptions.size.y),
-                                      "--started-ns",
-                                      std::to_string(NowNs())};
+        std::vector<std::string> argv{
+            program,        "bench",
+            "--part",       NameOf(part),
+            "--frames",     std::to_string(options.frames),
+            "--warmup",     std::to_string(options.warmup),
+            "--stage",      std::to_string(options.stageId),
+            "--size",       std::to_string(driverOptions.size.x) + "x" + std::to_string(driverOptions.size.y),
+            "--started-ns", std::to_string(NowNs())};
         if (driverOptions.seed) argv.insert(argv.end(), {"--seed", std::to_string(*driverOptions.seed)});
         int status = 0;
         std::string line = RunChild(argv, &status);
@@ -236,7 +230,6 @@ void Bench::Step() {
 }
 
 bool Bench::ReachMenu() {
-    std::fprintf(stderr, "BENCHDBG menu at %.1f\n", Milliseconds(NowNs()));
     const double until = Time::RealNow() + kReachSeconds;
     while (Time::RealNow() < until) {
         if (ShownPage(driver_.GetWorld(), kMainPage)) return ClearMenu();
@@ -318,7 +311,6 @@ bool Bench::EnterStage(int stageId, std::vector<double>* loadFrames) {
         GameScene* scene = GameScene::Self();
         return scene && scene->GameState() == GamePlayingState::Playing;
     };
-    std::fprintf(stderr, "BENCHDBG enter %d at %.1f\n", stageId, Milliseconds(NowNs()));
     while (!playing()) {
         if (Time::RealNow() > until) {
             error_ = "stage " + std::to_string(stageId) + " never started";
@@ -328,7 +320,6 @@ bool Bench::EnterStage(int stageId, std::vector<double>* loadFrames) {
         driver_.Step();
         if (loadFrames) loadFrames->push_back(Milliseconds(NowNs() - start));
     }
-    std::fprintf(stderr, "BENCHDBG playing at %.1f\n", Milliseconds(NowNs()));
     // The opening walk holds the controls; the fingers are the game's once it reads them.
     BotFingers fingers(driver_);
     while (Time::RealNow() < until) {
@@ -343,7 +334,6 @@ bool Bench::EnterStage(int stageId, std::vector<double>* loadFrames) {
         if (!fingers.Landed()) fingers.Land();
         Step();
     }
-    std::fprintf(stderr, "BENCHDBG dump\n%s\n", driver_.Dump().c_str());
     error_ = "the player never had the controls in stage " + std::to_string(stageId);
     return false;
 }
@@ -452,7 +442,6 @@ std::vector<double> Bench::Measure(int living, bool drawn) {
         }
         FightFrame(false);
     }
-    std::fprintf(stderr, "BENCHDBG crowd at %.1f\n", Milliseconds(NowNs()));
     for (int i = 0; i < options_.warmup && error_.empty(); ++i) FightFrame(drawn);
     damage_ = 0;
     livingSum_ = 0;

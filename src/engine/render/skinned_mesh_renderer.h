@@ -32,7 +32,7 @@ public:
     /// after another (bone indices offset, bind poses repeated for each part) and their materials in order.
     void Combine(std::span<SkinnedMeshRenderer* const> parts);
 
-    /// The bent mesh, in this object's space, as of the last Prepare.
+    /// The bent mesh, in this object's space, as of the last Prepare (its normals as of the last frame drawn).
     const Mesh& SkinnedMesh() const { return skinned_; }
     Bounds WorldBounds() const override;
     void Prepare() override;
@@ -42,9 +42,18 @@ public:
     static void Skin(const Mesh& source, std::span<const Mat4> palette, Mesh& target);
 
 private:
+    /// The two halves of Skin: the positions with the bounds, and the normals.
+    static void SkinPositions(const Mesh& source, std::span<const Mat4> palette, Mesh& target);
+    static void SkinNormals(const Mesh& source, std::span<const Mat4> palette, Mesh& target);
+    /// Bends the normals by the palette of the last Prepare, when they lag behind its positions.
+    void BringNormals();
+
     Mesh skinned_;
     const Mesh* skinnedFrom_ = nullptr;
     std::vector<uint64_t> versions_;
+    std::vector<uint64_t> versionsScratch_;
+    std::vector<Mat4> palette_;   ///< Of the last Prepare.
+    bool normalsBehind_ = false;  ///< The positions were bent in a frame that was not drawn.
 };
 
 }  // namespace mortwake
