@@ -106,12 +106,21 @@ void SkinnedMeshRenderer::Combine(std::span<SkinnedMeshRenderer* const> parts) {
     auto combined = std::make_shared<Mesh>();
     combined->name = "Combined";
     std::vector<Ref<SceneObject>> allBones;
+    // One run of triangles for each material, in the order the materials first appear: parts that share a
+    // material are drawn in one call.
     std::vector<std::shared_ptr<Material>> materials;
+    std::vector<std::vector<uint32_t>> runs;
+    auto runOf = [&](const std::shared_ptr<Material>& material) -> std::vector<uint32_t>& {
+        for (size_t i = 0; i < materials.size(); ++i) {
+            if (materials[i] == material) return runs[i];
+        }
+        materials.push_back(material);
+        return runs.emplace_back();
+    };
     for (const SkinnedMeshRenderer* part : parts) {
         if (!part || !part->mesh) continue;
         const Mesh& source = *part->mesh;
         uint32_t firstVertex = static_cast<uint32_t>(combined->positions.size());
-        uint32_t firstIndex = static_cast<uint32_t>(combined->indices.size());
         uint16_t firstBone = static_cast<uint16_t>(combined->bindPoses.size());
         size_t count = source.positions.size();
         auto append = [count](auto& into, const auto& from, auto fill) {
@@ -127,21 +136,25 @@ void SkinnedMeshRenderer::Combine(std::span<SkinnedMeshRenderer* const> parts) {
             glm::u16vec4 local = i < source.boneIndices.size() ? source.boneIndices[i] : glm::u16vec4(0);
             combined->boneIndices.push_back(local + glm::u16vec4(firstBone));
         }
-        for (uint32_t index : source.indices) combined->indices.push_back(index + firstVertex);
+        const auto& partMaterials = part->SharedMaterials();
         for (size_t s = 0; s < source.SubMeshCount(); ++s) {
-            SubMesh run = source.GetSubMesh(s);
-            combined->subMeshes.push_back({run.indexStart + firstIndex, run.indexCount});
+            const std::shared_ptr<Material>& material =
+                partMaterials.empty() ? Material::Fallback() : partMaterials[std::min(s, partMaterials.size() - 1)];
+            std::vector<uint32_t>& run = runOf(material);
+            SubMesh sub = source.GetSubMesh(s);
+            for (uint32_t i = sub.indexStart; i < sub.indexStart + sub.indexCount && i < source.indices.size(); ++i)
+                run.push_back(source.indices[i] + firstVertex);
         }
         for (size_t b = 0; b < source.bindPoses.size(); ++b) {
             combined->bindPoses.push_back(source.bindPoses[b]);
             combined->boneNames.push_back(b < source.boneNames.size() ? source.boneNames[b] : "");
             allBones.push_back(b < part->bones.size() ? part->bones[b] : Ref<SceneObject>());
         }
-        const auto& partMaterials = part->SharedMaterials();
-        for (size_t s = 0; s < source.SubMeshCount(); ++s) {
-            materials.push_back(partMaterials.empty() ? Material::Fallback()
-                                                      : partMaterials[std::min(s, partMaterials.size() - 1)]);
-        }
+    }
+    for (const std::vector<uint32_t>& run : runs) {
+        combined->subMeshes.push_back(
+            {static_cast<uint32_t>(combined->indices.size()), static_cast<uint32_t>(run.size())});
+        combined->indices.insert(combined->indices.end(), run.begin(), run.end());
     }
     combined->MarkChanged();
     mesh = combined;

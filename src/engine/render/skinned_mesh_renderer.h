@@ -28,8 +28,9 @@ public:
     /// Points each bone at the object of the same name under `skeleton` (itself included), as when a model's
     /// clothes are put on another model's skeleton. Names that are not found keep their bone and are returned.
     std::vector<std::string> Rerig(SceneObject& skeleton);
-    /// Becomes the union of `parts`: one mesh with a sub-mesh for every sub-mesh of the parts, their bones one
-    /// after another (bone indices offset, bind poses repeated for each part) and their materials in order.
+    /// Becomes the union of `parts`: one mesh with one sub-mesh for each material of the parts (in the order they
+    /// first appear, so parts that share a material are one draw), their bones one after another (bone indices
+    /// offset, bind poses repeated for each part).
     void Combine(std::span<SkinnedMeshRenderer* const> parts);
 
     /// The bent mesh, in this object's space, as of the last Prepare (its normals as of the last frame drawn).

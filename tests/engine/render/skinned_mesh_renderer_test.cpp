@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/platform/application.h"
@@ -121,6 +123,28 @@ TEST_F(SkinnedMeshRendererTest, RerigFollowsBonesByNameAndCombineKeepsEachPartOn
         int expected = (i >= half ? 2 : 0) + (combined.mesh->positions[i].y > 0.5f ? 1 : 0);
         EXPECT_EQ(bone, expected) << "vertex " << i;
     }
+}
+
+TEST_F(SkinnedMeshRendererTest, CombinedPartsThatShareAMaterialAreOneRunOfTriangles) {
+    SkinnedMeshRenderer& first = Rig(world_.CreateObject("First"));
+    SkinnedMeshRenderer& second = Rig(world_.CreateObject("Second"));
+    SkinnedMeshRenderer& third = Rig(world_.CreateObject("Third"));
+    second.SetSharedMaterial(first.SharedMaterials().at(0));
+    auto& combined = world_.CreateObject("Whole").AddComponent<SkinnedMeshRenderer>();
+    SkinnedMeshRenderer* parts[] = {&first, &third, &second};
+    combined.Combine(parts);
+    ASSERT_EQ(combined.SharedMaterials().size(), 2u);
+    EXPECT_EQ(combined.SharedMaterials().at(0), first.SharedMaterials().at(0)) << "in the order first seen";
+    EXPECT_EQ(combined.SharedMaterials().at(1), third.SharedMaterials().at(0));
+    ASSERT_EQ(combined.mesh->SubMeshCount(), 2u);
+    const size_t boxIndices = first.mesh->indices.size();
+    EXPECT_EQ(combined.mesh->GetSubMesh(0).indexCount, 2 * boxIndices);
+    EXPECT_EQ(combined.mesh->GetSubMesh(1).indexCount, boxIndices);
+    // The shared run ends with the last part's box, whose vertices come after the first two parts'.
+    const size_t boxVertices = first.mesh->positions.size();
+    const auto& indices = combined.mesh->indices;
+    EXPECT_GE(*std::min_element(indices.begin() + boxIndices, indices.begin() + 2 * boxIndices), 2 * boxVertices);
+    EXPECT_LT(*std::max_element(indices.begin() + 2 * boxIndices, indices.end()), 2 * boxVertices);
 }
 
 TEST(SkinnedMeshSkin, EachVertexFollowsItsOneBoneTheBlendOfSeveralOrStaysWithNone) {
