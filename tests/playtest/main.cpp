@@ -18,6 +18,7 @@
 #include "data/stages/stage_data.h"
 #include "data/stages/stage_data_system.h"
 #include "desktop/flags.h"
+#include "driver/bench.h"
 #include "driver/content_check.h"
 #include "driver/driver.h"
 #include "driver/page_tour.h"
@@ -194,6 +195,24 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber)
         ->type_name("N");
     addGameFlags(stage);
+    Bench::Options benchOptions;
+    std::string benchPart;
+    std::int64_t startedNs = 0;
+    CLI::App* bench = app.add_subcommand(
+        "bench", "Times a fight in a street stage (the load, frames without and with drawing) and prints the figures");
+    bench->add_option("--frames", benchOptions.frames, "Timed frames of each measure (450)")
+        ->check(CLI::PositiveNumber)
+        ->type_name("N");
+    bench->add_option("--warmup", benchOptions.warmup, "Frames played before each measure (90)")
+        ->check(CLI::NonNegativeNumber)
+        ->type_name("N");
+    bench->add_option("--stage", benchOptions.stageId, "Stage id of the fight (default: chapter 1's second)")
+        ->type_name("ID");
+    // The parts are run by the bench itself, each in a process of its own.
+    bench->add_option("--part", benchPart)->check(CLI::IsMember({"load", "sim", "draw"}))->group("");
+    bench->add_option("--started-ns", startedNs)->group("");
+    bench->add_option("--seed", seed, "Seed of the game's random numbers")->type_name("N");
+    bench->add_option("--size", size, "Screen size in pixels (default: 1280x720)")->type_name("WxH");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -208,7 +227,7 @@ int main(int argc, char** argv) {
     options.size = *screen;
     options.saveDir = saveDir;
     options.shots = shots;
-    for (CLI::App* verb : {script, content, pages, stage}) {
+    for (CLI::App* verb : {script, content, pages, stage, bench}) {
         if (!(*verb)["--seed"]->empty()) options.seed = seed;
     }
 
@@ -255,6 +274,16 @@ int main(int argc, char** argv) {
         if (!shots.empty())
             runFlags.insert(runFlags.end(), {"--shots", shots, "--shot-every", std::to_string(shotEvery)});
         return PlayStages(options, stageIds, botOptions, shotEvery, jobs, runFlags);
+    }
+
+    if (bench->parsed()) {
+        if (benchPart.empty()) return Finish(Bench::Run("/proc/self/exe", benchOptions, options));
+        const Bench::Part parts[] = {Bench::Part::Load, Bench::Part::Sim, Bench::Part::Draw};
+        for (Bench::Part part : parts) {
+            if (benchPart != Bench::NameOf(part)) continue;
+            if (startedNs == 0) startedNs = Bench::NowNs();
+            return Finish(Bench::RunPart(part, benchOptions, options, startedNs));
+        }
     }
 
     Script steps;
