@@ -13,6 +13,7 @@
 #include "desktop/flags.h"
 #include "driver/content_check.h"
 #include "driver/driver.h"
+#include "driver/monkey.h"
 #include "driver/page_tour.h"
 #include "driver/script.h"
 #include "driver/stage_bot.h"
@@ -101,6 +102,40 @@ int PlayStages(DriverOptions options, const std::vector<std::string>& ids, Stage
     return Finish(StageBot::Summary(results));
 }
 
+/// Plays the game by chance for the frames asked, from a fresh save or from one a few won stages into the game.
+int PlayMonkey(DriverOptions options, Monkey::Options monkeyOptions, const std::string& save, int lateStages) {
+    options.startGame = true;
+    options.seed = monkeyOptions.seed;
+    std::fprintf(stderr, "monkey: seed %llu, %lld frames, %s save\n",
+                 static_cast<unsigned long long>(monkeyOptions.seed), static_cast<long long>(monkeyOptions.frames),
+                 save.c_str());
+    Monkey::ReportCrashes();
+    Driver driver(options);
+    std::string error;
+    if (!driver.Start(&error)) return Finish(Failure(error));
+    if (save == "late") {
+        // A late save is made as a player makes one: by winning the first stages, here through the stage bot.
+        StageBot bot(driver, {});
+        std::vector<int> stages = StageBot::PlayableStages();
+        for (int i = 0; i < lateStages && i < static_cast<int>(stages.size()); ++i) {
+            StageResult played = bot.Play(stages.at(i));
+            if (!played.won) return Finish(Failure("the late save was not made: " + played.problem));
+        }
+        monkeyOptions.frames += driver.Frames();
+    }
+    Monkey monkey(driver, monkeyOptions);
+    Monkey::Outcome outcome = monkey.Run();
+    if (!outcome.ok) {
+        std::fprintf(stderr, "monkey: %s (seed %llu, frame %lld); its last steps:\n", outcome.problem.c_str(),
+                     static_cast<unsigned long long>(monkeyOptions.seed), static_cast<long long>(outcome.frames));
+        for (const std::string& step : outcome.lastSteps) std::fprintf(stderr, "  %s\n", step.c_str());
+    }
+    Json result = outcome.Line();
+    result.Set("seed", static_cast<std::int64_t>(monkeyOptions.seed));
+    result.Set("save", save);
+    return Finish(std::move(result));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -149,6 +184,20 @@ int main(int argc, char** argv) {
     stage->add_option("--shot-every", shotEvery, "Seconds of the run between pictures with --shots (5)")
         ->type_name("S");
     addGameFlags(stage);
+    Monkey::Options monkeyOptions;
+    std::string monkeySave = "fresh";
+    int lateStages = 3;
+    CLI::App* monkey = app.add_subcommand(
+        "monkey", "Plays by chance (taps, drags, keys, Back, clock jumps) and fails on a fault, a debt or a dead end");
+    monkey->add_option("--frames", monkeyOptions.frames, "Frames to play (4500)")->type_name("N");
+    monkey->add_option("--save", monkeySave, "fresh (the default) or late: the first stages won by the stage bot")
+        ->check(CLI::IsMember({"fresh", "late"}));
+    monkey->add_option("--late-stages", lateStages, "Stages the late save has won (3)")->type_name("N");
+    monkey
+        ->add_option("--stuck", monkeyOptions.stuckSeconds,
+                     "Seconds of an unchanged screen with nothing to press that count as stuck (60)")
+        ->type_name("S");
+    addGameFlags(monkey);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -163,7 +212,7 @@ int main(int argc, char** argv) {
     options.size = *screen;
     options.saveDir = saveDir;
     options.shots = shots;
-    for (CLI::App* verb : {script, content, pages, stage}) {
+    for (CLI::App* verb : {script, content, pages, stage, monkey}) {
         if (!(*verb)["--seed"]->empty()) options.seed = seed;
     }
 
@@ -202,6 +251,10 @@ int main(int argc, char** argv) {
     }
 
     if (stage->parsed()) return PlayStages(options, stageIds, botOptions, shotEvery);
+    if (monkey->parsed()) {
+        if (options.seed) monkeyOptions.seed = *options.seed;
+        return PlayMonkey(options, monkeyOptions, monkeySave, lateStages);
+    }
 
     Script steps;
     std::string error;
