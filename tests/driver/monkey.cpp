@@ -194,7 +194,18 @@ Vec2 Monkey::AnyPoint() {
 void Monkey::TapLive() {
     std::vector<Target> targets = LiveTargets();
     if (targets.empty()) return TapAnywhere();
-    const Target& target = targets.at(random_.Range(0, static_cast<int>(targets.size())));
+    // What has been pressed least is likelier, so that the run reaches the pages behind it.
+    std::vector<float> chances;
+    float total = 0;
+    for (const Target& target : targets) {
+        chances.push_back(1.0f / static_cast<float>(1 + tapped_[target.object->Path()]));
+        total += chances.back();
+    }
+    size_t pick = 0;
+    for (float left = random_.Range(0.0f, total); pick + 1 < targets.size() && left > chances.at(pick); ++pick)
+        left -= chances.at(pick);
+    const Target& target = targets.at(pick);
+    ++tapped_[target.object->Path()];
     Note("tap " + target.object->Path() + " at " + PointText(target.at));
     driver_.Touch(kFinger, Input::TouchAction::Down, target.at);
     if (!Frames(random_.Range(1, 4))) return;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -82,6 +83,7 @@ private:
     Random random_;
     Outcome outcome_;
     std::deque<std::string> recent_;
+    std::map<std::string, int> tapped_;  ///< Taps on each target so far, so that the untried come first.
     std::string lastPicture_;
     double unchangedSince_ = 0;
     bool inBattle_ = false;

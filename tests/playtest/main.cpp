@@ -2,7 +2,11 @@
 #include <malloc.h>
 #include <CLI/CLI.hpp>
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
 
 #include "app/game_page.h"
 #include "app/ui_manager.h"
@@ -19,6 +23,8 @@
 #include "driver/stage_bot.h"
 #include "engine/core/fault.h"
 #include "engine/core/json.h"
+#include "engine/core/random.h"
+#include "engine/platform/application.h"
 
 using namespace mortwake;
 
@@ -102,37 +108,99 @@ int PlayStages(DriverOptions options, const std::vector<std::string>& ids, Stage
     return Finish(StageBot::Summary(results));
 }
 
+/// Where a run of the monkey stands, handed on when the game quits and is started again.
+struct MonkeyRun {
+    std::string save = "fresh";
+    int lateStages = 3;
+    std::int64_t framesBefore = 0;  ///< Played by the runs before this one.
+    int restarts = 0;
+    bool ownsSaveDir = false;  ///< The folder is the monkey's own, removed at the end.
+};
+
+/// Starts the program again on the same save, as a player starts the game again after leaving it, to play the
+/// frames left. Returns only when that fails.
+void RestartMonkey(const DriverOptions& options, const Monkey::Options& monkeyOptions, const MonkeyRun& run,
+                   std::int64_t framesLeft, const std::string& size) {
+    std::vector<std::string> words{"playtest",        "monkey",
+                                   "--frames",        std::to_string(framesLeft),
+                                   "--seed",          std::to_string(monkeyOptions.seed),
+                                   "--stuck",         std::to_string(monkeyOptions.stuckSeconds),
+                                   "--save",          run.save,
+                                   "--save-dir",      options.saveDir.string(),
+                                   "--size",          size,
+                                   "--publisher",     options.publisher,
+                                   "--frames-before", std::to_string(run.framesBefore),
+                                   "--restarts",      std::to_string(run.restarts + 1),
+                                   "--resumed"};
+    if (run.ownsSaveDir) words.push_back("--owns-save-dir");
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    execv("/proc/self/exe", argv.data());
+    std::perror("monkey: cannot start the game again");
+}
+
 /// Plays the game by chance for the frames asked, from a fresh save or from one a few won stages into the game.
-int PlayMonkey(DriverOptions options, Monkey::Options monkeyOptions, const std::string& save, int lateStages) {
+/// When the game quits (its exit dialog), it is started again on the same save for the frames left.
+int PlayMonkey(DriverOptions options, Monkey::Options monkeyOptions, MonkeyRun run, bool resumed,
+               const std::string& size) {
     options.startGame = true;
-    options.seed = monkeyOptions.seed;
-    std::fprintf(stderr, "monkey: seed %llu, %lld frames, %s save\n",
+    if (options.saveDir.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "monkey-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return Finish(Failure("cannot make a temporary save folder"));
+        options.saveDir = pattern;
+        run.ownsSaveDir = true;
+    }
+    auto cleanUp = [&] {
+        std::error_code ignored;
+        if (run.ownsSaveDir) std::filesystem::remove_all(options.saveDir, ignored);
+    };
+    std::fprintf(stderr, "monkey: seed %llu, %lld frames, %s save, %d restarts before\n",
                  static_cast<unsigned long long>(monkeyOptions.seed), static_cast<long long>(monkeyOptions.frames),
-                 save.c_str());
+                 run.save.c_str(), run.restarts);
     Monkey::ReportCrashes();
-    Driver driver(options);
-    std::string error;
-    if (!driver.Start(&error)) return Finish(Failure(error));
-    if (save == "late") {
-        // A late save is made as a player makes one: by winning the first stages, here through the stage bot.
-        StageBot bot(driver, {});
-        std::vector<int> stages = StageBot::PlayableStages();
-        for (int i = 0; i < lateStages && i < static_cast<int>(stages.size()); ++i) {
-            StageResult played = bot.Play(stages.at(i));
-            if (!played.won) return Finish(Failure("the late save was not made: " + played.problem));
+    // The late save is the same for every seed: the stage bot wins it with the game's usual random numbers.
+    options.seed = run.save == "late" && !resumed ? std::nullopt : std::optional(monkeyOptions.seed);
+    Json result = Json::MakeObject();
+    bool quit = false;
+    std::int64_t framesLeft = 0;
+    {
+        Driver driver(options);
+        std::string error;
+        if (!driver.Start(&error)) return cleanUp(), Finish(Failure(error));
+        if (run.save == "late" && !resumed) {
+            StageBot bot(driver, {});
+            std::vector<int> stages = StageBot::PlayableStages();
+            for (int i = 0; i < run.lateStages && i < static_cast<int>(stages.size()); ++i) {
+                StageResult played = bot.Play(stages.at(i));
+                if (!played.won) return cleanUp(), Finish(Failure("the late save was not made: " + played.problem));
+            }
+            Random::Shared().Seed(monkeyOptions.seed);
+            monkeyOptions.frames += driver.Frames();
+            run.framesBefore -= driver.Frames();
         }
-        monkeyOptions.frames += driver.Frames();
+        Monkey monkey(driver, monkeyOptions);
+        Monkey::Outcome outcome = monkey.Run();
+        if (!outcome.ok) {
+            std::fprintf(stderr, "monkey: %s (seed %llu, frame %lld); its last steps:\n", outcome.problem.c_str(),
+                         static_cast<unsigned long long>(monkeyOptions.seed),
+                         static_cast<long long>(run.framesBefore + outcome.frames));
+            for (const std::string& step : outcome.lastSteps) std::fprintf(stderr, "  %s\n", step.c_str());
+        }
+        quit = outcome.ok && outcome.quit;
+        framesLeft = monkeyOptions.frames - outcome.frames;
+        run.framesBefore += outcome.frames;
+        result = outcome.Line();
+        if (quit) Application::Exiting().Invoke();
     }
-    Monkey monkey(driver, monkeyOptions);
-    Monkey::Outcome outcome = monkey.Run();
-    if (!outcome.ok) {
-        std::fprintf(stderr, "monkey: %s (seed %llu, frame %lld); its last steps:\n", outcome.problem.c_str(),
-                     static_cast<unsigned long long>(monkeyOptions.seed), static_cast<long long>(outcome.frames));
-        for (const std::string& step : outcome.lastSteps) std::fprintf(stderr, "  %s\n", step.c_str());
-    }
-    Json result = outcome.Line();
+    if (quit && framesLeft > 0) RestartMonkey(options, monkeyOptions, run, framesLeft, size);
+    cleanUp();
+    result.Set("frames", run.framesBefore);
+    result.Set("restarts", run.restarts);
     result.Set("seed", static_cast<std::int64_t>(monkeyOptions.seed));
-    result.Set("save", save);
+    result.Set("save", run.save);
     return Finish(std::move(result));
 }
 
@@ -185,14 +253,19 @@ int main(int argc, char** argv) {
         ->type_name("S");
     addGameFlags(stage);
     Monkey::Options monkeyOptions;
-    std::string monkeySave = "fresh";
-    int lateStages = 3;
+    MonkeyRun monkeyRun;
+    bool monkeyResumed = false;
     CLI::App* monkey = app.add_subcommand(
         "monkey", "Plays by chance (taps, drags, keys, Back, clock jumps) and fails on a fault, a debt or a dead end");
     monkey->add_option("--frames", monkeyOptions.frames, "Frames to play (4500)")->type_name("N");
-    monkey->add_option("--save", monkeySave, "fresh (the default) or late: the first stages won by the stage bot")
+    monkey->add_option("--save", monkeyRun.save, "fresh (the default) or late: the first stages won by the stage bot")
         ->check(CLI::IsMember({"fresh", "late"}));
-    monkey->add_option("--late-stages", lateStages, "Stages the late save has won (3)")->type_name("N");
+    monkey->add_option("--late-stages", monkeyRun.lateStages, "Stages the late save has won (3)")->type_name("N");
+    // What a restart after the game quit hands on to the next run.
+    monkey->add_option("--frames-before", monkeyRun.framesBefore)->group("");
+    monkey->add_option("--restarts", monkeyRun.restarts)->group("");
+    monkey->add_flag("--resumed", monkeyResumed)->group("");
+    monkey->add_flag("--owns-save-dir", monkeyRun.ownsSaveDir)->group("");
     monkey
         ->add_option("--stuck", monkeyOptions.stuckSeconds,
                      "Seconds of an unchanged screen with nothing to press that count as stuck (60)")
@@ -253,7 +326,7 @@ int main(int argc, char** argv) {
     if (stage->parsed()) return PlayStages(options, stageIds, botOptions, shotEvery);
     if (monkey->parsed()) {
         if (options.seed) monkeyOptions.seed = *options.seed;
-        return PlayMonkey(options, monkeyOptions, monkeySave, lateStages);
+        return PlayMonkey(options, monkeyOptions, monkeyRun, monkeyResumed, size);
     }
 
     Script steps;
