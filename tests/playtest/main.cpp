@@ -181,7 +181,10 @@ int PlayMonkey(DriverOptions options, Monkey::Options monkeyOptions, MonkeyRun r
             monkeyOptions.frames += driver.Frames();
             run.framesBefore -= driver.Frames();
         }
-        Monkey monkey(driver, monkeyOptions);
+        // Each run after a restart plays on with other choices, or it would quit at the same step again.
+        Monkey::Options thisRun = monkeyOptions;
+        thisRun.seed = monkeyOptions.seed + static_cast<std::uint64_t>(run.restarts) * 0x9e3779b97f4a7c15ull;
+        Monkey monkey(driver, thisRun);
         Monkey::Outcome outcome = monkey.Run();
         if (!outcome.ok) {
             std::fprintf(stderr, "monkey: %s (seed %llu, frame %lld); its last steps:\n", outcome.problem.c_str(),
