@@ -15,6 +15,7 @@
 #include "data/stages/stage_data.h"
 #include "data/stages/stage_data_system.h"
 #include "desktop/flags.h"
+#include "driver/battle_loop.h"
 #include "driver/content_check.h"
 #include "driver/driver.h"
 #include "driver/monkey.h"
@@ -207,6 +208,22 @@ int PlayMonkey(DriverOptions options, Monkey::Options monkeyOptions, MonkeyRun r
     return Finish(std::move(result));
 }
 
+/// Battles in a row from a fresh save, failing when memory or the live objects climb across them.
+int PlayBattles(DriverOptions options, int battles) {
+    options.startGame = true;
+    Driver driver(options);
+    std::string error;
+    if (!driver.Start(&error)) return Finish(Failure(error));
+    BattleLoop loop(driver);
+    std::string problem;
+    bool flat = loop.Run(battles, problem);
+    if (!flat) std::fprintf(stderr, "monkey: %s\n", problem.c_str());
+    Json result = loop.Line();
+    result.Set("ok", flat);
+    if (!flat) result.Set("problem", problem);
+    return Finish(std::move(result));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -263,6 +280,11 @@ int main(int argc, char** argv) {
     monkey->add_option("--frames", monkeyOptions.frames, "Frames to play (4500)")->type_name("N");
     monkey->add_option("--save", monkeyRun.save, "fresh (the default) or late: the first stages won by the stage bot")
         ->check(CLI::IsMember({"fresh", "late"}));
+    int battles = 0;
+    monkey->add_option("--battles", battles,
+                       "Instead of random input: win the first stage this many times in a row and fail when memory "
+                       "or the live objects grow")
+        ->type_name("N");
     monkey->add_option("--late-stages", monkeyRun.lateStages, "Stages the late save has won (3)")->type_name("N");
     // What a restart after the game quit hands on to the next run.
     monkey->add_option("--frames-before", monkeyRun.framesBefore)->group("");
@@ -327,6 +349,7 @@ int main(int argc, char** argv) {
     }
 
     if (stage->parsed()) return PlayStages(options, stageIds, botOptions, shotEvery);
+    if (monkey->parsed() && battles > 0) return PlayBattles(options, battles);
     if (monkey->parsed()) {
         if (options.seed) monkeyOptions.seed = *options.seed;
         return PlayMonkey(options, monkeyOptions, monkeyRun, monkeyResumed, size);
