@@ -272,6 +272,18 @@ def write_street(path, street: Street, name: str) -> int:
 #                                    # Prefabs/ProcessObject), whose first node hangs 14 m over the road at 10 m; a
 #                                    # boss's set-up 3 fights it at the route's marked nodes ("ignore": it never halts)
 #
+# Other main tasks: `task survive KEY time S` (live through S seconds of what the boxes send), `task defend KEY
+# time S at Z` (stand S seconds in the area at Z), `task arrive KEY at Z` (reach the area at Z).
+#
+# A plot line runs one plot of the stage: `plot KIND before|during|after [wait]` (around the main task; "wait":
+# the task waits for it) or `plot KIND at Z` (once the player walks into a box across the road at Z), then
+# `delay S` (seconds before it acts), `for S` (seconds it lasts) and Field=value pairs passed to the plot as they
+# stand (true, false, numbers, names; commas make a list). A camera shake without ShakeArgs is a blast's.
+#
+#     plot SHAKE_CAMERA at 40                       # the bridge blows as the player crosses
+#     plot BG_MUSIC during delay 60 bgMusic=Music/Menu
+#     plot MONSTER_TRIGGER at 30 for 20 MonsterCollider=Barn
+#
 # In place of the kill task, `task waves KEY` makes an endless stage's waves: each wave point below is one
 # mission, played in the order written, each cleared by a kill task of its own (KEY its text); the stage is won
 # when the last is cleared. A wave point of such a stage is started by its mission, so it needs no box.
@@ -299,9 +311,17 @@ TRUCK_BED_AHEAD = 1.9  # metres from the bed to the truck's middle, where its ro
 HELICOPTER_DECK = 0.55  # metres: the helicopter's deck over its route (Prefabs/ProcessObject/Copter's Deck)
 PLOT_DURING_TASK = 0
 PLOT_BEFORE_TASK = -1
+PLOT_WHEN = {"before": PLOT_BEFORE_TASK, "during": PLOT_DURING_TASK, "after": 1}
+PLOT_KINDS = ("ANIMATION", "SOUND", "PARTICLE", "DIALOGUE", "DISPLAY", "MONSTER_TRIGGER", "BLACK_MASK", "PLAYER_MOVE",
+              "DESTROY_MONSTERS", "CARRIER_CONTROL", "CG", "ENABLE_DISABLE", "SHAKE_CAMERA", "BG_MUSIC")
+PLOT_LISTS = ("TargetObjects", "MonsterCollider", "SwitchAbleObjects")  # plot fields that always hold a list
+# A blast's shake: the view tilts and rolls, swinging four times as it dies away (degrees, seconds).
+BLAST_SHAKE = {"Type": 2, "ExplodeAmplitude": [2.5, 2.5, 4.0], "ExplodeShakePeriod": 0.12, "ExplodeShakeCounts": 4}
 PLOT_PLAYER_MOVE = 7
 PLOT_CARRIER_CONTROL = 9
 TASK_ARRIVE_AREA = 1
+TASK_DEFEND_AREA = 2
+TASK_SURVIVAL = 13
 TASK_OPEN_LOCK = 14
 TASK_SEARCH_OBJECT = 5
 CRATE_PREFAB = "Crate"
@@ -354,6 +374,8 @@ class LevelDesign:
     search: tuple = (0.0, [], [])  # a search's seconds a crate, and where its crates and decoys stand
     props: list = field(default_factory=list)  # (template in the theme's folder, metres along, side)
     volumes: list = field(default_factory=list)  # (message, from metres, to metres)
+    task_time: float = 0.0  # seconds a survive or defend task lasts
+    plots: list = field(default_factory=list)  # plot records of the stage's own plot lines
 
 
 def parse_level(text: str) -> LevelDesign:
@@ -387,9 +409,17 @@ def parse_level(text: str) -> LevelDesign:
                 crates = spots[:spots.index("decoys")] if "decoys" in spots else spots
                 design.search = (seconds, [_spot(t) for t in crates], [_spot(t) for t in decoys])
                 rest = rest[:2]
+            elif rest[0] in ("survive", "defend"):
+                # task survive KEY time S | task defend KEY time S at Z
+                if len(rest) < 4 or rest[2] != "time":
+                    raise ValueError(f"a {rest[0]} task gives its time: {line!r}")
+                design.task_time = float(rest[3])
+                rest = rest[:2] + rest[4:]
             design.task = (rest[0], rest[1])
             if len(rest) > 3 and rest[2] == "at":
                 design.task_at = float(rest[3])
+        elif word == "plot":
+            design.plots.append(_plot(rest))
         elif word == "npc":
             # npc ID LOOK at Z [gun NAME]: a survivor the escort takes along
             gun = rest[rest.index("gun") + 1] if "gun" in rest else "Gun_AK47"
@@ -452,6 +482,48 @@ def parse_level(text: str) -> LevelDesign:
         else:
             raise ValueError(f"unknown line {line!r}")
     return design
+
+
+def _plot_value(text: str):
+    if text in ("true", "false"):
+        return text == "true"
+    try:
+        number = float(text)
+    except ValueError:
+        return text
+    return int(number) if number.is_integer() and "." not in text else number
+
+
+def _plot(words: list) -> dict:
+    """`KIND before|during|after [wait] | KIND at Z`, then `delay S`, `for S` and Field=value pairs."""
+    if len(words) < 2 or words[0] not in PLOT_KINDS:
+        raise ValueError(f"a plot line names a plot kind and when it runs: {words}")
+    kind, when, rest = words[0], words[1], words[2:]
+    plot = {"Type": kind, "Delay": 0.0, "Duration": 0.0, "InfluenceMission": False}
+    if when == "at":
+        plot.update({"Position": PLOT_TRIGGER, "PlotPosition": [0.0, 0.0, float(rest.pop(0))],
+                     "TriggerCenter": [0.0, BOX_HEIGHT / 2, 0.0], "TriggerSize": [ROAD_ACROSS, BOX_HEIGHT, 2.0]})
+    elif when in PLOT_WHEN:
+        plot["Position"] = PLOT_WHEN[when]
+    else:
+        raise ValueError(f"a plot runs before, during or after the task, or at a place, not {when!r}")
+    while rest:
+        key = rest.pop(0)
+        if key in ("delay", "for"):
+            plot["Delay" if key == "delay" else "Duration"] = float(rest.pop(0))
+        elif key == "wait" and when != "at":
+            plot["InfluenceMission"] = True
+        elif "=" in key:
+            name, _, value = key.partition("=")
+            parts = [_plot_value(v) for v in value.split(",")] if "," in value or name in PLOT_LISTS else None
+            plot[name] = parts if parts is not None else _plot_value(value)
+        else:
+            raise ValueError(f"unknown word {key!r} in a plot")
+    if plot["InfluenceMission"] and plot["Duration"] <= 0 and kind != "PLAYER_MOVE":
+        raise ValueError(f"a {kind} plot the task waits for needs a time ('for S'), or it never ends")
+    if kind == "SHAKE_CAMERA" and "ShakeArgs" not in plot:
+        plot["ShakeArgs"] = dict(BLAST_SHAKE)
+    return plot
 
 
 def _station(words: list) -> dict:
@@ -598,6 +670,7 @@ def check_level(design: LevelDesign) -> None:
         raise ValueError("only a kill task starts wave points; give the others a box")
     starters = {p.name for p in design.points if (p.by_task and killing) or p.box is not None}
     starters |= {p.then[1] for p in design.points if p.then}
+    starters |= {name for plot in design.plots if plot["Type"] == "MONSTER_TRIGGER" for name in plot.get("MonsterCollider", [])}
     for point in design.points:
         if point.name not in starters:
             raise ValueError(f"nothing starts wave point {point.name}, so the kill task would wait for ever")
@@ -623,7 +696,7 @@ def level_record(design: LevelDesign, theme: kit.Theme) -> dict:
                "Npcs": [_npc(npc) for npc in design.npcs],
                "Plots": [{"Type": PLOT_CARRIER_CONTROL, "Position": PLOT_DURING_TASK, "Delay": delay,
                           "isStartCarrier": start} for start, delay in design.carrier]
-               + [_dialogue(*line) for line in design.dialogues]}
+               + [_dialogue(*line) for line in design.dialogues] + design.plots}
     if design.task[0] == "waves":
         del process["MainTask"]
         process.update(_missions(design))
@@ -693,6 +766,18 @@ def _main_task(design: LevelDesign) -> tuple:
         return ({"Type": TASK_SEARCH_OBJECT, "Describe": describe, "ActionTime": seconds,
                  "TargetObjects": [f"Crate{n}" for n in range(len(crates))],
                  "ConfuseObjects": [f"Decoy{n}" for n in range(len(decoys))]}, objects)
+    if kind == "survive":
+        if design.task_time <= 0:
+            raise ValueError("a survive task lasts some time")
+        return ({"Type": TASK_SURVIVAL, "Describe": describe, "ActionTime": design.task_time}, [])
+    if kind == "defend":
+        if design.task_time <= 0:
+            raise ValueError("a defend task holds its area some time")
+        return ({"Type": TASK_DEFEND_AREA, "Describe": describe, "TargetArea": "Hold", "ActionTime": design.task_time},
+                [_process_object("Hold", AREA_PREFAB, design.task_at, ROAD_ACROSS)])
+    if kind == "arrive":
+        return ({"Type": TASK_ARRIVE_AREA, "Describe": describe, "TargetArea": "Goal"},
+                [_process_object("Goal", AREA_PREFAB, design.task_at, ROAD_ACROSS)])
     raise ValueError(f"unknown task {kind!r}")
 
 

@@ -317,6 +317,36 @@ class Levels(unittest.TestCase):
                 street.parse_level(base + broken)
 
 
+    def test_held_tasks_and_plot_lines_reach_the_record(self):
+        base = "street Farmland\nwaves Road box 16 at 30\n  2 E_MAN1\n"
+        theme = place.THEMES["Farmland"]
+        cases = [("task survive TASK_HOLD time 80\n", {"Type": street.TASK_SURVIVAL, "ActionTime": 80.0}, None),
+                 ("task defend TASK_HOLD time 30 at 40\n", {"Type": street.TASK_DEFEND_AREA, "TargetArea": "Hold"}, 40.0),
+                 ("task arrive TASK_GO at 55\n", {"Type": street.TASK_ARRIVE_AREA, "TargetArea": "Goal"}, 55.0)]
+        for line, wanted, area in cases:
+            record = street.level_record(street.parse_level(base + line), theme)
+            for key, value in wanted.items():
+                self.assertEqual(record["process"]["MainTask"][key], value, line)
+            objects = {o["nameInScene"]: o["localPos"][2] for o in record["processPrefabs"]}
+            self.assertEqual(objects.get(wanted.get("TargetArea")), area, line)
+        plots = ("plot SHAKE_CAMERA at 20\n"
+                 "plot BG_MUSIC during delay 55 bgMusic=Music/Menu\n"
+                 "plot BLACK_MASK before wait for 1.5\n"
+                 "plot MONSTER_TRIGGER after for 10 MonsterCollider=Late MonsterColliderMode=1\n")
+        text = base + "task survive TASK_HOLD time 80\nwaves Late at 50\n  2 E_MAN1\n" + plots
+        shake, music, mask, trigger = street.level_record(street.parse_level(text), theme)["process"]["Plots"]
+        self.assertEqual((shake["Position"], shake["PlotPosition"][2], shake["ShakeArgs"]["Type"]), ("TRIGGER", 20.0, 2))
+        self.assertEqual((music["Position"], music["Delay"], music["bgMusic"]), (street.PLOT_DURING_TASK, 55.0, "Music/Menu"))
+        self.assertEqual((mask["Position"], mask["InfluenceMission"], mask["Duration"]), (street.PLOT_BEFORE_TASK, True, 1.5))
+        self.assertEqual((trigger["MonsterCollider"], trigger["MonsterColliderMode"]), (["Late"], 1))
+        for broken in ("task survive TASK_HOLD\n", "task defend TASK_HOLD time 0 at 40\n",
+                       "task survive TASK_HOLD time 80\nplot FIREWORKS at 20\n",
+                       "task survive TASK_HOLD time 80\nplot BLACK_MASK later\n",
+                       "task survive TASK_HOLD time 80\nplot BLACK_MASK before wait\n",  # awaited for ever
+                       "task survive TASK_HOLD time 80\nwaves Late at 50\n  2 E_MAN1\n"):  # nothing starts Late
+            with self.assertRaises(ValueError, msg=broken):
+                street.level_record(street.parse_level(base + broken), theme)
+
 class Video(unittest.TestCase):
     def test_the_intro_fades_in_from_black_shows_its_shots_and_ends_black(self):
         grey = Image.new("RGB", intro.STILL, (128, 128, 128))
