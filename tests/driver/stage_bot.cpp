@@ -791,7 +791,8 @@ void StageBot::Think(GameScene& scene) {
     }
     if (Refill(scene, *hero)) return;
     BaseEnemy* target = NearestEnemy(scene);
-    if (target) {
+    // A player holding an area walks back into it before fighting on: the hold only counts inside.
+    if (target && !OutOfHold(*hero)) {
         Aim(scene, *target);
         return;
     }
@@ -860,6 +861,19 @@ std::optional<Vec3> StageBot::TaskGoal() const {
         if (SceneObject* at = point.TryGet(); at && at->ActiveInHierarchy()) return at->Position();
     }
     return std::nullopt;
+}
+
+bool StageBot::HoldingArea() const {
+    Process* process = Process::Instance();
+    Task* task = process ? process->GetCurrentTask() : nullptr;
+    return task && task->Type == TaskType::DEFEND_AREA && TaskGoal();
+}
+
+bool StageBot::OutOfHold(const Player& hero) const {
+    // An area is 10 m deep along the road: past this it is left, or about to be.
+    constexpr float kHoldMetres = 3.5f;
+    if (!HoldingArea()) return false;
+    return glm::length((*TaskGoal() - hero.Owner().Position()) * Vec3(1, 0, 1)) > kHoldMetres;
 }
 
 std::optional<Vec3> StageBot::LockedChest(const Vec3& from) const {
@@ -1072,6 +1086,7 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     const float far = giant ? std::min(range * kApproachShare, kGiantMetres) : range * kApproachShare;
     Vec2 push{0, distance > far ? kWalk : 0};
     if (distance < close) push = BackOff(hero);
+    if (HoldingArea()) push = Vec2(0);  // Standing its ground: the enemies come to the area.
     fingers_.Push(push);
     bool onTarget = std::abs(error.x) < kAimedDegrees && std::abs(error.y) < kAimedDegrees && distance < range;
     fingers_.Fire(hero.aimState == AimState::Aimed || onTarget, WidgetOn(kBattlePage, kFireButton));

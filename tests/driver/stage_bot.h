@@ -126,6 +126,10 @@ private:
     void Snipe(GameScene& scene);
     /// Where the battle page marks the current task's target, if anywhere.
     std::optional<Vec3> TaskGoal() const;
+    /// True while the task is to hold an area: the bot fights from inside it and does not chase or back off.
+    bool HoldingArea() const;
+    /// True while holding an area and standing too far from its middle.
+    bool OutOfHold(const Player& hero) const;
     /// The nearest box across the street that would wake a spawn point, if any is left.
     std::optional<Vec3> UnwokenSpawn(GameScene& scene) const;
     /// Where to head for on the way to `goal`: the next bend of the walkable way round wrecks and buildings, as a
