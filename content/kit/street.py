@@ -273,7 +273,8 @@ def write_street(path, street: Street, name: str) -> int:
 #                                    # boss's set-up 3 fights it at the route's marked nodes ("ignore": it never halts)
 #
 # Other main tasks: `task survive KEY time S` (live through S seconds of what the boxes send), `task defend KEY
-# time S at Z` (stand S seconds in the area at Z), `task arrive KEY at Z` (reach the area at Z).
+# time S at Z` (stand S seconds in the area at Z), `task arrive KEY at Z` (reach the area at Z), `task cull KEY
+# count N kinds A,B` (kill N enemies of those kinds, whatever else the boxes send).
 #
 # A plot line runs one plot of the stage: `plot KIND before|during|after [wait]` (around the main task; "wait":
 # the task waits for it) or `plot KIND at Z` (once the player walks into a box across the road at Z), then
@@ -321,6 +322,7 @@ PLOT_PLAYER_MOVE = 7
 PLOT_CARRIER_CONTROL = 9
 TASK_ARRIVE_AREA = 1
 TASK_DEFEND_AREA = 2
+TASK_KILL_NUMBER = 4
 TASK_SURVIVAL = 13
 TASK_OPEN_LOCK = 14
 TASK_SEARCH_OBJECT = 5
@@ -375,6 +377,7 @@ class LevelDesign:
     props: list = field(default_factory=list)  # (template in the theme's folder, metres along, side)
     volumes: list = field(default_factory=list)  # (message, from metres, to metres)
     task_time: float = 0.0  # seconds a survive or defend task lasts
+    cull: tuple = (0, [])  # a cull's count and the enemy kinds that count
     plots: list = field(default_factory=list)  # plot records of the stage's own plot lines
 
 
@@ -408,6 +411,12 @@ def parse_level(text: str) -> LevelDesign:
                 decoys = spots[spots.index("decoys") + 1:] if "decoys" in spots else []
                 crates = spots[:spots.index("decoys")] if "decoys" in spots else spots
                 design.search = (seconds, [_spot(t) for t in crates], [_spot(t) for t in decoys])
+                rest = rest[:2]
+            elif rest[0] == "cull":
+                # task cull KEY count N kinds A,B
+                if len(rest) != 6 or rest[2] != "count" or rest[4] != "kinds":
+                    raise ValueError(f"a cull gives its count and kinds: {line!r}")
+                design.cull = (int(rest[3]), rest[5].split(","))
                 rest = rest[:2]
             elif rest[0] in ("survive", "defend"):
                 # task survive KEY time S | task defend KEY time S at Z
@@ -775,6 +784,13 @@ def _main_task(design: LevelDesign) -> tuple:
             raise ValueError("a defend task holds its area some time")
         return ({"Type": TASK_DEFEND_AREA, "Describe": describe, "TargetArea": "Hold", "ActionTime": design.task_time},
                 [_process_object("Hold", AREA_PREFAB, design.task_at, ROAD_ACROSS)])
+    if kind == "cull":
+        count, kinds = design.cull
+        sent = {k for p in design.points for wave in p.waves for k in wave["kinds"]}
+        if count <= 0 or not set(kinds) <= sent:
+            raise ValueError(f"a cull counts enemies its waves send, not {kinds}")
+        return ({"Type": TASK_KILL_NUMBER, "Describe": describe, "TargetMonsters": kinds, "TargetMonsterCount": count,
+                 "MonterControllers": [p.name for p in design.points], "ControlKey": [False] * len(design.points)}, [])
     if kind == "arrive":
         return ({"Type": TASK_ARRIVE_AREA, "Describe": describe, "TargetArea": "Goal"},
                 [_process_object("Goal", AREA_PREFAB, design.task_at, ROAD_ACROSS)])
