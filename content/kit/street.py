@@ -274,7 +274,8 @@ def write_street(path, street: Street, name: str) -> int:
 #
 # Other main tasks: `task survive KEY time S` (live through S seconds of what the boxes send), `task defend KEY
 # time S at Z` (stand S seconds in the area at Z), `task arrive KEY at Z` (reach the area at Z), `task cull KEY
-# count N kinds A,B` (kill N enemies of those kinds, whatever else the boxes send).
+# count N kinds A,B` (kill N enemies of those kinds, whatever else the boxes send), `task collect KEY at SPOT...`
+# (walk into each crate) and `task open KEY time S at SPOT...` (open each crate, S seconds at it).
 #
 # A plot line runs one plot of the stage: `plot KIND before|during|after [wait]` (around the main task; "wait":
 # the task waits for it) or `plot KIND at Z` (once the player walks into a box across the road at Z), then
@@ -323,6 +324,8 @@ PLOT_CARRIER_CONTROL = 9
 TASK_ARRIVE_AREA = 1
 TASK_DEFEND_AREA = 2
 TASK_KILL_NUMBER = 4
+TASK_OPEN_OBJECT = 7
+TASK_COLLECT_OBJECT = 9
 TASK_SURVIVAL = 13
 TASK_OPEN_LOCK = 14
 TASK_SEARCH_OBJECT = 5
@@ -411,6 +414,14 @@ def parse_level(text: str) -> LevelDesign:
                 decoys = spots[spots.index("decoys") + 1:] if "decoys" in spots else []
                 crates = spots[:spots.index("decoys")] if "decoys" in spots else spots
                 design.search = (seconds, [_spot(t) for t in crates], [_spot(t) for t in decoys])
+                rest = rest[:2]
+            elif rest[0] in ("collect", "open"):
+                # task collect KEY at SPOT... | task open KEY time S at SPOT...
+                seconds = float(rest[3]) if rest[0] == "open" and len(rest) > 3 and rest[2] == "time" else 0.0
+                spots = rest[5:] if rest[0] == "open" else rest[3:]
+                if rest[0] == "open" and seconds <= 0:
+                    raise ValueError(f"an open task gives the seconds each crate takes: {line!r}")
+                design.search = (seconds, [_spot(t) for t in spots], [])
                 rest = rest[:2]
             elif rest[0] == "cull":
                 # task cull KEY count N kinds A,B
@@ -784,6 +795,15 @@ def _main_task(design: LevelDesign) -> tuple:
             raise ValueError("a defend task holds its area some time")
         return ({"Type": TASK_DEFEND_AREA, "Describe": describe, "TargetArea": "Hold", "ActionTime": design.task_time},
                 [_process_object("Hold", AREA_PREFAB, design.task_at, ROAD_ACROSS)])
+    if kind in ("collect", "open"):
+        seconds, crates, _ = design.search
+        if not crates:
+            raise ValueError(f"a {kind} task needs crates")
+        task = {"Type": TASK_COLLECT_OBJECT if kind == "collect" else TASK_OPEN_OBJECT, "Describe": describe,
+                "TargetObjects": [f"Crate{n}" for n in range(len(crates))]}
+        if kind == "open":
+            task["ActionTime"] = seconds
+        return task, [_crate(f"Crate{n}", spot) for n, spot in enumerate(crates)]
     if kind == "cull":
         count, kinds = design.cull
         sent = {k for p in design.points for wave in p.waves for k in wave["kinds"]}
