@@ -813,6 +813,8 @@ void StageBot::Think(GameScene& scene) {
         Process* process = Process::Instance();
         Task* task = process ? process->GetCurrentTask() : nullptr;
         if (task && task->Type != TaskType::ARRIVE_AREA) {
+            // A thing to open offers its button only while the player looks at it.
+            if (task->Type == TaskType::OPEN_OBJECT) TurnToward(scene, *goal + kChestHeight * 0.25f);
             fingers_.Push(Vec2(0));
             return;
         }
