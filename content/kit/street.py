@@ -275,7 +275,8 @@ def write_street(path, street: Street, name: str) -> int:
 # Other main tasks: `task survive KEY time S` (live through S seconds of what the boxes send), `task defend KEY
 # time S at Z` (stand S seconds in the area at Z), `task arrive KEY at Z` (reach the area at Z), `task cull KEY
 # count N kinds A,B` (kill N enemies of those kinds, whatever else the boxes send), `task collect KEY at SPOT...`
-# (walk into each crate) and `task open KEY time S at SPOT...` (open each crate, S seconds at it).
+# (walk into each crate), `task open KEY time S at SPOT...` (open each crate, S seconds at it) and `task place KEY
+# time S at SPOT...` (set a charge at each spot, S seconds each).
 #
 # A plot line runs one plot of the stage: `plot KIND before|during|after [wait]` (around the main task; "wait":
 # the task waits for it) or `plot KIND at Z` (once the player walks into a box across the road at Z), then
@@ -325,7 +326,9 @@ TASK_ARRIVE_AREA = 1
 TASK_DEFEND_AREA = 2
 TASK_KILL_NUMBER = 4
 TASK_OPEN_OBJECT = 7
+TASK_PLACE_OBJECT = 8
 TASK_COLLECT_OBJECT = 9
+CHARGE_SPOT_PREFAB, CHARGE_PREFAB = "ChargeSpot", "Charge"
 TASK_SURVIVAL = 13
 TASK_OPEN_LOCK = 14
 TASK_SEARCH_OBJECT = 5
@@ -415,11 +418,12 @@ def parse_level(text: str) -> LevelDesign:
                 crates = spots[:spots.index("decoys")] if "decoys" in spots else spots
                 design.search = (seconds, [_spot(t) for t in crates], [_spot(t) for t in decoys])
                 rest = rest[:2]
-            elif rest[0] in ("collect", "open"):
-                # task collect KEY at SPOT... | task open KEY time S at SPOT...
-                seconds = float(rest[3]) if rest[0] == "open" and len(rest) > 3 and rest[2] == "time" else 0.0
-                spots = rest[5:] if rest[0] == "open" else rest[3:]
-                if rest[0] == "open" and seconds <= 0:
+            elif rest[0] in ("collect", "open", "place"):
+                # task collect KEY at SPOT... | task open/place KEY time S at SPOT...
+                timed = rest[0] != "collect"
+                seconds = float(rest[3]) if timed and len(rest) > 3 and rest[2] == "time" else 0.0
+                spots = rest[5:] if timed else rest[3:]
+                if timed and seconds <= 0:
                     raise ValueError(f"an open task gives the seconds each crate takes: {line!r}")
                 design.search = (seconds, [_spot(t) for t in spots], [])
                 rest = rest[:2]
@@ -804,6 +808,16 @@ def _main_task(design: LevelDesign) -> tuple:
         if kind == "open":
             task["ActionTime"] = seconds
         return task, [_crate(f"Crate{n}", spot) for n, spot in enumerate(crates)]
+    if kind == "place":
+        seconds, spots, _ = design.search
+        if not spots:
+            raise ValueError("a place task needs spots")
+        objects = []
+        for n, spot in enumerate(spots):
+            objects += [_crate(f"Spot{n}", spot, CHARGE_SPOT_PREFAB), _crate(f"Charge{n}", spot, CHARGE_PREFAB)]
+        return ({"Type": TASK_PLACE_OBJECT, "Describe": describe, "ActionTime": seconds,
+                 "TargetObjects": [f"Charge{n}" for n in range(len(spots))],
+                 "TargetAreas": [f"Spot{n}" for n in range(len(spots))]}, objects)
     if kind == "cull":
         count, kinds = design.cull
         sent = {k for p in design.points for wave in p.waves for k in wave["kinds"]}
@@ -833,9 +847,9 @@ def _volume(n: int, prefab: str, start: float, end: float) -> dict:
     return record
 
 
-def _crate(name: str, spot: tuple) -> dict:
+def _crate(name: str, spot: tuple, prefab: str = CRATE_PREFAB) -> dict:
     z, side = spot
-    record = _process_object(name, CRATE_PREFAB, z)
+    record = _process_object(name, prefab, z)
     record["localPos"][0] = COVER_X[side]
     return record
 

@@ -232,7 +232,7 @@ class Levels(unittest.TestCase):
             else:
                 # The other tasks watch process objects of the level and steer its survivors.
                 objects = {entry["nameInScene"] for entry in record["processPrefabs"]}
-                for path in [task.get("TargetArea", "")] + task.get("TargetObjects", []) + task.get("ConfuseObjects", []):
+                for path in [task.get("TargetArea", "")] + task.get("TargetObjects", []) + task.get("ConfuseObjects", []) + task.get("TargetAreas", []):
                     if path:
                         self.assertIn(path, objects, description.name)
                 survivors = {npc["ID"] for npc in record["process"].get("Npcs", [])}
