@@ -276,7 +276,8 @@ def write_street(path, street: Street, name: str) -> int:
 # time S at Z` (stand S seconds in the area at Z), `task arrive KEY at Z` (reach the area at Z), `task cull KEY
 # count N kinds A,B` (kill N enemies of those kinds, whatever else the boxes send), `task collect KEY at SPOT...`
 # (walk into each crate), `task open KEY time S at SPOT...` (open each crate, S seconds at it) and `task place KEY
-# time S at SPOT...` (set a charge at each spot, S seconds each).
+# time S at SPOT...` (set a charge at each spot, S seconds each), `task guard KEY time S count N at Z` (for S
+# seconds let fewer than N enemies into the area at Z).
 #
 # A plot line runs one plot of the stage: `plot KIND before|during|after [wait]` (around the main task; "wait":
 # the task waits for it) or `plot KIND at Z` (once the player walks into a box across the road at Z), then
@@ -327,6 +328,7 @@ TASK_DEFEND_AREA = 2
 TASK_KILL_NUMBER = 4
 TASK_OPEN_OBJECT = 7
 TASK_PLACE_OBJECT = 8
+TASK_CHECK_MONSTER = 11
 TASK_COLLECT_OBJECT = 9
 CHARGE_SPOT_PREFAB, CHARGE_PREFAB = "ChargeSpot", "Charge"
 TASK_SURVIVAL = 13
@@ -433,12 +435,17 @@ def parse_level(text: str) -> LevelDesign:
                     raise ValueError(f"a cull gives its count and kinds: {line!r}")
                 design.cull = (int(rest[3]), rest[5].split(","))
                 rest = rest[:2]
-            elif rest[0] in ("survive", "defend"):
-                # task survive KEY time S | task defend KEY time S at Z
+            elif rest[0] in ("survive", "defend", "guard"):
+                # task survive KEY time S | task defend KEY time S at Z | task guard KEY time S count N at Z
                 if len(rest) < 4 or rest[2] != "time":
                     raise ValueError(f"a {rest[0]} task gives its time: {line!r}")
                 design.task_time = float(rest[3])
                 rest = rest[:2] + rest[4:]
+                if rest[0] == "guard":
+                    if len(rest) < 4 or rest[2] != "count":
+                        raise ValueError(f"a guard task gives how many may get in: {line!r}")
+                    design.cull = (int(rest[3]), [])
+                    rest = rest[:2] + rest[4:]
             design.task = (rest[0], rest[1])
             if len(rest) > 3 and rest[2] == "at":
                 design.task_at = float(rest[3])
@@ -825,6 +832,13 @@ def _main_task(design: LevelDesign) -> tuple:
             raise ValueError(f"a cull counts enemies its waves send, not {kinds}")
         return ({"Type": TASK_KILL_NUMBER, "Describe": describe, "TargetMonsters": kinds, "TargetMonsterCount": count,
                  "MonterControllers": [p.name for p in design.points], "ControlKey": [False] * len(design.points)}, [])
+    if kind == "guard":
+        count = design.cull[0]
+        if design.task_time <= 0 or count <= 0:
+            raise ValueError("a guard task lasts some time and lets some enemies in")
+        return ({"Type": TASK_CHECK_MONSTER, "Describe": describe, "TargetArea": "Gate", "ActionTime": design.task_time,
+                 "TargetMonsterCount": count},
+                [_process_object("Gate", AREA_PREFAB, design.task_at, ROAD_ACROSS)])
     if kind == "arrive":
         return ({"Type": TASK_ARRIVE_AREA, "Describe": describe, "TargetArea": "Goal"},
                 [_process_object("Goal", AREA_PREFAB, design.task_at, ROAD_ACROSS)])

@@ -16,6 +16,7 @@
 #include "engine/platform/files.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/static_batching.h"
+#include "engine/scene/resource_read_context.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
@@ -64,7 +65,8 @@ std::shared_ptr<LevelInfoAsset> ScenePrefabs::GetLevelInfoAsset() {
         log::Error("{}.asset文件不存在", path);
         return nullptr;
     }
-    ReadContext context(file->string());
+    // A level names its plots' sounds and music by resource path.
+    ResourceReadContext context(file->string());
     CodecOf<LevelInfoAsset>::Read(*json, *asset, context);
     context.LogErrors();
     return asset;

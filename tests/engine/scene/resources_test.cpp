@@ -5,7 +5,10 @@
 
 #include <fstream>
 
+#include "engine/core/describe.h"
+#include "engine/core/json.h"
 #include "engine/platform/files.h"
+#include "engine/scene/resource_read_context.h"
 #include "engine/scene/world.h"
 
 namespace mortwake {
@@ -135,6 +138,20 @@ TEST_F(ResourcesTest, ARoutineCanWaitForABackgroundLoad) {
     EXPECT_EQ(waiter.seen, "");
     world.Step(0.02f);
     EXPECT_EQ(waiter.seen, "resources a");
+}
+
+TEST_F(ResourcesTest, AStandAloneRecordLoadsTheResourcesItNames) {
+    // A level record outside any template names its sounds by path: they load, and a wrong name is reported.
+    ResourceReadContext context("level");
+    std::shared_ptr<Note> note;
+    EXPECT_TRUE(CodecOf<std::shared_ptr<Note>>::Read(Json("Notes/b"), note, context));
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->text, "generated b");
+    EXPECT_TRUE(context.Errors().empty());
+    std::shared_ptr<Note> missing;
+    EXPECT_FALSE(CodecOf<std::shared_ptr<Note>>::Read(Json("Notes/none"), missing, context));
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(context.Errors().size(), 1u);
 }
 
 }  // namespace
