@@ -277,7 +277,8 @@ def write_street(path, street: Street, name: str) -> int:
 # count N kinds A,B` (kill N enemies of those kinds, whatever else the boxes send), `task collect KEY at SPOT...`
 # (walk into each crate), `task open KEY time S at SPOT...` (open each crate, S seconds at it) and `task place KEY
 # time S at SPOT...` (set a charge at each spot, S seconds each), `task guard KEY time S count N at Z` (for S
-# seconds let fewer than N enemies into the area at Z).
+# seconds let fewer than N enemies into the area at Z) and `task arm KEY at SPOT:GUN...` (take up each gun lying
+# there, which replaces the one in hand).
 #
 # A plot line runs one plot of the stage: `plot KIND before|during|after [wait]` (around the main task; "wait":
 # the task waits for it) or `plot KIND at Z` (once the player walks into a box across the road at Z), then
@@ -329,6 +330,8 @@ TASK_KILL_NUMBER = 4
 TASK_OPEN_OBJECT = 7
 TASK_PLACE_OBJECT = 8
 TASK_CHECK_MONSTER = 11
+TASK_CHANGE_GUN = 12
+GUN_CASE_PREFAB = "GunCase"
 TASK_COLLECT_OBJECT = 9
 CHARGE_SPOT_PREFAB, CHARGE_PREFAB = "ChargeSpot", "Charge"
 TASK_SURVIVAL = 13
@@ -428,6 +431,13 @@ def parse_level(text: str) -> LevelDesign:
                 if timed and seconds <= 0:
                     raise ValueError(f"an open task gives the seconds each crate takes: {line!r}")
                 design.search = (seconds, [_spot(t) for t in spots], [])
+                rest = rest[:2]
+            elif rest[0] == "arm":
+                # task arm KEY at SPOT:GUN...
+                pairs = [token.partition(":") for token in rest[3:]]
+                if not pairs or any(not gun for _, _, gun in pairs):
+                    raise ValueError(f"an arm task names a gun at each spot: {line!r}")
+                design.search = (0.0, [_spot(spot) for spot, _, _ in pairs], [gun for _, _, gun in pairs])
                 rest = rest[:2]
             elif rest[0] == "cull":
                 # task cull KEY count N kinds A,B
@@ -815,6 +825,11 @@ def _main_task(design: LevelDesign) -> tuple:
         if kind == "open":
             task["ActionTime"] = seconds
         return task, [_crate(f"Crate{n}", spot) for n, spot in enumerate(crates)]
+    if kind == "arm":
+        _, spots, guns = design.search
+        return ({"Type": TASK_CHANGE_GUN, "Describe": describe,
+                 "TargetObjects": [f"GunCase{n}" for n in range(len(spots))], "GunNames": guns},
+                [_crate(f"GunCase{n}", spot, GUN_CASE_PREFAB) for n, spot in enumerate(spots)])
     if kind == "place":
         seconds, spots, _ = design.search
         if not spots:
