@@ -322,7 +322,19 @@ class Levels(unittest.TestCase):
         theme = place.THEMES["Farmland"]
         cases = [("task survive TASK_HOLD time 80\n", {"Type": street.TASK_SURVIVAL, "ActionTime": 80.0}, None),
                  ("task defend TASK_HOLD time 30 at 40\n", {"Type": street.TASK_DEFEND_AREA, "TargetArea": "Hold"}, 40.0),
-                 ("task arrive TASK_GO at 55\n", {"Type": street.TASK_ARRIVE_AREA, "TargetArea": "Goal"}, 55.0)]
+                 ("task arrive TASK_GO at 55\n", {"Type": street.TASK_ARRIVE_AREA, "TargetArea": "Goal"}, 55.0),
+                 ("task guard TASK_GATE time 60 count 5 at 36\n",
+                  {"Type": street.TASK_CHECK_MONSTER, "TargetArea": "Gate", "TargetMonsterCount": 5}, 36.0),
+                 ("task cull TASK_CULL count 3 kinds E_MAN1\n",
+                  {"Type": street.TASK_KILL_NUMBER, "TargetMonsters": ["E_MAN1"], "ControlKey": [False]}, None),
+                 ("task collect TASK_GET at 18L 30R\n",
+                  {"Type": street.TASK_COLLECT_OBJECT, "TargetObjects": ["Crate0", "Crate1"]}, None),
+                 ("task open TASK_OPEN time 3 at 20R\n", {"Type": street.TASK_OPEN_OBJECT, "ActionTime": 3.0}, None),
+                 ("task place TASK_SET time 2 at 22L 34R\n",
+                  {"Type": street.TASK_PLACE_OBJECT, "TargetAreas": ["Spot0", "Spot1"],
+                   "TargetObjects": ["Charge0", "Charge1"]}, None),
+                 ("task arm TASK_ARM at 22L:Gun_M60\n",
+                  {"Type": street.TASK_CHANGE_GUN, "TargetObjects": ["GunCase0"], "GunNames": ["Gun_M60"]}, None)]
         for line, wanted, area in cases:
             record = street.level_record(street.parse_level(base + line), theme)
             for key, value in wanted.items():
@@ -340,6 +352,8 @@ class Levels(unittest.TestCase):
         self.assertEqual((mask["Position"], mask["InfluenceMission"], mask["Duration"]), (street.PLOT_BEFORE_TASK, True, 1.5))
         self.assertEqual((trigger["MonsterCollider"], trigger["MonsterColliderMode"]), (["Late"], 1))
         for broken in ("task survive TASK_HOLD\n", "task defend TASK_HOLD time 0 at 40\n",
+                       "task cull TASK_CULL count 3 kinds E_NOBODY\n",  # a kind no wave sends
+                       "task open TASK_OPEN at 20R\n", "task arm TASK_ARM at 22L\n", "task guard TASK_G time 9 at 3\n",
                        "task survive TASK_HOLD time 80\nplot FIREWORKS at 20\n",
                        "task survive TASK_HOLD time 80\nplot BLACK_MASK later\n",
                        "task survive TASK_HOLD time 80\nplot BLACK_MASK before wait\n",  # awaited for ever
