@@ -707,8 +707,14 @@ bool StageBot::Settle(StageResult& result) {
             const bool endless = stage && (stage->stagePlayType == StagePlayType::UNLIMITED_HUNTING ||
                                            stage->stagePlayType == StagePlayType::InfinitiSniper);
             if (endless) result.waves = battle->EnemyWaves();
-            result.won = !endless || (battle && (battle->gameSuccess() || result.waves >= kEndlessWavesPlayed));
-            if (!result.won) result.problem = fmt::format("lost: the run ended in wave {}", result.waves);
+            // A story stage's task can fail without a death (too many through a gate, time up): that
+            // settlement is a loss too.
+            const bool success = battle && battle->gameSuccess();
+            result.won = endless ? success || result.waves >= kEndlessWavesPlayed : success;
+            if (!result.won) {
+                result.problem = endless ? fmt::format("lost: the run ended in wave {}", result.waves)
+                                         : std::string("lost: the mission failed");
+            }
             break;
         }
         Frame();
