@@ -32,7 +32,9 @@ void WeaponSingleAttributeInfo::Refresh() {
     const float top = UiValue(*curData, maxLevel);
     if (Slider* bar = valueBar.TryGet()) bar->SetValueWithoutNotify(top != 0 ? UiValue(*curData, level) / top : 0);
     if (UIText* name = nameTxt.TryGet()) name->SetText(text::EnumName(curData->propertyType));
-    weapon_ui::SetText(valueTxt, "+" + curData->GetValueTxt(level));
+    // A gain is signed once: a value that lowers its attribute (a shorter shooting pace) carries its own minus.
+    const std::string shown = curData->GetValueTxt(level);
+    weapon_ui::SetText(valueTxt, shown.starts_with('-') ? shown : "+" + shown);
 }
 
 }  // namespace mortwake
