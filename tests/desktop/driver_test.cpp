@@ -162,8 +162,10 @@ TEST(Driver, TapsWidgetsThatAPlayerCouldPressAndNoOthers) {
     ASSERT_TRUE(script.Run(driver, &error)) << error;
     EXPECT_EQ(plays, 2);
     EXPECT_EQ(driver.Frames(), 5);
-    ASSERT_TRUE(script.Parse("doubletap Menu/Play\ntapif Menu/Hidden\ntapif Menu/Nowhere\ntap Menu/Twin#2/Caption\n",
-                             "s.txt", &error));
+    ASSERT_TRUE(
+        script.Parse("doubletap Menu/Play\ntapif Menu/Hidden\ntapif Menu/Nowhere\ntap Menu/Twin#2/Caption\n"
+                     "absent Menu/Hidden\n",
+                     "s.txt", &error));
     ASSERT_TRUE(script.Run(driver, &error)) << error;
     EXPECT_EQ(plays, 4);
     EXPECT_EQ(seconds, 1);
@@ -180,6 +182,7 @@ TEST(Driver, TapsWidgetsThatAPlayerCouldPressAndNoOthers) {
                                   Case{"expect Menu/Hidden", "s.txt:1: \"Menu/Hidden\" is there but not shown"},
                                   Case{"tap Menu/Away", "s.txt:1: \"Menu/Away\" is off the screen, at 2640,360"},
                                   Case{"tap Menu/Nowhere", "s.txt:1: no object at \"Menu/Nowhere\""},
+                                  Case{"absent Menu/Play", "s.txt:1: \"Menu/Play\" is shown"},
                                   Case{"tap Menu/Twin#3", "s.txt:1: no object at \"Menu/Twin#3\""},
                                   Case{"tap Menu/Twin#0", "s.txt:1: \"Twin#0\" wants a number from 1 after #"},
                                   Case{"tapif Menu/Covered",
@@ -216,7 +219,7 @@ TEST(Script, EveryLineIsCheckedBeforeAnyRuns) {
              Case{"value coins 10\n", "s.txt:1: \"value coins\" takes 2 word(s) after it, not 1"},
              Case{"value gun.star == 1\n", "s.txt:1: \"value gun.star\" takes 3 word(s) after it, not 2"},
              Case{"value coins = 10\n", "s.txt:1: value wants one of == != < <= > >= changed, not \"=\""},
-             Case{"value coins == ten\n", "s.txt:1: value wants a number, not \"ten\""},
+             Case{"value coins == ten\n", "s.txt:1: value wants a number or @PATH, not \"ten\""},
              Case{"note coins 1\n", "s.txt:1: \"note coins\" takes 0 word(s) after it, not 1"},
              Case{"text A/B equals x\n", "s.txt:1: text wants is or has, not \"equals\""},
              Case{"restart now\n", "s.txt:1: \"restart\" takes 0 word(s) after it, not 1"},
@@ -252,7 +255,7 @@ TEST(Script, ValuesAndTextsAreComparedAndNameTheLineThatFails) {
     };
     EXPECT_EQ(run("value coins == 1200\nvalue coins > 1199\nvalue coins <= 1200\nvalue coins != 0\n"
                   "note coins\nvalue coins changed 0\ntext Page/Price is \"Buy for 900\"\n"
-                  "text Page/Price has 900\nvalue gun.part 12001 Bullet >= 0\n"),
+                  "text Page/Price has 900\nvalue gun.part 12001 Bullet >= 0\nvalue coins > @Page/Price\n"),
               "");
     struct Case {
         const char* text;
@@ -273,6 +276,8 @@ TEST(Script, ValuesAndTextsAreComparedAndNameTheLineThatFails) {
              Case{"set count 99001 1\n", "s.txt:1: no debris row 99001"},
              Case{"value battle.gun 0 == 12001\n", "s.txt:1: no battle is being played"},
              Case{"value role.outfit 18001 4 == 0\n", "s.txt:1: outfit slots are 1 head, 2 cloth, 3 bag"},
+             Case{"value coins == @Page/Price\n", "s.txt:1: coins is 1200, not == 900"},
+             Case{"value coins == @Page\n", "s.txt:1: \"Page\" shows no text"},
          }) {
         EXPECT_EQ(run(text), expected) << text;
     }

@@ -9,6 +9,8 @@
 
 #include "driver/driver.h"
 #include "driver/game_values.h"
+#include "driver/screen_check.h"
+#include "driver/stage_bot.h"
 #include "engine/platform/files.h"
 #include "engine/platform/input.h"
 
@@ -38,12 +40,13 @@ std::optional<Input::TouchAction> TouchAction(std::string_view word) {
 
 /// The number of words each step takes after its verb.
 int Arguments(std::string_view verb) {
-    for (std::string_view one : {"wait", "clock", "shot", "tap", "tapif", "doubletap", "expect"}) {
+    for (std::string_view one : {"wait", "clock", "shot", "tap", "tapif", "doubletap", "expect", "absent"}) {
         if (verb == one) return 1;
     }
     if (verb == "key") return 2;
     if (verb == "touch") return 4;
-    if (verb == "dump" || verb == "restart") return 0;
+    if (verb == "dump" || verb == "restart" || verb == "back" || verb == "screen") return 0;
+    if (verb == "play") return 1;
     if (verb == "text") return 3;
     return -1;
 }
@@ -123,6 +126,10 @@ std::string Script::Check(const Step& step) const {
     } else if (verb == "key") {
         if (Input::ParseKey(words[1]) == Key::None) return fmt::format("no key is named \"{}\"", words[1]);
         if (words[2] != "down" && words[2] != "up") return fmt::format("key wants down or up, not \"{}\"", words[2]);
+    } else if (verb == "play") {
+        if (words[1] != "won" && words[1] != "lost" && words[1] != "over") {
+            return fmt::format("play wants won, lost or over, not \"{}\"", words[1]);
+        }
     } else if (verb == "text") {
         if (words[2] != "is" && words[2] != "has") return fmt::format("text wants is or has, not \"{}\"", words[2]);
     }
@@ -148,8 +155,25 @@ std::string Script::CheckValue(const std::vector<std::string>& words) {
     if (std::ranges::find(kComparisons, comparison) == std::end(kComparisons)) {
         return fmt::format("value wants one of == != < <= > >= changed, not \"{}\"", comparison);
     }
-    if (!Number(words[wanted - 1])) return fmt::format("value wants a number, not \"{}\"", words[wanted - 1]);
+    const std::string& number = words[wanted - 1];
+    if (number.size() > 1 && number.starts_with('@')) return "";
+    if (!Number(number)) return fmt::format("value wants a number or @PATH, not \"{}\"", number);
     return "";
+}
+
+std::optional<double> Script::ShownNumber(Driver& driver, const std::string& path, std::string* error) {
+    auto text = driver.Text(path, error);
+    if (!text) return std::nullopt;
+    // The one run of digits in the label, as "X1500", " 8000" or "Wave 6" show a number.
+    size_t first = text->find_first_of("0123456789");
+    size_t end = first == std::string::npos ? first : text->find_first_not_of("0123456789", first);
+    if (first == std::string::npos ||
+        (end != std::string::npos && text->find_first_of("0123456789", end) != std::string::npos)) {
+        *error = fmt::format("\"{}\" shows \"{}\", not one number", path, *text);
+        return std::nullopt;
+    }
+    double value = *Number(std::string_view(*text).substr(first, end - first));
+    return first > 0 && (*text)[first - 1] == '-' ? -value : value;
 }
 
 bool Script::Run(Driver& driver, std::string* error, int afterLine) {
@@ -160,10 +184,15 @@ bool Script::Run(Driver& driver, std::string* error, int afterLine) {
             return false;
         }
     }
+    // Every run ends on the screen its last steps left; a black or empty one fails it.
+    if (std::string why = checkScreens_ ? ScreenCheck::Problem(driver.GetWorld()) : ""; !why.empty()) {
+        *error = fmt::format("{}: at the end, {}", fileName_, why);
+        return false;
+    }
     return true;
 }
 
-std::string Script::Compare(const Step& step) {
+std::string Script::Compare(const Step& step, Driver& driver) {
     const auto& words = step.words;
     std::string error;
     auto value = GameValues::Read(words[1], ValueWords(words), &error);
@@ -175,7 +204,10 @@ std::string Script::Compare(const Step& step) {
         return "";
     }
     const std::string& comparison = words.at(named + 1);
-    double wanted = *Number(words.at(named + 2));
+    const std::string& number = words.at(named + 2);
+    auto shown = number.starts_with('@') ? ShownNumber(driver, number.substr(1), &error) : Number(number);
+    if (!shown) return error;
+    double wanted = *shown;
     double compared = *value;
     if (comparison == "changed") {
         auto noted = noted_.find(key);
@@ -219,7 +251,7 @@ std::string Script::Perform(const Step& step, Driver& driver) {
     } else if (verb == "dump") {
         std::fputs(driver.Dump().c_str(), stderr);
     } else if (verb == "value" || verb == "note") {
-        return Compare(step);
+        return Compare(step, driver);
     } else if (verb == "set") {
         std::string error;
         if (!GameValues::Write(words[1], ValueWords(words), *Integer(words.back()), &error)) return error;
@@ -234,7 +266,33 @@ std::string Script::Perform(const Step& step, Driver& driver) {
         }
     } else if (verb == "restart") {
         if (!restart_) return "restart needs a game that can be started again here";
+        // The game is left on this screen when it ends, so it must be one a player can see.
+        if (std::string why = checkScreens_ ? ScreenCheck::Problem(driver.GetWorld()) : ""; !why.empty()) {
+            return "before the restart, " + why;
+        }
         return restart_(step.line);
+    } else if (verb == "back") {
+        driver.Key(Key::Escape, true);
+        driver.Step();
+        driver.Key(Key::Escape, false);
+        driver.Step();
+    } else if (verb == "absent") {
+        std::string error;
+        if (driver.Expect(words[1], &error)) return fmt::format("\"{}\" is shown", words[1]);
+    } else if (verb == "screen") {
+        return ScreenCheck::Problem(driver.GetWorld());
+    } else if (verb == "play") {
+        return Play(driver, words[1]);
+    }
+    return "";
+}
+
+std::string Script::Play(Driver& driver, const std::string& outcome) {
+    StageBot bot(driver, {});
+    StageResult result = bot.PlayStarted();
+    if (!result.problem.empty()) return fmt::format("the battle of stage {}: {}", result.stage, result.problem);
+    if (outcome != "over" && result.won != (outcome == "won")) {
+        return fmt::format("the battle of stage {} was {}, not {}", result.stage, result.won ? "won" : "lost", outcome);
     }
     return "";
 }

@@ -32,9 +32,10 @@ void WeaponSingleAttributeInfo::Refresh() {
     const float top = UiValue(*curData, maxLevel);
     if (Slider* bar = valueBar.TryGet()) bar->SetValueWithoutNotify(top != 0 ? UiValue(*curData, level) / top : 0);
     if (UIText* name = nameTxt.TryGet()) name->SetText(text::EnumName(curData->propertyType));
-    // A gain is signed once: a value that lowers its attribute (a shorter shooting pace) carries its own minus.
-    const std::string shown = curData->GetValueTxt(level);
-    weapon_ui::SetText(valueTxt, shown.starts_with('-') ? shown : "+" + shown);
+    // A refit may lower a value; its text carries its own minus.
+    std::string value = curData->GetValueTxt(level);
+    if (!value.starts_with('-')) value.insert(0, "+");
+    weapon_ui::SetText(valueTxt, value);
 }
 
 }  // namespace mortwake
