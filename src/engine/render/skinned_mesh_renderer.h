@@ -43,9 +43,13 @@ public:
     static void Skin(const Mesh& source, std::span<const Mat4> palette, Mesh& target);
 
 private:
+    /// For each vertex of `source`, the one bone that holds it whole, or a negative number: blended or unheld.
+    static std::vector<int32_t> VertexKinds(const Mesh& source, size_t boneCount);
     /// The two halves of Skin: the positions with the bounds, and the normals.
-    static void SkinPositions(const Mesh& source, std::span<const Mat4> palette, Mesh& target);
-    static void SkinNormals(const Mesh& source, std::span<const Mat4> palette, Mesh& target);
+    static void SkinPositions(const Mesh& source, std::span<const Mat4> palette, std::span<const int32_t> kinds,
+                              Mesh& target);
+    static void SkinNormals(const Mesh& source, std::span<const Mat4> palette, std::span<const int32_t> kinds,
+                            Mesh& target);
     /// Bends the normals by the palette of the last Prepare, when they lag behind its positions.
     void BringNormals();
 
@@ -53,8 +57,10 @@ private:
     const Mesh* skinnedFrom_ = nullptr;
     std::vector<uint64_t> versions_;
     std::vector<uint64_t> versionsScratch_;
-    std::vector<Mat4> palette_;   ///< Of the last Prepare.
-    bool normalsBehind_ = false;  ///< The positions were bent in a frame that was not drawn.
+    std::vector<Mat4> palette_;         ///< Of the last Prepare.
+    std::vector<int32_t> vertexKinds_;  ///< Of the mesh skinned from.
+    size_t kindsBones_ = 0;             ///< The bones vertexKinds_ was read for.
+    bool normalsBehind_ = false;        ///< The positions were bent in a frame that was not drawn.
 };
 
 }  // namespace mortwake
