@@ -1,6 +1,8 @@
 #include "engine/render/skinned_mesh_renderer.h"
 
 #include <limits>
+#include <numeric>
+#include <tuple>
 
 #include "engine/core/describe.h"
 #include "engine/core/log.h"
@@ -66,6 +68,37 @@ std::vector<int32_t> SkinnedMeshRenderer::VertexKinds(const Mesh& source, size_t
             kinds[v] = kBlended;
     }
     return kinds;
+}
+
+std::vector<uint32_t> SkinnedMeshRenderer::BoundingVertices(const Mesh& source, std::span<const int32_t> kinds) {
+    // A flat-shaded body repeats each corner for every face that meets there; a corner held by one bone bends
+    // the same however often it is repeated, so one of each is enough for the bounds. Blended vertices all count.
+    std::vector<uint32_t> order(std::min(kinds.size(), source.positions.size()));
+    std::iota(order.begin(), order.end(), 0u);
+    auto key = [&](uint32_t v) {
+        const Vec3& p = source.positions[v];
+        return std::tuple(kinds[v], kinds[v] == kBlended ? v : 0u, p.x, p.y, p.z);
+    };
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return key(a) < key(b); });
+    order.erase(std::unique(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return key(a) == key(b); }),
+                order.end());
+    return order;
+}
+
+Bounds SkinnedMeshRenderer::SkinBounds(const Mesh& source, std::span<const Mat4> palette,
+                                       std::span<const int32_t> kinds, std::span<const uint32_t> vertices) {
+    if (vertices.empty()) return {};
+    Vec3 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
+    Mat4 blend;
+    for (uint32_t v : vertices) {
+        const Mat4& m = VertexMatrix(source, palette, kinds[v], v, blend);
+        const Vec3& p = source.positions[v];
+        // The same sums as SkinPositions, so that the bounds agree to the bit.
+        Vec3 moved = Vec3(m[0]) * p.x + Vec3(m[1]) * p.y + Vec3(m[2]) * p.z + Vec3(m[3]);
+        least = glm::min(least, moved);
+        most = glm::max(most, moved);
+    }
+    return Bounds::FromMinMax(least, most);
 }
 
 void SkinnedMeshRenderer::SkinPositions(const Mesh& source, std::span<const Mat4> palette,
@@ -201,6 +234,7 @@ void SkinnedMeshRenderer::Prepare() {
         kindsBones_ != mesh->bindPoses.size()) {
         vertexKinds_ = VertexKinds(*mesh, mesh->bindPoses.size());
         kindsBones_ = mesh->bindPoses.size();
+        boundingVertices_ = BoundingVertices(*mesh, vertexKinds_);
     }
     Mat4 toObject = Owner().WorldToLocal();
     palette_.assign(mesh->bindPoses.size(), Mat4(1));
@@ -209,16 +243,17 @@ void SkinnedMeshRenderer::Prepare() {
         // A missing bone leaves its vertices in the bind pose.
         palette_[i] = bone ? toObject * bone->LocalToWorld() * mesh->bindPoses[i] : Mat4(1);
     }
-    // The bounds need the positions in every frame; the normals only a frame that is drawn, so they wait for it.
-    SkinPositions(*mesh, palette_, vertexKinds_, skinned_);
-    normalsBehind_ = true;
-    if (Application::Drawing()) BringNormals();
+    // Culling needs the bounds in every frame; the vertices only a frame that is drawn, so they wait for it.
+    skinned_.MarkChanged(SkinBounds(*mesh, palette_, vertexKinds_, boundingVertices_));
+    verticesBehind_ = true;
+    if (Application::Drawing()) BringVertices();
 }
 
-void SkinnedMeshRenderer::BringNormals() {
-    if (!normalsBehind_ || skinnedFrom_ != mesh.get()) return;
+void SkinnedMeshRenderer::BringVertices() {
+    if (!verticesBehind_ || skinnedFrom_ != mesh.get()) return;
+    SkinPositions(*mesh, palette_, vertexKinds_, skinned_);
     SkinNormals(*mesh, palette_, vertexKinds_, skinned_);
-    normalsBehind_ = false;
+    verticesBehind_ = false;
 }
 
 Bounds SkinnedMeshRenderer::WorldBounds() const {
@@ -229,7 +264,7 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
 
 void SkinnedMeshRenderer::Collect(const Camera&, DrawList& list) {
     if (!skinnedFrom_) return;
-    BringNormals();
+    BringVertices();
     for (size_t i = 0; i < skinned_.SubMeshCount(); ++i) {
         DrawItem item = MakeItem(i);
         item.mesh = &skinned_;
