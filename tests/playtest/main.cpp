@@ -333,6 +333,7 @@ int main(int argc, char** argv) {
     bench->add_option("--started-ns", startedNs)->group("");
     bench->add_option("--seed", seed, "Seed of the game's random numbers")->type_name("N");
     bench->add_option("--size", size, "Screen size in pixels (default: 1280x720)")->type_name("WxH");
+    bench->add_option("--shots", shots, "Folder for a picture of the timed fight (default: none)")->type_name("DIR");
     Monkey::Options monkeyOptions;
     MonkeyRun monkeyRun;
     bool monkeyResumed = false;

@@ -88,8 +88,19 @@ struct PhysicsWorld::Impl {
         }
     };
 
+    /// Works out contacts only for pairs that push each other apart. A trigger, or two bodies that no contact
+    /// moves (still or kinematic), need none from the step: triggers have a test of their own after it.
+    struct Dispatcher : btCollisionDispatcher {
+        using btCollisionDispatcher::btCollisionDispatcher;
+        bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+            if (!a->hasContactResponse() || !b->hasContactResponse()) return false;
+            if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) return false;
+            return btCollisionDispatcher::needsCollision(a, b);
+        }
+    };
+
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
+    Dispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
