@@ -220,6 +220,17 @@ bool Driver::OpenDrawing(std::string* error) {
     return drawing_ != nullptr;
 }
 
+bool Driver::DrawnStep(std::string* error) {
+    if (!OpenDrawing(error)) return false;
+    Application::SetDrawing(true);
+    Step();
+    Application::SetDrawing(false);
+    drawing_->SwapBuffers();
+    // The software rasteriser works behind the calls; a shown frame has to wait for it.
+    glFinish();
+    return true;
+}
+
 bool Driver::Shot(const std::string& name, std::string* error) {
     if (options_.shots.empty()) {
         Step();

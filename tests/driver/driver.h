@@ -80,6 +80,9 @@ public:
 
     /// Runs one frame and, when a shot folder was given, draws it and writes it to `<shots>/<name>.png`.
     bool Shot(const std::string& name, std::string* error);
+    /// Runs one frame, draws it into the offscreen surface and waits until the drawing is done, as a frame that
+    /// is shown would; nothing is written. Fails, without a frame, when no drawing surface can be opened.
+    bool DrawnStep(std::string* error);
 
     std::int64_t Frames() const { return frames_; }
     /// Local time at the first frame of every run.
