@@ -7,6 +7,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "desktop/local_publisher.h"
 #include "driver/driver.h"
 #include "driver/game_values.h"
 #include "driver/screen_check.h"
@@ -45,7 +46,7 @@ int Arguments(std::string_view verb) {
     }
     if (verb == "key") return 2;
     if (verb == "touch") return 4;
-    if (verb == "dump" || verb == "restart" || verb == "back" || verb == "screen") return 0;
+    if (verb == "dump" || verb == "restart" || verb == "back" || verb == "screen" || verb == "advert") return 0;
     if (verb == "play") return 1;
     if (verb == "text") return 3;
     return -1;
@@ -276,6 +277,8 @@ std::string Script::Perform(const Step& step, Driver& driver) {
         driver.Step();
         driver.Key(Key::Escape, false);
         driver.Step();
+    } else if (verb == "advert") {
+        return SkipAdvert(driver);
     } else if (verb == "absent") {
         std::string error;
         if (driver.Expect(words[1], &error)) return fmt::format("\"{}\" is shown", words[1]);
@@ -284,6 +287,18 @@ std::string Script::Perform(const Step& step, Driver& driver) {
     } else if (verb == "play") {
         return Play(driver, words[1]);
     }
+    return "";
+}
+
+std::string Script::SkipAdvert(Driver& driver) {
+    // The publisher's advert can stand between any two pages; its skip button shows after its delay.
+    const std::string card = LocalAdvertCard::kObjectName, skip = card + "/Skip";
+    std::string error;
+    if (!driver.Expect(card, &error)) return "";
+    const auto frames = static_cast<int>((LocalAdvertCard::kDelaySeconds + 1) / driver.StepSeconds());
+    for (int i = 0; i < frames && !driver.Expect(skip, &error); ++i) driver.Step();
+    if (!driver.Tap(skip, &error)) return error;
+    driver.Step();
     return "";
 }
 

@@ -17,7 +17,7 @@ class Driver;
 ///   wait SECONDS | touch ID down|move|up X Y | key NAME down|up | clock +SECONDS | shot NAME |
 ///   tap PATH | tapif PATH | doubletap PATH | expect PATH | dump | text PATH is|has "TEXT" | value NAME [WORDS] OP
 ///   NUMBER | note NAME [WORDS] | set NAME [WORDS] NUMBER | restart | back | play won|lost|over | screen |
-///   absent PATH
+///   absent PATH | advert
 /// Blank lines and lines starting with # are skipped. In a path, NAME#N picks the Nth of several shown siblings
 /// called NAME. Positions are pixels from the bottom left. Input steps take
 /// effect in the next frame, so steps between two waits land in one frame. `clock` moves the calendar without
@@ -33,8 +33,10 @@ class Driver;
 /// standing for progress made before the script; a `restart` after it lets the game read it back as a saved one. `back`
 /// presses and releases the Back key (two frames). `play` hands the battle the last taps started to the stage bot until
 /// its settlement or revive page shows, and fails unless it was won, lost or either (`over`). `screen` fails on a
-/// black or empty screen (ScreenCheck says which). `absent` fails while an object is shown at the path. In place of the
-/// number a `value` step may name a label, @PATH, to compare with the one number that label shows ("X1500" reads 1500).
+/// black or empty screen (ScreenCheck says which). `absent` fails while an object is shown at the path. `advert` skips
+/// the publisher's advert when one shows, once its skip button appears, as a player does; with none it does nothing. In
+/// place of the number a `value` step may name a label, @PATH, to compare with the one number that label shows ("X1500"
+/// reads 1500).
 class Script {
 public:
     struct Step {
@@ -69,6 +71,7 @@ private:
     std::string Compare(const Step& step, Driver& driver);
     static std::optional<double> ShownNumber(Driver& driver, const std::string& path, std::string* error);
     static std::string Play(Driver& driver, const std::string& outcome);
+    static std::string SkipAdvert(Driver& driver);
 
     std::string fileName_;
     std::vector<Step> steps_;
