@@ -32,7 +32,12 @@ struct Weights {
     int tapLive, tapAnywhere, drag, hold, key, back, clock, rest;
     int Total() const { return tapLive + tapAnywhere + drag + hold + key + back + clock + rest; }
 };
-constexpr Weights kMenuWeights{55, 8, 10, 4, 4, 6, 3, 10};
+constexpr Weights kMenuWeights{55, 8, 10, 4, 4, 4, 3, 10};
+
+/// Buttons that lead on toward a battle or back out of a result, by object name: pressed first now and then, so
+/// that a run reaches battles as well as menus.
+constexpr const char* kOnward[] = {"Campaign", "Start", "Continue", "Close", "Skip"};
+constexpr float kOnwardChance = 0.25f;
 constexpr Weights kBattleWeights{30, 5, 30, 15, 8, 3, 1, 8};
 
 /// The keys a player at a keyboard would reach for, the battle's and a few more.
@@ -194,6 +199,15 @@ Vec2 Monkey::AnyPoint() {
 void Monkey::TapLive() {
     std::vector<Target> targets = LiveTargets();
     if (targets.empty()) return TapAnywhere();
+    if (random_.Value() < kOnwardChance) {
+        std::vector<Target> onward;
+        for (const Target& target : targets) {
+            for (const char* name : kOnward) {
+                if (target.object->Name() == name) onward.push_back(target);
+            }
+        }
+        if (!onward.empty()) targets = std::move(onward);
+    }
     // What has been pressed least is likelier, so that the run reaches the pages behind it.
     std::vector<float> chances;
     float total = 0;

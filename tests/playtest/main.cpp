@@ -281,9 +281,10 @@ int main(int argc, char** argv) {
     monkey->add_option("--save", monkeyRun.save, "fresh (the default) or late: the first stages won by the stage bot")
         ->check(CLI::IsMember({"fresh", "late"}));
     int battles = 0;
-    monkey->add_option("--battles", battles,
-                       "Instead of random input: win the first stage this many times in a row and fail when memory "
-                       "or the live objects grow")
+    monkey
+        ->add_option("--battles", battles,
+                     "Instead of random input: win the first stage this many times in a row and fail when memory "
+                     "or the live objects grow")
         ->type_name("N");
     monkey->add_option("--late-stages", monkeyRun.lateStages, "Stages the late save has won (3)")->type_name("N");
     // What a restart after the game quit hands on to the next run.
