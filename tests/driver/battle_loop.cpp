@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 
 #include "driver/driver.h"
@@ -57,6 +58,8 @@ bool BattleLoop::Run(int battles, std::string& problem) {
         }
         driver_.Wait(kSettleSeconds);
         samples_.push_back({Object::Count(), ResidentMb()});
+        std::fprintf(stderr, "battle %d: %lld live objects, %.0f MB resident\n", i + 1,
+                     static_cast<long long>(samples_.back().objects), samples_.back().residentMb);
     }
     std::vector<double> objects, memory;
     for (const Sample& sample : samples_) {

@@ -114,6 +114,7 @@ Json Monkey::Outcome::Line() const {
     line.Set("steps", steps);
     line.Set("battles", battles);
     line.Set("clockJumps", clockJumps);
+    line.Set("targets", targets);
     line.Set("quit", quit);
     return line;
 }
@@ -144,6 +145,7 @@ Monkey::Outcome Monkey::Run() {
     unchangedSince_ = 0;
     while (outcome_.ok && !outcome_.quit && driver_.Frames() < options_.frames) Step();
     outcome_.frames = driver_.Frames();
+    outcome_.targets = static_cast<int>(tapped_.size());
     if (outcome_.ok) Check();
     outcome_.lastSteps.assign(recent_.begin(), recent_.end());
     return outcome_;

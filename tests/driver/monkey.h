@@ -38,6 +38,7 @@ public:
         int steps = 0;
         int battles = 0;
         int clockJumps = 0;
+        int targets = 0;    ///< Distinct widgets pressed: how far the run got around the game.
         bool quit = false;  ///< The game was told to end (the exit dialog) before the frames were played.
         std::vector<std::string> lastSteps;
 
