@@ -26,25 +26,17 @@ double BattleLoop::ResidentMb() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-size_t BattleLoop::WarmUp(size_t samples) {
-    return std::max<size_t>(2, samples / 4);
-}
-
 double BattleLoop::GrowthPerBattle(const std::vector<double>& values) {
-    size_t first = WarmUp(values.size());
-    if (values.size() < first + 2) return 0;
-    double n = static_cast<double>(values.size() - first);
-    double meanX = 0, meanY = 0;
-    for (size_t i = first; i < values.size(); ++i) {
-        meanX += static_cast<double>(i) / n;
-        meanY += values[i] / n;
+    // The first battle of a fresh save is the tutorial's, and it fills the caches of the battle's pages.
+    if (values.size() < 3) return 0;
+    std::vector<double> steps;
+    double mean = 0;
+    for (size_t i = 1; i < values.size(); ++i) {
+        if (i + 1 < values.size()) steps.push_back(values[i + 1] - values[i]);
+        mean += values[i] / static_cast<double>(values.size() - 1);
     }
-    double covariance = 0, variance = 0;
-    for (size_t i = first; i < values.size(); ++i) {
-        covariance += (static_cast<double>(i) - meanX) * (values[i] - meanY);
-        variance += (static_cast<double>(i) - meanX) * (static_cast<double>(i) - meanX);
-    }
-    return meanY > 0 ? covariance / variance / meanY : 0;
+    std::sort(steps.begin(), steps.end());
+    return mean > 0 ? steps.at((steps.size() - 1) / 2) / mean : 0;
 }
 
 bool BattleLoop::Run(int battles, std::string& problem) {
