@@ -211,6 +211,7 @@ int PlayMonkey(DriverOptions options, Monkey::Options monkeyOptions, MonkeyRun r
 /// Battles in a row from a fresh save, failing when memory or the live objects climb across them.
 int PlayBattles(DriverOptions options, int battles) {
     options.startGame = true;
+    Monkey::ReportCrashes();
     Driver driver(options);
     std::string error;
     if (!driver.Start(&error)) return Finish(Failure(error));
