@@ -21,6 +21,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_listener.h"
 #include "engine/ui/selectable.h"
+#include "stage/prop_data_manager.h"
 
 namespace mortwake {
 
@@ -137,6 +138,9 @@ std::optional<std::string> Monkey::FindDebt() {
         if (shards->saveData.totalNum < 0)
             return "shards " + std::to_string(shards->itemID) + " stand at " +
                    std::to_string(shards->saveData.totalNum);
+    }
+    for (const PropSaveData& prop : PropDataManager::Archive()) {
+        if (prop.Count < 0) return "prop " + std::to_string(prop.ID) + " stands at " + std::to_string(prop.Count);
     }
     return std::nullopt;
 }

@@ -49,7 +49,7 @@ public:
 
     Outcome Run();
 
-    /// A currency, consumable or shard count below zero, named, or nothing while every total holds.
+    /// A currency, consumable, shard or prop count below zero, named, or nothing while every total holds.
     static std::optional<std::string> FindDebt();
     /// On a crash, writes the seed and the last steps of the run in progress to the error stream before dying.
     static void ReportCrashes();
