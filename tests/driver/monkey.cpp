@@ -58,6 +58,7 @@ constexpr int kGridRows = 14;
 /// Frames between checks of the picture and of the balances, which cost more than the fault count.
 constexpr int kPictureEvery = 15;
 constexpr int kDebtEvery = 45;
+constexpr int kShotEvery = 450;
 
 /// A screen unchanged this many times the stuck time is a dead end even with something left to press.
 constexpr double kDeadEndFactor = 5;
@@ -314,7 +315,13 @@ void Monkey::Rest() {
 bool Monkey::Frames(int count) {
     for (int i = 0; i < count && outcome_.ok && !outcome_.quit; ++i) {
         if (driver_.Frames() >= options_.frames) return false;
-        driver_.Step();
+        // With a shot folder, a picture now and then shows where the run has gone; a shot is a frame as well.
+        std::string ignored;
+        if (!driver_.Options().shots.empty() && driver_.Frames() % kShotEvery == 0) {
+            driver_.Shot("monkey_" + std::to_string(driver_.Frames()), &ignored);
+        } else {
+            driver_.Step();
+        }
         Check();
     }
     return outcome_.ok && !outcome_.quit && driver_.Frames() < options_.frames;
