@@ -5,27 +5,34 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "app/game_page.h"
 #include "app/ui_manager.h"
 #include "app/ui_start.h"
+#include "chapter_runs.h"
 #include "data/data_encryption_manager.h"
+#include "data/items/consume_data_system.h"
 #include "data/stages/stage_data.h"
 #include "data/stages/stage_data_system.h"
 #include "desktop/flags.h"
 #include "driver/battle_loop.h"
+#include "driver/bench.h"
 #include "driver/content_check.h"
 #include "driver/driver.h"
 #include "driver/monkey.h"
 #include "driver/page_tour.h"
 #include "driver/script.h"
 #include "driver/stage_bot.h"
+#include "engine/core/clock.h"
 #include "engine/core/fault.h"
 #include "engine/core/json.h"
 #include "engine/core/random.h"
 #include "engine/platform/application.h"
+#include "stage/fighting_data_manager.h"
 
 using namespace mortwake;
 
@@ -33,9 +40,11 @@ namespace {
 
 /// Prints the verdict as the last line and gives the exit code that agrees with it.
 int Finish(Json result) {
-    bool ok = result["ok"].AsBool() && fault::Count() == 0;
+    // Faults counted elsewhere (by the runs a run started) are added to this process's own.
+    const int faults = fault::Count() + static_cast<int>(result["faults"].AsInt());
+    bool ok = result["ok"].AsBool() && faults == 0;
     result.Set("ok", ok);
-    result.Set("faults", fault::Count());
+    result.Set("faults", faults);
     std::fflush(stderr);
     std::puts(result.Dump().c_str());
     std::fflush(stdout);
@@ -49,10 +58,12 @@ Json Failure(std::string error) {
     return result;
 }
 
-/// A run that begins at a side mode's stage meets it as a player who has just opened the side modes would: at the
-/// first story stage of chapter 2. The start has opened every stage, which leads into the menu rather than the
-/// first battle.
-void StartAtSideModes(Driver& driver) {
+/// A run that begins further on than the first stage meets it as a player who has won every story stage before it
+/// once: those stages are passed and their first-clear coins and DNA credited, as a battle's settlement pays them
+/// (the diamonds of a stage's row are paid only for its stars, which nobody is given here). A run that begins at
+/// a side mode's stage begins so at the first story stage of chapter 2, where the side modes open. The start has
+/// opened every stage, which leads into the menu rather than the first battle.
+void WinEarlierStages(Driver& driver, int firstStage) {
     auto inMenu = [] {
         UIManager* pages = UIManager::Instance();
         GamePage* main = pages ? pages->GetPage("MainPage", false) : nullptr;
@@ -60,7 +71,20 @@ void StartAtSideModes(Driver& driver) {
     };
     constexpr double kMenuSeconds = 60;
     for (double waited = 0; waited < kMenuSeconds && !inMenu(); waited += 0.5) driver.Wait(0.5);
-    if (StageData* opening = StageDataSystem::GetStoryData(2, 1)) StageDataSystem::PassToMission(opening->id);
+    StageData* first = StageDataSystem::GetData(firstStage);
+    if (first && !first->IsStory()) first = StageDataSystem::GetStoryData(2, 1);
+    if (!first) return;
+    for (StageData* stage : StageDataSystem::GetStoryData()) {
+        if (stage->id >= first->id) continue;
+        for (size_t i = 0; i < stage->rewardType.size() && i < stage->rewardNum.size(); ++i) {
+            const int type = stage->rewardType.at(i);
+            if (type == FightingDataManager::kCoinId)
+                ConsumeDataSystem::AddData(ConsumeType::Coin, stage->rewardNum.at(i));
+            if (type == FightingDataManager::kDnaId)
+                ConsumeDataSystem::AddData(ConsumeType::DNA, stage->rewardNum.at(i));
+        }
+    }
+    StageDataSystem::PassToMission(first->id);
 }
 
 /// A daily reward stage asked for is made today's, as a day that drew it would have it.
@@ -72,16 +96,19 @@ void MakeTodaysRewardStage(StageData& stage) {
 }
 
 /// Plays the stages in order, printing a line for each, and ends with the counts; any loss, fault or stall fails.
+/// "all" plays the road one chapter to a run, `jobs` runs at once, each run given `runFlags`.
 int PlayStages(DriverOptions options, const std::vector<std::string>& ids, StageBot::Options botOptions,
-               double shotEvery) {
+               double shotEvery, int jobs, const std::vector<std::string>& runFlags) {
     options.startGame = true;
+    if (ids.size() == 1 && ids.front() == "all") {
+        if (!options.saveDir.empty()) return Finish(Failure("--save-dir keeps one run's save: name the stages"));
+        std::error_code error;
+        const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+        if (error) return Finish(Failure("cannot find this program: " + error.message()));
+        return Finish(ChapterRuns::Run(self.string(), runFlags, jobs));
+    }
     std::vector<int> stages;
     for (const std::string& id : ids) {
-        if (id == "all") {
-            for (int playable : StageBot::PlayableStages()) stages.push_back(playable);
-            for (int side : StageBot::SideModeStages()) stages.push_back(side);
-            continue;
-        }
         char* end = nullptr;
         long number = std::strtol(id.c_str(), &end, 10);
         if (id.empty() || *end != '\0' || number <= 0) return Finish(Failure("not a stage id: \"" + id + "\""));
@@ -96,8 +123,7 @@ int PlayStages(DriverOptions options, const std::vector<std::string>& ids, Stage
     if (!driver.Start(&error)) return Finish(Failure(error));
     if (!options.shots.empty()) botOptions.shotSeconds = shotEvery;
     StageBot bot(driver, botOptions);
-    if (StageData* first = StageDataSystem::GetData(stages.front()); first && !first->IsStory())
-        StartAtSideModes(driver);
+    if (playable.empty() || stages.front() != playable.front()) WinEarlierStages(driver, stages.front());
     std::vector<StageResult> results;
     for (int id : stages) {
         if (StageData* stage = StageDataSystem::GetData(id)) MakeTodaysRewardStage(*stage);
@@ -254,6 +280,16 @@ int main(int argc, char** argv) {
         app.add_subcommand("script", "Runs a script, one step a line; a word in double quotes may hold spaces");
     script->add_option("FILE", scriptFile, "The script")->required();
     addGameFlags(script);
+    // How a script's `restart` hands over to the game started again: where to go on, at what time, and whether
+    // the save folder is a temporary one to remove at the end.
+    int resumeAfter = 0;
+    std::int64_t startTicks = 0;
+    bool removeSaveDir = false;
+    std::vector<std::string> notes;  // "NAME WORDS=VALUE"
+    script->add_option("--resume-after", resumeAfter)->group("");
+    script->add_option("--start-ticks", startTicks)->group("");
+    script->add_flag("--remove-save-dir", removeSaveDir)->group("");
+    script->add_option("--note", notes)->group("");
     CLI::App* content = app.add_subcommand("content", "Loads and checks every resource");
     addGameFlags(content);
     int language = 1;
@@ -272,7 +308,32 @@ int main(int argc, char** argv) {
         ->type_name("S");
     stage->add_option("--shot-every", shotEvery, "Seconds of the run between pictures with --shots (5)")
         ->type_name("S");
+    int jobs = ChapterRuns::DefaultJobs();
+    stage
+        ->add_option("--jobs", jobs,
+                     "With \"all\": chapters played at once, each in a run of its own from a save in which every "
+                     "earlier stage is won (default: half the cores)")
+        ->check(CLI::PositiveNumber)
+        ->type_name("N");
     addGameFlags(stage);
+    Bench::Options benchOptions;
+    std::string benchPart;
+    std::int64_t startedNs = 0;
+    CLI::App* bench = app.add_subcommand(
+        "bench", "Times a fight in a street stage (the load, frames without and with drawing) and prints the figures");
+    bench->add_option("--frames", benchOptions.frames, "Timed frames of each measure (450)")
+        ->check(CLI::PositiveNumber)
+        ->type_name("N");
+    bench->add_option("--warmup", benchOptions.warmup, "Frames played before each measure (90)")
+        ->check(CLI::NonNegativeNumber)
+        ->type_name("N");
+    bench->add_option("--stage", benchOptions.stageId, "Stage id of the fight (default: chapter 1's second)")
+        ->type_name("ID");
+    // The parts are run by the bench itself, each in a process of its own.
+    bench->add_option("--part", benchPart)->check(CLI::IsMember({"load", "sim", "draw"}))->group("");
+    bench->add_option("--started-ns", startedNs)->group("");
+    bench->add_option("--seed", seed, "Seed of the game's random numbers")->type_name("N");
+    bench->add_option("--size", size, "Screen size in pixels (default: 1280x720)")->type_name("WxH");
     Monkey::Options monkeyOptions;
     MonkeyRun monkeyRun;
     bool monkeyResumed = false;
@@ -312,7 +373,7 @@ int main(int argc, char** argv) {
     options.size = *screen;
     options.saveDir = saveDir;
     options.shots = shots;
-    for (CLI::App* verb : {script, content, pages, stage, monkey}) {
+    for (CLI::App* verb : {script, content, pages, stage, bench, monkey}) {
         if (!(*verb)["--seed"]->empty()) options.seed = seed;
     }
 
@@ -327,6 +388,8 @@ int main(int argc, char** argv) {
         Json unclaimed = Json::MakeObject();
         for (const auto& [extension, count] : check.Unclaimed()) unclaimed.Set(extension, count);
         result.Set("unclaimed", std::move(unclaimed));
+        // What no level uses yet: a report of the campaign's reach, not a fault.
+        result.Set("unused", check.Usage().Unused());
         Json errors = Json::MakeArray();
         for (const std::string& error : check.Errors()) errors.Append(error);
         result.Set("errors", std::move(errors));
@@ -350,7 +413,25 @@ int main(int argc, char** argv) {
         return Finish(std::move(result));
     }
 
-    if (stage->parsed()) return PlayStages(options, stageIds, botOptions, shotEvery);
+    if (stage->parsed()) {
+        std::vector<std::string> runFlags{"--size",          size,      "--publisher",
+                                          options.publisher, "--stall", std::to_string(botOptions.stallSeconds)};
+        if (options.seed) runFlags.insert(runFlags.end(), {"--seed", std::to_string(*options.seed)});
+        if (!shots.empty())
+            runFlags.insert(runFlags.end(), {"--shots", shots, "--shot-every", std::to_string(shotEvery)});
+        return PlayStages(options, stageIds, botOptions, shotEvery, jobs, runFlags);
+    }
+
+    if (bench->parsed()) {
+        if (benchPart.empty()) return Finish(Bench::Run("/proc/self/exe", benchOptions, options));
+        const Bench::Part parts[] = {Bench::Part::Load, Bench::Part::Sim, Bench::Part::Draw};
+        for (Bench::Part part : parts) {
+            if (benchPart != Bench::NameOf(part)) continue;
+            if (startedNs == 0) startedNs = Bench::NowNs();
+            return Finish(Bench::RunPart(part, benchOptions, options, startedNs));
+        }
+    }
+
     if (monkey->parsed() && battles > 0) return PlayBattles(options, battles);
     if (monkey->parsed()) {
         if (options.seed) monkeyOptions.seed = *options.seed;
@@ -360,12 +441,55 @@ int main(int argc, char** argv) {
     Script steps;
     std::string error;
     if (!steps.Load(scriptFile, &error)) return Finish(Failure(error));
+    for (const std::string& note : notes) {
+        auto equals = note.rfind('=');
+        if (equals == std::string::npos) return Finish(Failure("a note wants NAME=VALUE, not \"" + note + "\""));
+        steps.SetNote(note.substr(0, equals), std::stod(note.substr(equals + 1)));
+    }
+    steps.CheckScreens(true);
     options.startGame = true;
-    Driver driver(options);
-    if (!driver.Start(&error)) return Finish(Failure(error));
-    bool ran = steps.Run(driver, &error);
+    if (!(*script)["--start-ticks"]->empty()) options.startTicks = startTicks;
+    auto driver = std::make_unique<Driver>(options);
+    if (!driver->Start(&error)) return Finish(Failure(error));
+    // A restart is a new process on the same save folder: nothing the game holds in memory survives it.
+    steps.OnRestart([&](int line) -> std::string {
+        if (fault::Count() > 0) return fmt::format("{} fault(s) before the restart", fault::Count());
+        std::vector<std::string> words{"playtest",
+                                       "script",
+                                       scriptFile,
+                                       "--size",
+                                       size,
+                                       "--publisher",
+                                       options.publisher,
+                                       "--save-dir",
+                                       driver->Options().saveDir.string(),
+                                       "--resume-after",
+                                       std::to_string(line),
+                                       "--start-ticks",
+                                       std::to_string(Clock::Now().Ticks())};
+        if (options.seed) words.insert(words.end(), {"--seed", std::to_string(*options.seed)});
+        if (!shots.empty()) words.insert(words.end(), {"--shots", shots});
+        for (const auto& [key, value] : steps.Notes()) {
+            words.insert(words.end(), {"--note", fmt::format("{}={}", key, value)});
+        }
+        if (driver->KeepSaveDir() || removeSaveDir) words.emplace_back("--remove-save-dir");
+        driver.reset();
+        std::vector<char*> arguments;
+        for (std::string& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        std::fflush(stdout);
+        std::fflush(stderr);
+        execv("/proc/self/exe", arguments.data());
+        return fmt::format("cannot start the game again: {}", std::strerror(errno));
+    });
+    bool ran = steps.Run(*driver, &error, resumeAfter);
     Json result = ran ? Json::MakeObject() : Failure(error);
     result.Set("ok", ran);
-    result.Set("frames", driver.Frames());
+    result.Set("frames", driver ? driver->Frames() : 0);
+    driver.reset();
+    if (removeSaveDir) {
+        std::error_code ignored;
+        std::filesystem::remove_all(options.saveDir, ignored);
+    }
     return Finish(std::move(result));
 }
