@@ -153,6 +153,7 @@ Monkey::Outcome Monkey::Run() {
     outcome_.targets = static_cast<int>(tapped_.size());
     if (outcome_.ok) Check();
     outcome_.lastSteps.assign(recent_.begin(), recent_.end());
+    if (!outcome_.ok) outcome_.screen = Widgets::Dump(driver_.GetWorld());
     return outcome_;
 }
 

@@ -41,6 +41,7 @@ public:
         int targets = 0;    ///< Distinct widgets pressed: how far the run got around the game.
         bool quit = false;  ///< The game was told to end (the exit dialog) before the frames were played.
         std::vector<std::string> lastSteps;
+        std::string screen;  ///< Every shown widget when the run failed.
 
         Json Line() const;
     };
