@@ -16,6 +16,9 @@ namespace {
 
 /// Seconds in the menu after a battle before the sample: the loading page's fade and the main page's pop-ups.
 constexpr double kSettleSeconds = 5;
+/// Seconds of the calendar a player rests between battles: two points of energy, so that a long run never waits
+/// for energy that the day's adverts can no longer buy.
+constexpr double kRestSeconds = 1200;
 
 }  // namespace
 
@@ -48,6 +51,7 @@ bool BattleLoop::Run(int battles, std::string& problem) {
             problem = "battle " + std::to_string(i + 1) + " was not won: " + played.problem;
             return false;
         }
+        driver_.AdvanceClock(kRestSeconds);
         driver_.Wait(kSettleSeconds);
         samples_.push_back({Object::Count(), ResidentMb()});
         std::fprintf(stderr, "battle %d: %lld live objects, %.0f MB resident\n", i + 1,
