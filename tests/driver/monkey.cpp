@@ -21,6 +21,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_listener.h"
 #include "engine/ui/selectable.h"
+#include "stage/prop_data_manager.h"
 
 namespace mortwake {
 
@@ -32,7 +33,12 @@ struct Weights {
     int tapLive, tapAnywhere, drag, hold, key, back, clock, rest;
     int Total() const { return tapLive + tapAnywhere + drag + hold + key + back + clock + rest; }
 };
-constexpr Weights kMenuWeights{55, 8, 10, 4, 4, 6, 3, 10};
+constexpr Weights kMenuWeights{55, 8, 10, 4, 4, 4, 3, 10};
+
+/// Buttons that lead on toward a battle or back out of a result, by object name: pressed first now and then, so
+/// that a run reaches battles as well as menus.
+constexpr const char* kOnward[] = {"Campaign", "Start", "Continue", "Close", "Skip"};
+constexpr float kOnwardChance = 0.25f;
 constexpr Weights kBattleWeights{30, 5, 30, 15, 8, 3, 1, 8};
 
 /// The keys a player at a keyboard would reach for, the battle's and a few more.
@@ -52,6 +58,7 @@ constexpr int kGridRows = 14;
 /// Frames between checks of the picture and of the balances, which cost more than the fault count.
 constexpr int kPictureEvery = 15;
 constexpr int kDebtEvery = 45;
+constexpr int kShotEvery = 450;
 
 /// A screen unchanged this many times the stuck time is a dead end even with something left to press.
 constexpr double kDeadEndFactor = 5;
@@ -109,6 +116,7 @@ Json Monkey::Outcome::Line() const {
     line.Set("steps", steps);
     line.Set("battles", battles);
     line.Set("clockJumps", clockJumps);
+    line.Set("targets", targets);
     line.Set("quit", quit);
     return line;
 }
@@ -132,6 +140,9 @@ std::optional<std::string> Monkey::FindDebt() {
             return "shards " + std::to_string(shards->itemID) + " stand at " +
                    std::to_string(shards->saveData.totalNum);
     }
+    for (const PropSaveData& prop : PropDataManager::Archive()) {
+        if (prop.Count < 0) return "prop " + std::to_string(prop.ID) + " stands at " + std::to_string(prop.Count);
+    }
     return std::nullopt;
 }
 
@@ -139,8 +150,10 @@ Monkey::Outcome Monkey::Run() {
     unchangedSince_ = 0;
     while (outcome_.ok && !outcome_.quit && driver_.Frames() < options_.frames) Step();
     outcome_.frames = driver_.Frames();
+    outcome_.targets = static_cast<int>(tapped_.size());
     if (outcome_.ok) Check();
     outcome_.lastSteps.assign(recent_.begin(), recent_.end());
+    if (!outcome_.ok) outcome_.screen = Widgets::Dump(driver_.GetWorld());
     return outcome_;
 }
 
@@ -194,6 +207,15 @@ Vec2 Monkey::AnyPoint() {
 void Monkey::TapLive() {
     std::vector<Target> targets = LiveTargets();
     if (targets.empty()) return TapAnywhere();
+    if (random_.Value() < kOnwardChance) {
+        std::vector<Target> onward;
+        for (const Target& target : targets) {
+            for (const char* name : kOnward) {
+                if (target.object->Name() == name) onward.push_back(target);
+            }
+        }
+        if (!onward.empty()) targets = std::move(onward);
+    }
     // What has been pressed least is likelier, so that the run reaches the pages behind it.
     std::vector<float> chances;
     float total = 0;
@@ -294,7 +316,13 @@ void Monkey::Rest() {
 bool Monkey::Frames(int count) {
     for (int i = 0; i < count && outcome_.ok && !outcome_.quit; ++i) {
         if (driver_.Frames() >= options_.frames) return false;
-        driver_.Step();
+        // With a shot folder, a picture now and then shows where the run has gone; a shot is a frame as well.
+        std::string ignored;
+        if (!driver_.Options().shots.empty() && driver_.Frames() % kShotEvery == 0) {
+            driver_.Shot("monkey_" + std::to_string(driver_.Frames()), &ignored);
+        } else {
+            driver_.Step();
+        }
         Check();
     }
     return outcome_.ok && !outcome_.quit && driver_.Frames() < options_.frames;
