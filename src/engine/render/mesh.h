@@ -48,8 +48,6 @@ public:
 
     const Bounds& LocalBounds() const { return bounds_; }
     void RecalculateBounds();
-    /// Gives every vertex the normal of the faces that use it (faces that share no vertices stay flat).
-    void RecalculateNormals();
     /// Call after editing the lists. Also recalculates the bounds.
     void MarkChanged();
     /// Marks the vertex data as changing every frame (skinning, particles, lines), which keeps it in a buffer
