@@ -347,6 +347,101 @@ def barrel(theme: Theme, seed: int) -> Block:
     return Block(merge(*parts), [((0, 0.45, 0), (0.6, 0.9, 0.6))])
 
 
+
+# The waterfront -----------------------------------------------------------------------------------------------------
+
+CONTAINER = (6.1, 2.6, 2.45)  # a shipping container's length (along x), height and depth, metres
+CONTAINER_COLOURS = ("#8a3a2a", "#2f5d6e", "#c98a3a", "#4a6a4a", "#7a7d80", "#5a3a5a")
+QUAY_WIDTH = 30.0  # metres of water drawn beyond a quay edge
+QUAY_DROP = 1.6  # from the pavement down to the water
+
+
+def _container_body(seed: int) -> Mesh:
+    """One ribbed container lying along x, its doors at -x, standing on y=0 and centred on the origin."""
+    rng = np.random.default_rng(seed)
+    paint = CONTAINER_COLOURS[int(rng.integers(len(CONTAINER_COLOURS)))]
+    length, height, depth = CONTAINER
+    parts = [box(length, height, depth, paint).moved(0, height / 2, 0)]
+    for k in range(int(length // 0.6)):  # The corrugation, on both long sides.
+        x = -length / 2 + 0.4 + k * 0.6
+        for side in (1, -1):
+            parts.append(box(0.22, height - 0.3, 0.05, shade(paint, 0.82)).moved(x, height / 2, side * (depth / 2 + 0.02)))
+    for x in (-length / 2, length / 2):  # Corner posts and rails.
+        for z in (-depth / 2, depth / 2):
+            parts.append(box(0.16, height, 0.16, shade(paint, 0.6)).moved(x, height / 2, z))
+    for y in (0.08, height - 0.08):
+        for z in (-depth / 2, depth / 2):
+            parts.append(box(length, 0.16, 0.16, shade(paint, 0.65)).moved(0, y, z))
+    for z in (-0.35, 0.35):  # The door bars.
+        parts.append(box(0.06, height - 0.3, 0.06, "#9a9a94").moved(-length / 2 - 0.05, height / 2, z))
+    return merge(*parts)
+
+
+def container_stack(theme: Theme, levels: int, seed: int) -> Block:
+    """Containers stacked `levels` high along a street's side: the front (a long side) at z=0 facing +z."""
+    rng = np.random.default_rng(seed)
+    length, height, depth = CONTAINER
+    parts = []
+    for level in range(levels):
+        shift = rng.uniform(-0.3, 0.3)
+        body = _container_body(seed * 7 + level).transformed(place(shift, level * height, -depth / 2, ry=180 * (level % 2)))
+        parts.append(body)
+    total = levels * height
+    return Block(merge(*parts), [((0, total / 2, -depth / 2), (length + 0.6, total, depth))])
+
+
+def container(theme: Theme, seed: int) -> Block:
+    """A single container on the road, lying along z, centred on the origin."""
+    length, height, depth = CONTAINER
+    mesh = _container_body(seed).transformed(place(ry=90))
+    return Block(mesh, [((0, height / 2, 0), (depth, height, length))])
+
+
+def warehouse(theme: Theme, width: float, seed: int) -> Block:
+    """A low, wide shed of ribbed sheet: a roller door, a strip of high windows and a painted name board. Like a
+    building, its front is at z=0 facing +z, centred on x=0, on the pavement (y=0.15)."""
+    rng = np.random.default_rng(seed)
+    depth, height, ground = 10.0, 6.5, 0.15
+    wall = mix(theme.walls[int(rng.integers(len(theme.walls)))], "#8a8e90", 0.35)
+    parts = [box(width, height, depth, wall).moved(0, ground + height / 2, -depth / 2),
+             box(width + 0.06, 0.5, depth + 0.06, shade(wall, 0.7)).moved(0, ground + 0.25, -depth / 2)]
+    for k in range(int(width // 0.5)):
+        parts.append(box(0.12, height - 0.6, 0.05, shade(wall, 0.85)).moved(-width / 2 + 0.25 + k * 0.5, ground + height / 2 + 0.1, 0.03))
+    roof = extrude([(-depth / 2 - 0.3, 0), (depth / 2 + 0.3, 0), (0, 1.3)], width + 0.3, theme.roof)
+    parts.append(roof.transformed(place(0, ground + height, -depth / 2, ry=90)))
+    door = width * 0.45
+    parts.append(box(door + 0.4, 4.4, 0.14, theme.trim).moved(-width * 0.15, ground + 2.2, 0.06))
+    parts.append(box(door, 4.1, 0.1, "#6a6e72").moved(-width * 0.15, ground + 2.05, 0.1))
+    for k in range(10):
+        parts.append(box(door, 0.05, 0.12, "#55595d").moved(-width * 0.15, ground + 0.3 + k * 0.4, 0.12))
+    for k in range(int(width // 2.2)):  # The high windows, some lit.
+        x = -width / 2 + 1.1 + k * 2.2
+        lit = rng.random() < 0.25
+        pane = box(1.6, 0.6, 0.08, theme.lit if lit else theme.glass).moved(x, ground + height - 1.0, 0.08)
+        parts.append(pane.glowing() if lit else pane)
+    parts.append(box(width * 0.4, 0.9, 0.12, theme.accent).moved(width * 0.25, ground + 4.6, 0.1))
+    parts.append(box(width * 0.34, 0.35, 0.04, "#efe6d6").moved(width * 0.25, ground + 4.6, 0.18))
+    parts += _door(theme, width * 0.32, ground, rng)
+    return Block(merge(*parts), [((0, ground + height / 2, -depth / 2), (width, height, depth))])
+
+
+def quay(theme: Theme, length: float) -> Block:
+    """The open side of a quay, along z from 0 to `length`: the stone edge, the drop, the water beyond, bollards
+    and a chain rail at the edge that keeps everyone on the pavement. Its edge is at x=0, the water towards +x."""
+    stone = shade(theme.walk, 0.85)
+    water = mix(theme.fog, "#1f3a4a", 0.65)
+    parts = [box(0.6, 0.4, length, stone).moved(0.3, -0.05, length / 2),
+             box(0.5, QUAY_DROP, length, shade(stone, 0.6)).moved(0.35, -QUAY_DROP / 2 - 0.2, length / 2),
+             box(QUAY_WIDTH, 0.05, length + 40, water).moved(QUAY_WIDTH / 2 + 0.6, -QUAY_DROP, length / 2)]
+    for k in range(int(length // 3) + 1):  # Ripples.
+        parts.append(box(1.2 + (k * 0.37) % 1.6, 0.02, 0.15, shade(water, 1.25)).moved(3 + (k * 7.3) % (QUAY_WIDTH - 6), -QUAY_DROP + 0.04, (k * 4.1) % length))
+    for z in np.arange(2.0, length, 8.0):  # Bollards, joined by the chain rail.
+        parts.append(loft([(0, 0.16, 0.16), (0.55, 0.14, 0.14), (0.62, 0.2, 0.2), (0.7, 0.2, 0.2)], sides=8, color="#2a2e33").moved(0.3, 0.15, z))
+    for z in np.arange(2.0, length - 8.0 + 0.1, 8.0):
+        parts.append(box(0.05, 0.05, 8.0, "#3a3e42").moved(0.3, 0.72, z + 4.0))
+    return Block(merge(*parts), [((0.3, 0.75, length / 2), (0.6, 1.5, length))])
+
+
 # Interiors ----------------------------------------------------------------------------------------------------------
 
 ROOM_HEIGHT = 3.0

@@ -13,9 +13,11 @@
     barriers 58C
     props crate:14R barrel:15R barrel:33L
     close far                       # a row of buildings across the far end ("both": the near end too)
+    containers 22L 38R              # loose shipping containers on the road, lying along it
 
-A building token is kind:floors (gap:width leaves an empty lot of that many metres). The blocks are written once
-and placed by nodes, so the scene repeats meshes rather than copies them.
+A building token is kind:floors (gap:width leaves an empty lot of that many metres); warehouse:width is a wide shed
+that many metres long, containers:levels a stack of shipping containers, and quay makes the rest of that side the
+water's edge. The blocks are written once and placed by nodes, so the scene repeats meshes rather than copies them.
 """
 
 from __future__ import annotations
@@ -89,10 +91,24 @@ def compose(text: str) -> Street:
             if kind == "gap":
                 z += amount
                 continue
-            width = WIDTHS[kind]
             seed = hash_seed(theme.name, side, n)
             name = f"{kind.title()}_{side}{n}"
-            street.put(name, lambda k=kind, w=width, f=amount, s=seed: kit.building(t, w, f, k, s), (x, 0, z + width / 2), yaw)
+            if kind == "quay":
+                # The water's edge along the whole side, from here on: nothing else stands on that side.
+                # Its water lies towards the block's +x: outwards on the left as it stands, turned round on the right.
+                at, turn = ((x, 0, 0), 0.0) if side == "left" else ((x, 0, length), 180.0)
+                street.put(name, lambda: kit.quay(t, length), at, turn)
+                break
+            if kind == "warehouse":
+                width = float(amount)
+                make = lambda w=width, s=seed: kit.warehouse(t, w, s)
+            elif kind == "containers":
+                width = kit.CONTAINER[0] + 0.3
+                make = lambda f=amount, s=seed: kit.container_stack(t, f, s)
+            else:
+                width = WIDTHS[kind]
+                make = lambda k=kind, w=width, f=amount, s=seed: kit.building(t, w, f, k, s)
+            street.put(name, make, (x, 0, z + width / 2), yaw)
             z += width + 0.2
     # Closed ends: a row of buildings across the road, so that the street reads as a place and not a strip.
     ends = design.get("close", [])
@@ -118,6 +134,10 @@ def compose(text: str) -> Street:
         yaw = 180 * (n % 2) + (n * 37 % 50 - 25)
         name = f"Wreck_{'Burnt' if burnt else n % 3}"
         street.put(name, lambda s=n % 3, b=burnt: kit.car(t, 100 + s, b), (x, 0, z), yaw)
+    for n, token in enumerate(design.get("containers", [])):
+        # A loose container on the road, lying along it: the yard's lanes go round it.
+        z, side = _spot(token)
+        street.put(f"Container_{n % 3}", lambda s=n % 3: kit.container(t, 500 + s), (WRECK_X[side], 0, z), (n * 7 % 9) - 4)
     simple = {"debris": ("Debris", lambda s: kit.debris(t, s)), "trees": ("Tree", lambda s: kit.tree(t, s)),
               "rocks": ("Rock", lambda s: kit.rock(t, s, 1.1))}
     for word, (stem, make) in simple.items():
@@ -221,6 +241,9 @@ def write_street(path, street: Street, name: str) -> int:
 #       4 E_MAN1,E_MAN2 every 1                 # starts the point Behind ("cleared Behind 4": 4 s after its
 #                                               # last enemy died)
 #     teach move 12                  # a lesson box across the road, 12 m along: move, then shoot
+#     props chest:20L ammo:34R       # hand-placed props: chest, locked (chest), ammo (station), grenade, trap
+#     volume front 30 44             # a box across the road from 30 to 44 m telling a boss the player is in
+#                                    # front of it ("behind": hiding further back)
 #
 # In place of the kill task, `task waves KEY` makes an endless stage's waves: each wave point below is one
 # mission, played in the order written, each cleared by a kill task of its own (KEY its text); the stage is won
@@ -260,6 +283,12 @@ NPC_WALK = "NORMAL_MOVE"
 PLOT_TRIGGER, PLOT_DIALOGUE = "TRIGGER", "DIALOGUE"
 LESSONS = {"move": "TeachTrigger_Move", "shoot": "TeachTrigger_Shoot"}  # templates under Prefabs/ProcessObject
 AREA_PREFAB, LOCK_PREFAB = "Area", "Lock_Door"  # the task objects under Prefabs/ProcessObject
+# Hand-placed props, templates of the theme's folder (Prefabs/Places/<Theme>/) that extend Prefabs/SceneProps/.
+SCENE_PROPS = {"chest": "Chest_Wood", "locked": "Chest_Metal_Locked", "ammo": "AmmoStation",
+               "grenade": "WeaponProp_Grenade", "trap": "Trap_Clamp"}
+PROP_X = {"L": 5.0, "R": -5.0, "C": 0.0}  # on the pavement, clear of the buildings' fronts
+# Where-is-the-player volumes (Prefabs/ProcessObject/), by the message they send: 21 in front of, 22 behind a boss.
+VOLUMES = {"front": "Volume_Front", "behind": "Volume_Behind"}
 
 
 @dataclass
@@ -278,6 +307,7 @@ class WavePointDesign:
 @dataclass
 class LevelDesign:
     street: str
+    layout: str = "Street"  # which of the theme's streets (Prefabs/Places/<Theme>/<Layout>)
     start: float = 4.0
     walk: float = 10.0
     gun: str = ""
@@ -294,6 +324,8 @@ class LevelDesign:
     npcs: list = field(default_factory=list)  # (id, look, metres along, gun)
     dialogues: list = field(default_factory=list)  # (tag, metres along, seconds a line)
     search: tuple = (0.0, [], [])  # a search's seconds a crate, and where its crates and decoys stand
+    props: list = field(default_factory=list)  # (template in the theme's folder, metres along, side)
+    volumes: list = field(default_factory=list)  # (message, from metres, to metres)
 
 
 def parse_level(text: str) -> LevelDesign:
@@ -308,7 +340,7 @@ def parse_level(text: str) -> LevelDesign:
             point.waves.append(_wave(line.split()))
             continue
         if word == "street":
-            design = LevelDesign(rest[0])
+            design = LevelDesign(rest[0], rest[1] if len(rest) > 1 else "Street")
         elif word in ("start", "walk", "close"):
             setattr(design, word, float(rest[0]))
         elif word == "gun":
@@ -337,6 +369,18 @@ def parse_level(text: str) -> LevelDesign:
         elif word == "dialogue":
             # dialogue TAG at Z every SECONDS: the lines of that tag once the player walks in at Z
             design.dialogues.append((int(rest[0]), float(rest[2]), float(rest[4])))
+        elif word == "props":
+            # props chest:20L ammo:34R: hand-placed props, each a template of the theme's folder
+            for token in rest:
+                kind, _, where = token.partition(":")
+                if kind not in SCENE_PROPS:
+                    raise ValueError(f"unknown prop {kind!r}")
+                design.props.append((SCENE_PROPS[kind], *_spot(where)))
+        elif word == "volume":
+            # volume front 30 44: a box across the street from 30 to 44 m that tells the stage where the player is
+            if rest[0] not in VOLUMES:
+                raise ValueError(f"unknown volume {rest[0]!r}")
+            design.volumes.append((VOLUMES[rest[0]], float(rest[1]), float(rest[2])))
         elif word == "cover":
             design.cover = [_spot(token) for token in rest]
         elif word == "jump":
@@ -539,13 +583,14 @@ def level_record(design: LevelDesign, theme: kit.Theme) -> dict:
         process.update(_missions(design))
     return {
         "playerSpawnPoint": spawn,
-        "prefabInfo": [{"nameInScene": "Street", "prefabName": "Street", "localPos": [0.0, 0.0, 0.0],
+        "prefabInfo": [{"nameInScene": "Street", "prefabName": design.layout, "localPos": [0.0, 0.0, 0.0],
                         "rotation": [0.0, 0.0, 0.0], "localScale": [1.0, 1.0, 1.0], "visible": True,
-                        "isStatic": True}] + walls,
+                        "isStatic": True}] + walls + [_scene_prop(n, *prop) for n, prop in enumerate(design.props)],
         "waveSpawns": [_wave_point(p, design.start) for p in design.points],
         "process": process,
         "processPrefabs": [_process_object(f"Teach_{kind}", LESSONS[kind], z, ROAD_ACROSS)
-                           for kind, z in design.lessons] + task_objects,
+                           for kind, z in design.lessons] + task_objects
+                          + [_volume(n, *volume) for n, volume in enumerate(design.volumes)],
         "offmeshlinkInfo": links,
         "hidePointInfo": [{"position": [COVER_X[side], 0.0, z], "rot": [0.0, 90.0 + 90.0 * _facing(z, design.start), 0.0]}
                           for z, side in design.cover],
@@ -603,6 +648,22 @@ def _main_task(design: LevelDesign) -> tuple:
                  "TargetObjects": [f"Crate{n}" for n in range(len(crates))],
                  "ConfuseObjects": [f"Decoy{n}" for n in range(len(decoys))]}, objects)
     raise ValueError(f"unknown task {kind!r}")
+
+
+def _scene_prop(n: int, prefab: str, z: float, side: str) -> dict:
+    # Props turn to face the road, so that the player walking up it sees their front.
+    yaw = {"L": -90.0, "R": 90.0, "C": 180.0}[side]
+    return {"nameInScene": f"{prefab}{n}", "prefabName": prefab, "localPos": [PROP_X[side], 0.15 if side != "C" else 0.0, z],
+            "rotation": [0.0, yaw, 0.0], "localScale": [1.0, 1.0, 1.0], "visible": True, "isStatic": False}
+
+
+def _volume(n: int, prefab: str, start: float, end: float) -> dict:
+    # The template is a 1 m box; the record stretches it across the street and along it.
+    if end <= start:
+        raise ValueError(f"a volume runs forwards along the street, not from {start} to {end}")
+    record = _process_object(f"{prefab}{n}", prefab, (start + end) / 2, ROAD_ACROSS)
+    record["localScale"][2] = end - start
+    return record
 
 
 def _crate(name: str, spot: tuple) -> dict:

@@ -1,4 +1,5 @@
-"""The place kit for every chapter theme, and one street per theme composed from places/streets/<Theme>.txt."""
+"""The place kit for every chapter theme, and its streets: places/streets/<Theme>.txt is the theme's Street, and
+<Theme>_<Layout>.txt each further layout of it, Models/Places/<Theme>/<Layout>."""
 
 from pathlib import Path
 
@@ -47,9 +48,9 @@ def make_kit(out: Path, theme_name: str) -> None:
         g.write(output(out, f"Models/Places/{theme_name}/{name}.glb"))
 
 
-def make_street(out: Path, theme_name: str, description: Path) -> None:
+def make_street(out: Path, theme_name: str, description: Path, layout: str = "Street") -> None:
     street = compose(description.read_text(encoding="utf-8"))
-    write_street(output(out, f"Models/Places/{theme_name}/Street.glb"), street, f"Street_{theme_name}")
+    write_street(output(out, f"Models/Places/{theme_name}/{layout}.glb"), street, f"{layout}_{theme_name}")
 
 
 def make_level(out: Path, level_id: str, description: Path) -> None:
@@ -61,5 +62,8 @@ def jobs():
         yield Job(f"place kit {name}", make_kit, (name,))
         description = STREETS / f"{name}.txt"
         yield Job(f"street {name}", make_street, (name, description), inputs=(description,))
+        for layout in sorted(STREETS.glob(f"{name}_*.txt")):
+            shape = layout.stem.split("_", 1)[1]
+            yield Job(f"street {name} {shape}", make_street, (name, layout, shape), inputs=(layout,))
     for description in sorted(LEVELS.glob("*.txt")):
         yield Job(f"level {description.stem}", make_level, (description.stem, description), inputs=(description,))

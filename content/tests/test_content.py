@@ -195,6 +195,18 @@ class Output(unittest.TestCase):
             self.assertTrue(all(len(n["extras"]["size"]) == 3 for n in colliders))
             self.assertLess(doc["nodes"][0]["extras"]["triangles"], 100_000)
 
+    def test_a_themes_further_layouts_compose_with_colliders_of_their_own_blocks(self):
+        for layout in sorted(STREETS.glob("*_*.txt")):
+            theme, shape = layout.stem.split("_", 1)
+            with tempfile.TemporaryDirectory() as folder:
+                make_street(Path(folder), theme, layout, shape)
+                doc, _ = read(Path(folder) / f"Models/Places/{theme}/{shape}.glb")
+            names = {n["name"].split("_")[0] for n in doc["nodes"][1:] if "mesh" in n}
+            self.assertTrue(names & {"Warehouse", "Containers", "Container", "Quay"}, layout.name)
+            colliders = [n for n in doc["nodes"] if n.get("extras", {}).get("collider") == "box"]
+            self.assertGreater(len(colliders), 20, layout.name)
+            self.assertLess(doc["nodes"][0]["extras"]["triangles"], 100_000)
+
 
 class Levels(unittest.TestCase):
     def test_every_stage_text_makes_a_record_whose_task_and_links_name_its_points(self):
@@ -232,6 +244,36 @@ class Levels(unittest.TestCase):
                     weights = [kind["weight"] for kind in wave["waveInfos"]]
                     self.assertEqual(weights, sorted(weights))  # cumulative
                     self.assertGreater(wave["num"], 0)
+
+    def test_what_a_stage_text_places_has_a_template_in_its_themes_folder(self):
+        # The level builder looks a building up in the stage scene's folder for the theme, and a process object under
+        # Prefabs/ProcessObject/; a missing one is only a warning in play.
+        prefabs = CONTENT.parent / "Resources" / "Prefabs"
+        for description in sorted(LEVELS.glob("*.txt")):
+            design = street.parse_level(description.read_text(encoding="utf-8"))
+            record = street.level_record(design, place.THEMES[design.street])
+            for entry in record["prefabInfo"]:
+                template = prefabs / "Places" / design.street / f"{entry['prefabName']}.json"
+                self.assertTrue(template.exists(), f"{description.name}: {template}")
+            for entry in record["processPrefabs"]:
+                template = prefabs / "ProcessObject" / f"{entry['prefabName']}.json"
+                self.assertTrue(template.exists(), f"{description.name}: {template}")
+
+    def test_layouts_props_and_volumes_reach_the_record(self):
+        base = "street Harbour Yard\ntask kill TASK_CLEAR_STREET\nwaves Front task at 30\n  2 E_MAN1\n"
+        record = street.level_record(street.parse_level(base + "props chest:20L trap:28C\nvolume front 28 44\n"),
+                                     place.THEMES["Harbour"])
+        self.assertEqual(record["prefabInfo"][0]["prefabName"], "Yard")
+        chest, trap = record["prefabInfo"][1:]
+        self.assertEqual((chest["prefabName"], chest["localPos"][2]), ("Chest_Wood", 20.0))
+        self.assertGreater(chest["localPos"][0], 0)  # on the left pavement
+        self.assertEqual((trap["prefabName"], trap["localPos"][0]), ("Trap_Clamp", 0.0))
+        volume = record["processPrefabs"][0]
+        self.assertEqual(volume["prefabName"], "Volume_Front")
+        self.assertEqual((volume["localPos"][2], volume["localScale"][2]), (36.0, 16.0))
+        for broken in ("props barrel:20L\n", "volume aside 28 44\n", "volume front 44 28\n"):
+            with self.assertRaises(ValueError, msg=broken):
+                street.level_record(street.parse_level(base + broken), place.THEMES["Harbour"])
 
     def test_a_level_that_would_leave_its_kill_task_waiting_is_refused(self):
         base = "street Outskirts\ntask kill TASK_CLEAR_STREET\nwaves Front task at 30\n  2 E_MAN1\n"

@@ -27,6 +27,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "stage/test_grende.h"
+#include "stage/trigger_evnt_rceiver.h"
 
 namespace mortwake::testing {
 namespace {
@@ -115,9 +116,18 @@ TEST_F(PlayerTemplate, EachRoleHasItsAnimatorHitVolumesEquipPointsAndAgent) {
         EXPECT_EQ(animator->LayerIndex("FullBody"), 3);
         EXPECT_TRUE(body->GetComponent<NavAgent>());
 
+        // The boss's listener: off until a boss turns it on, on a layer of its own that meets only the volumes.
+        SceneObject* receiver = body->Find("EventReceiver");
+        ASSERT_TRUE(receiver);
+        EXPECT_FALSE(receiver->ActiveSelf());
+        EXPECT_EQ(receiver->Layer(), 19);
+        EXPECT_TRUE(receiver->GetComponent<TriggerEvntRceiver>());
+        EXPECT_EQ(body->GetComponent<mortwake::Player>()->evntReceiver.TryGet(), receiver);
+
         std::vector<std::string> hit;
         for (Collider* collider : body->GetComponentsInChildren<Collider>(true)) {
             if (&collider->Owner() == body) continue;  // the box that meets the street's trigger volumes
+            if (&collider->Owner() == receiver) continue;
             EXPECT_TRUE(collider->isTrigger);
             EXPECT_EQ(collider->Owner().Layer(), 9);
             hit.push_back(collider->Owner().Name());

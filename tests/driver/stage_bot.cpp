@@ -16,6 +16,7 @@
 #include "battle_ui/teach_object.h"
 #include "data/data_manager.h"
 #include "data/items/consume_data_system.h"
+#include "data/items/energy_system.h"
 #include "data/player/player_data.h"
 #include "data/player/player_data_system.h"
 #include "data/stages/stage_data.h"
@@ -27,6 +28,7 @@
 #include "driver/driver.h"
 #include "enemies/base_enemy.h"
 #include "enemies/boss_enemy.h"
+#include "enemies/enemy_huge.h"
 #include "enemies/spawn/enemy_spawn_base.h"
 #include "engine/core/enum_info.h"
 #include "engine/core/fault.h"
@@ -52,6 +54,7 @@
 #include "menu/modes/daily_challenge_pop.h"
 #include "menu/modes/sniper_activity.h"
 #include "menu/modes/sniper_activity_pop.h"
+#include "stage/armor_box.h"
 #include "stage/color_unlock_flag_img.h"
 #include "stage/color_unlock_line.h"
 #include "stage/door_color_lock_pop.h"
@@ -94,6 +97,7 @@ constexpr double kReachSeconds = 60;   ///< Of the run, from the menu (or the st
 constexpr double kSettleSeconds = 60;  ///< Of the run, from the battle's end back to the menu.
 constexpr float kMaxDragPixels = 60;
 constexpr float kBossMetres = 9;         ///< Kept between the player and a boss.
+constexpr float kGiantMetres = 18;       ///< How near it stays to the giant, for the shot at its core.
 constexpr float kAimedDegrees = 2.5f;    ///< Close enough to fire without the probe's say.
 constexpr float kFinestDegrees = 0.4f;   ///< An aim this close is not worth a pixel's drag.
 constexpr float kCloseMetres = 3;        ///< Nearer than this, it backs off.
@@ -101,8 +105,9 @@ constexpr float kApproachShare = 0.75f;  ///< Of the gun's range, beyond which i
 constexpr float kWalk = 0.8f;            ///< Joystick push, ring radii.
 constexpr Vec3 kChestHeight{0, 1.2f, 0};
 constexpr float kArrivedMetres = 1.5f;
-constexpr float kWalkOnDegrees = 20;  ///< Walks only once it faces its goal this closely.
-constexpr float kDragShare = 0.8f;    ///< Of the drag that would close the aim's error at once.
+constexpr float kWalkOnDegrees = 20;        ///< Walks only once it faces its goal this closely.
+constexpr float kDragShare = 0.8f;          ///< Of the drag that would close the aim's error at once.
+constexpr const char* kGiantCore = "Core";  ///< The giant's core, in its chest.
 
 template <typename E>
 std::string NameOf(E value) {
@@ -135,7 +140,9 @@ bool StallWatch::Stalled(const std::string& picture, double now) {
 }
 
 StageBot::StageBot(Driver& driver, Options options)
-    : driver_(driver), options_(options), fingers_(driver), stall_(options.stallSeconds) {}
+    : driver_(driver), options_(options), fingers_(driver), stall_(options.stallSeconds) {
+    ForgetView();
+}
 
 std::vector<int> StageBot::PlayableStages() {
     // The road from a fresh save: the story stages in order, up to the first one that has no level or scene yet
@@ -184,6 +191,27 @@ StageResult StageBot::Play(int stageId) {
     result.faults = fault::Count() - faultsBefore;
     if (result.faults > 0 && result.problem.empty()) result.problem = "faults while playing (the log says which)";
     if (!result.problem.empty()) result.won = false;
+    return result;
+}
+
+StageResult StageBot::PlayStarted() {
+    StageResult result;
+    const int faultsBefore = fault::Count();
+    if (WaitForBattle(result.problem)) {
+        FightingDataManager* battle = FightingDataManager::Instance();
+        if (battle && battle->curStageData) result.stage = stageId_ = battle->curStageData->id;
+        PlayBattle(result);
+        fingers_.Lift();
+        const double until = Time::RealNow() + kSettleSeconds;
+        while (result.problem.empty() && !ShownPage(kSettlePage) && !ShownPage(kRelivePage)) {
+            if (Time::RealNow() > until) result.problem = "neither the settlement nor the revive page showed";
+            Frame();
+        }
+        result.won = ShownPage(kSettlePage) && battle && battle->gameSuccess();
+    }
+    fingers_.Lift();
+    result.faults = fault::Count() - faultsBefore;
+    if (result.faults > 0 && result.problem.empty()) result.problem = "faults while playing (the log says which)";
     return result;
 }
 
@@ -453,7 +481,16 @@ bool StageBot::RefillEnergy() {
     }
     if (!ShownPage(kEnergyPop)) return false;
     std::string ignored;
-    if (!TapPathWhenShown(kEnergyPop, "Panel/Video/Watch", kTapSeconds, ignored)) return false;
+    SceneObject* watch = WidgetOn(kEnergyPop, "Watch");
+    Button* video = watch ? watch->GetComponent<Button>() : nullptr;
+    if (video && !video->Interactable()) {
+        // The day's videos are spent: a player leaves the game until the points the stage costs have come back.
+        StageData* stage = StageDataSystem::GetData(stageId_);
+        const int wanted = std::max(1, stage ? stage->consumeEnergy : 1);
+        driver_.AdvanceClock(static_cast<double>(EnergySystem::recoverTime) * wanted + 1);
+    } else if (!TapPathWhenShown(kEnergyPop, "Panel/Video/Watch", kTapSeconds, ignored)) {
+        return false;
+    }
     // The video's card covers the page until it is skipped; the pop-up stays up afterwards.
     for (int frame = 0; frame < kEnergyPopFrames; ++frame) Frame();
     TapPathWhenShown(kEnergyPop, "Panel/Close", kTapSeconds, ignored);
@@ -611,6 +648,7 @@ void StageBot::PlayBattle(StageResult& result) {
     living_.clear();
     kills_ = 0;
     stall_.Reset();
+    ForgetView();
     while (true) {
         GameScene* scene = GameScene::Self();
         if (!scene) {
@@ -712,7 +750,8 @@ BaseEnemy* StageBot::NearestEnemy(GameScene& scene) const {
     float best = 0;
     for (const Ref<BaseEnemy>& ref : scene.GetEnemys()) {
         BaseEnemy* enemy = ref.TryGet();
-        if (!enemy || enemy->hp <= 0) continue;
+        // A kneeling giant has no health left but is not beaten: its core is still to be shot.
+        if (!enemy || enemy->IsDead() || (enemy->hp <= 0 && !dynamic_cast<EnemyHuge*>(enemy))) continue;
         float d = glm::length(enemy->Owner().Position() - hero->Owner().Position());
         if (!nearest || d < best) {
             nearest = enemy;
@@ -741,6 +780,7 @@ void StageBot::Think(GameScene& scene) {
         fingers_.Land();
         return;
     }
+    if (Refill(scene, *hero)) return;
     BaseEnemy* target = NearestEnemy(scene);
     if (target) {
         Aim(scene, *target);
@@ -909,6 +949,15 @@ std::optional<Vec3> StageBot::UnwokenSpawn(GameScene& scene) const {
     return nearest;
 }
 
+void StageBot::ForgetView() {
+    // Each battle has a camera of its own: the last drag would be read against the new view's angles. The turn
+    // rates learnt are kept, within their bounds.
+    lastDrag_ = Vec2(0);
+    lastAngles_ = Vec2(0);
+    lastScopeTap_ = -100;
+    refilling_ = false;
+}
+
 Vec2 StageBot::TurnToward(GameScene& scene, const Vec3& point) {
     BaseCameraScript* rig = scene.mainCamera.TryGet();
     if (!rig) return Vec2(0);
@@ -950,7 +999,16 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     // is fought as a player would: shots at its head, from out of its reach, backing off as it comes.
     const bool boss = dynamic_cast<BossEnemy*>(&target) != nullptr;
     SceneObject* bone = boss && target.headTrans ? target.headTrans.TryGet() : target.aimBone.TryGet();
+    // A kneeling giant shows the glowing core in its chest, and only the core takes hits until it stands again;
+    // it strikes nothing while it kneels, so a player steps up for the better shot.
+    auto* giant = dynamic_cast<EnemyHuge*>(&target);
+    const bool kneeling = giant && giant->inHurtIdle;
+    if (kneeling) {
+        if (SceneObject* core = giant->Owner().FindDeep(kGiantCore)) bone = core;
+    }
     Vec3 aim = bone ? bone->Position() : target.Owner().Position() + kChestHeight;
+    if (BaseCameraScript* rig = scene.mainCamera.TryGet(); kneeling && rig && bone)
+        aim = OpenPartOf(*bone, rig->Anchor());
     if (BaseCameraScript* rig = scene.mainCamera.TryGet(); rig && Behind(rig->Anchor(), aim)) {
         if (SceneObject* head = target.headTrans.TryGet(); head && !Behind(rig->Anchor(), head->Position()))
             aim = head->Position();
@@ -960,11 +1018,65 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     float range = gun ? gun->shootDistances : 0;
     float distance = glm::length(target.Owner().Position() - hero.Owner().Position());
     const float close = boss ? kBossMetres : kCloseMetres;
-    Vec2 push{0, distance > range * kApproachShare ? kWalk : 0};
+    // The giant kneels for a few seconds only: a player who means to hit its core waits near enough for it.
+    const float far = giant ? std::min(range * kApproachShare, kGiantMetres) : range * kApproachShare;
+    Vec2 push{0, distance > far ? kWalk : 0};
     if (distance < close) push = BackOff(hero);
     fingers_.Push(push);
     bool onTarget = std::abs(error.x) < kAimedDegrees && std::abs(error.y) < kAimedDegrees && distance < range;
     fingers_.Fire(hero.aimState == AimState::Aimed || onTarget, WidgetOn(kBattlePage, kFireButton));
+}
+
+Vec3 StageBot::OpenPartOf(SceneObject& part, const Vec3& eye) {
+    // The giant's bowed head and chest hide some of its core from below: a player shoots at what shows of it.
+    constexpr float kReach = 0.35f;  ///< Metres from the core's middle still on it.
+    constexpr uint32_t kEnemyParts = 1u << 9;
+    const Vec3 middle = part.Position();
+    const Vec3 across = math::Normalize(glm::cross(middle - eye, Vec3(0, 1, 0)));
+    for (const Vec3& offset : {Vec3(0), Vec3(0, -kReach, 0), across * kReach, -across * kReach, Vec3(0, kReach, 0)}) {
+        const Vec3 point = middle + offset;
+        RaycastHit hit;
+        if (Physics::Raycast(eye, math::Normalize(point - eye), hit, glm::length(point - eye) + 1, kEnemyParts) &&
+            &hit.collider->Owner() == &part)
+            return point;
+    }
+    return middle;
+}
+
+bool StageBot::Refill(GameScene& scene, Player& hero) {
+    constexpr float kStandOff = 1.0f;  ///< Metres from the crate, inside the station's volume.
+    constexpr float kAtStation = 0.8f;
+    constexpr Vec3 kCrateMiddle{0, 0.3f, 0};
+    const WeaponBase* gun = hero.CurWeapon();
+    if (!gun || (!refilling_ && gun->magazine > 0) || !hero.IsNeedAddBullets()) {
+        refilling_ = false;
+        return false;
+    }
+    const Vec3 from = hero.Owner().Position();
+    ArmorBox* nearest = nullptr;
+    for (ArmorBox* box : driver_.GetWorld().FindComponents<ArmorBox>()) {
+        if (!box->Owner().ActiveInHierarchy()) continue;
+        if (!nearest || glm::length(box->Owner().Position() - from) < glm::length(nearest->Owner().Position() - from))
+            nearest = box;
+    }
+    SceneObject* crate = nearest ? nearest->Owner().Find("Body") : nullptr;
+    if (!crate) {
+        refilling_ = false;
+        return false;
+    }
+    refilling_ = true;
+    fingers_.Fire(false, nullptr);
+    // It stops short of the crate on the side it comes from, which the street leaves open.
+    const Vec3 spot = crate->Position() + math::Normalize((from - crate->Position()) * Vec3(1, 0, 1)) * kStandOff;
+    if (glm::length((spot - from) * Vec3(1, 0, 1)) > kAtStation) {
+        Vec2 error = TurnToward(scene, spot + kChestHeight);
+        fingers_.Push(Vec2(0, std::abs(error.x) < kWalkOnDegrees ? kWalk : 0));
+        return true;
+    }
+    // Standing in the station: the refill runs while the aim rests on the crate.
+    fingers_.Push(Vec2(0));
+    TurnToward(scene, crate->Position() + kCrateMiddle);
+    return true;
 }
 
 Vec2 StageBot::BackOff(Player& hero) {

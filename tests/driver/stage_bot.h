@@ -64,6 +64,10 @@ public:
     /// fresh save is the one the game drops the player into.
     StageResult Play(int stageId);
 
+    /// Plays the battle that taps on the menu have started, from its loading until its settlement or the revive
+    /// page shows, and leaves that page to whoever started the battle. `won` says whether the battle was won.
+    StageResult PlayStarted();
+
     /// The story stages a fresh save plays in turn: in play order, up to the first without a level to play.
     static std::vector<int> PlayableStages();
     /// The side modes' stages the story run reaches with what it earned, played after it: the sniper ladder's first
@@ -85,7 +89,8 @@ private:
     static bool IsDailyStage(int stageId);
     /// Whether the player carries a gun of the kind the stage table asks for, if it asks for one; when not, puts
     /// the strongest owned gun of that kind into its slot through the weapon page, by touch.
-    /// Watches the energy pop-up's video when the start opened it for want of energy; true if it did.
+    /// Refills energy when the start opened the pop-up for want of it: watches its video, or once the day's videos
+    /// are spent waits (moves the calendar on) for the stage's points to come back; true if it did.
     bool RefillEnergy();
     bool CarriesWantedGun(int stageId, std::string& problem);
     /// Taps the widget at `path` below the page's object once it shows, as TapWhenShown does by name.
@@ -100,12 +105,19 @@ private:
     void PlayBattle(StageResult& result);
     void Think(GameScene& scene);
     void Aim(GameScene& scene, BaseEnemy& target);
+    /// With its reserve spent, walks to the street's nearest ammunition station and looks at its crate until the gun
+    /// in hand is full again; false when it has no need or the street no station.
+    bool Refill(GameScene& scene, Player& hero);
     /// The joystick's push that backs the player off toward the middle of the road; none with no street there.
     static Vec2 BackOff(Player& hero);
     /// A wall on the line-of-sight layer stands between `eye` and `point`.
     static bool Behind(const Vec3& eye, const Vec3& point);
     /// The player can walk straight from `from` to `to` on the navigation mesh.
     static bool WayClear(const Vec3& from, const Vec3& to);
+    /// A point of the part that the eye's line meets before any other part of the enemy, else its middle.
+    static Vec3 OpenPartOf(SceneObject& part, const Vec3& eye);
+    /// Forgets the last battle's drag, scope tap and refill, before a battle.
+    void ForgetView();
     /// Drags the view toward the point; answers the error left, degrees of yaw and pitch.
     Vec2 TurnToward(GameScene& scene, const Vec3& point);
     /// At a mounted cannon: steers its barrels to the nearest enemy by drags and holds fire once on it.
@@ -152,11 +164,12 @@ private:
     std::map<const BaseEnemy*, Ref<BaseEnemy>> living_;
     int kills_ = 0;
     bool puzzleFinger_ = false;  ///< Its puzzle finger is down.
+    bool refilling_ = false;     ///< On its way to, or at, an ammunition station.
     Vec2 puzzleAt_{0};
     float keyDirection_ = 1;  ///< Which way it tilts the key: up until a bound, then down.
     Vec2 wireTo_{0};          ///< Where the wire's end it carries goes.
     int wireFrame_ = 0;
-    /// Degrees of the camera's yaw and pitch per pixel of drag, learnt as it turns.
+    /// Degrees of the camera's yaw and pitch per pixel of drag, learnt as it turns; each battle starts afresh.
     static constexpr Vec2 kFirstDegreesPerPixel{0.2f, 0.1f};  ///< The turn rate assumed before a drag is measured.
     Vec2 degreesPerPixel_ = kFirstDegreesPerPixel;
     Vec2 cannonDegreesPerPixel_{0.8f, 0.8f};

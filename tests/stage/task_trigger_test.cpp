@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/damage_info.h"
+#include "engine/scene/template.h"
 #include "stage/trigger_evnt_rceiver.h"
 #include "stage/trigger_evnt_sender.h"
 #include "stage_bench.h"
@@ -143,6 +144,40 @@ TEST_F(TaskTriggerBench, TheReceiverBroadcastsTheSendersMessageOnceWhenSetToHide
     Walk({0, 0, 20});
     EXPECT_EQ(std::vector<GameMessageType>{GameMessageType::Container_Start}, ear.heard);
     EXPECT_TRUE(player->GetComponent<SphereCollider>()->Enabled());  // only the receiver's own volume went off
+}
+
+TEST_F(TaskTriggerBench, TheStreetsVolumesTellOnlyTheBossesReceiverWhereThePlayerStands) {
+    auto& ear = world.CreateObject("Ear").AddComponent<StageBenchEar>();
+    GlobalMessage::Instance()->RegisterMessageHandler(ear);
+    // As the roles carry it: a volume on a layer of its own, switched on by a boss.
+    SceneObject& hands = player->AddChild("EventReceiver");
+    hands.SetLayer(19);
+    hands.AddComponent<BoxCollider>().isTrigger = true;
+    hands.AddComponent<TriggerEvntRceiver>();
+    // As a level record places them: 1 m boxes stretched across the street and along it.
+    struct Stretch {
+        const char* path;
+        float middle, length;
+    };
+    for (const Stretch& volume : {Stretch{"Prefabs/ProcessObject/Volume_Behind", 14, 28},
+                                  Stretch{"Prefabs/ProcessObject/Volume_Front", 36, 16}}) {
+        std::vector<std::string> errors;
+        SceneObject* made = Template::Instantiate(volume.path, nullptr, &errors);
+        ASSERT_TRUE(made) << volume.path;
+        made->SetPosition({0, 0, volume.middle});
+        made->SetLocalScale({14, 1, volume.length});
+    }
+
+    Walk({0, 0, 36});
+    Walk({0, 0, 14});
+    Walk({0, 0, 20});  // still behind: nothing new
+    Walk({0, 0, 40});
+    EXPECT_EQ((std::vector<GameMessageType>{GameMessageType::Player_InFront, GameMessageType::Player_InBehind,
+                                            GameMessageType::Player_InFront}),
+              ear.heard);
+    hands.SetActive(false);
+    Walk({0, 0, 10});  // the player's own body meets the volume, but tells nobody
+    EXPECT_EQ(3u, ear.heard.size());
 }
 
 }  // namespace

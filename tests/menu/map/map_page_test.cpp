@@ -308,7 +308,8 @@ TEST_F(MapPageTest, StartingSpendsTheEnergyOnceAndBackCannotCancelThePaidStart) 
     EXPECT_EQ(&stage, FightingDataManager::Instance()->curStageData) << "the battle is set up for the stage";
     LoadingPage* loading = menu.pages->GetPage<LoadingPage>();
     ASSERT_NE(nullptr, loading);
-    EXPECT_TRUE(loading->IsShown()) << "and the loading page takes it into the stage's scene";
+    // Chapter 2 has its levels, so the stage's scene may already be loading or loaded by now.
+    EXPECT_EQ(stage.scenesStr, loading->loadingSenceStr) << "and the loading page takes it into the stage's scene";
 }
 
 TEST_F(MapPageTest, WithoutEnergyNothingIsSpentAndTheStageDoesNotStart) {
