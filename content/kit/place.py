@@ -442,6 +442,213 @@ def quay(theme: Theme, length: float) -> Block:
     return Block(merge(*parts), [((0.3, 0.75, length / 2), (0.6, 1.5, length))])
 
 
+# The works ----------------------------------------------------------------------------------------------------------
+
+TANK_RADIUS = 3.0  # a storage tank's radius, metres
+HAZARD = ("#e0b12a", "#2a2a2a")  # the works' warning stripes
+RUST = "#7a4a30"
+STEEL = "#6e7276"
+
+
+def _stripes(width: float, height: float, y: float, z: float, count: int) -> list:
+    """A band of hazard stripes across x at height y, on a face at z."""
+    step = width / count
+    return [box(step * 0.98, height, 0.04, HAZARD[k % 2]).moved(-width / 2 + step * (k + 0.5), y, z)
+            for k in range(count)]
+
+
+def tank(theme: Theme, height: float, seed: int) -> Block:
+    """A round storage tank on a concrete pad, a caged ladder up its front to a railed top. Its front is at z=0 facing
+    +z, centred on x=0, on the pavement (y=0.15)."""
+    rng = np.random.default_rng(seed)
+    ground = 0.15
+    r = TANK_RADIUS
+    paint = mix([STEEL, "#9a9488", "#5a6a6e"][int(rng.integers(3))], RUST, rng.uniform(0.1, 0.35))
+    cz = -r - 0.5
+    parts = [box(2 * r + 1.0, 0.3, 2 * r + 1.0, shade(theme.walk, 0.9)).moved(0, ground + 0.15, cz),
+             loft([(0, r, r), (height, r, r), (height + 0.6, r * 0.55, r * 0.55), (height + 0.8, 0.3, 0.3)], sides=16,
+                  color=paint).moved(0, ground + 0.3, cz)]
+    for k in range(1, int(height // 1.6) + 1):  # Welded bands.
+        y = ground + 0.3 + k * 1.6
+        parts.append(loft([(y, r + 0.03, r + 0.03), (y + 0.08, r + 0.03, r + 0.03)], sides=16,
+                          color=shade(paint, 0.8), caps=(False, False)))
+    y = ground + 0.3 + height * 0.35  # A hazard band with the tank's number board.
+    parts.append(loft([(y, r + 0.05, r + 0.05), (y + 0.35, r + 0.05, r + 0.05)], sides=16, color=theme.accent,
+                      caps=(False, False)))
+    parts.append(box(1.4, 0.8, 0.06, "#efe6d6").moved(r * 0.45, y + 1.2, cz + r * 0.9))
+    for side in (-0.3, 0.3):  # The ladder and its cage.
+        parts.append(box(0.06, height, 0.06, "#3a3c3e").moved(side, ground + 0.3 + height / 2, cz + r + 0.35))
+    for k in range(int(height // 0.4)):
+        parts.append(box(0.6, 0.04, 0.04, "#3a3c3e").moved(0, ground + 0.5 + k * 0.4, cz + r + 0.35))
+    for k in range(2, int(height // 1.2)):
+        parts.append(tube((-0.45, ground + 0.3 + k * 1.2, cz + r + 0.1), (0.45, ground + 0.3 + k * 1.2, cz + r + 0.1),
+                          0.03, color="#3a3c3e", sides=4))
+    for a in np.linspace(0, 2 * math.pi, 12, endpoint=False):  # The railing on top.
+        x, z = math.sin(a) * r * 0.9, math.cos(a) * r * 0.9
+        parts.append(box(0.05, 1.0, 0.05, theme.accent).moved(x, ground + 0.3 + height + 0.5, cz + z))
+    parts.append(loft([(height + 1.0, r * 0.9, r * 0.9), (height + 1.06, r * 0.9, r * 0.9)], sides=12,
+                      color=theme.accent, caps=(False, False)).moved(0, ground + 0.3, cz))
+    parts.append(tube((r * 0.7, ground + 0.9, cz + r * 0.7), (r * 0.7 + 0.2, ground + 0.9, 0.2), 0.22, color=RUST))
+    side = 2 * r + 1.0
+    return Block(merge(*parts), [((0, ground + (height + 0.6) / 2, cz), (side - 0.8, height + 0.9, side - 0.8))])
+
+
+def chimney(theme: Theme, height: float, seed: int) -> Block:
+    """A brick stack on a square boiler house, darkened at its lip, a red lamp at the top. Front at z=0 facing +z."""
+    rng = np.random.default_rng(seed)
+    ground = 0.15
+    brick = mix(theme.walls[2], "#6a3a2a", rng.uniform(0.1, 0.4))
+    house = 4.0
+    cz = -house / 2 - 0.3
+    parts = [box(house, 3.6, house, shade(brick, 0.9)).moved(0, ground + 1.8, cz),
+             box(house + 0.3, 0.3, house + 0.3, theme.roof).moved(0, ground + 3.75, cz),
+             box(1.4, 2.4, 0.08, "#4a4e52").moved(-0.6, ground + 1.2, cz + house / 2 + 0.02),
+             loft([(0, 1.3, 1.3), (height * 0.92, 0.8, 0.8), (height, 0.9, 0.9)], sides=10,
+                  colors=[brick, shade(brick, 0.35)]).moved(0, ground + 3.6, cz)]
+    for k in range(1, 5):
+        y = ground + 3.6 + k * height / 5
+        r = 1.3 - 0.5 * (k / 5) * 0.92 + 0.04
+        parts.append(loft([(y, r, r), (y + 0.25, r, r)], sides=10, color="#3a3a3a", caps=(False, False)))
+    parts.append(ball(0.2, color="#ff3a2a").glowing().moved(0.9, ground + 3.6 + height - 0.3, cz))
+    parts += _stripes(house, 0.3, ground + 3.2, cz + house / 2 + 0.03, 8)
+    return Block(merge(*parts), [((0, ground + 1.8, cz), (house, 3.6, house)),
+                                 ((0, ground + 3.6 + height / 2, cz), (2.0, height, 2.0))])
+
+
+def hall(theme: Theme, width: float, seed: int) -> Block:
+    """A works hall of brick with a saw-tooth roof of north lights and tall iron windows, a loading door and a
+    painted name. Front at z=0 facing +z, centred on x=0, on the pavement (y=0.15)."""
+    rng = np.random.default_rng(seed)
+    depth, height, ground = 12.0, 7.0, 0.15
+    wall = theme.walls[int(rng.integers(len(theme.walls)))]
+    parts = [box(width, height, depth, wall).moved(0, ground + height / 2, -depth / 2),
+             box(width + 0.06, 0.6, depth + 0.06, shade(wall, 0.7)).moved(0, ground + 0.3, -depth / 2),
+             box(width + 0.2, 0.3, 0.3, theme.trim).moved(0, ground + height, 0.05)]
+    teeth = max(2, int(depth // 3))
+    for k in range(teeth):  # The saw-tooth: a steep glazed face towards the road, a long slope behind.
+        z0 = -k * depth / teeth
+        tooth = extrude([(0, 0), (depth / teeth, 0), (0, 1.8)], width, theme.roof)
+        parts.append(tooth.transformed(place(0, ground + height, z0 - depth / teeth, ry=90)))
+        pane = box(width - 0.4, 1.4, 0.06, theme.glass).moved(0, ground + height + 0.8, z0 - 0.02)
+        parts.append(pane)
+    for k in range(int(width // 3.0)):  # Tall windows between piers, some lit from the night shift.
+        x = -width / 2 + 1.5 + k * 3.0
+        parts.append(box(0.5, height - 0.6, 0.25, shade(wall, 0.8)).moved(x - 1.5, ground + height / 2, 0.1))
+        lit = rng.random() < 0.3
+        pane = box(1.6, 3.0, 0.08, theme.lit if lit else theme.glass).moved(x, ground + 4.4, 0.08)
+        parts.append(pane.glowing() if lit else pane)
+        for y in (3.6, 4.4, 5.2):
+            parts.append(box(1.6, 0.05, 0.1, "#2a2c2e").moved(x, ground + y, 0.12))
+    door = min(5.0, width * 0.35)
+    parts.append(box(door + 0.4, 4.4, 0.14, theme.accent).moved(width * 0.2, ground + 2.2, 0.06))
+    parts.append(box(door, 4.1, 0.1, "#5a5e62").moved(width * 0.2, ground + 2.05, 0.1))
+    for k in range(10):
+        parts.append(box(door, 0.05, 0.12, "#45494d").moved(width * 0.2, ground + 0.3 + k * 0.4, 0.12))
+    parts += _stripes(door + 0.4, 0.25, ground + 4.55, 0.14, 10)
+    parts.append(box(width * 0.5, 0.7, 0.12, "#efe6d6").moved(-width * 0.1, ground + height - 0.9, 0.2))
+    parts += _door(theme, -width * 0.35, ground, rng)
+    return Block(merge(*parts), [((0, ground + height / 2, -depth / 2), (width, height, depth))])
+
+
+def pipes(theme: Theme, length: float, seed: int) -> Block:
+    """A pipe rack along a side: steel bents every 4 m carrying three lagged pipes overhead and one low by the
+    ground, with a valve wheel here and there. Along x from -length/2 to length/2, its road side at z=0."""
+    rng = np.random.default_rng(seed)
+    ground = 0.15
+    depth = 2.4
+    cz = -depth / 2
+    parts = []
+    bents = int(length // 4) + 1
+    for k in range(bents):
+        x = -length / 2 + k * length / (bents - 1)
+        for z in (-0.2, -depth + 0.2):
+            parts.append(box(0.2, 4.6, 0.2, theme.accent if k % 3 == 0 else STEEL).moved(x, ground + 2.3, z))
+        parts.append(box(0.2, 0.25, depth, STEEL).moved(x, ground + 3.4, cz))
+        parts.append(box(0.2, 0.25, depth, STEEL).moved(x, ground + 4.5, cz))
+    colours = ["#b8b2a4", RUST, "#4a6a6e"]
+    for n, (y, z, r) in enumerate(((3.85, -0.6, 0.32), (3.8, -1.6, 0.22), (4.95, -1.2, 0.4))):
+        parts.append(tube((-length / 2, ground + y, z), (length / 2, ground + y, z), r, color=colours[n], sides=8))
+        for k in range(int(length // 2.5)):  # Lagging bands.
+            x = -length / 2 + 1.2 + k * 2.5
+            parts.append(tube((x, ground + y, z), (x + 0.12, ground + y, z), r + 0.03, color=shade(colours[n], 0.75),
+                              sides=8))
+    parts.append(tube((-length / 2, ground + 0.5, -1.2), (length / 2, ground + 0.5, -1.2), 0.3, color=RUST, sides=8))
+    for k in range(max(1, int(length // 9))):  # Valves on the low pipe.
+        x = -length / 2 + 3 + k * 9 + rng.uniform(-1, 1)
+        parts.append(tube((x, ground + 0.5, -1.2), (x, ground + 1.2, -1.2), 0.06, color="#3a3c3e"))
+        parts.append(loft([(0, 0.3, 0.3), (0.05, 0.3, 0.3)], sides=8, color="#c83a2a").moved(x, ground + 1.2, -1.2))
+    return Block(merge(*parts), [((0, ground + 0.5, -1.2), (length, 1.0, 0.8))]
+                 + [((-length / 2 + k * length / (bents - 1), ground + 2.3, cz), (0.3, 4.6, depth)) for k in range(bents)])
+
+
+def gantry(theme: Theme) -> Block:
+    """A pipe bridge across the road: a lattice girder 6 m up on two legs that stand on the pavements, pipes along
+    it. Across x, centred on the road."""
+    span = ROAD_WIDTH + 2 * WALK_WIDTH - 1.2
+    top = 6.2
+    parts = []
+    for side in (1, -1):
+        x = side * span / 2
+        for z in (-0.6, 0.6):
+            parts.append(box(0.22, top, 0.22, STEEL).moved(x, top / 2, z))
+        for k in range(5):
+            parts.append(box(0.08, 0.08, 1.2, "#3a3c3e").moved(x, 0.8 + k * 1.2, 0))
+        parts += [m.moved(x, 0, 0.62) for m in _stripes(0.6, 0.2, 1.0 + 0.0, 0, 2)]
+    for y in (top - 0.1, top + 1.0):
+        for z in (-0.6, 0.6):
+            parts.append(box(span + 0.4, 0.16, 0.16, STEEL).moved(0, y, z))
+    for k in range(int(span // 1.0)):
+        x = -span / 2 + 0.5 + k
+        lean = 0.5 if k % 2 else -0.5
+        for z in (-0.6, 0.6):
+            parts.append(tube((x - lean, top, z), (x + lean, top + 1.0, z), 0.04, color="#3a3c3e", sides=4))
+    for n, (y, z, r, c) in enumerate(((top + 0.35, -0.25, 0.22, "#b8b2a4"), (top + 0.3, 0.3, 0.16, RUST))):
+        parts.append(tube((-span / 2 - 0.6, y, z), (span / 2 + 0.6, y, z), r, color=c, sides=8))
+    parts.append(box(3.0, 0.5, 0.06, theme.accent).moved(0, top + 0.5, 0.68))
+    return Block(merge(*parts), [((side * span / 2, top / 2, 0), (0.5, top, 1.5)) for side in (1, -1)])
+
+
+def wagon(theme: Theme, seed: int) -> Block:
+    """A goods wagon standing on a stretch of siding, lying along z, centred on the origin: a ribbed box body on a
+    frame and two bogies, over rails and sleepers."""
+    rng = np.random.default_rng(seed)
+    paint = ["#7a3a2a", "#5a5e4a", "#3d4a5a"][int(rng.integers(3))]
+    length, width, height, floor = 12.0, 2.8, 2.8, 1.2
+    parts = [box(width, height, length, paint).moved(0, floor + height / 2, 0),
+             box(width + 0.1, 0.15, length + 0.1, shade(paint, 0.6)).moved(0, floor + height + 0.05, 0),
+             box(width - 0.2, 0.3, length - 0.4, "#2a2c2e").moved(0, floor - 0.15, 0)]
+    for k in range(int(length // 0.8)):
+        z = -length / 2 + 0.4 + k * 0.8
+        for side in (1, -1):
+            parts.append(box(0.05, height - 0.3, 0.14, shade(paint, 0.8)).moved(side * (width / 2 + 0.02), floor + height / 2, z))
+    for side in (1, -1):  # The sliding door and its rail.
+        parts.append(box(0.06, height - 0.5, 2.4, shade(paint, 0.9)).moved(side * (width / 2 + 0.05), floor + height / 2, 0.5))
+        parts.append(box(0.3, 0.08, 0.4, "#efe6d6").moved(side * (width / 2 + 0.06), floor + height - 0.5, -3.5))
+    for z in (-length / 2 + 2.2, length / 2 - 2.2):  # Bogies and wheels.
+        parts.append(box(2.0, 0.4, 2.6, "#2a2a2a").moved(0, 0.75, z))
+        for dz in (-0.8, 0.8):
+            for side in (1, -1):
+                wheel = loft([(0, 0.42, 0.42), (0.12, 0.42, 0.42)], sides=10, color="#3a3a3a")
+                parts.append(wheel.transformed(place(side * 0.72, 0.45, z + dz, rz=90)))
+    parts += _siding(length + 4.0)
+    return Block(merge(*parts), [((0, (floor + height) / 2, 0), (width, floor + height, length))])
+
+
+def _siding(length: float) -> list:
+    """Two rails on sleepers along z, centred on the origin, on the road."""
+    parts = [box(2.6, 0.08, length, "#5a554c").moved(0, 0.04, 0)]
+    for k in range(int(length // 0.7)):
+        parts.append(box(2.4, 0.1, 0.22, "#4a3a2c").moved(0, 0.1, -length / 2 + 0.35 + k * 0.7))
+    for side in (1, -1):
+        parts.append(box(0.08, 0.12, length, "#8a8a86").moved(side * 0.72, 0.2, 0))
+    return parts
+
+
+def siding(theme: Theme) -> Block:
+    """A 10 m stretch of rails on sleepers along z, from z=0 to z=10, flush enough to walk over."""
+    return Block(merge(*[m.moved(0, 0, TILE / 2) for m in _siding(TILE)]), [])
+
+
 # Interiors ----------------------------------------------------------------------------------------------------------
 
 ROOM_HEIGHT = 3.0

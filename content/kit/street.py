@@ -14,9 +14,13 @@
     props crate:14R barrel:15R barrel:33L
     close far                       # a row of buildings across the far end ("both": the near end too)
     containers 22L 38R              # loose shipping containers on the road, lying along it
+    rails L                         # a siding along the whole road on that side
+    wagons 18L 40L                  # goods wagons standing on it
+    gantries 24 46                  # pipe bridges across the road, six metres up
 
 A building token is kind:floors (gap:width leaves an empty lot of that many metres); warehouse:width is a wide shed
-that many metres long, containers:levels a stack of shipping containers, and quay makes the rest of that side the
+that many metres long, containers:levels a stack of shipping containers, hall:width a works hall, pipes:width a
+pipe rack, tank:height a storage tank, chimney:height a brick stack on its boiler house, and quay makes the rest of that side the
 water's edge. The blocks are written once and placed by nodes, so the scene repeats meshes rather than copies them.
 """
 
@@ -105,6 +109,15 @@ def compose(text: str) -> Street:
             elif kind == "containers":
                 width = kit.CONTAINER[0] + 0.3
                 make = lambda f=amount, s=seed: kit.container_stack(t, f, s)
+            elif kind == "tank":
+                width = 2 * kit.TANK_RADIUS + 1.0
+                make = lambda h=float(amount), s=seed: kit.tank(t, h, s)
+            elif kind == "chimney":
+                width = 4.6
+                make = lambda h=float(amount), s=seed: kit.chimney(t, h, s)
+            elif kind in ("hall", "pipes"):
+                width = float(amount)
+                make = (lambda w=width, s=seed: kit.hall(t, w, s)) if kind == "hall" else (lambda w=width, s=seed: kit.pipes(t, w, s))
             else:
                 width = WIDTHS[kind]
                 make = lambda k=kind, w=width, f=amount, s=seed: kit.building(t, w, f, k, s)
@@ -138,6 +151,16 @@ def compose(text: str) -> Street:
         # A loose container on the road, lying along it: the yard's lanes go round it.
         z, side = _spot(token)
         street.put(f"Container_{n % 3}", lambda s=n % 3: kit.container(t, 500 + s), (WRECK_X[side], 0, z), (n * 7 % 9) - 4)
+    for token in design.get("rails", []):
+        # A siding along the whole road on that side: rails to walk over, where the wagons stand.
+        x = WRECK_X[token[-1]]
+        for i in range(int(math.ceil(length / kit.TILE))):
+            street.put("Siding", lambda: kit.siding(t), (x, 0, i * kit.TILE))
+    for n, token in enumerate(design.get("wagons", [])):
+        z, side = _spot(token)
+        street.put(f"Wagon_{n % 3}", lambda s=n % 3: kit.wagon(t, 600 + s), (WRECK_X[side], 0, z), 0)
+    for token in design.get("gantries", []):
+        street.put("Gantry", lambda: kit.gantry(t), (0, 0, float(token)), 0)
     simple = {"debris": ("Debris", lambda s: kit.debris(t, s)), "trees": ("Tree", lambda s: kit.tree(t, s)),
               "rocks": ("Rock", lambda s: kit.rock(t, s, 1.1))}
     for word, (stem, make) in simple.items():
@@ -244,6 +267,10 @@ def write_street(path, street: Street, name: str) -> int:
 #     props chest:20L ammo:34R       # hand-placed props: chest, locked (chest), ammo (station), grenade, trap
 #     volume front 30 44             # a box across the road from 30 to 44 m telling a boss the player is in
 #                                    # front of it ("behind": hiding further back)
+#     helicopter route Route_Copter_Works at 10 height 14 cannon turn -120 120 -5 65
+#                                    # the stage is ridden in the helicopter along that route template (under
+#                                    # Prefabs/ProcessObject), whose first node hangs 14 m over the road at 10 m; a
+#                                    # boss's set-up 3 fights it at the route's marked nodes ("ignore": it never halts)
 #
 # In place of the kill task, `task waves KEY` makes an endless stage's waves: each wave point below is one
 # mission, played in the order written, each cleared by a kill task of its own (KEY its text); the stage is won
@@ -269,6 +296,7 @@ SNIPER_EYE = 1.6  # metres above the road of a sniper post's camera
 SNIPER_SHOULDER = (0.55, 0.35, -1.2)  # the scope's camera from the rig: right, up, back (metres)
 TRUCK_BED_HEIGHT = 1.2  # metres: the open truck's bed (Prefabs/ProcessObject/Truck's Platform)
 TRUCK_BED_AHEAD = 1.9  # metres from the bed to the truck's middle, where its route starts
+HELICOPTER_DECK = 0.55  # metres: the helicopter's deck over its route (Prefabs/ProcessObject/Copter's Deck)
 PLOT_DURING_TASK = 0
 PLOT_BEFORE_TASK = -1
 PLOT_PLAYER_MOVE = 7
@@ -391,6 +419,9 @@ def parse_level(text: str) -> LevelDesign:
             design.lessons.append((rest[0], float(rest[1])))
         elif word == "station":
             design.station = _station(rest)
+        elif word == "helicopter":
+            # helicopter route NAME at M [cannon] [ignore] turn ...: the stage is ridden in the helicopter
+            design.station = _station([word] + rest)
         elif word == "carrier":
             if rest[0] not in ("start", "stop"):
                 raise ValueError(f"a carrier plot starts or stops, not {rest[0]!r}")
@@ -424,11 +455,13 @@ def parse_level(text: str) -> LevelDesign:
 
 
 def _station(words: list) -> dict:
-    """`sniper end M`, `cannon at M` or `truck route NAME at M [cannon]`, each with `turn minH maxH minV maxV`."""
+    """`sniper end M`, `cannon at M`, `truck route NAME at M [cannon]` or `helicopter route NAME at M [cannon]
+    [ignore]`, each with `turn minH maxH minV maxV`."""
     kind, rest = words[0], words[1:]
-    if kind not in ("sniper", "cannon", "truck"):
+    if kind not in ("sniper", "cannon", "truck", "helicopter"):
         raise ValueError(f"unknown station {kind!r}")
-    station = {"kind": kind, "at": 0.0, "turn": (-45.0, 45.0, -15.0, 20.0), "cannon": kind == "cannon", "route": ""}
+    station = {"kind": kind, "at": 0.0, "turn": (-45.0, 45.0, -15.0, 20.0), "cannon": kind == "cannon", "route": "",
+               "ignore": False, "height": 0.0}
     while rest:
         key = rest.pop(0)
         if key in ("at", "end"):
@@ -439,10 +472,16 @@ def _station(words: list) -> dict:
             station["route"] = rest.pop(0)
         elif key == "cannon":
             station["cannon"] = True
+        elif key == "ignore" and kind == "helicopter":
+            station["ignore"] = True
+        elif key == "height" and kind == "helicopter":
+            station["height"] = float(rest.pop(0))
         else:
             raise ValueError(f"unknown word {key!r} in a station")
-    if kind == "truck" and not station["route"]:
-        raise ValueError("a truck station names its route template")
+    if kind in ("truck", "helicopter") and not station["route"]:
+        raise ValueError(f"a {kind} station names its route template")
+    if kind == "helicopter" and station["height"] <= 0:
+        raise ValueError("a helicopter station gives the height of its route's first node")
     return station
 
 
@@ -469,6 +508,13 @@ def _opening_path(design: LevelDesign) -> dict:
             # The station is the truck's bed where the truck is parked: its route starts TRUCK_BED_AHEAD further on.
             path.update({"inContainer": True, "containerType": 0, "pathName": station["route"],
                          "startPoint": _trans((0.0, TRUCK_BED_HEIGHT, station["at"]))})
+        elif station["kind"] == "helicopter":
+            # The rider boards in the air: the route's first node hangs over the road at the station, that high,
+            # and the rider and the door's cannon stand on the deck there. "ignore" flies on past the nodes marked
+            # for a boss's attack.
+            deck = station["height"] + HELICOPTER_DECK
+            path.update({"inContainer": True, "containerType": 1, "pathName": station["route"],
+                         "ignorPointMoveType": station["ignore"], "startPoint": _trans((0.0, deck, station["at"]))})
     return path
 
 

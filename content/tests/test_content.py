@@ -202,7 +202,8 @@ class Output(unittest.TestCase):
                 make_street(Path(folder), theme, layout, shape)
                 doc, _ = read(Path(folder) / f"Models/Places/{theme}/{shape}.glb")
             names = {n["name"].split("_")[0] for n in doc["nodes"][1:] if "mesh" in n}
-            self.assertTrue(names & {"Warehouse", "Containers", "Container", "Quay"}, layout.name)
+            self.assertTrue(names & {"Warehouse", "Containers", "Container", "Quay", "Hall", "Tank", "Pipes", "Wagon"},
+                            layout.name)
             colliders = [n for n in doc["nodes"] if n.get("extras", {}).get("collider") == "box"]
             self.assertGreater(len(colliders), 20, layout.name)
             self.assertLess(doc["nodes"][0]["extras"]["triangles"], 100_000)
@@ -294,7 +295,9 @@ class Levels(unittest.TestCase):
                   {"snipeMode": True, "minAngleH": -30.0, "maxAngleV": 15.0, "useSnipeDefaultZDis": False}),
                  ("station cannon at 6\n", {"cannonMode": True, "onlyStart": True}),
                  ("station truck route Route_Convoy_1 at 3 cannon\ncarrier start 3\n",
-                  {"inContainer": True, "cannonMode": True, "pathName": "Route_Convoy_1"})]
+                  {"inContainer": True, "cannonMode": True, "pathName": "Route_Convoy_1"}),
+                 ("helicopter route Route_Copter_Works at 10 height 9 cannon ignore\n",
+                  {"inContainer": True, "containerType": 1, "cannonMode": True, "ignorPointMoveType": True})]
         for line, wanted in cases:
             record = street.level_record(street.parse_level(base + line), place.THEMES["Outskirts"])
             path = record["playerSpawnPoint"]["paths"][0]
@@ -304,7 +307,12 @@ class Levels(unittest.TestCase):
             self.assertEqual(len(plots), 1 if "carrier" in line else 0, line)
         truck = street.level_record(street.parse_level(base + cases[2][0]), place.THEMES["Outskirts"])
         self.assertEqual(truck["playerSpawnPoint"]["paths"][0]["startPoint"]["position"], [0.0, 1.2, 3.0])
-        for broken in ("station boat at 3\n", "station truck at 3\n", "carrier go 3\n"):
+        copter = street.level_record(street.parse_level(base + cases[3][0]), place.THEMES["Outskirts"])
+        deck = copter["playerSpawnPoint"]["paths"][0]["startPoint"]["position"]
+        self.assertEqual(deck, [0.0, 9.0 + street.HELICOPTER_DECK, 10.0], "the rider boards on the deck in the air")
+        for broken in ("station boat at 3\n", "station truck at 3\n", "carrier go 3\n",
+                       "helicopter route Route_Copter_Works at 10\n", "helicopter at 10 height 9\n",
+                       "station truck route Route_Convoy_1 at 3 ignore\n"):
             with self.assertRaises(ValueError, msg=broken):
                 street.parse_level(base + broken)
 

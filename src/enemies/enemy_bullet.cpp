@@ -66,6 +66,10 @@ void EnemyBullet::OnFrame() {
     Owner().SetPosition(bezier.GetPointAtTime((Now() - startTime) * flyTime));
 }
 
+float EnemyBullet::FlightShare() const {
+    return (Now() - startTime) * flyTime;
+}
+
 void EnemyBullet::OnDisable() {
     if (SceneObject* body = bulletObj.TryGet()) body->SetActive(true);
 }

@@ -45,6 +45,10 @@ public:
     void HurtThis();
     virtual void SetParam(float, float) {}
     bool Bursting() const { return bursting_; }
+    /// How far along its curve it has flown: 1 at its end.
+    float FlightShare() const;
+    /// Bursts where it is, touching nothing.
+    void BurstInTheAir() { StartBurst(); }
 
 protected:
     void OnFrame() override;

@@ -84,6 +84,9 @@ void EnemyWuya::OnFrame() {
     SceneObject* tip = obj_Tip.TryGet();
     if (tip && away < distance && !tip->ActiveSelf()) tip->SetActive(true);
     if (away <= distance_Speed && flight->flyTime != flySpeed) flight->flyTime = flySpeed;
+    // Its curve ends where the door was at the launch; a helicopter that flew on is missed, and the crow bursts
+    // there rather than fly on for ever with its spawn point waiting on it.
+    if (!flight->stopMove && !flight->Bursting() && flight->FlightShare() >= 1) flight->BurstInTheAir();
 }
 
 void EnemyWuya::OnHit(const DamageInfo& hit) {

@@ -42,6 +42,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/label.h"
 #include "engine/ui/placement.h"
 #include "menu/map/boss_challenge_sp_child.h"
 #include "menu/map/infinite_snipe_child.h"
@@ -55,12 +56,16 @@
 #include "menu/modes/sniper_activity.h"
 #include "menu/modes/sniper_activity_pop.h"
 #include "stage/armor_box.h"
+#include "stage/box_lock_rotate_pre.h"
+#include "stage/box_lock_scenes.h"
+#include "stage/chest_prop.h"
 #include "stage/color_unlock_flag_img.h"
 #include "stage/color_unlock_line.h"
 #include "stage/door_color_lock_pop.h"
 #include "stage/fighting_data_manager.h"
 #include "stage/key_lock_core_buttom.h"
 #include "stage/key_lock_scenes.h"
+#include "stage/open_box_lock_pop.h"
 #include "stage/process.h"
 #include "stage/task.h"
 
@@ -73,8 +78,12 @@ constexpr const char* kBattlePage = "FightingPage";
 constexpr const char* kCommandButton = "CommandButton";
 constexpr const char* kKeyLockPage = "KeyLockPop";
 constexpr const char* kColorLockPage = "DoorColorLockPop";
-constexpr int kPuzzleFinger = 23;  ///< A finger of its own, apart from the battle's.
-constexpr float kWireSteps = 12;   ///< Frames a wire's end takes from socket to socket.
+constexpr const char* kBoxLockPage = "OpenBoxLockPop";
+constexpr const char* kBoxLockStop = "Stop";
+constexpr float kStopLeadFrames = 2;      ///< Frames from deciding to stop a wheel to the button hearing the tap.
+constexpr float kChestDetourMetres = 30;  ///< A locked chest this near is worth the walk.
+constexpr int kPuzzleFinger = 23;         ///< A finger of its own, apart from the battle's.
+constexpr float kWireSteps = 12;          ///< Frames a wire's end takes from socket to socket.
 constexpr const char* kFireButton = "FireButton";
 constexpr const char* kScopeFireButton = "ScopeFire";
 constexpr double kScopeTapSeconds = 1;    ///< Real seconds between the scope's taps.
@@ -791,6 +800,7 @@ void StageBot::Think(GameScene& scene) {
     // street to where more enemies wait to be woken.
     std::optional<Vec3> goal = TaskGoal();
     Vec3 from = hero->Owner().Position();
+    if (std::optional<Vec3> chest = LockedChest(from)) goal = chest;
     // At a task's object, the battle page's command button starts its work (unlock, search, open, place).
     if (SceneObject* command = WidgetOn(kBattlePage, kCommandButton)) {
         std::string error;
@@ -852,7 +862,47 @@ std::optional<Vec3> StageBot::TaskGoal() const {
     return std::nullopt;
 }
 
+std::optional<Vec3> StageBot::LockedChest(const Vec3& from) const {
+    // A locked chest still shut, near enough: a player on the way past stops to pick it.
+    std::optional<Vec3> nearest;
+    for (ChestProp* chest : driver_.GetWorld().FindComponents<ChestProp>()) {
+        BoxCollider* volume = chest->Owner().GetComponent<BoxCollider>();
+        if (!chest->isNeedLock || !chest->Owner().ActiveInHierarchy() || !volume || !volume->Enabled()) continue;
+        const Vec3 at = chest->Owner().Position();
+        const float away = glm::length((at - from) * Vec3(1, 0, 1));
+        if (away < kChestDetourMetres && (!nearest || away < glm::length((*nearest - from) * Vec3(1, 0, 1))))
+            nearest = at;
+    }
+    return nearest;
+}
+
+void StageBot::StopWheel() {
+    // The wheel to stop is the first not yet matched; its digit is the one shown over it. Each wheel is stopped
+    // when its face for that digit will be at the front as the tap lands.
+    UIManager* pages = UIManager::Instance();
+    OpenBoxLockPop* lock = pages ? pages->GetPage<OpenBoxLockPop>() : nullptr;
+    BoxLockScenes* scene = BoxLockScenes::Instance();
+    if (!lock || !scene || lock->unlockNum >= static_cast<int>(scene->lockRunList.size())) return;
+    BoxLockRotatePre* wheel = scene->lockRunList.at(lock->unlockNum).TryGet();
+    Label* shown =
+        lock->unlockNum < static_cast<int>(lock->texts.size()) ? lock->texts.at(lock->unlockNum).TryGet() : nullptr;
+    if (!wheel || !wheel->isRoate || !shown || shown->text.empty()) return;
+    const int digit = std::stoi(shown->text);
+    const float perFrame = wheel->nowSpeed * Time::UnscaledDelta();
+    const float landing = std::fmod(wheel->xRotateValue + perFrame * kStopLeadFrames, 360.0f);
+    const float face = 360 - BoxLockRotatePre::kDegreesPerDigit * (digit + 0.5f);
+    if (std::abs(math::DeltaAngle(landing, face)) > std::max(perFrame, 1.0f) * 0.5f) return;
+    std::string error;
+    if (SceneObject* stop = WidgetOn(kBoxLockPage, kBoxLockStop)) driver_.Tap(*stop, &error);
+}
+
 bool StageBot::SolvePuzzle() {
+    if (ShownPage(kBoxLockPage)) {
+        fingers_.Fire(false, nullptr);
+        fingers_.Lift();
+        StopWheel();
+        return true;
+    }
     const bool key = ShownPage(kKeyLockPage) != nullptr;
     const bool wires = !key && ShownPage(kColorLockPage) != nullptr;
     if (!key && !wires) {

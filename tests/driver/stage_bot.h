@@ -150,6 +150,10 @@ private:
     void DragKey();
     /// Drags the colour lock's loose wire ends onto the sockets of their colours, one wire at a time.
     void DragWires();
+    /// Taps the box lock's stop button when the wheel it stops will show its digit.
+    void StopWheel();
+    /// Where the nearest locked chest still shut stands, if one is near enough to pick.
+    std::optional<Vec3> LockedChest(const Vec3& from) const;
     /// One frame, or a picture when one is due; an advert on the screen is skipped first, as a player would.
     void Frame();
     void SkipAdvert();

@@ -49,5 +49,22 @@ TEST_F(CrowTest, AHitStopsTheCrowAndTheEndOfItsFlightIsItsOneDeath) {
     EXPECT_TRUE(deaths.front().isRecycle);
 }
 
+TEST_F(CrowTest, ACrowThatMissesAHelicopterWhichFlewOnBurstsAtTheEndOfItsCurveReportingOnce) {
+    Player& hero = AddPlayer({0, 0, 0});
+    EnemyTestTarget& ride = AddTarget({0, 5, 0});
+    auto& helicopter = ride.Owner().AddComponent<HelicopterContainer>();
+    helicopter.wuYaAttackPos = &ride.Owner();
+    hero.playerContainer = &helicopter;
+    auto& crow = static_cast<EnemyWuya&>(AddEnemy({0, 6, 25}, EnemyType::E_WUYA));
+    ride.Owner().SetPosition({40, 5, 0});  // the helicopter flies on while the crow dives at where it was
+    ASSERT_TRUE(StepUntil([&] { return !crow.Owner().ActiveSelf(); }, 12)) << "it does not fly on for ever";
+    EXPECT_LT(glm::length(crow.Owner().Position() - Vec3(0, 5, 0)), 15.0f) << "it bursts about its curve's end";
+    ASSERT_EQ(1u, deaths.size()) << "its spawn point stops waiting on it";
+    EXPECT_TRUE(deaths.front().isRecycle);
+    EXPECT_TRUE(ride.blows.empty()) << "nothing was hit";
+    Step(30);
+    EXPECT_EQ(1u, deaths.size());
+}
+
 }  // namespace
 }  // namespace mortwake::testing
