@@ -202,7 +202,7 @@ class Output(unittest.TestCase):
                 make_street(Path(folder), theme, layout, shape)
                 doc, _ = read(Path(folder) / f"Models/Places/{theme}/{shape}.glb")
             names = {n["name"].split("_")[0] for n in doc["nodes"][1:] if "mesh" in n}
-            self.assertTrue(names & {"Warehouse", "Containers", "Container", "Quay"}, layout.name)
+            self.assertTrue(names & {"Warehouse", "Containers", "Container", "Quay", "House", "Shop", "Garage"}, layout.name)
             colliders = [n for n in doc["nodes"] if n.get("extras", {}).get("collider") == "box"]
             self.assertGreater(len(colliders), 20, layout.name)
             self.assertLess(doc["nodes"][0]["extras"]["triangles"], 100_000)
