@@ -188,10 +188,20 @@ def write_block(g: Gltf, name: str, block: kit.Block, parent=None, translation=N
     return _placed(g, name, mesh, block, parent, translation, yaw)
 
 
-def _placed(g: Gltf, name, mesh, block, parent, translation, yaw):
+# The game's physics layers of a street's colliders: the road and floors are walked on, the rest stops people,
+# shots and sight. A block file alone names no layer, so a template that extends it sets its own colliders.
+FLOOR_LAYER = 29
+WALL_LAYER = 28
+FLOOR_BLOCKS = ("Road_", "Room_Floor")
+
+
+def _placed(g: Gltf, name, mesh, block, parent, translation, yaw, layer=None):
     node = g.node(name, parent=parent, translation=translation, rotation=quat_euler(y=yaw) if yaw else None, mesh=mesh)
     for k, (centre, size) in enumerate(block.colliders):
-        g.node(f"Collider{k}", parent=node, translation=centre, extras={"collider": "box", "size": list(size)})
+        extras = {"collider": "box", "size": list(size)}
+        if layer is not None:
+            extras["layer"] = layer
+        g.node(f"Collider{k}", parent=node, translation=centre, extras=extras)
     return node
 
 
@@ -206,7 +216,9 @@ def write_street(path, street: Street, name: str) -> int:
     triangles = 0
     for n, placement in enumerate(street.placements):
         block = street.blocks[placement.block]
-        _placed(g, f"{placement.block}_{n}", meshes[placement.block], block, root, placement.position, placement.yaw)
+        layer = FLOOR_LAYER if placement.block.startswith(FLOOR_BLOCKS) else WALL_LAYER
+        _placed(g, f"{placement.block}_{n}", meshes[placement.block], block, root, placement.position, placement.yaw,
+                layer)
         triangles += len(block.mesh)
     g.doc["nodes"][root]["extras"]["triangles"] = triangles
     g.write(path)

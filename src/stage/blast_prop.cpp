@@ -10,6 +10,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_system.h"
+#include "engine/scene/looping_motion.h"
 #include "engine/scene/scene_object.h"
 #include "stage/test_grende.h"
 
@@ -41,6 +42,7 @@ void BlastProp::OnWake() {
     body_ = Owner().GetComponent<RigidBody>();
     box_ = Owner().GetComponent<BoxCollider>();
     move_ = Owner().GetComponent<BezierMove>();
+    tumble_ = Owner().GetComponent<LoopingMotion>();
 }
 
 void BlastProp::Init() {
@@ -64,6 +66,7 @@ void BlastProp::Throw() {
     const Vec3 target = start + forward * range;
     const Vec3 control = (start + target) * 0.5f + Vec3(0, 1, 0) * height;
     if (BezierMove* move = move_.TryGet()) move->Init({start, control, target});
+    if (LoopingMotion* tumble = tumble_.TryGet()) tumble->Play();
 }
 
 void BlastProp::OnTriggerEnter(Collider& other) {
@@ -75,6 +78,7 @@ void BlastProp::OnTriggerEnter(Collider& other) {
 
 void BlastProp::StopFlight() {
     if (BezierMove* move = move_.TryGet()) move->isStart = false;
+    if (LoopingMotion* tumble = tumble_.TryGet()) tumble->Pause();
 }
 
 void BlastProp::Boom(bool pin) {

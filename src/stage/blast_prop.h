@@ -12,6 +12,7 @@ class AudioClip;
 class BezierMove;
 class BoxCollider;
 class Collider;
+class LoopingMotion;
 class ParticleSystem;
 class RigidBody;
 class SceneObject;
@@ -36,11 +37,9 @@ protected:
     virtual void OnWork() {}
     /// After a contact that stops the flight.
     virtual void OnContact(const SceneObject& other) { (void)other; }
-    /// Starts the flight along the player's throw arc.
-    // TODO: the body's own tween animation (a template tween that plays while the prop flies and pauses on
-    // contact) is missing: the engine has no template-held tween component yet, so Throw and StopFlight
-    // only move the prop along its curve.
+    /// Starts the flight along the player's throw arc, the body tumbling.
     void Throw();
+    /// Ends the curve flight and holds the tumble where it is.
     void StopFlight();
     /// Stops where it is; a pinned prop no longer falls.
     void Boom(bool pin = true);
@@ -53,6 +52,7 @@ protected:
     Ref<RigidBody> body_;
     Ref<BoxCollider> box_;
     Ref<BezierMove> move_;
+    Ref<LoopingMotion> tumble_;
 };
 
 }  // namespace mortwake

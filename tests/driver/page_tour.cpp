@@ -149,6 +149,20 @@ UIManager& Pages() {
     return *UIManager::Instance();
 }
 
+/// Closes what the main page pushed on the player's return (a video task, an offer), which would otherwise stand
+/// over the map and hold the next pop-up back in the queue.
+void ClosePushedPopups(Driver& driver) {
+    constexpr int kMostPushed = 8;
+    for (int i = 0; i < kMostPushed; ++i) {
+        GamePage* head = Pages().WindowHead();
+        if (!head) break;
+        head->Close();
+    }
+    // The video offer can outlive its place in the queue when a later pop-up's close took the head.
+    if (GamePage* offer = Pages().GetPage("AdsTaskPop", false); offer && offer->IsShown()) offer->Close();
+    driver.Step();
+}
+
 /// The pages of the shell, each brought up as the game brings it up.
 std::vector<PageTour::Stop> ShellStops() {
     return {
@@ -401,6 +415,7 @@ std::function<void(Driver&)> BackFrom(const char* name) {
 std::vector<PageTour::Stop> RoleStops() {
     auto fromMain = [](void (MainPage::*open)()) {
         return [open](Driver& driver) {
+            ClosePushedPopups(driver);
             if (auto* main = Pages().GetPage<MainPage>(false)) (main->*open)();
             driver.Wait(1.5);  // the fade to black and back
             std::string ignored;
@@ -475,6 +490,7 @@ std::vector<PageTour::Stop> RoleStops() {
 std::vector<PageTour::Stop> GearStops() {
     auto fromMain = [](void (MainPage::*open)()) {
         return [open](Driver& driver) {
+            ClosePushedPopups(driver);
             if (auto* main = Pages().GetPage<MainPage>(false)) (main->*open)();
             driver.Wait(1.5);  // the fade to black and back
             std::string ignored;
@@ -570,12 +586,14 @@ void EnterMenu(Driver& driver) {
     for (double waited = 0; !inMenu() && waited < kMenuLimit; waited += 0.5) driver.Wait(0.5);
 }
 
-/// Closes every shown shortage pop-up at once, past its video step.
+/// Opens a pop-up over the map of a player in chapter 2, as its entrance there does.
 std::function<void(Driver&)> OpenOverMap(std::string name) {
     return [name](Driver& driver) {
+        ClosePushedPopups(driver);
         StageDataSystem::PassToMission(kSideModesStage);
         if (auto* main = Pages().GetPage<MainPage>(false)) main->MapBtnClick();
         driver.Wait(2);
+        ClosePushedPopups(driver);
         Pages().ShowPage(name, false);
         driver.Wait(1);
     };
@@ -590,6 +608,7 @@ std::function<void(Driver&)> CloseOverMap(std::string name) {
     };
 }
 
+/// Closes every shown shortage pop-up at once, past its video step.
 std::function<void(Driver&)> CloseLackOfMoney() {
     return [](Driver& driver) {
         for (const auto& entry : Pages().SystemPopups()) {
@@ -648,6 +667,7 @@ std::vector<PageTour::Stop> MenuStops() {
         // A player in chapter 2 meets every side-mode entrance on the map.
         {"MapPage_SideModes",
          [](Driver& driver) {
+             ClosePushedPopups(driver);
              StageDataSystem::PassToMission(kSideModesStage);
              if (auto* main = Pages().GetPage<MainPage>(false)) main->MapBtnClick();
              driver.Wait(2);
@@ -669,12 +689,28 @@ void CloseAwards(Driver& driver) {
     driver.Step();
 }
 
+/// Closes the offers the main page pushes on a visit (the daily videos, a gun's videos) with their own close
+/// buttons, as a player does before going on: one left standing holds the queue's head, so the next pop-up would
+/// wait hidden behind it and a close meant for that one would take the offer's place in the queue instead.
+void DismissPushedOffers(Driver& driver) {
+    constexpr int kMostOffers = 4;  // a bound, should a close ever leave its page at the head
+    for (int closed = 0; closed < kMostOffers; ++closed) {
+        GamePage* head = Pages().WindowHead();
+        if (!head || !head->IsShown() ||
+            !(dynamic_cast<AdsTaskPop*>(head) || dynamic_cast<RecommendVideoGiftPop*>(head)))
+            return;
+        head->OnBack();
+        driver.Step();
+    }
+}
+
 /// The daily rewards' pop-ups, each opened from the main page's buttons or the shortage path as a player meets
 /// them: tasks, videos with the first claimed, the video offer, achievements, the sign-in week, the rating
 /// question and its suggestion, the activity, and the wheel before, during and after today's spin.
 std::vector<PageTour::Stop> RewardStops() {
     auto fromMain = [](void (MainPage::*open)()) {
         return [open](Driver& driver) {
+            ClosePushedPopups(driver);
             if (auto* main = Pages().GetPage<MainPage>(false)) (main->*open)();
             driver.Wait(0.5);
         };
@@ -798,9 +834,14 @@ std::vector<PageTour::Stop> MailStops() {
 
 /// The scored mode's views on the chapter map, its store, and its match pages, which no battle reaches yet.
 std::vector<PageTour::Stop> PvpStops() {
-    auto openMap = [](Driver& driver) {
+    // A pushed offer left open would stand over the PVP pages, or hold the queue's head before them.
+    auto closeOffers = [] {
+        for (GamePage* head = Pages().WindowHead(); head && head->IsShown(); head = Pages().WindowHead()) head->Close();
+    };
+    auto openMap = [closeOffers](Driver& driver) {
         if (auto* main = Pages().GetPage<MainPage>(false)) main->MapBtnClick();
         driver.Wait(2);
+        closeOffers();
         return Pages().GetPage<MapPage>(false);
     };
     auto leaveMap = [](Driver& driver) {
@@ -830,13 +871,15 @@ std::vector<PageTour::Stop> PvpStops() {
          leaveMap},
         // A day's draw, as a paid redraw makes it; the new day's reset does not draw.
         {"PVPStorePop",
-         [](Driver&) {
+         [closeOffers](Driver&) {
+             closeOffers();
              PVPStoreSystem::SetRandom();
              Pages().ShowPage<PVPStorePop>();
          },
          close("PVPStorePop")},
         {"PVPFightingPage",
-         [](Driver&) {
+         [closeOffers](Driver&) {
+             closeOffers();
              if (GamePage* main = Pages().GetPage("MainPage", false)) main->Hide();
              Pages().ShowPage<PVPFightingPage>(false, [](PVPFightingPage& page) {
                  page.SetPVPModel(PVPType::O2O);
@@ -868,6 +911,7 @@ std::vector<PageTour::Stop> HuntAndBossStops() {
     auto hub = [] { return DataManager::Instance(); };
     auto showHunt = [hub](int runsStarted) {
         return [hub, runsStarted](Driver& driver) {
+            ClosePushedPopups(driver);
             StageDataSystem::PassToMission(kSideModesStage);
             UnlimitedHunting& hunting = hub()->unlimitedHunting();
             hunting.ResetChallageNum();
@@ -884,6 +928,7 @@ std::vector<PageTour::Stop> HuntAndBossStops() {
     };
     auto showBoss = [hub](BossChallenge::BossChallengeState state) {
         return [hub, state](Driver& driver) {
+            ClosePushedPopups(driver);
             hub()->bossChallenge().ChangeState(state);
             Pages().ShowPage<BossChallengePop>();
             driver.Wait(1.2);  // a tick of the challenge's clock
@@ -923,6 +968,9 @@ std::vector<PageTour::Stop> WeaponStops() {
     return {
         {"WeaponPage",
          [](Driver& driver) {
+             // The videos offer the main page pushed on an earlier visit can outlive its place in the queue (a
+             // later pop-up's close took the head); the player closes it before going to the guns.
+             if (GamePage* offer = Pages().GetPage("AdsTaskPop", false); offer && offer->IsShown()) offer->Close();
              if (auto* main = Pages().GetPage<MainPage>(false)) main->OpenWeapon();
              driver.Wait(2);
              // The main page may have pushed its video offer, which would hide every weapon stop.
@@ -1203,6 +1251,7 @@ std::vector<PageTour::Stop> StoreStops() {
     auto openBox = [](ConsumeType box, std::string item, bool whileDealing = false) {
         return [box, item, whileDealing](Driver& driver) {
             if (ConsumeData* owned = ConsumeDataSystem::GetData(box)) owned->Add(2);
+            ClosePushedPopups(driver);
             if (auto* main = Pages().GetPage<MainPage>(false)) main->ShopClick();
             Pages().ShowStore(static_cast<int>(StorePageType::Box));
             driver.Wait(0.5);
@@ -1375,6 +1424,7 @@ bool PageTour::Run(Driver& driver, int language) {
     for (Stop& stop : TeachStops()) stops.push_back(std::move(stop));
     for (Stop& stop : ResultStops()) stops.push_back(std::move(stop));
     for (const Stop& stop : stops) {
+        DismissPushedOffers(driver);
         stop.open(driver);
         driver.Wait(0.6);  // past the fades that bring pages in
         if (!driver.Shot(fmt::format("{:02}_{}", pages_, stop.name), &error)) errors_.push_back(error);

@@ -99,6 +99,7 @@ constexpr float kMaxDragPixels = 60;
 constexpr float kBossMetres = 9;         ///< Kept between the player and a boss.
 constexpr float kKneelMetres = 18;       ///< How near it walks to a kneeling giant.
 constexpr float kAimedDegrees = 2.5f;    ///< Close enough to fire without the probe's say.
+constexpr float kFinestDegrees = 0.4f;   ///< An aim this close is not worth a pixel's drag.
 constexpr float kCloseMetres = 3;        ///< Nearer than this, it backs off.
 constexpr float kApproachShare = 0.75f;  ///< Of the gun's range, beyond which it walks closer.
 constexpr float kWalk = 0.8f;            ///< Joystick push, ring radii.
@@ -790,8 +791,32 @@ void StageBot::Think(GameScene& scene) {
         fingers_.Push(Vec2(0));
         return;
     }
-    Vec2 error = TurnToward(scene, *goal + kChestHeight);
+    // The view turns round the camera's anchor, behind the player: a bend close by is looked at from far along
+    // its bearing from the player, or the turn chases the anchor round and never settles.
+    constexpr float kLookAheadMetres = 10;
+    Vec3 bend = NextBend(from, *goal);
+    const Vec3 bearing = (bend - from) * Vec3(1, 0, 1);
+    const float away = glm::length(bearing);
+    if (away > 1e-3f && away < kLookAheadMetres) bend = from + bearing * (kLookAheadMetres / away);
+    Vec2 error = TurnToward(scene, bend + kChestHeight);
     fingers_.Push(Vec2(0, std::abs(error.x) < kWalkOnDegrees ? kWalk : 0));
+}
+
+Vec3 StageBot::NextBend(const Vec3& from, const Vec3& goal) {
+    // A bend this close may be cut, so that the bot does not stand turning at its feet, but only when the way
+    // on to the bend after it is clear: the bend round the corner of a wreck is walked to.
+    constexpr float kCutMetres = 1.5f;
+    constexpr float kReachedMetres = 0.05f;
+    NavPath path;
+    if (!Navigation::CalculatePath(from, goal, kAllNavAreas, path)) return goal;
+    for (size_t i = 1; i < path.corners.size(); ++i) {
+        const Vec3& bend = path.corners[i];
+        const float away = glm::length((bend - from) * Vec3(1, 0, 1));
+        if (away <= kReachedMetres) continue;
+        const bool last = i + 1 == path.corners.size();
+        if (away > kCutMetres || last || !WayClear(from, path.corners[i + 1])) return bend;
+    }
+    return goal;
 }
 
 std::optional<Vec3> StageBot::TaskGoal() const {
@@ -905,7 +930,7 @@ std::optional<Vec3> StageBot::UnwokenSpawn(GameScene& scene) const {
 void StageBot::ForgetView() {
     // Each battle has a camera of its own: what the last one's turns taught would be read against the new view's
     // angles, and a wild rate learnt from that can leave every later drag too small to make.
-    degreesPerPixel_ = Vec2(0.2f, 0.1f);
+    degreesPerPixel_ = kFirstDegreesPerPixel;
     cannonDegreesPerPixel_ = Vec2(0.8f);
     lastDrag_ = Vec2(0);
     lastAngles_ = Vec2(0);
@@ -922,8 +947,11 @@ Vec2 StageBot::TurnToward(GameScene& scene, const Vec3& point) {
         if (std::abs(lastDrag_[axis]) >= 4) {
             float turned =
                 axis == 0 ? math::DeltaAngle(lastAngles_[axis], angles[axis]) : angles[axis] - lastAngles_[axis];
-            float rate = std::abs(turned / lastDrag_[axis]);
-            if (rate > 0.005f) degreesPerPixel_[axis] = math::Lerp(degreesPerPixel_[axis], rate, 0.5f);
+            // A turn the game made itself in that frame (a camera shot, a wall push) is no measure of the drag:
+            // the rate stays within a few times the controls' own.
+            float rate = std::clamp(std::abs(turned / lastDrag_[axis]), kFirstDegreesPerPixel[axis] * 0.25f,
+                                    kFirstDegreesPerPixel[axis] * 4);
+            degreesPerPixel_[axis] = math::Lerp(degreesPerPixel_[axis], rate, 0.5f);
         }
     }
     Vec3 dir = math::Normalize(point - rig->Anchor());
@@ -934,7 +962,11 @@ Vec2 StageBot::TurnToward(GameScene& scene, const Vec3& point) {
     // One axis a frame: a drag along an axis is never cut by the controls' axis locks.
     Vec2 drag = std::abs(pixels.x) >= std::abs(pixels.y) ? Vec2(pixels.x, 0) : Vec2(0, pixels.y);
     drag = glm::clamp(drag, Vec2(-kMaxDragPixels), Vec2(kMaxDragPixels));
-    if (glm::length(drag) < 0.5f) drag = Vec2(0);
+    // A drag under half a pixel is lost: an error still wider than a shot's margin is closed a pixel at a time.
+    if (glm::length(drag) < 0.5f) {
+        const float axisError = drag.x != 0 ? error.x : error.y;
+        drag = std::abs(axisError) > kFinestDegrees ? glm::sign(drag) : Vec2(0);
+    }
     fingers_.Turn(drag);
     lastDrag_ = drag;
     lastAngles_ = angles;
@@ -967,10 +999,9 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     float distance = glm::length(target.Owner().Position() - hero.Owner().Position());
     const float close = boss ? kBossMetres : kCloseMetres;
     const float far = kneeling ? std::min(range * kApproachShare, kKneelMetres) : range * kApproachShare;
-    float push = distance > far ? kWalk : distance < close ? -kWalk : 0;
-    // It backs off only onto ground it can see it may stand on, never into the houses.
-    if (push < 0 && !GroundBehind(hero)) push = 0;
-    fingers_.Push(Vec2(0, push));
+    Vec2 push{0, distance > far ? kWalk : 0};
+    if (distance < close) push = BackOff(hero);
+    fingers_.Push(push);
     bool onTarget = std::abs(error.x) < kAimedDegrees && std::abs(error.y) < kAimedDegrees && distance < range;
     fingers_.Fire(hero.aimState == AimState::Aimed || onTarget, WidgetOn(kBattlePage, kFireButton));
 }
@@ -1027,13 +1058,22 @@ bool StageBot::Refill(GameScene& scene, Player& hero) {
     return true;
 }
 
-bool StageBot::GroundBehind(Player& hero) {
-    constexpr float kStepBack = 1.5f;  ///< Metres behind it that must be street.
+Vec2 StageBot::BackOff(Player& hero) {
+    // Back from what comes, and drift toward the middle of the road (the street runs along x = 0), so as not to
+    // be pinned against the houses; only onto ground it can see it may stand on.
+    constexpr float kToMiddle = 0.25f;  ///< Sideways share per metre off the middle.
+    constexpr float kMostSideways = 0.7f;
+    constexpr float kStepBack = 1.5f;  ///< Metres along the way back that must be street.
     constexpr float kOnGround = 0.3f;  ///< Metres from the walkable surface that still count as on it.
     constexpr int kWalkable = 1;
-    const Vec3 back = hero.Owner().Position() - hero.Owner().Forward() * kStepBack;
+    const SceneObject& body = hero.Owner();
+    const Vec3 forward = body.Forward() * Vec3(1, 0, 1);
+    const Vec3 right = body.Right() * Vec3(1, 0, 1);
+    const float sideways = std::clamp(-body.Position().x * kToMiddle, -kMostSideways, kMostSideways);
+    const Vec3 way = glm::normalize(-forward + Vec3(sideways, 0, 0));
     NavHit ground;
-    return Navigation::FindNearest(back, kOnGround, kWalkable, ground);
+    if (!Navigation::FindNearest(body.Position() + way * kStepBack, kOnGround, kWalkable, ground)) return Vec2(0);
+    return Vec2(glm::dot(way, right), glm::dot(way, forward)) * kWalk;
 }
 
 void StageBot::WorkCannon(GameScene& scene) {
@@ -1101,6 +1141,12 @@ void StageBot::Snipe(GameScene& scene) {
     const bool press = aimed && now - lastScopeTap_ > kScopeTapSeconds;
     if (press) lastScopeTap_ = now;
     fingers_.Fire(press, WidgetOn(kBattlePage, kScopeFireButton));
+}
+
+bool StageBot::WayClear(const Vec3& from, const Vec3& to) {
+    // The player walks on the navigation mesh: the way is clear when the mesh's own path takes no bend.
+    NavPath path;
+    return Navigation::CalculatePath(from, to, kAllNavAreas, path) && path.corners.size() <= 2;
 }
 
 bool StageBot::Behind(const Vec3& eye, const Vec3& point) {

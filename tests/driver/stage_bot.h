@@ -104,15 +104,17 @@ private:
     /// With its reserve spent, walks to the street's nearest ammunition station and looks at its crate until the gun
     /// in hand is full again; false when it has no need or the street no station.
     bool Refill(GameScene& scene, Player& hero);
-    /// The street goes on behind the player, so that it may back off.
-    static bool GroundBehind(Player& hero);
+    /// The joystick's push that backs the player off toward the middle of the road; none with no street there.
+    static Vec2 BackOff(Player& hero);
     /// A wall on the line-of-sight layer stands between `eye` and `point`.
     static bool Behind(const Vec3& eye, const Vec3& point);
-    /// Drags the view toward the point; answers the error left, degrees of yaw and pitch.
+    /// The player can walk straight from `from` to `to` on the navigation mesh.
+    static bool WayClear(const Vec3& from, const Vec3& to);
     /// A point of the part that the eye's line meets before any other part of the enemy, else its middle.
     static Vec3 OpenPartOf(SceneObject& part, const Vec3& eye);
     /// Back to the first guesses of how the view turns, before a battle.
     void ForgetView();
+    /// Drags the view toward the point; answers the error left, degrees of yaw and pitch.
     Vec2 TurnToward(GameScene& scene, const Vec3& point);
     /// At a mounted cannon: steers its barrels to the nearest enemy by drags and holds fire once on it.
     void WorkCannon(GameScene& scene);
@@ -122,6 +124,9 @@ private:
     std::optional<Vec3> TaskGoal() const;
     /// The nearest box across the street that would wake a spawn point, if any is left.
     std::optional<Vec3> UnwokenSpawn(GameScene& scene) const;
+    /// Where to head for on the way to `goal`: the next bend of the walkable way round wrecks and buildings, as a
+    /// player would see it; the goal itself when no way is found.
+    static Vec3 NextBend(const Vec3& from, const Vec3& goal);
     BaseEnemy* NearestEnemy(GameScene& scene) const;
     void CountKills(GameScene& scene);
     bool Settle(StageResult& result);
@@ -161,9 +166,10 @@ private:
     Vec2 wireTo_{0};          ///< Where the wire's end it carries goes.
     int wireFrame_ = 0;
     /// Degrees of the camera's yaw and pitch per pixel of drag, learnt as it turns; each battle starts afresh.
-    Vec2 degreesPerPixel_{0};
-    Vec2 cannonDegreesPerPixel_{0};
-    double lastScopeTap_ = 0;
+    static constexpr Vec2 kFirstDegreesPerPixel{0.2f, 0.1f};  ///< The turn rate assumed before a drag is measured.
+    Vec2 degreesPerPixel_ = kFirstDegreesPerPixel;
+    Vec2 cannonDegreesPerPixel_{0.8f, 0.8f};
+    double lastScopeTap_ = -100;
     Vec2 lastDrag_{0};
     Vec2 lastAngles_{0};
 };

@@ -11,6 +11,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/files.h"
 #include "engine/platform/input.h"
+#include "engine/scene/looping_motion.h"
 #include "engine/scene/scene_object.h"
 #include "stage/kit_prop.h"
 #include "stage/prop_data_manager.h"
@@ -102,6 +103,31 @@ TEST_F(GamePropTest, AThrownGrenadeBurstsAtOnceOnAnEnemyButOnlyStopsAtAWall) {
     EXPECT_LT(second->Owner().Position().z, 6.5f);
     Play(second->Delay * 0.3f);
     EXPECT_EQ(1u, behind.blows.size());
+}
+
+TEST_F(GamePropTest, EveryThrownKindTumblesInFlightAndHoldsStillOnceAWallStopsIt) {
+    for (int id : {28001, 28002, 28003, 28010}) {
+        SCOPED_TRACE(id);
+        const float x = static_cast<float>(id - 28000) * 20;
+        Box("Wall", {x, 1, 6}, Vec3(4, 4, 0.5f), PhysicsLayer::WALL);
+        GameProp* prop = props->UseProp(id, {x, 0.2f, 0}, {0, 0, 1});
+        ASSERT_TRUE(prop);
+        auto* tumble = prop->Owner().GetComponent<LoopingMotion>();
+        SceneObject* model = prop->Owner().Find("Body");
+        ASSERT_TRUE(tumble && model);
+        const Quat rest = model->LocalRotation();
+
+        Play(0.2f);
+        EXPECT_TRUE(tumble->IsPlaying());
+        EXPECT_GT(std::abs(glm::angle(rest * glm::inverse(model->LocalRotation()))), 0.5f);
+
+        Play(0.8f);  // past the wall, well inside every fuse
+        EXPECT_LT(prop->Owner().Position().z, 6.5f);
+        EXPECT_FALSE(tumble->IsPlaying());
+        const Quat held = model->LocalRotation();
+        Play(0.3f);
+        EXPECT_EQ(held, model->LocalRotation());
+    }
 }
 
 TEST_F(GamePropTest, TheStunAndFireBombsLeaveTheirEffectOnTheEnemiesTheyHurt) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 
 #include "app/ui_manager.h"
 #include "data/player/player_data_system.h"
@@ -11,6 +12,9 @@
 #include "enemies/spawn/wave_enemy_spawn.h"
 #include "engine/core/log.h"
 #include "engine/nav/nav_link.h"
+#include "engine/nav/nav_surface.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/mesh.h"
@@ -162,6 +166,58 @@ TEST_F(LevelBuilderTest, OnlyStillBuildingsAreJoinedAndWhatLiesInTheRootsBelowTh
     ASSERT_FALSE(streetMeshes.empty());
     EXPECT_TRUE(std::ranges::any_of(streetMeshes, [](MeshRenderer* mesh) { return mesh->Batched(); }));
     EXPECT_FALSE(doorMesh.Batched());
+}
+
+TEST_F(LevelBuilderTest, APlacedStreetsBuildingsStopRaysOnTheWallLayerAndTheWalkableSurfaceGoesRoundThem) {
+    constexpr int kWalls = 28;
+    constexpr int kFloors = 29;
+    auto& surface = builder->Owner().AddComponent<NavSurface>();
+    surface.bakeOnStart = false;
+    surface.obstacleLayerMask = 1u << kWalls;
+    builder->prefabsPath = "Prefabs/Places/Outskirts";
+    auto street = Building("Street", "Street");
+    street->isStatic = true;
+    builder->levelInfo->prefabInfo.push_back(street);
+    builder->LoadScenePrefabs();
+    world.Step(0.05f);
+    SceneObject* placed = builder->Owner().Find("Street");
+    ASSERT_NE(nullptr, placed);
+    ASSERT_TRUE(surface.Mesh().Baked());
+
+    std::vector<BoxCollider*> houses;
+    int floors = 0;
+    for (BoxCollider* box : placed->GetComponentsInChildren<BoxCollider>()) {
+        floors += box->Owner().Layer() == kFloors;
+        if (box->Owner().Layer() == kWalls && box->size.y > 3) houses.push_back(box);
+    }
+    EXPECT_GT(floors, 0);  // the road and its pavements
+    ASSERT_GE(houses.size(), 6u);
+    for (BoxCollider* house : houses) {
+        SCOPED_TRACE(house->Owner().Path());
+        const Vec3 centre = house->Owner().Position();
+        const Vec3 half = house->size * 0.5f;
+        // Into the house from the road at chest height, as sight and the camera look: across the road for a
+        // house at its side, along it for one that closes its end.
+        constexpr float kMidStreet = 30;
+        const bool acrossTheEnd = std::abs(centre.x) < half.x;
+        const Vec3 from = acrossTheEnd ? Vec3(centre.x, 1.5f, kMidStreet) : Vec3(0, 1.5f, centre.z);
+        const Vec3 to(centre.x, 1.5f, centre.z);
+        RaycastHit hits[8];
+        const int count = Physics::RaycastAll(from, to - from, hits, glm::length(to - from), 1u << kWalls);
+        EXPECT_TRUE(
+            std::ranges::any_of(std::span(hits, count), [&](const RaycastHit& hit) { return hit.collider == house; }));
+        // The surface keeps out of its footprint, on the ground and on the roof alike.
+        NavHit nearest;
+        if (surface.Mesh().FindNearest(Vec3(centre.x, 0, centre.z), half.x + half.z, kAllNavAreas, nearest)) {
+            const Vec3 local = house->Owner().InverseTransformPoint(nearest.position);
+            EXPECT_TRUE(std::abs(local.x) >= half.x || std::abs(local.z) >= half.z)
+                << "a walkable point inside at " << local.x << ", " << local.y << ", " << local.z;
+        }
+    }
+    // The road itself still leads from one end of the street to the other.
+    NavPath path;
+    ASSERT_TRUE(surface.Mesh().CalculatePath(Vec3(0, 0, 2), Vec3(0, 0, 55), kAllNavAreas, path));
+    EXPECT_EQ(NavPathStatus::Complete, path.status);
 }
 
 TEST_F(LevelBuilderTest, WithoutItsLevelRecordTheStageGoesBackToTheMenuRatherThanWaitForEver) {

@@ -24,6 +24,7 @@
 #include "data/store/store_data.h"
 #include "data/store/store_data_system.h"
 #include "data/weapon/weapon_base_data.h"
+#include "engine/anim/animator.h"
 #include "engine/core/describe.h"
 #include "engine/core/text.h"
 #include "engine/render/particle_system.h"
@@ -187,6 +188,8 @@ void GunInfo::ShowEffect() {
     for (const Ref<ParticleSystem>& ref : effects) {
         ParticleSystem* effect = ref.TryGet();
         if (!effect) continue;
+        // The effect's animator, when it has one, starts its sweep over from the beginning with the sparks.
+        if (Animator* animator = effect->Owner().GetComponent<Animator>()) animator->Play("playAnim", 0, 0);
         effect->Stop();
         effect->Play();
     }
@@ -224,8 +227,8 @@ void GunInfo::DrawOwned() {
     Show(lvUpBtn, true);
     Show(starUpgradeBtn, true);
     const bool top = gun.CheckWeaponStarIsMax();
-    // A gun at its top star keeps the button, greyed and deaf.
-    if (Button* button = starUpgradeBtn.TryGet()) button->SetInteractable(!top);
+    // A gun at its top star keeps the button in view, but the button stops taking taps.
+    if (Button* button = starUpgradeBtn.TryGet()) button->SetEnabled(!top);
     SetKey(startUpgradeTxt, top ? "MAX" : "STAR_UP");
     if (gun.saveData.starLevel < gun.starsMax - gun.starsMin) {
         const int owned = DebrisSystem::GetCount(gun.debrisID);

@@ -95,7 +95,8 @@ void NavGeometry::AddTriangles(std::span<const Vec3> source, std::span<const uin
     auto base = uint32_t(vertices.size());
     for (const Vec3& v : source) vertices.push_back(Vec3(toMesh * Vec4(v, 1)));
     for (uint32_t index : sourceIndices) indices.push_back(base + index);
-    areas.resize(indices.size() / 3, uint8_t(std::clamp(area, 0, kNavAreaCount - 1)));
+    areas.resize(indices.size() / 3,
+                 area == kNavNotWalkable ? kNotWalkableMark : uint8_t(std::clamp(area, 0, kNavAreaCount - 1)));
 }
 
 void NavGeometry::AddBox(const Vec3& size, const Mat4& toMesh, int area) {
@@ -310,8 +311,8 @@ struct NavMesh::Impl {
             }
             for (int k = 0; k < 3; ++k) triangles.push_back(int(geometry.indices[t * 3 + k]));
             Vec3 normal = math::Normalize(glm::cross(b - a, c - a));
-            triangleAreas.push_back(normal.y > walkableNormalY ? static_cast<unsigned char>(geometry.areas[t] + 1)
-                                                               : kRecastNull);
+            const bool walkable = normal.y > walkableNormalY && geometry.areas[t] != NavGeometry::kNotWalkableMark;
+            triangleAreas.push_back(walkable ? static_cast<unsigned char>(geometry.areas[t] + 1) : kRecastNull);
         }
         if (triangles.empty()) return;
 

@@ -17,13 +17,18 @@ namespace mortwake {
 using NavAreaMask = uint32_t;
 inline constexpr NavAreaMask kAllNavAreas = 0xffff;
 inline constexpr int kNavAreaCount = 16;
+/// The area of solid geometry that stands in the way but is never walked on, such as a building's roof.
+inline constexpr int kNavNotWalkable = -1;
 
 /// Triangles to bake a mesh from, gathered in the mesh's own space with an area each.
 struct NavGeometry {
     std::vector<Vec3> vertices;
     std::vector<uint32_t> indices;  ///< Three to a triangle.
-    std::vector<uint8_t> areas;     ///< One a triangle, 0..15.
+    std::vector<uint8_t> areas;     ///< One a triangle, 0..15, or kNotWalkableMark.
 
+    static constexpr uint8_t kNotWalkableMark = 0xff;  ///< How kNavNotWalkable is stored.
+
+    /// `area` is 0..15 or kNavNotWalkable.
     void AddTriangles(std::span<const Vec3> vertices, std::span<const uint32_t> indices, const Mat4& toMesh,
                       int area = 0);
     /// A box of edge lengths `size`, placed by `toMesh`.

@@ -16,7 +16,7 @@ namespace mortwake {
 
 DESCRIBE(NavBakeSettings, void,
          FIELDS(agentRadius, agentHeight, agentClimb, maxSlope, cellSize, cellHeight, tileCells, maxObstacles));
-DESCRIBE(NavSurface, Component, FIELDS(settings, layerMask, bakeOnStart, bakeMeshes), METHODS(Bake));
+DESCRIBE(NavSurface, Component, FIELDS(settings, layerMask, obstacleLayerMask, bakeOnStart, bakeMeshes), METHODS(Bake));
 
 bool NavSurface::Bake() {
     SceneObject& object = Owner();
@@ -28,10 +28,11 @@ bool NavSurface::Bake() {
         // Whatever is simulated moves away: it is no ground to bake.
         if (RigidBody* body = collider->AttachedBody(); body && !body->isKinematic) continue;
         Mat4 toMesh = toSurface * source.LocalToWorld() * glm::translate(Mat4(1), collider->center);
+        const int area = (obstacleLayerMask >> source.Layer()) & 1u ? kNavNotWalkable : 0;
         if (auto* box = dynamic_cast<BoxCollider*>(collider)) {
-            geometry.AddBox(box->size, toMesh);
+            geometry.AddBox(box->size, toMesh, area);
         } else if (auto* mesh = dynamic_cast<MeshCollider*>(collider); mesh && mesh->mesh) {
-            geometry.AddTriangles(mesh->mesh->positions, mesh->mesh->indices, toMesh);
+            geometry.AddTriangles(mesh->mesh->positions, mesh->mesh->indices, toMesh, area);
         }
     }
     if (bakeMeshes) {

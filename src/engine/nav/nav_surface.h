@@ -15,6 +15,8 @@ class NavSurface : public Component {
 public:
     NavBakeSettings settings;
     uint32_t layerMask = 0xffffffffu;  ///< Layers of the colliders that count as ground and walls.
+    /// Of those, the layers that only stand in the way: nobody walks on their tops (the roofs of buildings).
+    uint32_t obstacleLayerMask = 0;
     bool bakeOnStart = true;
     bool bakeMeshes = false;  ///< Also bake the triangles of the unskinned MeshRenderers below it.
 

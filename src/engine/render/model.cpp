@@ -201,6 +201,38 @@ Model::Part ReadMesh(const tinygltf::Model& gltf, const tinygltf::Mesh& source) 
     return part;
 }
 
+Model::ColliderMaker& ColliderMakerSlot() {
+    static Model::ColliderMaker maker;
+    return maker;
+}
+
+/// The box a node's extras ask for; nothing unless they say "collider": "box" with a size of three numbers.
+std::optional<Model::SolidBox> ReadSolidBox(const tinygltf::Value& extras) {
+    if (!extras.IsObject() || !extras.Has("collider") || !extras.Has("size")) return std::nullopt;
+    const tinygltf::Value& kind = extras.Get("collider");
+    const tinygltf::Value& size = extras.Get("size");
+    if (!kind.IsString() || kind.Get<std::string>() != "box" || !size.IsArray() || size.ArrayLen() != 3) {
+        return std::nullopt;
+    }
+    if (!extras.Has("layer") || !extras.Get("layer").IsNumber()) return std::nullopt;
+    Model::SolidBox box;
+    for (int k = 0; k < 3; ++k) {
+        if (!size.Get(k).IsNumber()) return std::nullopt;
+        box.size[k] = static_cast<float>(size.Get(k).GetNumberAsDouble());
+    }
+    box.layer = extras.Get("layer").GetNumberAsInt();
+    return box;
+}
+
+void MakeColliders(const std::vector<Model::Node>& nodes, const std::vector<SceneObject*>& made) {
+    const Model::ColliderMaker& maker = ColliderMakerSlot();
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        if (!nodes[i].box || !made[i]) continue;
+        made[i]->SetLayer(nodes[i].box->layer);
+        if (maker) maker(*made[i], *nodes[i].box);
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<Model> Model::Load(const std::string& path, std::string* error) {
@@ -250,6 +282,7 @@ std::shared_ptr<Model> Model::Load(const std::string& path, std::string* error) 
             node.name = source.name.empty() ? fmt::format("Node{}", i) : source.name;
             node.mesh = source.mesh;
             node.skin = source.skin;
+            node.box = ReadSolidBox(source.extras);
             if (source.matrix.size() == 16) {
                 Mat4 matrix;
                 for (int k = 0; k < 16; ++k) glm::value_ptr(matrix)[k] = static_cast<float>(source.matrix[k]);
@@ -291,6 +324,10 @@ const std::shared_ptr<Material>& Model::DefaultMaterial() {
     // glTF's default material is plain white; the vertex colours give low-poly models their palette.
     static const std::shared_ptr<Material> standard = std::make_shared<Material>(Shader::Find("Standard"), "Default");
     return standard;
+}
+
+void Model::SetColliderMaker(ColliderMaker maker) {
+    ColliderMakerSlot() = std::move(maker);
 }
 
 int Model::FindNode(const std::string& name) const {
@@ -345,6 +382,7 @@ void Model::Build(SceneObject& root) const {
             progress = true;
         }
     }
+    MakeColliders(nodes, made);
     for (size_t i = 0; i < nodes.size(); ++i) {
         const Node& node = nodes[i];
         if (node.mesh < 0 || !made[i]) continue;

@@ -1,6 +1,7 @@
 #pragma once
 // Models read from glTF files, as plain data, and the scene objects made from them.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,14 @@ class Texture;
 /// front, +z in the file, is +z in the game, and its left and right stay where an artist sees them.
 class Model {
 public:
+    /// A still box collider a node asks for: edge lengths in metres in the node's space, and the node's layer.
+    struct SolidBox {
+        Vec3 size{0};
+        int layer = 0;
+    };
+    /// Puts a box collider of that size on an object (the physics layer registers it, so that drawing does not
+    /// depend on it).
+    using ColliderMaker = std::function<void(SceneObject& object, const SolidBox& box)>;
     /// One node of the file, posed relative to its parent.
     struct Node {
         std::string name;
@@ -29,6 +38,9 @@ public:
         Vec3 scale{1};
         int mesh = -1;
         int skin = -1;
+        /// A solid box centred on the node, from its extras `{"collider": "box", "size": [x, y, z], "layer": n}`.
+        /// Only a box that names its layer is made into a collider; one without is a hint for the templates.
+        std::optional<SolidBox> box;
     };
     /// One mesh of the file with the material index of each sub-mesh (glTF primitive).
     struct Part {
@@ -61,8 +73,10 @@ public:
     /// one. With one root node the answer is that node's object; otherwise a new object named after the file
     /// holds the roots.
     SceneObject& Instantiate(SceneObject* parent = nullptr) const;
-    /// Like Instantiate, into an object that already exists (a template that extends the model).
+    /// Like Instantiate, into an object that already exists (a template that extends the model). Nodes with a box
+    /// that names its layer get that layer and, once a collider maker is set, the collider.
     void Build(SceneObject& root) const;
+    static void SetColliderMaker(ColliderMaker maker);
 };
 
 }  // namespace mortwake

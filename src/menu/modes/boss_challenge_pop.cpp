@@ -150,7 +150,6 @@ void BossChallengePop::RefreshBtnState() {
 void BossChallengePop::StartClick() {
     UIManager* pages = UIManager::Instance();
     if (!pages || starting_) return;
-    PlaySound(UIEffect::StartGame);
     // From here until the screen is black, Back or a second start would lose a paid attempt or charge twice.
     starting_ = true;
     pages->isCanBack = false;

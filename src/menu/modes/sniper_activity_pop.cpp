@@ -203,7 +203,6 @@ void SniperActivityPop::OnPaid(bool paid) {
                                static_cast<float>(model_->GetStartPrice()));
         return;
     }
-    PlaySound(UIEffect::StartGame);
     pages->RefreshTopBar();
     // Paid: until the screen is black, Back and a second start would lose the payment or charge twice.
     isClick = false;

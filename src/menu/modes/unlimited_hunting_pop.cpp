@@ -150,7 +150,6 @@ void UnlimitedHuntingPop::OnDiamondsPaid(bool paid) {
 void UnlimitedHuntingPop::StartGame() {
     UIManager* pages = UIManager::Instance();
     if (!pages || starting_) return;
-    PlaySound(UIEffect::StartGame);
     // Paid: from here until the screen is black, Back or a second start would lose the payment or charge twice.
     starting_ = true;
     pages->isCanBack = false;

@@ -94,6 +94,11 @@ std::string Percent(float fraction) {
     return std::to_string(static_cast<int>(std::floor(fraction * 100 + 1e-4f)));
 }
 
+// An unset command id (-1) never matches, not even a typed -1.
+bool IsCommand(int command, int id) {
+    return id != OptionPop::kUnsetCode && command == id;
+}
+
 bool IsStoryStage(int id) {
     const StageData* stage = StageDataSystem::GetData(id);
     return stage && stage->IsStory();
@@ -237,15 +242,15 @@ void OptionPop::GetCDkey(std::string_view str) {
     const std::optional<std::pair<int, int>> code = ReadCode(str);
     if (!code) return;
     const auto [command, n] = *code;
-    if (command == resetBossCode) {
+    if (IsCommand(command, resetBossCode)) {
         if (DataManager* hub = DataManager::Instance()) hub->bossChallenge().ResetAll();
         return;
     }
-    if (command == passToCode) {
+    if (IsCommand(command, passToCode)) {
         if (IsStoryStage(n)) StageDataSystem::PassToMission(n);
         return;
     }
-    if (command == passAllCode) {
+    if (IsCommand(command, passAllCode)) {
         StageDataSystem::PassAllMission();
         return;
     }
@@ -262,6 +267,9 @@ void OptionPop::FaceBookClick() {
 
 void OptionPop::FaceBookSuccess() {
     store_ui::SetShown(facebookBtn, false);
+    // The share pays once: a second answer, from a second tap while the first share was out, finds it recorded.
+    SDKManager* sdk = SDKManager::Instance();
+    if (sdk && !sdk->CheckFaceBookShare()) return;
     if (ConsumeData* diamonds = ConsumeDataSystem::GetData(kDiamondId)) diamonds->Add(kShareDiamonds);
     if (UIManager* pages = UIManager::Instance()) {
         pages->ShowAward(kDiamondId, kShareDiamonds, 0);

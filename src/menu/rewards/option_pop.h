@@ -26,6 +26,7 @@ public:
     static constexpr float kKnobSeconds = 0.15f;  ///< Of a knob's move, on unscaled time.
     static constexpr int kShareDiamonds = 100;
     static constexpr int kDiamondId = 11004;
+    static constexpr int kUnsetCode = -1;  ///< A redeem command id that no input runs.
 
     Ref<Slider> sensitivitySlider;
     Ref<Label> sensitivityValueTxt;
@@ -43,7 +44,7 @@ public:
     std::vector<std::string> HandelType{"AutoModel", "HandelMode"};
     Ref<UIText> reedomTitleTxt, reedomConfirmTxt;
     /// The redeem field's three command ids; -1 leaves a command unset, and none is set unless a build asks.
-    int resetBossCode = -1, passToCode = -1, passAllCode = -1;
+    int resetBossCode = kUnsetCode, passToCode = kUnsetCode, passAllCode = kUnsetCode;
 
     void Init() override;
     void Show() override;

@@ -19,6 +19,8 @@ using store_ui::SetShown;
 
 void PraisePop::Show() {
     GamePage::Show();
+    // Waiting in the queue behind the pop-up on screen: its turn shows it again, and the veil is looked at then.
+    if (!IsShown()) return;
     GuideManager* guide = GuideManager::Self();
     UiImage* mask = guide ? guide->maskImage.TryGet() : nullptr;
     if (mask && mask->Owner().ActiveInHierarchy()) {

@@ -93,6 +93,9 @@ void GoodsItem::BuyResult(bool _isSuccess) {
         }
         return;
     }
+    // An advert's answer comes late: one asked for by a second tap may arrive once the good is taken or drawn
+    // away, and must count for nothing.
+    if (row.saveData.randomStoreState != RandomStoreState::UNLOCK) return;
     row.ReduceExCount();
     row.Save();
     if (row.consumeType == ConsumeType::ADS) DrawAdsProgress();

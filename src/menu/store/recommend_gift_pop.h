@@ -40,7 +40,7 @@ public:
     void Init() override;
     void SetGift(StoreData* data, bool _isPush);
     void Refresh() override;
-    void OnBack() override { CloseClick(); }
+    /// The close button; the back key only closes, whatever the offer.
     void CloseClick();
     void BuyClick();
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/ui_manager.h"
+#include "app/ui_text.h"
 #include "armoury/weapon/achieve_path_child.h"
 #include "armoury/weapon/achieve_path_pop.h"
 #include "armoury/weapon/advice_gun_tip.h"
@@ -201,6 +202,20 @@ TEST_F(WeaponPageTest, TheInfoPanelShowsRowsForItsPartsAndTheButtonsOfItsState) 
     EXPECT_FALSE(Shows(Info().buyBtn) || Shows(Info().getBtn) || Shows(Info().canMakeBtn));
     EXPECT_EQ(Text(Info().fightPowerNumTxt), std::to_string(viper.GetFightPower(false, false)) + "/" +
                                                  std::to_string(viper.GetFightPower(true, false)));
+    EXPECT_TRUE(Info().starUpgradeBtn->Enabled());
+    EXPECT_EQ(Info().startUpgradeTxt->key, "STAR_UP");
+
+    // At its top star the star-up button stays in view, says MAX and takes no taps; there is no debris counter.
+    const int stars = viper.saveData.starLevel;
+    viper.saveData.starLevel = viper.TopStar();
+    Info().Refresh();
+    EXPECT_TRUE(Shows(Info().starUpgradeBtn));
+    EXPECT_FALSE(Info().starUpgradeBtn->Enabled());
+    EXPECT_EQ(Info().startUpgradeTxt->key, "MAX");
+    EXPECT_FALSE(Info().debrisCount->Owner().ActiveSelf());
+    viper.saveData.starLevel = stars;
+    Info().Refresh();
+    EXPECT_TRUE(Info().starUpgradeBtn->Enabled()) << "a lower star takes taps again";
 
     // A locked gun without its debris leads to the ways of getting them; with them it offers crafting.
     WeaponBaseData& ak = Gun("Gun_AK47");
@@ -455,6 +470,18 @@ TEST_F(WeaponPageTest, JumpingFromThePathPopUpClosesThePopUpsDownToAPage) {
     GamePage* current = menu.pages->CurrentPage();
     ASSERT_TRUE(current);
     EXPECT_EQ(current->Owner().Name(), "MapPage");
+}
+
+TEST_F(WeaponPageTest, PagesMadeAheadLeaveThePageListsWhenTheyAreDestroyed) {
+    WeaponPage& page = Open();
+    Ref<GamePage> made(&page);
+    ASSERT_EQ(menu.pages->StackTop(), &page);
+    const int stacked = menu.pages->StackSize();
+    menu.pages->DestroyMainPage();
+    menu.Seconds(0.1f);
+    EXPECT_FALSE(made.TryGet());
+    EXPECT_EQ(menu.pages->StackSize(), stacked - 1) << "no dead entry is left for going back to";
+    EXPECT_FALSE(menu.pages->CurrentPage());
 }
 
 TEST_F(WeaponPageTest, TheSkinViewWearsTheSavedSkinPreviewsLockedOnesAndSellsThem) {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "app/global_message.h"
 #include "app/language_manager.h"
@@ -36,12 +37,15 @@
 #include "data/items/item_base_data_manage.h"
 #include "data/player/player_data.h"
 #include "data/player/player_data_system.h"
+#include "data/store/store_data.h"
+#include "data/store/store_data_system.h"
 #include "data/weapon/weapon_base_data.h"
 #include "data/weapon/weapon_data_system.h"
 #include "data/weapon/weapon_modify_data.h"
 #include "data/weapon/weapon_part_data.h"
 #include "data/weapon/weapon_parts_system.h"
 #include "engine/core/clock.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -165,6 +169,26 @@ TEST_F(WeaponPartsTest, ARunningUpgradeIsSkippedByVideoOrDiamondsAndOnlyWhileItR
     EXPECT_EQ(ConsumeDataSystem::GetCount(ConsumeType::Diamond), GunPartInfo::kSkipDiamonds - 1);
 }
 
+TEST_F(WeaponPartsTest, AVipLevelComesAtOnceWithoutTheEffectThatEndsATimedOne) {
+    WeaponPartData& bullet = Part(WeaponPartType::Bullet);
+    ParticleSystem& effect = *Parts().upgradeEffect;
+    Fill(ConsumeType::Coin, 100000);
+    Box().OnePartUpgradeClick();
+    ASSERT_EQ(bullet.saveData.state, WeaponPartState::Making);
+    EXPECT_FALSE(effect.IsPlaying());
+    Box().ADSClick();
+    EXPECT_TRUE(effect.IsPlaying()) << "a finished timer plays the effect";
+    effect.Stop();
+
+    StoreDataSystem::GetVip()->saveData.buyCount = 1;
+    const int coins = ConsumeDataSystem::GetCount(ConsumeType::Coin);
+    Box().OnePartUpgradeClick();
+    EXPECT_EQ(bullet.saveData.state, WeaponPartState::IDLE);
+    EXPECT_EQ(bullet.saveData.level, 2);
+    EXPECT_EQ(ConsumeDataSystem::GetCount(ConsumeType::Coin), coins - bullet.lvUpCostPrice.at(1)) << "still paid";
+    EXPECT_FALSE(effect.IsPlaying());
+}
+
 TEST_F(WeaponPartsTest, TheCapsAndBarsFollowTheBreakThroughStage) {
     GunPartInfoChild& entry = *Parts().Entry(WeaponPartType::Bullet);
     auto shownBars = [&] {
@@ -199,6 +223,35 @@ TEST_F(WeaponPartsTest, TheCapsAndBarsFollowTheBreakThroughStage) {
     MaxParts();
     EXPECT_FALSE(Shows(Parts().tupoBtn)) << "no stage above the top";
     EXPECT_FALSE(Shows(Box().maxBtn));
+}
+
+TEST_F(WeaponPartsTest, AGunSoldOutrightIsBoughtThroughItsStoreRowOrAtItsOwnPrice) {
+    struct Case {
+        const char* name;
+        int buyPrice;  ///< A store row's id, or a price of the gun's own.
+        ConsumeType currency;
+        int price;
+    } cases[] = {{"store row", 26050, ConsumeType::Diamond, 600}, {"own price", 700, ConsumeType::Coin, 700}};
+    for (const Case& c : cases) {
+        WeaponBaseData& breaker = *WeaponDataSystem::GetData(std::string_view("Gun_Breaker"));
+        ASSERT_TRUE(breaker.isBuy);
+        breaker.saveData.state = WeaponDataState::Lock;
+        breaker.buyType = static_cast<int>(ConsumeType::Coin);
+        breaker.buyPrice = c.buyPrice;
+        ShowParts(&breaker);
+        ASSERT_TRUE(Shows(Parts().buyBtn)) << c.name;
+        EXPECT_EQ(Parts().buyPriceTxt->text, std::to_string(c.price)) << c.name;
+        Fill(c.currency, c.price - 1);
+        Parts().BuyClick();
+        menu.Frames(1);
+        EXPECT_EQ(breaker.saveData.state, WeaponDataState::Lock) << c.name << ": a shortage buys nothing";
+        EXPECT_EQ(ConsumeDataSystem::GetCount(c.currency), c.price - 1) << c.name;
+        Fill(c.currency, c.price);
+        Parts().BuyClick();
+        menu.Frames(1);
+        EXPECT_TRUE(breaker.IsUnlock()) << c.name;
+        EXPECT_EQ(ConsumeDataSystem::GetCount(c.currency), 0) << c.name;
+    }
 }
 
 TEST_F(WeaponPartsTest, AGunWithoutTheBulletPartChoosesItsFirstPartAndOneWithoutPartsHidesTheBox) {
@@ -392,6 +445,26 @@ TEST_F(GunPropertyPanelTest, ItBindsItsOwnEntriesAndHidesThemForALockedGun) {
     for (const Ref<GunPartInfoChild>& entry : lockedPanel.gunPartInfoChildList)
         EXPECT_FALSE(entry->Owner().ActiveSelf());
     EXPECT_EQ(Shows(lockedPanel.madeBtn), !locked.isBuy);
+}
+
+TEST_F(GunPropertyPanelTest, AGunSoldOutrightIsPricedAndPaidAsInTheLiveView) {
+    WeaponBaseData& breaker = *WeaponDataSystem::GetData(std::string_view("Gun_Breaker"));
+    ASSERT_TRUE(breaker.isBuy);
+    // Without a store row behind its price the gun is sold at that price, in its own currency.
+    for (const auto& [buyPrice, currency, price] :
+         {std::tuple{26050, ConsumeType::Diamond, 600}, std::tuple{700, ConsumeType::Coin, 700}}) {
+        breaker.saveData.state = WeaponDataState::Lock;
+        breaker.buyType = static_cast<int>(ConsumeType::Coin);
+        breaker.buyPrice = buyPrice;
+        GunPropertyPanel& panel = Open(&breaker);
+        ASSERT_TRUE(Shows(panel.buyBtn)) << buyPrice;
+        EXPECT_EQ(panel.buyPriceTxt->text, std::to_string(price)) << buyPrice;
+        Fill(currency, price);
+        panel.BuyClick();
+        menu.Frames(1);
+        EXPECT_TRUE(breaker.IsUnlock()) << buyPrice;
+        EXPECT_EQ(ConsumeDataSystem::GetCount(currency), 0) << buyPrice;
+    }
 }
 
 TEST_F(GunPropertyPanelTest, CraftingWaitsForTheGunsChapter) {

@@ -6,6 +6,7 @@
 #include "app/ui_text.h"
 #include "data/data_manager.h"
 #include "data/items/consume_data_system.h"
+#include "data/items/energy_system.h"
 #include "data/player/player_data.h"
 #include "data/player/player_data_system.h"
 #include "data/stages/stage_data.h"
@@ -218,6 +219,26 @@ TEST_F(DailyChallengeTest, EachSlotAsksForItsGunAndTheRefreshCostsTenDiamonds) {
     const auto kept = daily.Levels();
     pop->RefreshClick();
     EXPECT_EQ(kept, daily.Levels()) << "too few diamonds renew nothing";
+}
+
+TEST_F(DailyChallengeTest, AStartTakesItsEnergyOnceAndBackWaitsForTheBattle) {
+    DailyChallenge& daily = DataManager::Instance()->dailyChallenge();
+    auto* pop = dynamic_cast<DailyChallengePop*>(menu.pages->ShowPage("DailyChallengePop", false));
+    ASSERT_NE(nullptr, pop);
+    const StageData* stage = StageDataSystem::GetData(daily.Levels()[0]);
+    ASSERT_NE(nullptr, stage);
+    ASSERT_GT(stage->consumeEnergy, 0);
+    EnergySystem::AddEnergyPoint(EnergySystem::maxEnergyPoint());
+    const int energy = EnergySystem::curEnergyPoint();
+    ConsumeDataSystem::AddData(ConsumeType::Diamond, DailyChallengePop::refreshDiamondNum);
+    const int diamonds = ConsumeDataSystem::GetCount(ConsumeType::Diamond);
+    pop->StartGame(0);
+    pop->StartGame(0);
+    pop->RefreshClick();
+    menu.pages->OnBack();
+    EXPECT_EQ(energy - stage->consumeEnergy, EnergySystem::curEnergyPoint()) << "the second start takes nothing";
+    EXPECT_EQ(diamonds, ConsumeDataSystem::GetCount(ConsumeType::Diamond)) << "no refresh during the fade";
+    EXPECT_TRUE(pop->IsShown()) << "Back is ignored while the screen fades";
 }
 
 }  // namespace

@@ -110,6 +110,12 @@ TEST_F(OptionPopTest, TheRedeemFieldDoesNothingUnlessTheServerAllowsIt) {
     // The hidden commands run only once a build sets their ids, and only for a story stage.
     const int passed = PlayerDataSystem::Player().passStageID;
     allowed.GetCDkey("123_3");
+    allowed.GetCDkey("-1_3");  // an unset id is no command
+    EXPECT_EQ(passed, PlayerDataSystem::Player().passStageID);
+    BossChallenge& boss = DataManager::Instance()->bossChallenge();
+    boss.ChangeState(BossChallenge::BossChallengeState::Finish);
+    allowed.GetCDkey("-1_0");
+    EXPECT_EQ(BossChallenge::BossChallengeState::Finish, boss.currentState());
     EXPECT_EQ(passed, PlayerDataSystem::Player().passStageID);
     allowed.passToCode = 123;
     allowed.GetCDkey("123_999999");
@@ -117,8 +123,6 @@ TEST_F(OptionPopTest, TheRedeemFieldDoesNothingUnlessTheServerAllowsIt) {
     allowed.GetCDkey("123_3");
     EXPECT_EQ(3, PlayerDataSystem::Player().passStageID);
 
-    BossChallenge& boss = DataManager::Instance()->bossChallenge();
-    boss.ChangeState(BossChallenge::BossChallengeState::Finish);
     allowed.resetBossCode = 321;
     allowed.GetCDkey("321_0");
     EXPECT_EQ(BossChallenge::BossChallengeState::FreeStart, boss.currentState());
@@ -131,6 +135,8 @@ TEST_F(OptionPopTest, TheShareGivesItsDiamondsOnceAndIsNotOfferedAgain) {
     pop.FaceBookClick();  // the SDK manager's test mode shares at once
     EXPECT_EQ(before + OptionPop::kShareDiamonds, Diamonds());
     EXPECT_FALSE(pop.facebookBtn->Owner().ActiveSelf());
+    pop.FaceBookSuccess();  // the late answer of a second tap
+    EXPECT_EQ(before + OptionPop::kShareDiamonds, Diamonds());
     pop.Close();
     EXPECT_FALSE(Open().facebookBtn->Owner().ActiveSelf());
 }

@@ -63,5 +63,27 @@ TEST_F(PraisePopTest, UnderTheTutorialsVeilItStaysHiddenAndLeavesTheWindowQueue)
     EXPECT_FALSE(pop.IsShown());
 }
 
+TEST_F(PraisePopTest, OpenedUnderTheVeilBehindAnotherPopUpItLeavesThatOneAtTheHead) {
+    GuideManager* guide = GuideManager::Self();
+    ASSERT_TRUE(guide);
+    SceneObject& veil = guide->maskImage->Owner();
+    for (SceneObject* object = &veil; object; object = object->Parent()) object->SetActive(true);
+    AdsTaskPop* first = menu.pages->ShowPage<AdsTaskPop>();
+    ASSERT_TRUE(first);
+    PraisePop& pop = Open();
+    EXPECT_FALSE(pop.IsShown());
+    EXPECT_EQ(first, menu.pages->WindowHead()) << "the pop-up on screen keeps its place";
+    EXPECT_TRUE(first->IsShown());
+
+    // Its turn comes once the one on screen closes; the veil has gone by then, so the question is asked.
+    veil.SetActive(false);
+    first->Close();
+    menu.pages->OpenLastPage();
+    EXPECT_TRUE(pop.IsShown());
+    EXPECT_EQ(&pop, menu.pages->WindowHead());
+    pop.CloseClick();
+    EXPECT_EQ(0, menu.pages->QueueSize());
+}
+
 }  // namespace
 }  // namespace mortwake::testing

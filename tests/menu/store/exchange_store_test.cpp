@@ -79,7 +79,7 @@ TEST_F(ExchangeStoreTest, TwoHoursLaterTheSameGoodsAreOfferedWithTheirProgressAn
     EXPECT_EQ("01:00:00", again.refreshTimeTxt->text);
 }
 
-TEST_F(ExchangeStoreTest, AVideoGoodTakesThreeVideosAndACoinGoodOnePaymentThenBothReadBought) {
+TEST_F(ExchangeStoreTest, AVideoGoodTakesThreeVideosAndACoinGoodOnePaymentThenBothReadBoughtAndPayNoMore) {
     RandomStorePage& page = Open();
     RandomStoreData* video = RandomStoreDataSystem::RandomStoreDatas().at(6).get();  // 1 wheel ticket for 3 videos
     ASSERT_EQ(ConsumeType::ADS, video->consumeType);
@@ -103,6 +103,9 @@ TEST_F(ExchangeStoreTest, AVideoGoodTakesThreeVideosAndACoinGoodOnePaymentThenBo
     EXPECT_EQ(RandomStoreState::BOUGHT, video->saveData.randomStoreState);
     EXPECT_EQ(GoodsItem::BuyBtnState::Bought, item->buyBtnState);
     EXPECT_TRUE(item->boughtTxt->Owner().ActiveSelf());
+    item->BuyResult(true);  // the late answer to a second tap's video
+    EXPECT_EQ(tickets + 1, ConsumeDataSystem::GetCount(ConsumeType::Spinning)) << "taken once per draw";
+    EXPECT_EQ(0, video->saveData.exchanCount);
 
     RandomStoreData* coins = RandomStoreDataSystem::RandomStoreDatas().at(3).get();  // 3 bullets for 900 coins
     ASSERT_EQ(ConsumeType::Coin, coins->consumeType);

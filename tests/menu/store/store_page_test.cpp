@@ -24,6 +24,7 @@
 #include "menu/store/recommend_gift_pop.h"
 #include "menu/store/store_item_pop.h"
 #include "menu/store/store_page.h"
+#include "menu/store/store_page_ads_diamond.h"
 #include "menu/store/store_tag.h"
 #include "menu/store/user_score.h"
 #include "menu/store/wait_format_pop.h"
@@ -138,6 +139,23 @@ TEST_F(StorePurchaseTest, AVideoRowPaysForAWatchedVideoAndReadsReceivedOnceToday
     EXPECT_EQ("3" + LanguageManager::Translate("TIMES"), video.adsNumTxt->text);
 }
 
+TEST_F(StorePurchaseTest, TheFreeDiamondButtonGivesTwentyDiamondsPerVideoAndReadsGotOnceThePlaysAreUsed) {
+    store->ShowStorePanel(StorePageType::Diamond);
+    StorePageAdsDiamond& free = Item<StorePageAdsDiamond>("Panels/Diamond/Free");
+    Hold(ConsumeType::Diamond, 0);
+    free.Click();
+    EXPECT_EQ(StorePageAdsDiamond::kDiamonds, Count(ConsumeType::Diamond));
+    EXPECT_EQ(1, ShownAwards(*menu.pages));
+    EXPECT_EQ(StoreDataSystem::GetData(StorePageAdsDiamond::kNameRow)->name, free.btnTxt->key);
+    EXPECT_TRUE(free.button->Interactable());
+
+    sdk->isTest = false;
+    sdk->SetADSNum(StorePageAdsDiamond::kAdvertPosition, 0);
+    free.Refresh();
+    EXPECT_EQ("Got", free.btnTxt->key);
+    EXPECT_FALSE(free.button->Interactable());
+}
+
 TEST_F(StorePurchaseTest, TabsSwitchPanelsAndAnOpenerChangesTheTabOfAShownStoreWithoutAnotherInterstitial) {
     EXPECT_TRUE(store->panelList.at(3)->ActiveSelf());
     EXPECT_TRUE(store->taglist.at(3)->isChoice);
@@ -202,19 +220,25 @@ protected:
     UserScore& Score() { return DataManager::Instance()->userScore(); }
 };
 
-TEST_F(RecommendGiftPopTest, ClosingAPushedOfferCostsRatingByTierAndAnOfferOpenedByThePlayerCostsNothing) {
+TEST_F(RecommendGiftPopTest, ClosingAPushedOfferCostsRatingByTierAndTheBackKeyOrAPlayersOwnOfferCostsNothing) {
     struct Case {
         int total;
         bool pushed;
         int change;
+        bool byBack = false;
     };
-    for (const Case& c : {Case{300, true, -20}, Case{450, true, -100}, Case{150, true, 0}, Case{450, false, 0}}) {
+    for (const Case& c : {Case{300, true, -20}, Case{450, true, -100}, Case{150, true, 0}, Case{450, false, 0},
+                          Case{450, true, 0, true}}) {
         Score().userBaseScore = 0;
         Score().userRoteScore = c.total;
         RecommendGiftPop* pop = Offer(26040, c.pushed);
         ASSERT_TRUE(pop);
-        pop->CloseClick();
-        EXPECT_EQ(c.total + c.change, Score().userRoteScore) << c.total << (c.pushed ? " pushed" : "");
+        if (c.byBack)
+            pop->OnBack();
+        else
+            pop->CloseClick();
+        EXPECT_EQ(c.total + c.change, Score().userRoteScore)
+            << c.total << (c.pushed ? " pushed" : "") << (c.byBack ? " back" : "");
         EXPECT_FALSE(pop->IsShown());
     }
 }
