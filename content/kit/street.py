@@ -243,8 +243,8 @@ def write_street(path, street: Street, name: str) -> int:
 #     teach move 12                  # a lesson box across the road, 12 m along: move, then shoot
 #     props chest:20L ammo:34R       # hand-placed props: chest, locked (chest), ammo (station), grenade, trap
 #     volume front 30 44             # a box across the road from 30 to 44 m telling a boss the player is in
-#                                    # front of it ("behind": hiding further back; "arrive": the boss got
-#                                    # where it was going once the player is driven back into it)
+#                                    # front of it ("behind": hiding further back; "arrive": the boss has
+#                                    # got where it was going once it comes into it)
 #     waves Twins at 44 across -5    # one place, 5 m right of the road's middle ("centre": in the middle)
 #
 # In place of the kill task, `task waves KEY` makes an endless stage's waves: each wave point below is one
@@ -290,7 +290,7 @@ SCENE_PROPS = {"chest": "Chest_Wood", "locked": "Chest_Metal_Locked", "ammo": "A
                "grenade": "WeaponProp_Grenade", "trap": "Trap_Clamp"}
 PROP_X = {"L": 5.0, "R": -5.0, "C": 0.0}  # on the pavement, clear of the buildings' fronts
 # Where-is-the-player volumes (Prefabs/ProcessObject/), by the message they send: 21 in front of, 22 behind a boss;
-# 11 once the player is driven back to where a boss was heading (the twins' blows kill from then on).
+# "arrive" sends 11 once the boss comes into it (the twins' blows kill from then on).
 VOLUMES = {"front": "Volume_Front", "behind": "Volume_Behind", "arrive": "Volume_BossArrive"}
 
 
