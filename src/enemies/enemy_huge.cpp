@@ -320,6 +320,8 @@ void EnemyHuge::OnActionEnd(StateKey key) {
             if (state == ATTACK_STATE) SetState(IDLE_STATE);
             break;
         case StateKey::SPECIAL:
+            // The graph may report a kneel's end again as the boss rises out of it: only a kneeling boss opens.
+            if (state != HURT_STATE) break;
             if (EnemyCollider* block = coreColliderBlock.TryGet()) block->Owner().SetActive(false);
             inHurtIdle = true;
             if (curChapter == CHAPTER_3 && Owner().ActiveInHierarchy()) StartRoutine(CaculateRotations());

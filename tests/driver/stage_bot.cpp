@@ -99,7 +99,7 @@ constexpr double kReachSeconds = 60;   ///< Of the run, from the menu (or the st
 constexpr double kSettleSeconds = 60;  ///< Of the run, from the battle's end back to the menu.
 constexpr float kMaxDragPixels = 60;
 constexpr float kBossMetres = 9;         ///< Kept between the player and a boss.
-constexpr float kKneelMetres = 18;       ///< How near it walks to a kneeling giant.
+constexpr float kGiantMetres = 18;       ///< How near it stays to the giant, for the shot at its core.
 constexpr float kAimedDegrees = 2.5f;    ///< Close enough to fire without the probe's say.
 constexpr float kFinestDegrees = 0.4f;   ///< An aim this close is not worth a pixel's drag.
 constexpr float kCloseMetres = 3;        ///< Nearer than this, it backs off.
@@ -731,7 +731,8 @@ BaseEnemy* StageBot::NearestEnemy(GameScene& scene) const {
     float best = 0;
     for (const Ref<BaseEnemy>& ref : scene.GetEnemys()) {
         BaseEnemy* enemy = ref.TryGet();
-        if (!enemy || enemy->hp <= 0) continue;
+        // A kneeling giant has no health left but is not beaten: its core is still to be shot.
+        if (!enemy || enemy->IsDead() || (enemy->hp <= 0 && !dynamic_cast<EnemyHuge*>(enemy))) continue;
         float d = glm::length(enemy->Owner().Position() - hero->Owner().Position());
         if (!nearest || d < best) {
             nearest = enemy;
@@ -984,10 +985,10 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     SceneObject* bone = boss && target.headTrans ? target.headTrans.TryGet() : target.aimBone.TryGet();
     // A kneeling giant shows the glowing core in its chest, and only the core takes hits until it stands again;
     // it strikes nothing while it kneels, so a player steps up for the better shot.
-    bool kneeling = false;
-    if (auto* giant = dynamic_cast<EnemyHuge*>(&target); giant && giant->inHurtIdle) {
+    auto* giant = dynamic_cast<EnemyHuge*>(&target);
+    const bool kneeling = giant && giant->inHurtIdle;
+    if (kneeling) {
         if (SceneObject* core = giant->Owner().FindDeep(kGiantCore)) bone = core;
-        kneeling = true;
     }
     Vec3 aim = bone ? bone->Position() : target.Owner().Position() + kChestHeight;
     if (BaseCameraScript* rig = scene.mainCamera.TryGet(); kneeling && rig && bone)
@@ -1001,7 +1002,8 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     float range = gun ? gun->shootDistances : 0;
     float distance = glm::length(target.Owner().Position() - hero.Owner().Position());
     const float close = boss ? kBossMetres : kCloseMetres;
-    const float far = kneeling ? std::min(range * kApproachShare, kKneelMetres) : range * kApproachShare;
+    // The giant kneels for a few seconds only: a player who means to hit its core waits near enough for it.
+    const float far = giant ? std::min(range * kApproachShare, kGiantMetres) : range * kApproachShare;
     Vec2 push{0, distance > far ? kWalk : 0};
     if (distance < close) push = BackOff(hero);
     fingers_.Push(push);

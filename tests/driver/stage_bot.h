@@ -109,8 +109,6 @@ private:
     /// A drum rolling at the player is shot before anything else, once shots count on it: it would take a good
     /// share of the player's health where it meets them. True while one rolls.
     bool ShootDrum(GameScene& scene);
-    /// The street goes on behind the player, so that it may back off.
-    static bool GroundBehind(Player& hero);
     /// A wall on the line-of-sight layer stands between `eye` and `point`.
     static bool Behind(const Vec3& eye, const Vec3& point);
     /// The player can walk straight from `from` to `to` on the navigation mesh.

@@ -152,6 +152,12 @@ TEST_F(HugeBossTest, AnExposedCoreThatHoldsGivesFullHealthAndTheBossStandsAgain)
     EXPECT_EQ(BaseEnemy::HURT_STATE, huge.State());  // on foot it rises with its clip
     huge.OnActionEnd(StateKey::HURT);
     EXPECT_EQ(BaseEnemy::IDLE_STATE, huge.State());
+    // The kneel's end heard again as it rises leaves it standing: armour on, and hits count against its health.
+    huge.OnActionEnd(StateKey::SPECIAL);
+    EXPECT_FALSE(huge.inHurtIdle);
+    EXPECT_TRUE(huge.coreColliderBlock->Owner().ActiveSelf());
+    huge.OnHit(CoreHit(1));
+    EXPECT_FLOAT_EQ(huge.MaxHP() - 1, huge.HP());
 }
 
 TEST_F(HugeBossTest, SlowedItIgnoresHitsUntilItsThreeKeyPointsBreak) {
