@@ -63,6 +63,7 @@ void ContentCheck::CheckTables() {
         } else {
             for (const std::string& fault : DataTableCheck::Run()) errors_.push_back("DataConfig/XML/" + fault);
             for (const std::string& fault : ArmouryTableCheck::Run()) errors_.push_back("DataConfig/XML/" + fault);
+            usage_.AddStages();
         }
     }
     std::error_code ignored;
@@ -113,6 +114,7 @@ void ContentCheck::CheckLevel(const fs::path& file, const Json& json) {
     LevelInfoAsset level;
     ReadContext context(file.string());
     CodecOf<LevelInfoAsset>::Read(json, level, context);
+    usage_.AddLevel(level);
     for (const std::string& fault : ProcessAssetCheck::Run(level)) {
         errors_.push_back(fmt::format("{}: {}", file.string(), fault));
     }

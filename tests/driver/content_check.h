@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "driver/content_usage.h"
+
 namespace mortwake {
 
 class Json;
@@ -25,6 +27,8 @@ public:
     int ParsedOnly() const { return parsedOnly_; }
     /// Files of other extensions that no loader claims, by extension; listed, not loaded.
     const std::map<std::string, int>& Unclaimed() const { return unclaimed_; }
+    /// What the levels and the stage table use of the battle's kinds and set pieces.
+    const ContentUsage& Usage() const { return usage_; }
 
 private:
     void CheckFile(const std::filesystem::path& root, const std::filesystem::path& file);
@@ -38,6 +42,7 @@ private:
     int checked_ = 0;
     int parsedOnly_ = 0;
     std::map<std::string, int> unclaimed_;
+    ContentUsage usage_;
 };
 
 }  // namespace mortwake

@@ -932,10 +932,8 @@ std::optional<Vec3> StageBot::UnwokenSpawn(GameScene& scene) const {
 }
 
 void StageBot::ForgetView() {
-    // Each battle has a camera of its own: what the last one's turns taught would be read against the new view's
-    // angles, and a wild rate learnt from that can leave every later drag too small to make.
-    degreesPerPixel_ = kFirstDegreesPerPixel;
-    cannonDegreesPerPixel_ = Vec2(0.8f);
+    // Each battle has a camera of its own: the last drag would be read against the new view's angles. The turn
+    // rates learnt are kept, within their bounds.
     lastDrag_ = Vec2(0);
     lastAngles_ = Vec2(0);
     lastScopeTap_ = -100;

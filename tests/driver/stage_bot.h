@@ -115,7 +115,7 @@ private:
     static bool WayClear(const Vec3& from, const Vec3& to);
     /// A point of the part that the eye's line meets before any other part of the enemy, else its middle.
     static Vec3 OpenPartOf(SceneObject& part, const Vec3& eye);
-    /// Back to the first guesses of how the view turns, before a battle.
+    /// Forgets the last battle's drag, scope tap and refill, before a battle.
     void ForgetView();
     /// Drags the view toward the point; answers the error left, degrees of yaw and pitch.
     Vec2 TurnToward(GameScene& scene, const Vec3& point);

@@ -3,11 +3,14 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "app/game_page.h"
 #include "app/ui_manager.h"
 #include "app/ui_start.h"
+#include "chapter_runs.h"
 #include "data/data_encryption_manager.h"
+#include "data/items/consume_data_system.h"
 #include "data/stages/stage_data.h"
 #include "data/stages/stage_data_system.h"
 #include "desktop/flags.h"
@@ -18,6 +21,7 @@
 #include "driver/stage_bot.h"
 #include "engine/core/fault.h"
 #include "engine/core/json.h"
+#include "stage/fighting_data_manager.h"
 
 using namespace mortwake;
 
@@ -25,9 +29,11 @@ namespace {
 
 /// Prints the verdict as the last line and gives the exit code that agrees with it.
 int Finish(Json result) {
-    bool ok = result["ok"].AsBool() && fault::Count() == 0;
+    // Faults counted elsewhere (by the runs a run started) are added to this process's own.
+    const int faults = fault::Count() + static_cast<int>(result["faults"].AsInt());
+    bool ok = result["ok"].AsBool() && faults == 0;
     result.Set("ok", ok);
-    result.Set("faults", fault::Count());
+    result.Set("faults", faults);
     std::fflush(stderr);
     std::puts(result.Dump().c_str());
     std::fflush(stdout);
@@ -41,10 +47,12 @@ Json Failure(std::string error) {
     return result;
 }
 
-/// A run that begins at a side mode's stage meets it as a player who has just opened the side modes would: at the
-/// first story stage of chapter 2. The start has opened every stage, which leads into the menu rather than the
-/// first battle.
-void StartAtSideModes(Driver& driver) {
+/// A run that begins further on than the first stage meets it as a player who has won every story stage before it
+/// once: those stages are passed and their first-clear coins and DNA credited, as a battle's settlement pays them
+/// (the diamonds of a stage's row are paid only for its stars, which nobody is given here). A run that begins at
+/// a side mode's stage begins so at the first story stage of chapter 2, where the side modes open. The start has
+/// opened every stage, which leads into the menu rather than the first battle.
+void WinEarlierStages(Driver& driver, int firstStage) {
     auto inMenu = [] {
         UIManager* pages = UIManager::Instance();
         GamePage* main = pages ? pages->GetPage("MainPage", false) : nullptr;
@@ -52,7 +60,20 @@ void StartAtSideModes(Driver& driver) {
     };
     constexpr double kMenuSeconds = 60;
     for (double waited = 0; waited < kMenuSeconds && !inMenu(); waited += 0.5) driver.Wait(0.5);
-    if (StageData* opening = StageDataSystem::GetStoryData(2, 1)) StageDataSystem::PassToMission(opening->id);
+    StageData* first = StageDataSystem::GetData(firstStage);
+    if (first && !first->IsStory()) first = StageDataSystem::GetStoryData(2, 1);
+    if (!first) return;
+    for (StageData* stage : StageDataSystem::GetStoryData()) {
+        if (stage->id >= first->id) continue;
+        for (size_t i = 0; i < stage->rewardType.size() && i < stage->rewardNum.size(); ++i) {
+            const int type = stage->rewardType.at(i);
+            if (type == FightingDataManager::kCoinId)
+                ConsumeDataSystem::AddData(ConsumeType::Coin, stage->rewardNum.at(i));
+            if (type == FightingDataManager::kDnaId)
+                ConsumeDataSystem::AddData(ConsumeType::DNA, stage->rewardNum.at(i));
+        }
+    }
+    StageDataSystem::PassToMission(first->id);
 }
 
 /// A daily reward stage asked for is made today's, as a day that drew it would have it.
@@ -64,16 +85,19 @@ void MakeTodaysRewardStage(StageData& stage) {
 }
 
 /// Plays the stages in order, printing a line for each, and ends with the counts; any loss, fault or stall fails.
+/// "all" plays the road one chapter to a run, `jobs` runs at once, each run given `runFlags`.
 int PlayStages(DriverOptions options, const std::vector<std::string>& ids, StageBot::Options botOptions,
-               double shotEvery) {
+               double shotEvery, int jobs, const std::vector<std::string>& runFlags) {
     options.startGame = true;
+    if (ids.size() == 1 && ids.front() == "all") {
+        if (!options.saveDir.empty()) return Finish(Failure("--save-dir keeps one run's save: name the stages"));
+        std::error_code error;
+        const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+        if (error) return Finish(Failure("cannot find this program: " + error.message()));
+        return Finish(ChapterRuns::Run(self.string(), runFlags, jobs));
+    }
     std::vector<int> stages;
     for (const std::string& id : ids) {
-        if (id == "all") {
-            for (int playable : StageBot::PlayableStages()) stages.push_back(playable);
-            for (int side : StageBot::SideModeStages()) stages.push_back(side);
-            continue;
-        }
         char* end = nullptr;
         long number = std::strtol(id.c_str(), &end, 10);
         if (id.empty() || *end != '\0' || number <= 0) return Finish(Failure("not a stage id: \"" + id + "\""));
@@ -88,8 +112,7 @@ int PlayStages(DriverOptions options, const std::vector<std::string>& ids, Stage
     if (!driver.Start(&error)) return Finish(Failure(error));
     if (!options.shots.empty()) botOptions.shotSeconds = shotEvery;
     StageBot bot(driver, botOptions);
-    if (StageData* first = StageDataSystem::GetData(stages.front()); first && !first->IsStory())
-        StartAtSideModes(driver);
+    if (playable.empty() || stages.front() != playable.front()) WinEarlierStages(driver, stages.front());
     std::vector<StageResult> results;
     for (int id : stages) {
         if (StageData* stage = StageDataSystem::GetData(id)) MakeTodaysRewardStage(*stage);
@@ -148,6 +171,13 @@ int main(int argc, char** argv) {
         ->type_name("S");
     stage->add_option("--shot-every", shotEvery, "Seconds of the run between pictures with --shots (5)")
         ->type_name("S");
+    int jobs = ChapterRuns::DefaultJobs();
+    stage
+        ->add_option("--jobs", jobs,
+                     "With \"all\": chapters played at once, each in a run of its own from a save in which every "
+                     "earlier stage is won (default: half the cores)")
+        ->check(CLI::PositiveNumber)
+        ->type_name("N");
     addGameFlags(stage);
     try {
         app.parse(argc, argv);
@@ -178,6 +208,8 @@ int main(int argc, char** argv) {
         Json unclaimed = Json::MakeObject();
         for (const auto& [extension, count] : check.Unclaimed()) unclaimed.Set(extension, count);
         result.Set("unclaimed", std::move(unclaimed));
+        // What no level uses yet: a report of the campaign's reach, not a fault.
+        result.Set("unused", check.Usage().Unused());
         Json errors = Json::MakeArray();
         for (const std::string& error : check.Errors()) errors.Append(error);
         result.Set("errors", std::move(errors));
@@ -201,7 +233,14 @@ int main(int argc, char** argv) {
         return Finish(std::move(result));
     }
 
-    if (stage->parsed()) return PlayStages(options, stageIds, botOptions, shotEvery);
+    if (stage->parsed()) {
+        std::vector<std::string> runFlags{"--size",          size,      "--publisher",
+                                          options.publisher, "--stall", std::to_string(botOptions.stallSeconds)};
+        if (options.seed) runFlags.insert(runFlags.end(), {"--seed", std::to_string(*options.seed)});
+        if (!shots.empty())
+            runFlags.insert(runFlags.end(), {"--shots", shots, "--shot-every", std::to_string(shotEvery)});
+        return PlayStages(options, stageIds, botOptions, shotEvery, jobs, runFlags);
+    }
 
     Script steps;
     std::string error;
