@@ -29,6 +29,7 @@
 #include "enemies/base_enemy.h"
 #include "enemies/boss_enemy.h"
 #include "enemies/enemy_huge.h"
+#include "enemies/enemy_twins.h"
 #include "enemies/oil_drum.h"
 #include "enemies/oil_drum_player_trigger.h"
 #include "enemies/spawn/enemy_spawn_base.h"
@@ -762,7 +763,7 @@ void StageBot::Think(GameScene& scene) {
         return;
     }
     if (Refill(scene, *hero)) return;
-    if (ShootDrum(scene)) return;
+    if (ShootDrum(scene) || ReloadBetweenDrums(scene, *hero)) return;
     BaseEnemy* target = NearestEnemy(scene);
     if (target) {
         Aim(scene, *target);
@@ -1031,6 +1032,22 @@ bool StageBot::ShootDrum(GameScene& scene) {
     fingers_.Push(Vec2(0));
     fingers_.Fire(nearest->isValid && onTarget, WidgetOn(kBattlePage, kFireButton));
     return true;
+}
+
+bool StageBot::ReloadBetweenDrums(GameScene& scene, Player& hero) {
+    constexpr const char* kReloadButton = "ReloadButton";
+    const WeaponBase* gun = hero.CurWeapon();
+    if (!gun || !hero.canReload || gun->magazine <= 0 || gun->curCapacity * 2 > gun->maxCapacity) return false;
+    const auto& enemies = scene.GetEnemys();
+    const bool twins = std::any_of(enemies.begin(), enemies.end(), [](const Ref<BaseEnemy>& ref) {
+        const BaseEnemy* enemy = ref.TryGet();
+        return enemy && enemy->hp > 0 && dynamic_cast<const EnemyTwins*>(enemy);
+    });
+    SceneObject* reload = twins ? WidgetOn(kBattlePage, kReloadButton) : nullptr;
+    if (!reload) return false;
+    fingers_.Fire(false, nullptr);
+    std::string error;
+    return driver_.Tap(*reload, &error);
 }
 
 Vec3 StageBot::OpenPartOf(SceneObject& part, const Vec3& eye) {
