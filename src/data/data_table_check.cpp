@@ -1,6 +1,9 @@
 #include "data/data_table_check.h"
 
+#include <algorithm>
 #include <charconv>
+#include <filesystem>
+#include <map>
 #include <set>
 
 #include <fmt/format.h>
@@ -21,6 +24,8 @@
 #include "data/store/random_store_data_system.h"
 #include "data/store/recommand_gift_config_system.h"
 #include "data/store/store_data_system.h"
+#include "engine/platform/files.h"
+#include "engine/platform/xml_document.h"
 #include "menu/store/user_score.h"
 
 namespace mortwake {
@@ -243,12 +248,63 @@ void CheckBoxes(Checker& check) {
     }
 }
 
+/// The column a table is looked up by: the first of these that every row has. Tables without one (lists read in
+/// order, such as the dialogue lines) have no key to repeat.
+const std::string* KeyColumn(const XmlElement& table) {
+    static const std::string kKeyColumns[] = {"Key", "id", "ID", "sequenceID", "itemID"};
+    if (table.children.empty()) return nullptr;
+    for (const std::string& column : kKeyColumns) {
+        if (std::all_of(table.children.begin(), table.children.end(),
+                        [&column](const XmlElement& row) { return row.Find(column) != nullptr; }))
+            return &column;
+    }
+    return nullptr;
+}
+
+/// Every table in the data folder, keyed or not: the loaders keep the first row of a key and never see a later one,
+/// so a repeated key is a row the game silently drops.
+void CheckKeys(Checker& check) {
+    std::map<std::string, std::filesystem::path> tables;  // the first root that holds a name is the one read
+    for (const auto& root : Files::ResourceRoots()) {
+        const std::filesystem::path folder = root / "DataConfig" / "XML";
+        std::error_code error;
+        if (!std::filesystem::is_directory(folder, error)) continue;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+            if (entry.path().extension() == ".xml") tables.try_emplace(entry.path().stem().string(), entry.path());
+        }
+    }
+    for (const auto& [name, path] : tables) {
+        std::string error;
+        const std::optional<std::string> text = Files::Read(path, &error);
+        std::optional<XmlElement> table = text ? XmlDocument::Parse(*text, &error) : std::nullopt;
+        if (!table) {
+            check.faults.push_back(fmt::format("{}: {}", name, error));
+            continue;
+        }
+        const std::string* column = KeyColumn(*table);
+        if (!column) continue;
+        std::map<std::string, int> firstRow;
+        for (int row = 0; row < static_cast<int>(table->children.size()); ++row) {
+            const std::string& key = *table->children[row].Find(*column);
+            auto [first, isNew] = firstRow.try_emplace(key, row);
+            if (!isNew) {
+                check.Fault(
+                    name, row,
+                    fmt::format("{} \"{}\" repeats row {}, which is the one read", *column, key, first->second));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> DataTableCheck::Run() {
     Checker check;
+    CheckKeys(check);
+    const size_t keyFaults = check.faults.size();
     CheckColumns(check);
-    if (!check.faults.empty()) return check.faults;  // rows that do not bind make every later fault doubtful
+    // Rows that do not bind make every later fault doubtful.
+    if (check.faults.size() > keyFaults) return check.faults;
     if (StagePropGroupSystem::StagePropDatas().empty()) StagePropGroupSystem::Init();
     if (RandomStoreDataSystem::RandomStoreDatas().empty()) RandomStoreDataSystem::Init();
     CheckStages(check);

@@ -5,7 +5,8 @@
 
 namespace mortwake {
 
-/// Checks that the ids one table names exist in the table they point into, as the loader forgives silently.
+/// Checks what the forgiving loaders pass over silently: ids one table names that the table they point into lacks,
+/// and keys that a table repeats (only the first such row is ever read).
 class DataTableCheck {
 public:
     /// One line per fault, naming the table, the row and the missing id; empty when the tables agree. Item ids are

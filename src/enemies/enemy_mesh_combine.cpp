@@ -3,6 +3,7 @@
 #include "engine/core/describe.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 
 namespace mortwake {
 
@@ -24,6 +25,13 @@ SkinnedMeshRenderer* EnemyMeshCombine::Recombine(int hiddenIndex) {
         if (part && static_cast<int>(i) != hiddenIndex) parts.push_back(part);
     }
     if (allMeshes.size() == 1 && hiddenIndex < 0) return parts.empty() ? nullptr : parts.front();
+    if (hiddenIndex < 0) {
+        // A copy of an enemy that had combined already (a pool's copies of its template) carries that body too;
+        // it would be drawn and bent beside the new one.
+        for (const auto& child : Owner().Children()) {
+            if (child->Name() == kCombinedName) GetWorld().Destroy(*child);
+        }
+    }
     SceneObject& holder = Owner().AddChild(kCombinedName);
     holder.SetLayer(Owner().Layer());
     auto& combined = holder.AddComponent<SkinnedMeshRenderer>();

@@ -5,15 +5,11 @@
 
 namespace mortwake {
 
-DESCRIBE(CollectObjectTask, ObjectTask, FIELDS(TargetObjects));
+DESCRIBE(CollectObjectTask, TriggerTargetTask);
 
 void CollectObjectTask::Init(Callback callback) {
     ObjectTask::Init(std::move(callback));
     BindEach(TargetObjects, false);
-}
-
-std::vector<TaskTrigger*> CollectObjectTask::Triggers() const {
-    return Live(TargetObjects);
 }
 
 void CollectObjectTask::OnTargetEnter(Collider* other, int index) {

@@ -6,7 +6,7 @@
 
 namespace mortwake {
 
-DESCRIBE(DestroyObjectTask, ObjectTask, FIELDS(TargetObjects, simulateCount));
+DESCRIBE(DestroyObjectTask, TriggerTargetTask, FIELDS(simulateCount));
 
 void DestroyObjectTask::Init(Callback callback) {
     ObjectTask::Init(std::move(callback));

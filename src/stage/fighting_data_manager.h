@@ -26,8 +26,14 @@ struct StageGameData {
     int multiKillNum = 0;  ///< Kills of the present chain.
     float gameTime = 0;    ///< Seconds of play.
 
-    float HeadShotPre() const { return static_cast<float>(headShootNum) / static_cast<float>(killEnemyNum); }
-    float HitPre() const { return static_cast<float>(HurtNum) / static_cast<float>(shootNum); }
+    /// Head shots per kill, and hits per shot; 0 before the first kill or shot.
+    float HeadShotPre() const { return Ratio(headShootNum, killEnemyNum); }
+    float HitPre() const { return Ratio(HurtNum, shootNum); }
+
+private:
+    static float Ratio(int part, int whole) {
+        return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0.0f;
+    }
 };
 
 /// The battle being played, kept across scene loads: its stage, the reward of this run, what was picked up, the

@@ -10,7 +10,7 @@
 
 namespace mortwake {
 
-DESCRIBE(OpenObjectTask, ObjectTask, FIELDS(TargetObjects, OpenTime, rayTimer));
+DESCRIBE(OpenObjectTask, TriggerTargetTask, FIELDS(OpenTime, rayTimer));
 
 namespace {
 
@@ -36,10 +36,6 @@ void OpenObjectTask::Init(Callback callback) {
     for (size_t i = 0; i < TargetObjects.size(); ++i) {
         if (TaskTrigger* target = TargetObjects[i].TryGet()) CollectParts(target->Owner(), bodyColliders_[i]);
     }
-}
-
-std::vector<TaskTrigger*> OpenObjectTask::Triggers() const {
-    return Live(TargetObjects);
 }
 
 void OpenObjectTask::OnTargetEnter(Collider* other, int index) {

@@ -2,17 +2,16 @@
 
 #include <vector>
 
-#include "stage/object_task.h"
+#include "stage/trigger_target_task.h"
 
 namespace mortwake {
 
 /// Open objects: stand at each target, press the command button and stay until the timer fills. A target with
 /// collider parts offers the button only while the camera looks at one of them, and keeps its progress.
-class OpenObjectTask : public ObjectTask {
+class OpenObjectTask : public TriggerTargetTask {
 public:
     static constexpr float kLookInterval = 0.2f;  ///< Seconds of game time between look tests.
 
-    std::vector<Ref<TaskTrigger>> TargetObjects;
     float OpenTime = 0;  ///< Seconds of holding per target.
     float rayTimer = 0;  ///< Game time of the last look test.
 
@@ -21,9 +20,6 @@ public:
     void OnInterrupt() override;
 
 protected:
-    int DoneCount() const override { return CountCompleted(TargetObjects); }
-    int TotalCount() const override { return static_cast<int>(TargetObjects.size()); }
-    std::vector<TaskTrigger*> Triggers() const override;
     void OnTargetEnter(Collider* other, int index) override;
     void OnTargetStay(Collider* other, int index) override;
     void OnTargetExit(Collider* other, int index) override;

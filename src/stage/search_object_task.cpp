@@ -6,7 +6,7 @@
 
 namespace mortwake {
 
-DESCRIBE(SearchObjectTask, ObjectTask, FIELDS(TargetObjects, ConfuseObjects, SearchTime, tempTimerTick));
+DESCRIBE(SearchObjectTask, TriggerTargetTask, FIELDS(ConfuseObjects, SearchTime, tempTimerTick));
 
 void SearchObjectTask::Init(Callback callback) {
     ObjectTask::Init(std::move(callback));

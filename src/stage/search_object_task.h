@@ -2,15 +2,14 @@
 
 #include <vector>
 
-#include "stage/object_task.h"
+#include "stage/trigger_target_task.h"
 
 namespace mortwake {
 
 /// Search objects: hold a search at each target until the timer fills; decoys take the same effort and count for
 /// nothing.
-class SearchObjectTask : public ObjectTask {
+class SearchObjectTask : public TriggerTargetTask {
 public:
-    std::vector<Ref<TaskTrigger>> TargetObjects;
     std::vector<Ref<TaskTrigger>> ConfuseObjects;
     float SearchTime = 0;     ///< Seconds of holding per object.
     float tempTimerTick = 0;  ///< Game time of the last hold step; 0 for none yet.
@@ -21,8 +20,6 @@ public:
     void OnInterrupt() override;
 
 protected:
-    int DoneCount() const override { return CountCompleted(TargetObjects); }
-    int TotalCount() const override { return static_cast<int>(TargetObjects.size()); }
     std::vector<TaskTrigger*> Triggers() const override;
     void OnTargetEnter(Collider* other, int index) override;
     void OnTargetStay(Collider* other, int index) override;

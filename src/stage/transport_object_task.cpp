@@ -5,7 +5,7 @@
 
 namespace mortwake {
 
-DESCRIBE(TransportObjectTask, ObjectTask, FIELDS(TargetArea, TargetObjects, currentIndex));
+DESCRIBE(TransportObjectTask, TriggerTargetTask, FIELDS(TargetArea, currentIndex));
 
 void TransportObjectTask::Init(Callback callback) {
     ObjectTask::Init(std::move(callback));

@@ -2,15 +2,14 @@
 
 #include <vector>
 
-#include "stage/object_task.h"
+#include "stage/trigger_target_task.h"
 
 namespace mortwake {
 
 /// Transport objects: walk into one to pick it up (the others freeze), carry it into the drop-off area, repeat.
-class TransportObjectTask : public ObjectTask {
+class TransportObjectTask : public TriggerTargetTask {
 public:
     Ref<TaskTrigger> TargetArea;
-    std::vector<Ref<TaskTrigger>> TargetObjects;
     int currentIndex = -1;  ///< The object carried, -1 for none.
 
     void Init(Callback callback) override;
@@ -18,8 +17,6 @@ public:
     std::vector<Ref<SceneObject>> CollectTargetPoints() override;
 
 protected:
-    int DoneCount() const override { return CountCompleted(TargetObjects); }
-    int TotalCount() const override { return static_cast<int>(TargetObjects.size()); }
     std::vector<TaskTrigger*> Triggers() const override;
     void OnTargetEnter(Collider* other, int index) override;
 

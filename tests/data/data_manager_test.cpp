@@ -169,6 +169,14 @@ TEST_F(DataHubTest, TheTableCheckNamesRowsThatPointNowhere) {
     };
     EXPECT_TRUE(names("StoreData row 26010: item 18001")) << ::testing::PrintToString(faults);
     EXPECT_TRUE(names("StageData row 1: target 999 has no row")) << ::testing::PrintToString(faults);
+    EXPECT_FALSE(names("repeats row")) << ::testing::PrintToString(faults);
+
+    // A language row and a stage row written twice: the second of each would never be read.
+    replace("LanguageData", R"(<LanguageData Key="CANCEL")", R"(<LanguageData Key="Confirm")");
+    replace("StageData", R"(<StageData id="2")", R"(<StageData id="1")");
+    faults = DataTableCheck::Run();
+    EXPECT_TRUE(names("LanguageData row 1: Key \"Confirm\" repeats row 0")) << ::testing::PrintToString(faults);
+    EXPECT_TRUE(names("StageData row 1: id \"1\" repeats row 0")) << ::testing::PrintToString(faults);
 }
 
 }  // namespace

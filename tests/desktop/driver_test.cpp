@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+#include "data/items/consume_data.h"
+#include "data/items/consume_data_system.h"
 #include "driver/content_check.h"
 #include "driver/script.h"
 #include "engine/core/clock.h"
@@ -18,6 +20,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "engine/ui/placement.h"
 #include "engine/ui/ui_image.h"
 
@@ -149,12 +152,24 @@ TEST(Driver, TapsWidgetsThatAPlayerCouldPressAndNoOthers) {
     button("Cover", {300, 300}, {-400, 0}, nullptr);  // drawn later, so on top
     button("Hidden", {100, 100}, {400, 0}, nullptr).SetActive(false);
     button("Away", {100, 100}, {2000, 0}, nullptr);
+    int seconds = 0;
+    button("Twin", {100, 100}, {150, 200}, nullptr).SetActive(false);  // a template: not counted
+    button("Twin", {100, 100}, {300, 200}, nullptr);
+    button("Twin", {100, 100}, {450, 200}, &seconds).AddChild("Caption").AddComponent<Placement>().Stretch();
 
     Script script;
     ASSERT_TRUE(script.Parse("wait 0.02\nexpect Menu/Play\ntap Menu/Play/Caption\ntap Menu/Play\n", "s.txt", &error));
     ASSERT_TRUE(script.Run(driver, &error)) << error;
     EXPECT_EQ(plays, 2);
     EXPECT_EQ(driver.Frames(), 5);
+    ASSERT_TRUE(
+        script.Parse("doubletap Menu/Play\ntapif Menu/Hidden\ntapif Menu/Nowhere\ntap Menu/Twin#2/Caption\n"
+                     "absent Menu/Hidden\n",
+                     "s.txt", &error));
+    ASSERT_TRUE(script.Run(driver, &error)) << error;
+    EXPECT_EQ(plays, 4);
+    EXPECT_EQ(seconds, 1);
+    EXPECT_EQ(driver.Frames(), 11);
     EXPECT_NE(driver.Dump().find("Menu/Play [540,320 200x80]"), std::string::npos) << driver.Dump();
 
     struct Case {
@@ -166,13 +181,19 @@ TEST(Driver, TapsWidgetsThatAPlayerCouldPressAndNoOthers) {
                                        "\"Menu/Cover\" is over it"},
                                   Case{"expect Menu/Hidden", "s.txt:1: \"Menu/Hidden\" is there but not shown"},
                                   Case{"tap Menu/Away", "s.txt:1: \"Menu/Away\" is off the screen, at 2640,360"},
-                                  Case{"tap Menu/Nowhere", "s.txt:1: no object at \"Menu/Nowhere\""}}) {
+                                  Case{"tap Menu/Nowhere", "s.txt:1: no object at \"Menu/Nowhere\""},
+                                  Case{"absent Menu/Play", "s.txt:1: \"Menu/Play\" is shown"},
+                                  Case{"tap Menu/Twin#3", "s.txt:1: no object at \"Menu/Twin#3\""},
+                                  Case{"tap Menu/Twin#0", "s.txt:1: \"Twin#0\" wants a number from 1 after #"},
+                                  Case{"tapif Menu/Covered",
+                                       "s.txt:1: \"Menu/Covered\" cannot be pressed at 240,360: "
+                                       "\"Menu/Cover\" is over it"}}) {
         ASSERT_TRUE(script.Parse(step, "s.txt", &error));
         EXPECT_FALSE(script.Run(driver, &error));
         EXPECT_EQ(error, expected);
     }
     EXPECT_EQ(covered, 0);
-    EXPECT_EQ(driver.Frames(), 5);  // a step that fails runs no frame
+    EXPECT_EQ(driver.Frames(), 11);  // a step that fails runs no frame
 }
 
 TEST(Script, EveryLineIsCheckedBeforeAnyRuns) {
@@ -192,12 +213,106 @@ TEST(Script, EveryLineIsCheckedBeforeAnyRuns) {
              Case{"clock 60\n", "s.txt:1: clock wants +SECONDS, not \"60\""},
              Case{"tap \"(singleton) UIManager/Canvas/MainRoot/MainPage/Start\"\n", ""},
              Case{"tap (singleton) UIManager/Canvas\n", "s.txt:1: \"tap\" takes 1 word(s) after it, not 2"},
+             Case{"value coins == 10\nvalue gun.part 12001 Bullet >= 1\nnote gun.star 12001\nrestart\n"
+                  "value gun.star 12001 changed -1\ntext A/B is \"Buy now\"\ntext A/B has 9\n",
+                  ""},
+             Case{"value coins 10\n", "s.txt:1: \"value coins\" takes 2 word(s) after it, not 1"},
+             Case{"value gun.star == 1\n", "s.txt:1: \"value gun.star\" takes 3 word(s) after it, not 2"},
+             Case{"value coins = 10\n", "s.txt:1: value wants one of == != < <= > >= changed, not \"=\""},
+             Case{"value coins == ten\n", "s.txt:1: value wants a number or @PATH, not \"ten\""},
+             Case{"note coins 1\n", "s.txt:1: \"note coins\" takes 0 word(s) after it, not 1"},
+             Case{"text A/B equals x\n", "s.txt:1: text wants is or has, not \"equals\""},
+             Case{"restart now\n", "s.txt:1: \"restart\" takes 0 word(s) after it, not 1"},
+             Case{"set coins 5000\nset count 16001 3\nset stage 2\n", ""},
+             Case{"set gun.star 12001 2\n", "s.txt:1: \"gun.star\" cannot be set"},
+             Case{"set coins 1.5\n", "s.txt:1: set wants a whole number, not \"1.5\""},
          }) {
         Script script;
         std::string error;
         EXPECT_EQ(script.Parse(text, "s.txt", &error), *expected == '\0') << text;
         EXPECT_EQ(error, expected) << text;
     }
+}
+
+TEST(Script, ValuesAndTextsAreComparedAndNameTheLineThatFails) {
+    Driver driver({});
+    std::string error;
+    ASSERT_TRUE(driver.Start(&error)) << error;
+    SceneObject& page = driver.GetWorld().CreateObject("Page");
+    page.AddComponent<Placement>();
+    page.AddComponent<Canvas>();
+    SceneObject& price = page.AddChild("Price");
+    price.AddComponent<Placement>().Pin({0.5f, 0.5f}, {200, 40}, {0, 0});
+    price.AddComponent<Label>().text = "Buy for 900";
+    ConsumeDataSystem::AddData(ConsumeType::Coin, 1200 - ConsumeDataSystem::GetCount(ConsumeType::Coin));
+
+    auto run = [&](const std::string& text) {
+        Script script;
+        EXPECT_TRUE(script.Parse(text, "s.txt", &error)) << error;
+        error.clear();
+        bool ran = script.Run(driver, &error);
+        return ran ? std::string() : error;
+    };
+    EXPECT_EQ(run("value coins == 1200\nvalue coins > 1199\nvalue coins <= 1200\nvalue coins != 0\n"
+                  "note coins\nvalue coins changed 0\ntext Page/Price is \"Buy for 900\"\n"
+                  "text Page/Price has 900\nvalue gun.part 12001 Bullet >= 0\nvalue coins > @Page/Price\n"),
+              "");
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    for (auto [text, expected] : {
+             Case{"wait 0\nvalue coins == 1000\n", "s.txt:2: coins is 1200, not == 1000"},
+             Case{"value coins < 1200\n", "s.txt:1: coins is 1200, not < 1200"},
+             Case{"value coins changed 0\n", "s.txt:1: \"coins\" changed since no note of it"},
+             Case{"value gun.star 99999 == 0\n", "s.txt:1: no weapon row 99999"},
+             Case{"value gun.part 12001 Stock == 0\n", "s.txt:1: no gun part is named \"Stock\""},
+             Case{"value count 12001 == 0\n", "s.txt:1: 12001 is neither a consumable nor debris"},
+             Case{"text Page/Price is 900\n", "s.txt:1: \"Page/Price\" shows \"Buy for 900\", which is not \"900\""},
+             Case{"text Page/Price has 800\n",
+                  "s.txt:1: \"Page/Price\" shows \"Buy for 900\", which does not hold \"800\""},
+             Case{"text Page/Gone has 8\n", "s.txt:1: no object at \"Page/Gone\""},
+             Case{"text Page has 8\n", "s.txt:1: \"Page\" shows no text"},
+             Case{"set count 99001 1\n", "s.txt:1: no debris row 99001"},
+             Case{"value coins == @Page/Price\n", "s.txt:1: coins is 1200, not == 900"},
+             Case{"value coins == @Page\n", "s.txt:1: \"Page\" shows no text"},
+         }) {
+        EXPECT_EQ(run(text), expected) << text;
+    }
+
+    // A set value is saved as the game keeps it.
+    EXPECT_EQ(run("set coins 700\nvalue coins == 700\n"), "");
+    ConsumeDataSystem::GetData(ConsumeType::Coin)->Load();
+    EXPECT_EQ(ConsumeDataSystem::GetCount(ConsumeType::Coin), 700);
+    ConsumeDataSystem::AddData(ConsumeType::Coin, 500);
+
+    // A balance that moves between the note and the check is measured from the note.
+    Script script;
+    ASSERT_TRUE(script.Parse("note coins\nrestart\nvalue coins changed -300\n", "s.txt", &error)) << error;
+    EXPECT_FALSE(script.Run(driver, &error));
+    EXPECT_EQ(error, "s.txt:2: restart needs a game that can be started again here");
+    int restartedAt = 0;
+    script.OnRestart([&](int line) {
+        restartedAt = line;
+        ConsumeDataSystem::AddData(ConsumeType::Coin, -300);
+        return std::string();
+    });
+    EXPECT_TRUE(script.Run(driver, &error)) << error;
+    EXPECT_EQ(restartedAt, 2);
+    EXPECT_EQ(script.Notes().at("coins"), 1200);
+    // The game started again goes on after the restart's line, with the notes handed over.
+    Script resumed;
+    ASSERT_TRUE(resumed.Parse("value coins == 0\nrestart\nvalue coins changed -300\n", "s.txt", &error));
+    resumed.SetNote("coins", 1200);
+    EXPECT_TRUE(resumed.Run(driver, &error, 2)) << error;
+}
+
+TEST(Driver, AGameStartedAgainKeepsTheCalendar) {
+    DateTime later = *DateTime::Parse("2026-06-03 08:30:00");
+    Driver driver({.startTicks = later.Ticks()});
+    std::string error;
+    ASSERT_TRUE(driver.Start(&error)) << error;
+    EXPECT_EQ(Clock::Now(), later);
 }
 
 TEST(ContentCheck, NamesEveryFileThatFailsAndSkipsHiddenOnes) {

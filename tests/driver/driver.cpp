@@ -10,6 +10,7 @@
 #include <stb/stb_image_write.h>
 #include <stdlib.h>
 
+#include <charconv>
 #include <cmath>
 
 #include "desktop/game_loop.h"
@@ -25,6 +26,7 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui_system.h"
 
 namespace mortwake {
@@ -69,7 +71,7 @@ bool Driver::Start(std::string* error) {
     timers_ = std::make_unique<Timers>(Timers::Mode::Manual);
     Timers::SetCurrent(timers_.get());
     Random::Shared().Seed(options_.seed.value_or(Random::kDefaultSeed));
-    Clock::Set(*DateTime::Parse(kStartTime));
+    Clock::Set(options_.startTicks ? DateTime::FromTicks(*options_.startTicks) : *DateTime::Parse(kStartTime));
     world_ = std::make_unique<World>();
     // Without a window the drawing and the interface would assume a screen of their own.
     world_->Get<RenderSystem>().SetScreenSize(options_.size);
@@ -120,8 +122,53 @@ void Driver::Key(mortwake::Key key, bool down) {
     queued_.push_back([=] { Input::InjectKey(key, down); });
 }
 
+SceneObject* Driver::FindShown(const std::string& path, std::string* error) {
+    size_t mark = path.find('#');
+    if (mark == std::string::npos) return Widgets::FindShown(*world_, path, error);
+    // The objects up to the one with a number are found as usual; below it, each step picks the Nth shown child
+    // of the name, counted from 1 in sibling order, as the dump lists them.
+    size_t start = path.rfind('/', mark);
+    std::string prefix = start == std::string::npos ? std::string() : path.substr(0, start);
+    SceneObject* object = prefix.empty() ? nullptr : world_->Find(prefix);
+    if (!object) {
+        *error = fmt::format("no object at \"{}\"", prefix);
+        return nullptr;
+    }
+    std::string_view rest = std::string_view(path).substr(start + 1);
+    while (!rest.empty()) {
+        size_t slash = rest.find('/');
+        std::string_view step = rest.substr(0, slash);
+        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+        size_t hash = step.find('#');
+        std::string_view name = step.substr(0, hash);
+        int wanted = 1;
+        if (hash != std::string_view::npos) {
+            auto [end, failed] = std::from_chars(step.data() + hash + 1, step.data() + step.size(), wanted);
+            if (failed != std::errc() || end != step.data() + step.size() || wanted < 1) {
+                *error = fmt::format("\"{}\" wants a number from 1 after #", step);
+                return nullptr;
+            }
+        }
+        SceneObject* found = nullptr;
+        for (int i = 0, seen = 0; i < object->ChildCount() && !found; ++i) {
+            SceneObject* child = object->Child(i);
+            if (child->Name() == name && child->ActiveSelf() && ++seen == wanted) found = child;
+        }
+        if (!found) {
+            *error = fmt::format("no object at \"{}\"", path);
+            return nullptr;
+        }
+        object = found;
+    }
+    if (!object->ActiveInHierarchy()) {
+        *error = fmt::format("\"{}\" is there but not shown", path);
+        return nullptr;
+    }
+    return object;
+}
+
 bool Driver::Tap(const std::string& path, std::string* error) {
-    SceneObject* widget = Widgets::FindShown(*world_, path, error);
+    SceneObject* widget = FindShown(path, error);
     return widget && Tap(*widget, error);
 }
 
@@ -135,8 +182,32 @@ bool Driver::Tap(SceneObject& widget, std::string* error) {
     return true;
 }
 
+bool Driver::DoubleTap(const std::string& path, std::string* error) {
+    SceneObject* widget = FindShown(path, error);
+    auto point = widget ? Widgets::TapPointOf(*world_, *widget, error) : std::nullopt;
+    if (!point) return false;
+    for (int press = 0; press < 2; ++press) {
+        Touch(kTapFinger, Input::TouchAction::Down, *point);
+        Step();
+        Touch(kTapFinger, Input::TouchAction::Up, *point);
+        Step();
+    }
+    return true;
+}
+
 bool Driver::Expect(const std::string& path, std::string* error) {
-    return Widgets::FindShown(*world_, path, error) != nullptr;
+    return FindShown(path, error) != nullptr;
+}
+
+std::optional<std::string> Driver::Text(const std::string& path, std::string* error) {
+    SceneObject* object = FindShown(path, error);
+    if (!object) return std::nullopt;
+    const auto* label = object->GetComponent<Label>();
+    if (!label) {
+        *error = fmt::format("\"{}\" shows no text", path);
+        return std::nullopt;
+    }
+    return label->text;
 }
 
 std::string Driver::Dump() {
@@ -147,6 +218,17 @@ bool Driver::OpenDrawing(std::string* error) {
     if (drawing_) return true;
     drawing_ = Window::Open({.title = "playtest", .size = options_.size, .offscreen = true}, error);
     return drawing_ != nullptr;
+}
+
+bool Driver::DrawnStep(std::string* error) {
+    if (!OpenDrawing(error)) return false;
+    Application::SetDrawing(true);
+    Step();
+    Application::SetDrawing(false);
+    drawing_->SwapBuffers();
+    // The software rasteriser works behind the calls; a shown frame has to wait for it.
+    glFinish();
+    return true;
 }
 
 bool Driver::Shot(const std::string& name, std::string* error) {

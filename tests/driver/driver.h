@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -30,6 +31,9 @@ struct DriverOptions {
     bool startGame = false;       ///< Loads the game's first scene, as the program does.
     /// Whose publisher services a started game meets: "local" (our stand-ins), "editor" or "none".
     std::string publisher = "local";
+    /// The calendar at the first frame, in date-time ticks; nothing: kStartTime. A restarted game takes the
+    /// calendar where the last one stopped.
+    std::optional<std::int64_t> startTicks;
 };
 
 /// Runs the real game with a fixed step and no window, acting on it only through input. The random numbers are
@@ -56,24 +60,38 @@ public:
 
     void Touch(int id, Input::TouchAction action, Vec2 position);
     void Key(Key key, bool down);
+    /// The shown object at `path`, or nullptr with the reason. A step of the path may pick one of several shown
+    /// siblings of one name by its place among them, counted from 1: "List/Entry#2/Hit".
+    SceneObject* FindShown(const std::string& path, std::string* error);
     /// Presses the shown widget at `path` in its centre, as a finger would, and lifts again: two frames. Fails,
     /// without a frame, when the widget is missing, hidden, off the screen or covered.
     bool Tap(const std::string& path, std::string* error);
     /// The same for a widget already found, such as one of several siblings of one name.
     bool Tap(SceneObject& widget, std::string* error);
+    /// Presses the widget at `path` twice at one point, a frame apart, as an impatient finger does: four frames.
+    /// Only the first press is checked; the second lands wherever the first left the screen.
+    bool DoubleTap(const std::string& path, std::string* error);
     /// Fails unless a shown object is at `path`.
     bool Expect(const std::string& path, std::string* error);
+    /// The text of the shown label at `path`, or nothing with the reason.
+    std::optional<std::string> Text(const std::string& path, std::string* error);
     /// Every shown widget with its place on the screen and its text, one a line.
     std::string Dump();
 
     /// Runs one frame and, when a shot folder was given, draws it and writes it to `<shots>/<name>.png`.
     bool Shot(const std::string& name, std::string* error);
+    /// Runs one frame, draws it into the offscreen surface and waits until the drawing is done, as a frame that
+    /// is shown would; nothing is written. Fails, without a frame, when no drawing surface can be opened.
+    bool DrawnStep(std::string* error);
 
     std::int64_t Frames() const { return frames_; }
     /// Local time at the first frame of every run.
     static constexpr const char* kStartTime = "2026-06-01 12:00:00";
     World& GetWorld() { return *world_; }
     const DriverOptions& Options() const { return options_; }
+    /// Leaves the save folder in place at the end even when the driver made it, for a game started again on it.
+    /// Returns whether the driver made it, and would have removed it.
+    bool KeepSaveDir() { return std::exchange(ownsSaveDir_, false); }
 
 private:
     bool OpenDrawing(std::string* error);

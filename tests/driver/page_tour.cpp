@@ -721,14 +721,8 @@ std::vector<PageTour::Stop> RewardStops() {
             CloseAwards(driver);
         };
     };
-    // The main page may have pushed an offer on its visit; it would hold the queue's head.
-    auto tasks = [](Driver& driver) {
-        for (GamePage* head = Pages().WindowHead(); head && head->IsShown(); head = Pages().WindowHead()) head->Close();
-        if (auto* main = Pages().GetPage<MainPage>(false)) main->OpenTask();
-        driver.Wait(0.5);
-    };
     return {
-        {"DailyTaskPop", tasks, close("DailyTaskPop")},
+        {"DailyTaskPop", fromMain(&MainPage::OpenTask), close("DailyTaskPop")},
         // A finished task and a finished achievement offer their claims.
         {"DailyTaskPop_Claim",
          [](Driver& driver) {
@@ -835,13 +829,10 @@ std::vector<PageTour::Stop> MailStops() {
 /// The scored mode's views on the chapter map, its store, and its match pages, which no battle reaches yet.
 std::vector<PageTour::Stop> PvpStops() {
     // A pushed offer left open would stand over the PVP pages, or hold the queue's head before them.
-    auto closeOffers = [] {
-        for (GamePage* head = Pages().WindowHead(); head && head->IsShown(); head = Pages().WindowHead()) head->Close();
-    };
-    auto openMap = [closeOffers](Driver& driver) {
+    auto openMap = [](Driver& driver) {
         if (auto* main = Pages().GetPage<MainPage>(false)) main->MapBtnClick();
         driver.Wait(2);
-        closeOffers();
+        ClosePushedPopups(driver);
         return Pages().GetPage<MapPage>(false);
     };
     auto leaveMap = [](Driver& driver) {
@@ -871,15 +862,15 @@ std::vector<PageTour::Stop> PvpStops() {
          leaveMap},
         // A day's draw, as a paid redraw makes it; the new day's reset does not draw.
         {"PVPStorePop",
-         [closeOffers](Driver&) {
-             closeOffers();
+         [](Driver& driver) {
+             ClosePushedPopups(driver);
              PVPStoreSystem::SetRandom();
              Pages().ShowPage<PVPStorePop>();
          },
          close("PVPStorePop")},
         {"PVPFightingPage",
-         [closeOffers](Driver&) {
-             closeOffers();
+         [](Driver& driver) {
+             ClosePushedPopups(driver);
              if (GamePage* main = Pages().GetPage("MainPage", false)) main->Hide();
              Pages().ShowPage<PVPFightingPage>(false, [](PVPFightingPage& page) {
                  page.SetPVPModel(PVPType::O2O);
@@ -968,13 +959,11 @@ std::vector<PageTour::Stop> WeaponStops() {
     return {
         {"WeaponPage",
          [](Driver& driver) {
-             // The videos offer the main page pushed on an earlier visit can outlive its place in the queue (a
-             // later pop-up's close took the head); the player closes it before going to the guns.
-             if (GamePage* offer = Pages().GetPage("AdsTaskPop", false); offer && offer->IsShown()) offer->Close();
+             // What the main page pushed, before and on this visit, would hide every weapon stop.
+             ClosePushedPopups(driver);
              if (auto* main = Pages().GetPage<MainPage>(false)) main->OpenWeapon();
              driver.Wait(2);
-             // The main page may have pushed its video offer, which would hide every weapon stop.
-             if (GamePage* offer = Pages().GetPage("AdsTaskPop", false); offer && offer->IsShown()) offer->OnBack();
+             ClosePushedPopups(driver);
              driver.Wait(0.5);
          },
          [](Driver&) {}},
@@ -1180,9 +1169,7 @@ std::vector<PageTour::Stop> CraftStops() {
              // Offers the main page queued on its visits would stand over the tab and hold the crafting pop-up
              // behind them; the queue brings each in a little after the last one closes.
              for (int round = 0; round < kQueuedOffers; ++round) {
-                 for (GamePage* head = Pages().WindowHead(); head && head->IsShown(); head = Pages().WindowHead())
-                     head->Close();
-                 if (GamePage* offer = Pages().GetPage("AdsTaskPop", false); offer && offer->IsShown()) offer->Close();
+                 ClosePushedPopups(driver);
                  driver.Wait(0.3);
              }
              if (WeaponPage* weapons = page()) weapons->MadeClick();

@@ -197,6 +197,27 @@ StageResult StageBot::Play(int stageId) {
     return result;
 }
 
+StageResult StageBot::PlayStarted() {
+    StageResult result;
+    const int faultsBefore = fault::Count();
+    if (WaitForBattle(result.problem)) {
+        FightingDataManager* battle = FightingDataManager::Instance();
+        if (battle && battle->curStageData) result.stage = stageId_ = battle->curStageData->id;
+        PlayBattle(result);
+        fingers_.Lift();
+        const double until = Time::RealNow() + kSettleSeconds;
+        while (result.problem.empty() && !ShownPage(kSettlePage) && !ShownPage(kRelivePage)) {
+            if (Time::RealNow() > until) result.problem = "neither the settlement nor the revive page showed";
+            Frame();
+        }
+        result.won = ShownPage(kSettlePage) && battle && battle->gameSuccess();
+    }
+    fingers_.Lift();
+    result.faults = fault::Count() - faultsBefore;
+    if (result.faults > 0 && result.problem.empty()) result.problem = "faults while playing (the log says which)";
+    return result;
+}
+
 void StageBot::SkipAdvert() {
     // The stand-in advert covers every page until its skip button is pressed, once its delay is over.
     SceneObject* card = driver_.GetWorld().Find(LocalAdvertCard::kObjectName);

@@ -64,6 +64,10 @@ public:
     /// fresh save is the one the game drops the player into.
     StageResult Play(int stageId);
 
+    /// Plays the battle that taps on the menu have started, from its loading until its settlement or the revive
+    /// page shows, and leaves that page to whoever started the battle. `won` says whether the battle was won.
+    StageResult PlayStarted();
+
     /// The story stages a fresh save plays in turn: in play order, up to the first without a level to play.
     static std::vector<int> PlayableStages();
     /// The side modes' stages the story run reaches with what it earned, played after it: the sniper ladder's first

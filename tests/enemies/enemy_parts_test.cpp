@@ -16,6 +16,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/template.h"
 
 namespace mortwake::testing {
 namespace {
@@ -135,6 +136,14 @@ TEST_F(EnemyPartsTest, ABodyOfManyPartsDrawsAsOneCombinedRenderer) {
     ASSERT_TRUE(enemy.combinedRenderer);
     EXPECT_EQ(EnemyMeshCombine::kCombinedName, enemy.combinedRenderer->Owner().Name());
     for (const auto& part : combiner.allMeshes) EXPECT_FALSE(part->Enabled());
+    // A pool makes its enemies as copies of one that has woken and combined already: each draws one body.
+    SceneObject* copy = Template::Copy(enemy.Owner());
+    ASSERT_TRUE(copy);
+    Step(1);
+    int bodies = 0;
+    for (auto* renderer : copy->GetComponentsInChildren<SkinnedMeshRenderer>()) bodies += renderer->Enabled();
+    EXPECT_EQ(1, bodies);
+    EXPECT_TRUE(copy->GetComponent<BaseEnemy>()->combinedRenderer->Owner().IsChildOf(*copy));
 
     SceneObject& single = world.CreateObject("Single");
     auto& only = single.AddChild("Body").AddComponent<SkinnedMeshRenderer>();

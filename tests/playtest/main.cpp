@@ -2,7 +2,12 @@
 #include <malloc.h>
 #include <CLI/CLI.hpp>
 
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "app/game_page.h"
@@ -14,13 +19,19 @@
 #include "data/stages/stage_data.h"
 #include "data/stages/stage_data_system.h"
 #include "desktop/flags.h"
+#include "driver/battle_loop.h"
+#include "driver/bench.h"
 #include "driver/content_check.h"
 #include "driver/driver.h"
+#include "driver/monkey.h"
 #include "driver/page_tour.h"
 #include "driver/script.h"
 #include "driver/stage_bot.h"
+#include "engine/core/clock.h"
 #include "engine/core/fault.h"
 #include "engine/core/json.h"
+#include "engine/core/random.h"
+#include "engine/platform/application.h"
 #include "stage/fighting_data_manager.h"
 
 using namespace mortwake;
@@ -124,6 +135,121 @@ int PlayStages(DriverOptions options, const std::vector<std::string>& ids, Stage
     return Finish(StageBot::Summary(results));
 }
 
+/// Where a run of the monkey stands, handed on when the game quits and is started again.
+struct MonkeyRun {
+    std::string save = "fresh";
+    int lateStages = 3;
+    std::int64_t framesBefore = 0;  ///< Played by the runs before this one.
+    int restarts = 0;
+    bool ownsSaveDir = false;  ///< The folder is the monkey's own, removed at the end.
+};
+
+/// Starts the program again on the same save, as a player starts the game again after leaving it, to play the
+/// frames left. Returns only when that fails.
+void RestartMonkey(const DriverOptions& options, const Monkey::Options& monkeyOptions, const MonkeyRun& run,
+                   std::int64_t framesLeft, const std::string& size) {
+    std::vector<std::string> words{"playtest",        "monkey",
+                                   "--frames",        std::to_string(framesLeft),
+                                   "--seed",          std::to_string(monkeyOptions.seed),
+                                   "--stuck",         std::to_string(monkeyOptions.stuckSeconds),
+                                   "--save",          run.save,
+                                   "--save-dir",      options.saveDir.string(),
+                                   "--size",          size,
+                                   "--publisher",     options.publisher,
+                                   "--frames-before", std::to_string(run.framesBefore),
+                                   "--restarts",      std::to_string(run.restarts + 1),
+                                   "--resumed"};
+    if (run.ownsSaveDir) words.push_back("--owns-save-dir");
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    execv("/proc/self/exe", argv.data());
+    std::perror("monkey: cannot start the game again");
+}
+
+/// Plays the game by chance for the frames asked, from a fresh save or from one a few won stages into the game.
+/// When the game quits (its exit dialog), it is started again on the same save for the frames left.
+int PlayMonkey(DriverOptions options, Monkey::Options monkeyOptions, MonkeyRun run, bool resumed,
+               const std::string& size) {
+    options.startGame = true;
+    if (options.saveDir.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "monkey-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return Finish(Failure("cannot make a temporary save folder"));
+        options.saveDir = pattern;
+        run.ownsSaveDir = true;
+    }
+    auto cleanUp = [&] {
+        std::error_code ignored;
+        if (run.ownsSaveDir) std::filesystem::remove_all(options.saveDir, ignored);
+    };
+    std::fprintf(stderr, "monkey: seed %llu, %lld frames, %s save, %d restarts before\n",
+                 static_cast<unsigned long long>(monkeyOptions.seed), static_cast<long long>(monkeyOptions.frames),
+                 run.save.c_str(), run.restarts);
+    Monkey::ReportCrashes();
+    // The late save is the same for every seed: the stage bot wins it with the game's usual random numbers.
+    options.seed = run.save == "late" && !resumed ? std::nullopt : std::optional(monkeyOptions.seed);
+    Json result = Json::MakeObject();
+    bool quit = false;
+    std::int64_t framesLeft = 0;
+    {
+        Driver driver(options);
+        std::string error;
+        if (!driver.Start(&error)) return cleanUp(), Finish(Failure(error));
+        if (run.save == "late" && !resumed) {
+            StageBot bot(driver, {});
+            std::vector<int> stages = StageBot::PlayableStages();
+            for (int i = 0; i < run.lateStages && i < static_cast<int>(stages.size()); ++i) {
+                StageResult played = bot.Play(stages.at(i));
+                if (!played.won) return cleanUp(), Finish(Failure("the late save was not made: " + played.problem));
+            }
+            Random::Shared().Seed(monkeyOptions.seed);
+            monkeyOptions.frames += driver.Frames();
+            run.framesBefore -= driver.Frames();
+        }
+        // Each run after a restart plays on with other choices, or it would quit at the same step again.
+        Monkey::Options thisRun = monkeyOptions;
+        thisRun.seed = monkeyOptions.seed + static_cast<std::uint64_t>(run.restarts) * 0x9e3779b97f4a7c15ull;
+        Monkey monkey(driver, thisRun);
+        Monkey::Outcome outcome = monkey.Run();
+        if (!outcome.ok) {
+            std::fprintf(stderr, "monkey: %s (seed %llu, frame %lld); its last steps:\n", outcome.problem.c_str(),
+                         static_cast<unsigned long long>(monkeyOptions.seed),
+                         static_cast<long long>(run.framesBefore + outcome.frames));
+            for (const std::string& step : outcome.lastSteps) std::fprintf(stderr, "  %s\n", step.c_str());
+        }
+        quit = outcome.ok && outcome.quit;
+        framesLeft = monkeyOptions.frames - outcome.frames;
+        run.framesBefore += outcome.frames;
+        result = outcome.Line();
+        if (quit) Application::Exiting().Invoke();
+    }
+    if (quit && framesLeft > 0) RestartMonkey(options, monkeyOptions, run, framesLeft, size);
+    cleanUp();
+    result.Set("frames", run.framesBefore);
+    result.Set("restarts", run.restarts);
+    result.Set("seed", static_cast<std::int64_t>(monkeyOptions.seed));
+    result.Set("save", run.save);
+    return Finish(std::move(result));
+}
+
+/// Battles in a row from a fresh save, failing when memory or the live objects climb across them.
+int PlayBattles(DriverOptions options, int battles) {
+    options.startGame = true;
+    Driver driver(options);
+    std::string error;
+    if (!driver.Start(&error)) return Finish(Failure(error));
+    BattleLoop loop(driver);
+    std::string problem;
+    bool flat = loop.Run(battles, problem);
+    if (!flat) std::fprintf(stderr, "monkey: %s\n", problem.c_str());
+    Json result = loop.Line();
+    result.Set("ok", flat);
+    if (!flat) result.Set("problem", problem);
+    return Finish(std::move(result));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -153,6 +279,16 @@ int main(int argc, char** argv) {
         app.add_subcommand("script", "Runs a script, one step a line; a word in double quotes may hold spaces");
     script->add_option("FILE", scriptFile, "The script")->required();
     addGameFlags(script);
+    // How a script's `restart` hands over to the game started again: where to go on, at what time, and whether
+    // the save folder is a temporary one to remove at the end.
+    int resumeAfter = 0;
+    std::int64_t startTicks = 0;
+    bool removeSaveDir = false;
+    std::vector<std::string> notes;  // "NAME WORDS=VALUE"
+    script->add_option("--resume-after", resumeAfter)->group("");
+    script->add_option("--start-ticks", startTicks)->group("");
+    script->add_flag("--remove-save-dir", removeSaveDir)->group("");
+    script->add_option("--note", notes)->group("");
     CLI::App* content = app.add_subcommand("content", "Loads and checks every resource");
     addGameFlags(content);
     int language = 1;
@@ -179,6 +315,49 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber)
         ->type_name("N");
     addGameFlags(stage);
+    Bench::Options benchOptions;
+    std::string benchPart;
+    std::int64_t startedNs = 0;
+    CLI::App* bench = app.add_subcommand(
+        "bench", "Times a fight in a street stage (the load, frames without and with drawing) and prints the figures");
+    bench->add_option("--frames", benchOptions.frames, "Timed frames of each measure (450)")
+        ->check(CLI::PositiveNumber)
+        ->type_name("N");
+    bench->add_option("--warmup", benchOptions.warmup, "Frames played before each measure (90)")
+        ->check(CLI::NonNegativeNumber)
+        ->type_name("N");
+    bench->add_option("--stage", benchOptions.stageId, "Stage id of the fight (default: chapter 1's second)")
+        ->type_name("ID");
+    // The parts are run by the bench itself, each in a process of its own.
+    bench->add_option("--part", benchPart)->check(CLI::IsMember({"load", "sim", "draw"}))->group("");
+    bench->add_option("--started-ns", startedNs)->group("");
+    bench->add_option("--seed", seed, "Seed of the game's random numbers")->type_name("N");
+    bench->add_option("--size", size, "Screen size in pixels (default: 1280x720)")->type_name("WxH");
+    Monkey::Options monkeyOptions;
+    MonkeyRun monkeyRun;
+    bool monkeyResumed = false;
+    CLI::App* monkey = app.add_subcommand(
+        "monkey", "Plays by chance (taps, drags, keys, Back, clock jumps) and fails on a fault, a debt or a dead end");
+    monkey->add_option("--frames", monkeyOptions.frames, "Frames to play (4500)")->type_name("N");
+    monkey->add_option("--save", monkeyRun.save, "fresh (the default) or late: the first stages won by the stage bot")
+        ->check(CLI::IsMember({"fresh", "late"}));
+    int battles = 0;
+    monkey
+        ->add_option("--battles", battles,
+                     "Instead of random input: win the first stage this many times in a row and fail when memory "
+                     "or the live objects grow")
+        ->type_name("N");
+    monkey->add_option("--late-stages", monkeyRun.lateStages, "Stages the late save has won (3)")->type_name("N");
+    // What a restart after the game quit hands on to the next run.
+    monkey->add_option("--frames-before", monkeyRun.framesBefore)->group("");
+    monkey->add_option("--restarts", monkeyRun.restarts)->group("");
+    monkey->add_flag("--resumed", monkeyResumed)->group("");
+    monkey->add_flag("--owns-save-dir", monkeyRun.ownsSaveDir)->group("");
+    monkey
+        ->add_option("--stuck", monkeyOptions.stuckSeconds,
+                     "Seconds of an unchanged screen with nothing to press that count as stuck (60)")
+        ->type_name("S");
+    addGameFlags(monkey);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -193,7 +372,7 @@ int main(int argc, char** argv) {
     options.size = *screen;
     options.saveDir = saveDir;
     options.shots = shots;
-    for (CLI::App* verb : {script, content, pages, stage}) {
+    for (CLI::App* verb : {script, content, pages, stage, bench, monkey}) {
         if (!(*verb)["--seed"]->empty()) options.seed = seed;
     }
 
@@ -242,15 +421,74 @@ int main(int argc, char** argv) {
         return PlayStages(options, stageIds, botOptions, shotEvery, jobs, runFlags);
     }
 
+    if (bench->parsed()) {
+        if (benchPart.empty()) return Finish(Bench::Run("/proc/self/exe", benchOptions, options));
+        const Bench::Part parts[] = {Bench::Part::Load, Bench::Part::Sim, Bench::Part::Draw};
+        for (Bench::Part part : parts) {
+            if (benchPart != Bench::NameOf(part)) continue;
+            if (startedNs == 0) startedNs = Bench::NowNs();
+            return Finish(Bench::RunPart(part, benchOptions, options, startedNs));
+        }
+    }
+
+    if (monkey->parsed() && battles > 0) return PlayBattles(options, battles);
+    if (monkey->parsed()) {
+        if (options.seed) monkeyOptions.seed = *options.seed;
+        return PlayMonkey(options, monkeyOptions, monkeyRun, monkeyResumed, size);
+    }
+
     Script steps;
     std::string error;
     if (!steps.Load(scriptFile, &error)) return Finish(Failure(error));
+    for (const std::string& note : notes) {
+        auto equals = note.rfind('=');
+        if (equals == std::string::npos) return Finish(Failure("a note wants NAME=VALUE, not \"" + note + "\""));
+        steps.SetNote(note.substr(0, equals), std::stod(note.substr(equals + 1)));
+    }
+    steps.CheckScreens(true);
     options.startGame = true;
-    Driver driver(options);
-    if (!driver.Start(&error)) return Finish(Failure(error));
-    bool ran = steps.Run(driver, &error);
+    if (!(*script)["--start-ticks"]->empty()) options.startTicks = startTicks;
+    auto driver = std::make_unique<Driver>(options);
+    if (!driver->Start(&error)) return Finish(Failure(error));
+    // A restart is a new process on the same save folder: nothing the game holds in memory survives it.
+    steps.OnRestart([&](int line) -> std::string {
+        if (fault::Count() > 0) return fmt::format("{} fault(s) before the restart", fault::Count());
+        std::vector<std::string> words{"playtest",
+                                       "script",
+                                       scriptFile,
+                                       "--size",
+                                       size,
+                                       "--publisher",
+                                       options.publisher,
+                                       "--save-dir",
+                                       driver->Options().saveDir.string(),
+                                       "--resume-after",
+                                       std::to_string(line),
+                                       "--start-ticks",
+                                       std::to_string(Clock::Now().Ticks())};
+        if (options.seed) words.insert(words.end(), {"--seed", std::to_string(*options.seed)});
+        if (!shots.empty()) words.insert(words.end(), {"--shots", shots});
+        for (const auto& [key, value] : steps.Notes()) {
+            words.insert(words.end(), {"--note", fmt::format("{}={}", key, value)});
+        }
+        if (driver->KeepSaveDir() || removeSaveDir) words.emplace_back("--remove-save-dir");
+        driver.reset();
+        std::vector<char*> arguments;
+        for (std::string& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        std::fflush(stdout);
+        std::fflush(stderr);
+        execv("/proc/self/exe", arguments.data());
+        return fmt::format("cannot start the game again: {}", std::strerror(errno));
+    });
+    bool ran = steps.Run(*driver, &error, resumeAfter);
     Json result = ran ? Json::MakeObject() : Failure(error);
     result.Set("ok", ran);
-    result.Set("frames", driver.Frames());
+    result.Set("frames", driver ? driver->Frames() : 0);
+    driver.reset();
+    if (removeSaveDir) {
+        std::error_code ignored;
+        std::filesystem::remove_all(options.saveDir, ignored);
+    }
     return Finish(std::move(result));
 }

@@ -51,6 +51,22 @@ protected:
     FightingDataManager* battle = nullptr;
 };
 
+TEST(BattleRatioTest, HitAndHeadShotRatiosAreZeroBeforeTheFirstShotOrKill) {
+    struct Case {
+        int shots, hits, kills, headShots;
+        float hitRatio, headShotRatio;
+    };
+    for (const Case& c : {Case{0, 0, 0, 0, 0, 0}, Case{4, 3, 0, 0, 0.75f, 0}, Case{0, 0, 2, 1, 0, 0.5f}}) {
+        StageGameData stats;
+        stats.shootNum = c.shots;
+        stats.HurtNum = c.hits;
+        stats.killEnemyNum = c.kills;
+        stats.headShootNum = c.headShots;
+        EXPECT_FLOAT_EQ(c.hitRatio, stats.HitPre()) << c.shots << " shots";
+        EXPECT_FLOAT_EQ(c.headShotRatio, stats.HeadShotPre()) << c.kills << " kills";
+    }
+}
+
 TEST_F(BattleDataTest, KillsLessThanTwoSecondsOfPlayApartMakeAChainAndPausedTimeDoesNotCount) {
     battle->OnEnemyDead(false, WeaponType::AssaultRifle, EnemyCategory::NORMAL);
     Play(1.5f);

@@ -18,24 +18,14 @@
 namespace mortwake {
 
 DESCRIBE_ENUM(RoleFacadePageType, Role, Facade);
-DESCRIBE(RoleFacadePage, GamePage,
-         FIELDS(facadeTag, roleInfoTag, facadeTagTxt, roleTagTxt, roleTags, pageType, rolePanel, facadePanel));
+DESCRIBE(RoleFacadePage, RoleTabsPage,
+         FIELDS(facadeTag, roleInfoTag, facadeTagTxt, roleTagTxt, pageType, rolePanel, facadePanel));
 
 void RoleFacadePage::Init() {
     GamePage::Init();
     if (UIText* label = facadeTagTxt.TryGet()) label->SetText("FACADE_TAG");
     if (UIText* label = roleTagTxt.TryGet()) label->SetText("ROLE_TAG");
-    const auto& roles = RoleSystem::RoleDatas();
-    for (size_t i = 0; i < roleTags.size(); ++i) {
-        RoleChoiceTag* tag = roleTags[i].TryGet();
-        if (!tag) continue;
-        RoleData* role = roles.at(i).get();
-        tag->curRoleData = role;
-        tag->SetChoiceEvent({this, [this, role] {
-                                 role_page::PlaySound(UIEffect::Click);
-                                 SelectRole(role);
-                             }});
-    }
+    BindRoleTags();
     if (ChoiceTag* tag = facadeTag.TryGet()) {
         tag->SetChoiceEvent({this, [this] {
                                  role_page::PlaySound(UIEffect::Click);
@@ -66,10 +56,7 @@ void RoleFacadePage::Show() {
 
 void RoleFacadePage::SelectRole(RoleData* role) {
     if (!role) return;
-    if (UIScenesControl* scenes = UIScenesControl::Instance()) {
-        if (UIMainScene* showroom = scenes->mainScenes.TryGet()) showroom->SetRolePagePlayer(role->itemID);
-    }
-    curRoleData = role;
+    ShowInShowroom(*role);
     if (role->saveData.isUnlock) {
         SetPanel(RoleFacadePageType::Facade);
         role_page::MakeFightingRole(role->itemID);
@@ -81,13 +68,7 @@ void RoleFacadePage::SelectRole(RoleData* role) {
     } else if (RolePanel* panel = rolePanel.TryGet()) {
         panel->RoleSelect(curRoleData);
     }
-    for (const auto& entry : roleTags) {
-        RoleChoiceTag* tag = entry.TryGet();
-        if (!tag || !tag->curRoleData) continue;
-        const bool chosen = tag->curRoleData->itemID == role->itemID;
-        tag->SetIsOn(chosen);
-        if (chosen) curRoleTag = entry;
-    }
+    MarkChosenTag(*role);
 }
 
 void RoleFacadePage::SetPanel(RoleFacadePageType type) {
@@ -114,11 +95,6 @@ void RoleFacadePage::Refresh() {
     } else if (RolePanel* panel = rolePanel.TryGet()) {
         panel->Refresh();
     }
-}
-
-void RoleFacadePage::OnBack() {
-    role_page::PlaySound(UIEffect::Cancel);
-    GamePage::OnBack();
 }
 
 }  // namespace mortwake

@@ -2,13 +2,12 @@
 
 #include <vector>
 
-#include "app/game_page.h"
+#include "armoury/role/role_tabs_page.h"
 #include "engine/core/ref.h"
 
 namespace mortwake {
 
 class ChoiceTag;
-class RoleChoiceTag;
 class RoleData;
 class RoleFacadePanel;
 class RolePanel;
@@ -19,26 +18,22 @@ enum class RoleFacadePageType { Role = 0, Facade = 1 };
 
 /// The role page: a tab per role picks the role on show over the role showroom, an unlocked one becoming the
 /// fighting role at once; its views are the role's stats, skills and unlock offer, and its outfits.
-class RoleFacadePage : public GamePage {
+class RoleFacadePage : public RoleTabsPage {
 public:
     /// The interstitial advert position of the page.
     static constexpr int kInterstitial = 2;
 
     Ref<ChoiceTag> facadeTag, roleInfoTag;
     Ref<UIText> facadeTagTxt, roleTagTxt;
-    std::vector<Ref<RoleChoiceTag>> roleTags;  ///< Tab i shows row i of the role table.
-    Ref<RoleChoiceTag> curRoleTag;
     RoleFacadePageType pageType = RoleFacadePageType::Role;
-    RoleData* curRoleData = nullptr;
     Ref<RolePanel> rolePanel;
     Ref<RoleFacadePanel> facadePanel;
 
     void Init() override;
     void Show() override;
     void Refresh() override;
-    void OnBack() override;
 
-    void SelectRole(RoleData* role);
+    void SelectRole(RoleData* role) override;
     void SetPanel(RoleFacadePageType type);
 };
 

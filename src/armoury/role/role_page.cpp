@@ -162,23 +162,11 @@ void RolePage::RightSelect() {
 }
 
 void RolePage::BuyRoleClick() {
-    role_page::PlaySound(UIEffect::Click);
-    if (!curRoleData) return;
-    ConsumeDataSystem::ReduceData(static_cast<ConsumeType>(curRoleData->unlockPriceType), curRoleData->priceNum,
-                                  curRoleData->itemID, {this, &RolePage::OnBought});
+    role_page::BuyRole(curRoleData, {this, &RolePage::OnBought});
 }
 
 void RolePage::OnBought(bool paid) {
-    UIManager* pages = UIManager::Instance();
-    if (!curRoleData) return;
-    if (!paid) {
-        if (pages)
-            pages->ShowLackOfMoney(static_cast<ConsumeType>(curRoleData->unlockPriceType), curRoleData->priceNum);
-        return;
-    }
-    curRoleData->UnlockRole();
-    SelectRole(curRoleData);
-    if (pages) pages->RefreshTopBar();
+    role_page::SettleRoleBuy(curRoleData, paid, [this] { SelectRole(curRoleData); });
 }
 
 void RolePage::OnBack() {

@@ -2,8 +2,10 @@
 
 #include "app/game_audio_manager.h"
 #include "app/image_manager.h"
+#include "app/ui_manager.h"
 #include "app/ui_text.h"
 #include "data/items/consume_data.h"
+#include "data/items/consume_data_system.h"
 #include "data/player/player_data_system.h"
 #include "data/recorder_keys.h"
 #include "data/role/role_data.h"
@@ -81,6 +83,25 @@ void MakeFightingRole(int roleID) {
     PlayerData& player = PlayerDataSystem::Player();
     player.roleID = roleID;
     player.Save();
+}
+
+void BuyRole(const RoleData* role, Action<bool> paid) {
+    PlaySound(UIEffect::Click);
+    if (!role) return;
+    ConsumeDataSystem::ReduceData(static_cast<ConsumeType>(role->unlockPriceType), role->priceNum, role->itemID,
+                                  std::move(paid));
+}
+
+void SettleRoleBuy(RoleData* role, bool paid, const std::function<void()>& unlocked) {
+    UIManager* pages = UIManager::Instance();
+    if (!role) return;
+    if (!paid) {
+        if (pages) pages->ShowLackOfMoney(static_cast<ConsumeType>(role->unlockPriceType), role->priceNum);
+        return;
+    }
+    role->UnlockRole();
+    unlocked();
+    if (pages) pages->RefreshTopBar();
 }
 
 }  // namespace mortwake::role_page

@@ -1,8 +1,10 @@
 #pragma once
 // Small helpers the role and talent pages share.
 
+#include <functional>
 #include <string>
 
+#include "engine/core/action.h"
 #include "engine/core/ref.h"
 
 namespace mortwake {
@@ -47,6 +49,12 @@ int NextLevelPrice(int roleID, const TalentData& talent);
 
 /// Makes the player's fighting role the one given and saves the player record.
 void MakeFightingRole(int roleID);
+
+/// The buy button of a locked role: a click, then its unlock price is asked for; `paid` hears the answer.
+void BuyRole(const RoleData* role, Action<bool> paid);
+/// The answer to that price: when paid the role is unlocked, `unlocked` runs and the top bar is redrawn; else the
+/// player is shown what is lacking.
+void SettleRoleBuy(RoleData* role, bool paid, const std::function<void()>& unlocked);
 
 }  // namespace role_page
 }  // namespace mortwake

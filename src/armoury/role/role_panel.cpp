@@ -144,24 +144,15 @@ void RolePanel::SelectPassiveSkill(PassiveSkillChild* child) {
 }
 
 void RolePanel::BuyRoleClick() {
-    role_page::PlaySound(UIEffect::Click);
-    if (!curRoleData) return;
-    ConsumeDataSystem::ReduceData(static_cast<ConsumeType>(curRoleData->unlockPriceType), curRoleData->priceNum,
-                                  curRoleData->itemID, {this, &RolePanel::OnBought});
+    role_page::BuyRole(curRoleData, {this, &RolePanel::OnBought});
 }
 
 void RolePanel::OnBought(bool paid) {
-    UIManager* pages = UIManager::Instance();
-    if (!curRoleData) return;
-    if (!paid) {
-        if (pages)
-            pages->ShowLackOfMoney(static_cast<ConsumeType>(curRoleData->unlockPriceType), curRoleData->priceNum);
-        return;
-    }
-    curRoleData->UnlockRole();
-    if (RoleFacadePage* page = pages ? pages->GetPage<RoleFacadePage>() : nullptr) page->SelectRole(curRoleData);
-    Refresh();
-    if (pages) pages->RefreshTopBar();
+    role_page::SettleRoleBuy(curRoleData, paid, [this] {
+        UIManager* pages = UIManager::Instance();
+        if (RoleFacadePage* page = pages ? pages->GetPage<RoleFacadePage>() : nullptr) page->SelectRole(curRoleData);
+        Refresh();
+    });
 }
 
 }  // namespace mortwake

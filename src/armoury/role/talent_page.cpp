@@ -26,8 +26,8 @@
 namespace mortwake {
 
 DESCRIBE_ENUM(TalentPageType, Main, Develop);
-DESCRIBE(TalentPage, GamePage,
-         FIELDS(mainTalentTag, developTalentTag, developTalentRedTip, mainSkillTagTxt, developSkillTagTxt, roleTags,
+DESCRIBE(TalentPage, RoleTabsPage,
+         FIELDS(mainTalentTag, developTalentTag, developTalentRedTip, mainSkillTagTxt, developSkillTagTxt,
                 unlockRoleTxt, pageType, dnaTxt, mainTalentPanel, developTalentPanel, buyBtn, priceTypeImg,
                 priceNumTxt),
          METHODS(BuyRoleClick));
@@ -35,17 +35,7 @@ DESCRIBE(TalentPage, GamePage,
 void TalentPage::Init() {
     GamePage::Init();
     if (UIText* label = developSkillTagTxt.TryGet()) label->SetText("Develop_SKILL_TAG");
-    const auto& roles = RoleSystem::RoleDatas();
-    for (size_t i = 0; i < roleTags.size(); ++i) {
-        RoleChoiceTag* tag = roleTags[i].TryGet();
-        if (!tag) continue;
-        RoleData* role = roles.at(i).get();
-        tag->SetData(role);
-        tag->SetChoiceEvent({this, [this, role] {
-                                 role_page::PlaySound(UIEffect::Click);
-                                 SelectRole(role);
-                             }});
-    }
+    BindRoleTags();
     if (ChoiceTag* tag = developTalentTag.TryGet()) {
         tag->SetChoiceEvent({this, [this] {
                                  role_page::PlaySound(UIEffect::Click);
@@ -70,22 +60,13 @@ void TalentPage::SelectRole(RoleData* role) {
     if (!role) return;
     role_page::SetShown(unlockRoleTxt ? unlockRoleTxt->Owner().Parent() : nullptr, false);
     role_page::SetShown(buyBtn, false);
-    if (UIScenesControl* scenes = UIScenesControl::Instance()) {
-        if (UIMainScene* showroom = scenes->mainScenes.TryGet()) showroom->SetRolePagePlayer(role->itemID);
-    }
-    curRoleData = role;
+    ShowInShowroom(*role);
     if (role->saveData.isUnlock)
         role_page::MakeFightingRole(role->itemID);
     else
         role_page::ShowUnlockOffer(*role, unlockRoleTxt.TryGet(), buyBtn ? &buyBtn->Owner() : nullptr,
                                    priceTypeImg.TryGet(), priceNumTxt.TryGet());
-    for (const auto& entry : roleTags) {
-        RoleChoiceTag* tag = entry.TryGet();
-        if (!tag || !tag->curRoleData) continue;
-        const bool chosen = tag->curRoleData->itemID == role->itemID;
-        tag->SetIsOn(chosen);
-        if (chosen) curRoleTag = entry;
-    }
+    MarkChosenTag(*role);
     if (pageType == TalentPageType::Develop) {
         if (DevelopTalentPanel* panel = developTalentPanel.TryGet()) panel->SelectRole(curRoleData);
     }
@@ -129,29 +110,12 @@ bool TalentPage::CheckDevelopRedTip(int roleID) {
     return false;
 }
 
-void TalentPage::OnBack() {
-    role_page::PlaySound(UIEffect::Cancel);
-    GamePage::OnBack();
-}
-
 void TalentPage::BuyRoleClick() {
-    role_page::PlaySound(UIEffect::Click);
-    if (!curRoleData) return;
-    ConsumeDataSystem::ReduceData(static_cast<ConsumeType>(curRoleData->unlockPriceType), curRoleData->priceNum,
-                                  curRoleData->itemID, {this, &TalentPage::OnBought});
+    role_page::BuyRole(curRoleData, {this, &TalentPage::OnBought});
 }
 
 void TalentPage::OnBought(bool paid) {
-    UIManager* pages = UIManager::Instance();
-    if (!curRoleData) return;
-    if (!paid) {
-        if (pages)
-            pages->ShowLackOfMoney(static_cast<ConsumeType>(curRoleData->unlockPriceType), curRoleData->priceNum);
-        return;
-    }
-    curRoleData->UnlockRole();
-    SelectRole(curRoleData);
-    if (pages) pages->RefreshTopBar();
+    role_page::SettleRoleBuy(curRoleData, paid, [this] { SelectRole(curRoleData); });
 }
 
 }  // namespace mortwake

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/game_page.h"
+#include "armoury/role/role_tabs_page.h"
 #include "engine/core/ref.h"
 
 namespace mortwake {
@@ -12,7 +12,6 @@ class ChoiceTag;
 class DevelopTalentPanel;
 class Label;
 class MainTalentPanel;
-class RoleChoiceTag;
 class RoleData;
 class UIText;
 class UiImage;
@@ -22,7 +21,7 @@ enum class TalentPageType { Main = 0, Develop = 1 };
 
 /// The talent page: a tab per role over the role showroom, the player's DNA, and the chosen role's development
 /// tree, whose talents are levelled with DNA. Choosing an unlocked role makes it the fighting role.
-class TalentPage : public GamePage {
+class TalentPage : public RoleTabsPage {
 public:
     /// The interstitial advert position of the page.
     static constexpr int kInterstitial = 8;
@@ -30,11 +29,8 @@ public:
     Ref<ChoiceTag> mainTalentTag, developTalentTag;
     Ref<UiImage> developTalentRedTip;
     Ref<UIText> mainSkillTagTxt, developSkillTagTxt;
-    std::vector<Ref<RoleChoiceTag>> roleTags;  ///< Tag i shows row i of the role table.
-    Ref<UIText> unlockRoleTxt;                 ///< Its parent is shown and hidden as a whole.
-    Ref<RoleChoiceTag> curRoleTag;
+    Ref<UIText> unlockRoleTxt;  ///< Its parent is shown and hidden as a whole.
     TalentPageType pageType = TalentPageType::Develop;
-    RoleData* curRoleData = nullptr;
     Ref<Label> dnaTxt;
     Ref<MainTalentPanel> mainTalentPanel;
     Ref<DevelopTalentPanel> developTalentPanel;
@@ -45,9 +41,8 @@ public:
     void Init() override;
     void Show() override;
     void Refresh() override;
-    void OnBack() override;
 
-    void SelectRole(RoleData* role);
+    void SelectRole(RoleData* role) override;
     void SetPanel(TalentPageType type);
     /// Whether one of the role's development talents can still be raised.
     static bool CheckDevelopRedTip(int roleID);

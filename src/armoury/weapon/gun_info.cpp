@@ -10,6 +10,7 @@
 #include "armoury/weapon/achieve_path_pop.h"
 #include "armoury/weapon/choice_equip_pos.h"
 #include "armoury/weapon/gun_info_child.h"
+#include "armoury/weapon/gun_purchase.h"
 #include "armoury/weapon/weapon_page.h"
 #include "armoury/weapon/weapon_star_up_pop.h"
 #include "armoury/weapon/weapon_up_page.h"
@@ -51,10 +52,6 @@ using weapon_ui::Play;
 using weapon_ui::Show;
 
 namespace {
-
-/// What a crafting pays for, in the spending log: the gun's id x 10000 + 4000.
-constexpr int kCraftItemFor = 4000;
-constexpr int kItemForScale = 10000;
 
 bool Owned(const WeaponBaseData& gun) {
     return gun.saveData.state == WeaponDataState::Updating || gun.saveData.state == WeaponDataState::Normal;
@@ -104,18 +101,10 @@ void GunInfo::Init() {
     GunInfoChild* prefab = gPCPre.TryGet();
     SceneObject* parent = gPCListTran.TryGet();
     if (!prefab || !parent) return;
-    for (int i = static_cast<int>(WeaponPropertyType::Damage); i <= static_cast<int>(WeaponPropertyType::Zoom); ++i) {
-        SceneObject* copy = Instantiate(prefab->Owner(), parent);
-        if (!copy) continue;
-        copy->SetLocalPosition(Vec3(0));
-        copy->SetLocalScale(Vec3(1));
-        GunInfoChild* row = copy->GetComponent<GunInfoChild>();
-        if (!row) continue;
-        row->propertyType = static_cast<WeaponPropertyType>(i);
-        copy->SetActive(true);
+    for (GunInfoChild* row : GunInfoChild::CopyPerAttribute(*prefab, *parent)) {
         gPCList.emplace_back(row);
         if (ParticleSystem* effect = barEffect.TryGet()) {
-            SceneObject* bar = row->valueBar ? &row->valueBar->Owner() : copy;
+            SceneObject* bar = row->valueBar ? &row->valueBar->Owner() : &row->Owner();
             if (SceneObject* spark = Instantiate(effect->Owner(), bar)) {
                 spark->SetLocalPosition(Vec3(0));
                 spark->SetActive(true);
@@ -313,59 +302,12 @@ void GunInfo::Obtained() {
 
 void GunInfo::BuyClick() {
     Play(UIEffect::Click);
-    if (!weaponData) return;
-    WeaponBaseData* gun = weaponData;
-    UIManager* pages = UIManager::Instance();
-    if (StoreData* row = StoreDataSystem::GetData(gun->buyPrice)) {
-        row->Buy({this,
-                  [this, row] {
-                      row->GetReward(1);
-                      Obtained();
-                  }},
-                 {this, [row, pages] {
-                      if (pages) pages->ShowLackOfMoney(row->priceType, row->standPriceNum);
-                  }});
-        return;
-    }
-    const auto currency = static_cast<ConsumeType>(gun->buyType);
-    ConsumeDataSystem::ReduceData(currency, gun->buyPrice, gun->itemID, {this, [this, gun, currency, pages](bool paid) {
-                                                                             if (!paid) {
-                                                                                 if (pages)
-                                                                                     pages->ShowLackOfMoney(
-                                                                                         currency, gun->buyPrice);
-                                                                                 return;
-                                                                             }
-                                                                             gun->UnlockWeaponSuccess();
-                                                                             Obtained();
-                                                                         }});
+    if (weaponData) gun_purchase::Buy(*this, *weaponData, [this] { Obtained(); });
 }
 
 void GunInfo::MadeClick() {
     Play(UIEffect::Click);
-    if (!weaponData) return;
-    WeaponBaseData* gun = weaponData;
-    if (StageDataSystem::GetPassChapter() < gun->chapterLimitedMin) {
-        weapon_ui::Tip("Unlock_Chapter_" + std::to_string(gun->chapterLimitedMin));
-        return;
-    }
-    UIManager* pages = UIManager::Instance();
-    if (DebrisSystem::GetCount(gun->debrisID) < gun->requireDebrisNum) {
-        if (pages) pages->ShowLackOfDebris(gun->debrisID);
-        return;
-    }
-    const auto currency = static_cast<ConsumeType>(gun->buyType);
-    // The price is paid first; the debris go only once the payment went through.
-    ConsumeDataSystem::ReduceData(currency, gun->buyPrice, gun->itemID * kItemForScale + kCraftItemFor,
-                                  {this, [gun, currency, pages](bool paid) {
-                                       if (!paid) {
-                                           if (pages) pages->ShowLackOfMoney(currency, gun->buyPrice);
-                                           return;
-                                       }
-                                       DebrisSystem::ReduceData(gun->debrisID, gun->requireDebrisNum);
-                                       gun->UnlockWeapon();
-                                       weapon_ui::RefreshPage();
-                                       if (pages) pages->RefreshTopBar();
-                                   }});
+    if (weaponData) gun_purchase::Make(*this, *weaponData);
 }
 
 void GunInfo::GetClick() {

@@ -8,6 +8,7 @@
 #include "data/weapon/weapon_part_data.h"
 #include "engine/core/describe.h"
 #include "engine/core/text.h"
+#include "engine/scene/template.h"
 #include "engine/scene/time.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
@@ -38,6 +39,22 @@ std::string TwoPlaces(float value) {
 }
 
 }  // namespace
+
+std::vector<GunInfoChild*> GunInfoChild::CopyPerAttribute(const GunInfoChild& prefab, SceneObject& parent) {
+    std::vector<GunInfoChild*> rows;
+    for (int i = static_cast<int>(WeaponPropertyType::Damage); i <= static_cast<int>(WeaponPropertyType::Zoom); ++i) {
+        SceneObject* copy = Instantiate(prefab.Owner(), &parent);
+        if (!copy) continue;
+        copy->SetLocalPosition(Vec3(0));
+        copy->SetLocalScale(Vec3(1));
+        GunInfoChild* row = copy->GetComponent<GunInfoChild>();
+        if (!row) continue;
+        row->propertyType = static_cast<WeaponPropertyType>(i);
+        copy->SetActive(true);
+        rows.push_back(row);
+    }
+    return rows;
+}
 
 void GunInfoChild::OnWake() {
     weapon_ui::SetSprite(icon, weapon_ui::At(iconSpArr, static_cast<int>(propertyType) - 1));

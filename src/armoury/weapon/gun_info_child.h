@@ -40,6 +40,9 @@ public:
     void OnUpdate() override;
     /// The value text for the row's state; public for the panels that embed rows.
     std::string ValueText() const;
+    /// Copies `prefab` under `parent` once per attribute from Damage to Zoom, each copy set to its attribute and
+    /// shown; the rows in that order.
+    static std::vector<GunInfoChild*> CopyPerAttribute(const GunInfoChild& prefab, SceneObject& parent);
 
 protected:
     void OnWake() override;

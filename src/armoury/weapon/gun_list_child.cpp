@@ -21,18 +21,16 @@
 
 namespace mortwake {
 
-DESCRIBE(GunListChild, Component,
-         FIELDS(tLVTxt, gunIcon, gunNameTxt, choice, starImgs, starSprArr, bgImg, BgSprArr, buttomBgImg, buttomBgSprArr,
-                isEquipImg, isNewImg, chapterLockTip, LockTxt, fightNum, ChoiceBtn, producingObj, producingTxt, lockObj,
-                unlockTypeImg, unlockTypeSpr, skinIcon, produceTimeTxt, redTip, typeList, GunType),
+DESCRIBE(GunListChild, GunEntryBase,
+         FIELDS(buttomBgImg, buttomBgSprArr, isEquipImg, chapterLockTip, LockTxt, fightNum, ChoiceBtn, producingObj,
+                producingTxt, lockObj, unlockTypeImg, unlockTypeSpr, skinIcon, produceTimeTxt, redTip, typeList,
+                GunType),
          METHODS(ChoiceGun));
 
 using weapon_ui::At;
 
 namespace {
 
-constexpr int kStarToHave = 0;
-constexpr int kEarnedStar = 1;
 constexpr int kMakeable = 0;
 constexpr int kForSale = 1;
 
@@ -61,12 +59,10 @@ void GunListChild::OnDisable() {
 void GunListChild::Init(WeaponBaseData* data) {
     gunData = data;
     if (!data) return;
-    std::string tier = "T" + std::to_string(data->chapterLimitedMin);
-    if (data->chapterLimitedMax != data->chapterLimitedMin) tier += "-" + std::to_string(data->chapterLimitedMax);
-    weapon_ui::SetText(tLVTxt, tier);
+    DrawTier();
     if (UiImage* back = bgImg.TryGet()) {
         if (ImageManager* images = ImageManager::Instance()) back->color = images->GetQuailtyBGColor(data->quality);
-        back->sprite = ByQuality(BgSprArr, data->quality);
+        back->sprite = QualityBack();
         back->SetDirty();
     }
     weapon_ui::SetSprite(buttomBgImg, ByQuality(buttomBgSprArr, data->quality));
@@ -74,10 +70,6 @@ void GunListChild::Init(WeaponBaseData* data) {
 
 void GunListChild::Show() {
     Owner().SetActive(true);
-}
-
-void GunListChild::Hide() {
-    Owner().SetActive(false);
 }
 
 void GunListChild::Refresh() {
@@ -107,24 +99,6 @@ void GunListChild::Refresh() {
     weapon_ui::Show(isNewImg, gun.saveData.isNew == 1 ||
                                   (gun.saveData.todayHaveVideoNum > 0 && gun.saveData.state == WeaponDataState::Lock));
     weapon_ui::SetText(fightNum, std::to_string(gun.GetFightPower(false, false)));
-}
-
-void GunListChild::DrawStars() {
-    const WeaponBaseData& gun = *gunData;
-    const int stars = gun.saveData.starLevel;
-    for (int i = 0; i < static_cast<int>(starImgs.size()); ++i) {
-        weapon_ui::Show(starImgs.at(i), i < stars);
-        if (i < stars) weapon_ui::SetSprite(starImgs.at(i), At(starSprArr, kEarnedStar));
-    }
-    // The next star is within reach: owned, every part at its cap and the break-through debris at hand.
-    if (gun.saveData.state != WeaponDataState::Normal || !gun.CheckPartsIsAllMax() || gun.CheckWeaponStarIsMax())
-        return;
-    if (stars < 0 || stars >= static_cast<int>(gun.starsUpDebrisCount.size())) return;
-    if (DebrisSystem::GetCount(gun.starsUpDebrisID) < gun.starsUpDebrisCount.at(stars)) return;
-    if (stars < static_cast<int>(starImgs.size())) {
-        weapon_ui::Show(starImgs.at(stars), true);
-        weapon_ui::SetSprite(starImgs.at(stars), At(starSprArr, kStarToHave));
-    }
 }
 
 void GunListChild::DrawLock() {
@@ -175,14 +149,8 @@ void GunListChild::TimeRefresh() {
 }
 
 void GunListChild::OnSelect(bool _isSelect) {
-    if (_isSelect && gunData && gunData->saveData.isNew == 1) {
-        gunData->saveData.isNew = 0;
-        weapon_ui::Show(isNewImg, false);
-        gunData->Save();
-        weapon_ui::RefreshPage();
-    }
-    weapon_ui::Show(choice, _isSelect);
-    isSelect = _isSelect;
+    if (ClearNewMark(_isSelect)) weapon_ui::RefreshPage();
+    ShowSelected(_isSelect);
 }
 
 void GunListChild::ChoiceGun() {

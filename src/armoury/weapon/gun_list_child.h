@@ -3,36 +3,19 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/ref.h"
-#include "engine/scene/component.h"
-#include "engine/ui/sprite.h"
+#include "armoury/weapon/gun_entry_base.h"
 
 namespace mortwake {
 
 class Button;
-class Label;
-class UIText;
-class UiImage;
-class WeaponBaseData;
 
 /// One gun of the weapon list: its picture, name, tier, stars, fight power and the marks of its state (locked,
 /// being made, new, in a slot). Counts its timer down once a second while shown and ends a making that runs out.
-class GunListChild : public Component {
+class GunListChild : public GunEntryBase {
 public:
-    bool isSelect = false;
-    WeaponBaseData* gunData = nullptr;
-    Ref<Label> tLVTxt;
-    Ref<UiImage> gunIcon;
-    Ref<UIText> gunNameTxt;
-    Ref<SceneObject> choice;
-    std::vector<Ref<UiImage>> starImgs;
-    std::vector<std::shared_ptr<Sprite>> starSprArr;  ///< [0] a star to be had now, [1] an earned star.
-    Ref<UiImage> bgImg;
-    std::vector<std::shared_ptr<Sprite>> BgSprArr;  ///< By quality - 1.
     Ref<UiImage> buttomBgImg;
     std::vector<std::shared_ptr<Sprite>> buttomBgSprArr;  ///< By quality - 1.
     Ref<UiImage> isEquipImg;
-    Ref<UiImage> isNewImg;
     Ref<SceneObject> chapterLockTip;
     Ref<UIText> LockTxt;
     Ref<Label> fightNum;
@@ -50,7 +33,6 @@ public:
 
     void Init(WeaponBaseData* data);
     void Show();
-    void Hide();
     void OnSelect(bool _isSelect);
     void Refresh();
     void TimeRefresh();
@@ -64,7 +46,6 @@ protected:
     void OnDisable() override;
 
 private:
-    void DrawStars();
     void DrawLock();
 };
 

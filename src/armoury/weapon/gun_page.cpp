@@ -1,7 +1,6 @@
 #include "armoury/weapon/gun_page.h"
 
 #include "app/ui_text.h"
-#include "armoury/gun_show_camera.h"
 #include "armoury/ui_gun_scene.h"
 #include "armoury/ui_scenes_control.h"
 #include "armoury/weapon/gun_list_panel.h"
@@ -102,13 +101,7 @@ void GunPage::ShowUpgradeEffect() {
 }
 
 void GunPage::OnBack() {
-    UIGunScene* showroom = weapon_ui::GunScene();
-    GunShowCamera* closeUp = showroom ? showroom->gunTipShow.TryGet() : nullptr;
-    if (closeUp && closeUp->Owner().ActiveInHierarchy()) {
-        closeUp->Close();
-        return;
-    }
-    BackGunPage();
+    if (!weapon_ui::CloseGunCloseUp()) BackGunPage();
 }
 
 void GunPage::BackGunPage() {

@@ -10,6 +10,7 @@
 #include "armoury/weapon/gun_page.h"
 #include "armoury/weapon/gun_part_info.h"
 #include "armoury/weapon/gun_part_info_child.h"
+#include "armoury/weapon/gun_purchase.h"
 #include "armoury/weapon/weapon_widgets.h"
 #include "battle_ui/guide_manager.h"
 #include "data/items/consume_data.h"
@@ -185,82 +186,30 @@ void GunPropertyPanel::Obtained() {
 void GunPropertyPanel::BuyClick() {
     Play(UIEffect::Click);
     if (!curGunData) return;
-    WeaponBaseData* gun = curGunData;
-    if (StoreData* row = StoreDataSystem::GetData(gun->buyPrice)) {
-        row->Buy({this,
-                  [this, row] {
-                      row->GetReward(0);
-                      if (UIManager* pages = UIManager::Instance()) pages->RefreshTopBar();
-                      Obtained();
-                  }},
-                 {this, [row] {
-                      if (UIManager* pages = UIManager::Instance())
-                          pages->ShowLackOfMoney(row->priceType, row->standPriceNum);
-                  }});
-        return;
-    }
-    const auto currency = static_cast<ConsumeType>(gun->buyType);
-    ConsumeDataSystem::ReduceData(currency, gun->buyPrice, gun->itemID,
-                                  {this, [this, gun, currency](bool paid) {
-                                       UIManager* pages = UIManager::Instance();
-                                       if (!paid) {
-                                           if (pages)
-                                               pages->ShowLackOfMoney(currency, static_cast<float>(gun->buyPrice));
-                                           return;
-                                       }
-                                       gun->UnlockWeaponSuccess();
-                                       if (pages) pages->RefreshTopBar();
-                                       Obtained();
-                                   }});
+    gun_purchase::Buy(*this, *curGunData, [this] {
+        if (UIManager* pages = UIManager::Instance()) pages->RefreshTopBar();
+        Obtained();
+    });
 }
 
 void GunPropertyPanel::ADSBtnClick() {
     Play(UIEffect::Click);
-    SDKManager* sdk = SDKManager::Instance();
-    if (!sdk) return;
-    sdk->ShowADS(kMakingAdvert, {this, [this](bool watched) {
-                                     if (!watched) {
-                                         if (UIManager* pages = UIManager::Instance())
-                                             pages->ShowMessagePop("Watch_Failed");
-                                         return;
-                                     }
-                                     if (curGunData && curGunData->saveData.state == WeaponDataState::Making) {
-                                         curGunData->UnlockWeaponSuccess();
-                                         Obtained();
-                                         return;
-                                     }
-                                     weapon_ui::RefreshPage();
-                                 }});
+    gun_purchase::WatchVideo(*this, kMakingAdvert, [this] {
+        if (curGunData && curGunData->saveData.state == WeaponDataState::Making) {
+            curGunData->UnlockWeaponSuccess();
+            Obtained();
+            return;
+        }
+        weapon_ui::RefreshPage();
+    });
 }
 
 void GunPropertyPanel::MadeClick() {
     Play(UIEffect::Click);
     if (!curGunData) return;
-    WeaponBaseData* gun = curGunData;
-    if (StageDataSystem::GetPassChapter() < gun->chapterLimitedMin) {
-        weapon_ui::Tip("Unlock_Chapter_" + std::to_string(gun->chapterLimitedMin));
-        return;
-    }
-    UIManager* pages = UIManager::Instance();
-    if (DebrisSystem::GetCount(gun->debrisID) < gun->requireDebrisNum) {
-        if (pages) pages->ShowLackOfDebris(gun->debrisID);
-        return;
-    }
-    const auto currency = static_cast<ConsumeType>(gun->buyType);
-    ConsumeDataSystem::ReduceData(currency, gun->buyPrice, gun->itemID * kItemForScale + kCraftItemFor,
-                                  {this, [this, gun, currency](bool paid) {
-                                       UIManager* shown = UIManager::Instance();
-                                       if (!paid) {
-                                           if (shown)
-                                               shown->ShowLackOfMoney(currency, static_cast<float>(gun->buyPrice));
-                                           return;
-                                       }
-                                       DebrisSystem::ReduceData(gun->debrisID, gun->requireDebrisNum);
-                                       gun->UnlockWeapon();
-                                       weapon_ui::RefreshPage();
-                                       if (shown) shown->RefreshTopBar();
-                                       if (Owner().ActiveInHierarchy()) Refresh();
-                                   }});
+    gun_purchase::Make(*this, *curGunData, [this] {
+        if (Owner().ActiveInHierarchy()) Refresh();
+    });
 }
 
 void GunPropertyPanel::GetClick() {

@@ -15,8 +15,6 @@ class UiImage;
 class GunPropertyPanel : public GunPartPanelBase {
 public:
     static constexpr int kMakingAdvert = -1;  ///< The advert position that skips a crafting.
-    static constexpr int kCraftItemFor = 4000;
-    static constexpr int kItemForScale = 10000;
 
     Ref<GunPartInfo> gunPartInfo;
     Ref<Button> buyBtn;

@@ -6,6 +6,7 @@
 #include "armoury/ui_gun_scene.h"
 #include "armoury/weapon/gun_part_info.h"
 #include "armoury/weapon/gun_part_info_child.h"
+#include "armoury/weapon/gun_purchase.h"
 #include "armoury/weapon/weapon_info.h"
 #include "armoury/weapon/weapon_widgets.h"
 #include "battle_ui/guide_manager.h"
@@ -157,31 +158,7 @@ void WeaponAttributeUpPanel::Bought() {
 
 void WeaponAttributeUpPanel::BuyClick() {
     weapon_ui::Play(UIEffect::Click);
-    if (!curGunData) return;
-    WeaponBaseData* gun = curGunData;
-    if (StoreData* row = StoreDataSystem::GetData(gun->buyPrice)) {
-        row->Buy({this,
-                  [this, row] {
-                      row->GetReward(0);
-                      Bought();
-                  }},
-                 {this, [row] {
-                      if (UIManager* pages = UIManager::Instance())
-                          pages->ShowLackOfMoney(row->priceType, row->standPriceNum);
-                  }});
-        return;
-    }
-    const auto currency = static_cast<ConsumeType>(gun->buyType);
-    ConsumeDataSystem::ReduceData(currency, gun->buyPrice, gun->itemID,
-                                  {this, [this, gun, currency](bool paid) {
-                                       if (!paid) {
-                                           if (UIManager* pages = UIManager::Instance())
-                                               pages->ShowLackOfMoney(currency, static_cast<float>(gun->buyPrice));
-                                           return;
-                                       }
-                                       gun->UnlockWeaponSuccess();
-                                       Bought();
-                                   }});
+    if (curGunData) gun_purchase::Buy(*this, *curGunData, [this] { Bought(); });
 }
 
 }  // namespace mortwake

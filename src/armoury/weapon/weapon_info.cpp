@@ -6,7 +6,6 @@
 #include "data/weapon/weapon_base_data.h"
 #include "engine/core/describe.h"
 #include "engine/core/text.h"
-#include "engine/scene/template.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_image.h"
@@ -24,17 +23,7 @@ void WeaponInfo::Init() {
     GunInfoChild* prefab = gPCPre.TryGet();
     SceneObject* parent = gPCListTran.TryGet();
     if (!prefab || !parent) return;
-    for (int i = static_cast<int>(WeaponPropertyType::Damage); i <= static_cast<int>(WeaponPropertyType::Zoom); ++i) {
-        SceneObject* copy = Instantiate(prefab->Owner(), parent);
-        if (!copy) continue;
-        copy->SetLocalPosition(Vec3(0));
-        copy->SetLocalScale(Vec3(1));
-        GunInfoChild* row = copy->GetComponent<GunInfoChild>();
-        if (!row) continue;
-        row->propertyType = static_cast<WeaponPropertyType>(i);
-        copy->SetActive(true);
-        gPCList.emplace_back(row);
-    }
+    for (GunInfoChild* row : GunInfoChild::CopyPerAttribute(*prefab, *parent)) gPCList.emplace_back(row);
 }
 
 void WeaponInfo::SetData(WeaponBaseData* data) {

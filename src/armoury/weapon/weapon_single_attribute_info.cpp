@@ -32,7 +32,10 @@ void WeaponSingleAttributeInfo::Refresh() {
     const float top = UiValue(*curData, maxLevel);
     if (Slider* bar = valueBar.TryGet()) bar->SetValueWithoutNotify(top != 0 ? UiValue(*curData, level) / top : 0);
     if (UIText* name = nameTxt.TryGet()) name->SetText(text::EnumName(curData->propertyType));
-    weapon_ui::SetText(valueTxt, "+" + curData->GetValueTxt(level));
+    // A refit may lower a value; its text carries its own minus.
+    std::string value = curData->GetValueTxt(level);
+    if (!value.starts_with('-')) value.insert(0, "+");
+    weapon_ui::SetText(valueTxt, value);
 }
 
 }  // namespace mortwake

@@ -8,6 +8,7 @@
 #include "app/ui_manager.h"
 #include "app/ui_text.h"
 #include "armoury/weapon/achieve_path_pop.h"
+#include "armoury/weapon/gun_purchase.h"
 #include "armoury/weapon/star_weapon_info.h"
 #include "armoury/weapon/weapon_attribute_up_panel.h"
 #include "armoury/weapon/weapon_up_page.h"
@@ -276,16 +277,7 @@ void WeaponStarUpPop::ConfirmUpStar() {
 
 void WeaponStarUpPop::ADSBtnClick() {
     Play(UIEffect::Click);
-    SDKManager* sdk = SDKManager::Instance();
-    if (!sdk) return;
-    sdk->ShowADS(kTimerAdvert, {this, [this](bool watched) {
-                                    if (!watched) {
-                                        if (UIManager* pages = UIManager::Instance())
-                                            pages->ShowMessagePop("Watch_Failed");
-                                        return;
-                                    }
-                                    FinishTimedStar();
-                                }});
+    gun_purchase::WatchVideo(*this, kTimerAdvert, [this] { FinishTimedStar(); });
 }
 
 }  // namespace mortwake

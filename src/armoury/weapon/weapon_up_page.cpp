@@ -1,6 +1,5 @@
 #include "armoury/weapon/weapon_up_page.h"
 
-#include "armoury/gun_show_camera.h"
 #include "armoury/ui_gun_scene.h"
 #include "armoury/weapon/gun_skin_panel.h"
 #include "armoury/weapon/weapon_attribute_up_panel.h"
@@ -85,13 +84,7 @@ bool WeaponUpPage::CheckRedTip() const {
 }
 
 void WeaponUpPage::OnBack() {
-    UIGunScene* showroom = weapon_ui::GunScene();
-    GunShowCamera* closeUp = showroom ? showroom->gunTipShow.TryGet() : nullptr;
-    if (closeUp && closeUp->Owner().ActiveInHierarchy()) {
-        closeUp->Close();
-        return;
-    }
-    BackGunPage();
+    if (!weapon_ui::CloseGunCloseUp()) BackGunPage();
 }
 
 void WeaponUpPage::BackGunPage() {

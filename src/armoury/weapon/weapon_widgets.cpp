@@ -2,6 +2,7 @@
 
 #include "app/image_manager.h"
 #include "app/ui_manager.h"
+#include "armoury/gun_show_camera.h"
 #include "armoury/ui_gun_scene.h"
 #include "armoury/ui_scenes_control.h"
 #include "armoury/weapon/weapon_page.h"
@@ -52,6 +53,14 @@ WeaponListPanel* ListPanel() {
 UIGunScene* GunScene() {
     UIScenesControl* scenes = UIScenesControl::Instance();
     return scenes ? scenes->gunScene.TryGet() : nullptr;
+}
+
+bool CloseGunCloseUp() {
+    UIGunScene* showroom = GunScene();
+    GunShowCamera* closeUp = showroom ? showroom->gunTipShow.TryGet() : nullptr;
+    if (!closeUp || !closeUp->Owner().ActiveInHierarchy()) return false;
+    closeUp->Close();
+    return true;
 }
 
 WeaponBaseData* CurrentGun() {

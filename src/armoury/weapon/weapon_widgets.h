@@ -53,6 +53,8 @@ WeaponPage* Page();
 WeaponUpPage* UpPage();
 WeaponListPanel* ListPanel();
 UIGunScene* GunScene();
+/// Closes the showroom's close-up of a gun when it is open, as Back does first; answers whether it was open.
+bool CloseGunCloseUp();
 /// The armoury's current gun.
 WeaponBaseData* CurrentGun();
 /// Redraws the whole weapon page, when it exists.

@@ -42,12 +42,13 @@ bool WeaponRefitData::Unlimited() const {
 
 std::string WeaponRefitData::LimitedTxt() const {
     if (Unlimited()) return LanguageManager::Translate("General");
+    // A gun kind's member name is the key of its text.
     std::string text;
     const EnumInfo* names = Types::FindEnum(typeid(WeaponType));
     for (int type : limitedWeaponType) {
         const std::string* member = names ? names->NameOf(type) : nullptr;
-        text += member ? *member : std::to_string(type);
-        text += ' ';
+        if (!text.empty()) text += ", ";
+        text += member ? LanguageManager::Translate(*member) : std::to_string(type);
     }
     return text;
 }

@@ -32,7 +32,7 @@ public:
     int FightPower() const;
     int UpgradeDebrisPrice() const;
     const std::vector<WeaponSingleAttribute*>& AttributeList() const { return singleAttributes; }
-    /// "General" translated without a limit, else each allowed gun class name and a blank.
+    /// "General" translated without a limit, else the texts of the allowed gun kinds, separated by commas.
     std::string LimitedTxt() const;
 
     float GetAttribute(WeaponPropertyType type) const;

@@ -70,8 +70,16 @@ SubMesh Mesh::GetSubMesh(size_t index) const {
 }
 
 void Mesh::RecalculateBounds() {
-    bounds_ = Bounds();
-    for (const Vec3& position : positions) bounds_.Encapsulate(position);
+    if (positions.empty()) {
+        bounds_ = Bounds();
+        return;
+    }
+    Vec3 least = positions.front(), most = positions.front();
+    for (const Vec3& position : positions) {
+        least = glm::min(least, position);
+        most = glm::max(most, position);
+    }
+    bounds_ = Bounds::FromMinMax(least, most);
 }
 
 void Mesh::RecalculateNormals() {
@@ -88,6 +96,11 @@ void Mesh::RecalculateNormals() {
 void Mesh::MarkChanged() {
     dirty_ = true;
     RecalculateBounds();
+}
+
+void Mesh::MarkChanged(const Bounds& bounds) {
+    dirty_ = true;
+    bounds_ = bounds;
 }
 
 void Mesh::Release() {

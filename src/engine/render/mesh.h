@@ -52,6 +52,8 @@ public:
     void RecalculateNormals();
     /// Call after editing the lists. Also recalculates the bounds.
     void MarkChanged();
+    /// The same when the caller already knows the bounds of the positions, as skinning does.
+    void MarkChanged(const Bounds& bounds);
     /// Marks the vertex data as changing every frame (skinning, particles, lines), which keeps it in a buffer
     /// that is rewritten in place.
     void SetDynamic(bool dynamic) { dynamic_ = dynamic; }

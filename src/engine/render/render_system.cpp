@@ -39,6 +39,8 @@ void Remove(std::vector<T*>& list, T* item) {
 
 RenderSystem::RenderSystem() {
     blobMesh_ = Mesh::Plane({1, 1});
+    blobBatch_ = std::make_unique<Mesh>();
+    blobBatch_->name = "BlobShadows";
     blobMaterial_ = std::make_shared<Material>(Shader::Find("BlobShadow"), "BlobShadow");
 }
 
@@ -191,36 +193,64 @@ bool RenderSystem::BlobFits(const Bounds& bounds) {
            std::max(bounds.Size().x, bounds.Size().z) <= kBlobMaxWidth;
 }
 
-void RenderSystem::AddBlobShadow(const Bounds& bounds, DrawList& list) {
-    DrawItem item;
-    item.mesh = blobMesh_.get();
-    item.material = blobMaterial_.get();
-    item.queue = blobMaterial_->RenderQueue();
+Mat4 RenderSystem::BlobPlacement(const Bounds& bounds) {
     Vec3 base(bounds.center.x, bounds.Min().y + kBlobLift, bounds.center.z);
-    item.model = glm::scale(glm::translate(Mat4(1), base),
-                            Vec3(bounds.Size().x * kBlobSpread, 1, bounds.Size().z * kBlobSpread));
-    list.Add(item);
+    return glm::scale(glm::translate(Mat4(1), base),
+                      Vec3(bounds.Size().x * kBlobSpread, 1, bounds.Size().z * kBlobSpread));
 }
 
-void RenderSystem::AddBlobShadows(const std::vector<const Renderer*>& seen, DrawList& list) {
+void RenderSystem::AddBlobShadows(const std::vector<const Renderer*>& seen, const CameraView& view, DrawList& list) {
     // One patch for a whole object tree (a person is several renderers), placed under all of it.
     std::map<const SceneObject*, std::vector<const Renderer*>> trees;
     for (const Renderer* renderer : seen) {
         if (renderer->shadowCasting == ShadowCasting::On) trees[&renderer->Owner().Root()].push_back(renderer);
     }
+    std::vector<Bounds> patches;
     for (const auto& [root, members] : trees) {
         Bounds whole;
         for (const Renderer* renderer : members) whole.Encapsulate(renderer->WorldBounds());
         if (BlobFits(whole)) {
-            AddBlobShadow(whole, list);
+            patches.push_back(whole);
             continue;
         }
         // A tree too big for one patch (a street under one root): a patch for each thing standing on its ground.
         for (const Renderer* renderer : members) {
             Bounds bounds = renderer->WorldBounds();
-            if (BlobFits(bounds) && bounds.Min().y - whole.Min().y < kBlobGroundReach) AddBlobShadow(bounds, list);
+            if (BlobFits(bounds) && bounds.Min().y - whole.Min().y < kBlobGroundReach) patches.push_back(bounds);
         }
     }
+    if (patches.empty()) return;
+    // Far first along the view, the order in which the draw list would have put them one by one.
+    const Vec3 forward = view.Forward();
+    auto depth = [&](const Bounds& bounds) {
+        return glm::dot(Vec3(BlobPlacement(bounds)[3]) - view.position, forward);
+    };
+    std::stable_sort(patches.begin(), patches.end(),
+                     [&](const Bounds& a, const Bounds& b) { return depth(a) > depth(b); });
+    const Mesh& quad = *blobMesh_;
+    blobBatch_->positions.clear();
+    blobBatch_->uvs.clear();
+    blobBatch_->colors.clear();
+    blobBatch_->normals.clear();
+    blobBatch_->indices.clear();
+    for (const Bounds& bounds : patches) {
+        const Mat4 place = BlobPlacement(bounds);
+        const auto first = static_cast<uint32_t>(blobBatch_->positions.size());
+        for (size_t v = 0; v < quad.positions.size(); ++v) {
+            blobBatch_->positions.push_back(Vec3(place * Vec4(quad.positions[v], 1)));
+            if (v < quad.uvs.size()) blobBatch_->uvs.push_back(quad.uvs[v]);
+            if (v < quad.colors.size()) blobBatch_->colors.push_back(quad.colors[v]);
+            if (v < quad.normals.size()) blobBatch_->normals.push_back(quad.normals[v]);
+        }
+        for (uint32_t index : quad.indices) blobBatch_->indices.push_back(first + index);
+    }
+    blobBatch_->SetDynamic(true);
+    blobBatch_->MarkChanged();
+    DrawItem item;
+    item.mesh = blobBatch_.get();
+    item.material = blobMaterial_.get();
+    item.queue = blobMaterial_->RenderQueue();
+    list.Add(item);
 }
 
 void RenderSystem::DrawShadowMap(const Camera& camera, const CameraView& view, Lighting& lighting) {
@@ -270,7 +300,7 @@ bool RenderSystem::DrawFrame() {
             renderer->Collect(*camera, list_);
             seen.push_back(renderer);
         }
-        if (!shadowMap) AddBlobShadows(seen, list_);
+        if (!shadowMap) AddBlobShadows(seen, view, list_);
         for (DrawSource* source : sources_) source->CollectDraws(*camera, list_);
         ViewSettings settings{camera->clearFlags, camera->backgroundColor, camera->fog, camera->postEffects,
                               camera->ownFog ? &camera->ownFogSettings : nullptr};

@@ -82,8 +82,10 @@ private:
     void Cull();
     void AttachWindow();
     static bool BlobFits(const Bounds& bounds);
-    void AddBlobShadow(const Bounds& bounds, DrawList& list);
-    void AddBlobShadows(const std::vector<const Renderer*>& seen, DrawList& list);
+    /// The patch under `bounds`, as a matrix that places the unit quad.
+    static Mat4 BlobPlacement(const Bounds& bounds);
+    /// The patches under what a camera sees, as one draw: the quads far first, as separate draws would be sorted.
+    void AddBlobShadows(const std::vector<const Renderer*>& seen, const CameraView& view, DrawList& list);
     void DrawShadowMap(const Camera& camera, const CameraView& view, Lighting& lighting);
 
     std::vector<Camera*> cameras_;
@@ -96,6 +98,7 @@ private:
     Action<> onSurfaceLost_;
     std::optional<Vec2i> screenSize_;  ///< Set by hand; else the application's, else the default.
     std::shared_ptr<Mesh> blobMesh_;
+    std::unique_ptr<Mesh> blobBatch_;  ///< The patches of the camera being drawn, in world space.
     std::shared_ptr<Material> blobMaterial_;
     DrawList list_;
 };

@@ -1,7 +1,10 @@
 #include "engine/render/skinned_mesh_renderer.h"
 
+#include <limits>
+
 #include "engine/core/describe.h"
 #include "engine/core/log.h"
+#include "engine/platform/application.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
 
@@ -17,31 +20,70 @@ SceneObject* FindNamed(SceneObject& root, const std::string& name) {
 
 }  // namespace
 
-void SkinnedMeshRenderer::Skin(const Mesh& source, std::span<const Mat4> palette, Mesh& target) {
-    size_t count = source.positions.size();
-    target.positions.resize(count);
-    target.normals.resize(source.normals.size());
-    for (size_t v = 0; v < count; ++v) {
-        Mat4 blend(0);
-        float total = 0;
-        if (v < source.boneIndices.size() && v < source.boneWeights.size()) {
-            for (int i = 0; i < 4; ++i) {
-                float weight = source.boneWeights[v][i];
-                size_t bone = source.boneIndices[v][i];
-                if (weight <= 0 || bone >= palette.size()) continue;
-                blend += palette[bone] * weight;
-                total += weight;
-            }
+namespace {
+
+/// The matrix that moves vertex `v`: its one bone's, or the weighted blend of its bones' (divided by their total
+/// weight); the identity when no bone holds it, which leaves it where the bind pose put it.
+const Mat4& VertexMatrix(const Mesh& source, std::span<const Mat4> palette, size_t v, Mat4& blend) {
+    static const Mat4 kIdentity(1);
+    if (v >= source.boneIndices.size() || v >= source.boneWeights.size()) return kIdentity;
+    const Vec4& weights = source.boneWeights[v];
+    const glm::u16vec4& indices = source.boneIndices[v];
+    int held = 0;
+    int only = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (weights[i] > 0 && indices[i] < palette.size()) {
+            ++held;
+            only = i;
         }
-        // A vertex that no bone holds stays where the bind pose put it.
-        if (total <= 0)
-            blend = Mat4(1);
-        else if (std::abs(total - 1) > 1e-3f)
-            blend /= total;
-        target.positions[v] = Vec3(blend * Vec4(source.positions[v], 1));
-        if (v < source.normals.size()) target.normals[v] = math::Normalize(Vec3(blend * Vec4(source.normals[v], 0)));
     }
-    target.MarkChanged();
+    if (held == 0) return kIdentity;
+    // Most vertices of a jointed body follow one bone whole: its matrix is used as it stands.
+    if (held == 1 && weights[only] == 1) return palette[indices[only]];
+    blend = Mat4(0);
+    float total = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (weights[i] <= 0 || indices[i] >= palette.size()) continue;
+        blend += palette[indices[i]] * weights[i];
+        total += weights[i];
+    }
+    if (std::abs(total - 1) > 1e-3f) blend /= total;
+    return blend;
+}
+
+}  // namespace
+
+void SkinnedMeshRenderer::SkinPositions(const Mesh& source, std::span<const Mat4> palette, Mesh& target) {
+    const size_t count = source.positions.size();
+    target.positions.resize(count);
+    Vec3 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
+    Mat4 blend;
+    for (size_t v = 0; v < count; ++v) {
+        const Mat4& m = VertexMatrix(source, palette, v, blend);
+        const Vec3& p = source.positions[v];
+        Vec3 moved = Vec3(m[0]) * p.x + Vec3(m[1]) * p.y + Vec3(m[2]) * p.z + Vec3(m[3]);
+        target.positions[v] = moved;
+        least = glm::min(least, moved);
+        most = glm::max(most, moved);
+    }
+    target.MarkChanged(count > 0 ? Bounds::FromMinMax(least, most) : Bounds());
+}
+
+void SkinnedMeshRenderer::SkinNormals(const Mesh& source, std::span<const Mat4> palette, Mesh& target) {
+    const size_t count = std::min(source.normals.size(), source.positions.size());
+    target.normals.resize(source.normals.size());
+    Mat4 blend;
+    for (size_t v = 0; v < count; ++v) {
+        const Mat4& m = VertexMatrix(source, palette, v, blend);
+        const Vec3& n = source.normals[v];
+        target.normals[v] = math::Normalize(Vec3(m[0]) * n.x + Vec3(m[1]) * n.y + Vec3(m[2]) * n.z);
+    }
+    target.MarkChanged(target.LocalBounds());
+}
+
+void SkinnedMeshRenderer::Skin(const Mesh& source, std::span<const Mat4> palette, Mesh& target) {
+    SkinPositions(source, palette, target);
+    SkinNormals(source, palette, target);
 }
 
 std::vector<std::string> SkinnedMeshRenderer::Rerig(SceneObject& skeleton) {
@@ -64,12 +106,21 @@ void SkinnedMeshRenderer::Combine(std::span<SkinnedMeshRenderer* const> parts) {
     auto combined = std::make_shared<Mesh>();
     combined->name = "Combined";
     std::vector<Ref<SceneObject>> allBones;
+    // One run of triangles for each material, in the order the materials first appear: parts that share a
+    // material are drawn in one call.
     std::vector<std::shared_ptr<Material>> materials;
+    std::vector<std::vector<uint32_t>> runs;
+    auto runOf = [&](const std::shared_ptr<Material>& material) -> std::vector<uint32_t>& {
+        for (size_t i = 0; i < materials.size(); ++i) {
+            if (materials[i] == material) return runs[i];
+        }
+        materials.push_back(material);
+        return runs.emplace_back();
+    };
     for (const SkinnedMeshRenderer* part : parts) {
         if (!part || !part->mesh) continue;
         const Mesh& source = *part->mesh;
         uint32_t firstVertex = static_cast<uint32_t>(combined->positions.size());
-        uint32_t firstIndex = static_cast<uint32_t>(combined->indices.size());
         uint16_t firstBone = static_cast<uint16_t>(combined->bindPoses.size());
         size_t count = source.positions.size();
         auto append = [count](auto& into, const auto& from, auto fill) {
@@ -85,21 +136,25 @@ void SkinnedMeshRenderer::Combine(std::span<SkinnedMeshRenderer* const> parts) {
             glm::u16vec4 local = i < source.boneIndices.size() ? source.boneIndices[i] : glm::u16vec4(0);
             combined->boneIndices.push_back(local + glm::u16vec4(firstBone));
         }
-        for (uint32_t index : source.indices) combined->indices.push_back(index + firstVertex);
+        const auto& partMaterials = part->SharedMaterials();
         for (size_t s = 0; s < source.SubMeshCount(); ++s) {
-            SubMesh run = source.GetSubMesh(s);
-            combined->subMeshes.push_back({run.indexStart + firstIndex, run.indexCount});
+            const std::shared_ptr<Material>& material =
+                partMaterials.empty() ? Material::Fallback() : partMaterials[std::min(s, partMaterials.size() - 1)];
+            std::vector<uint32_t>& run = runOf(material);
+            SubMesh sub = source.GetSubMesh(s);
+            for (uint32_t i = sub.indexStart; i < sub.indexStart + sub.indexCount && i < source.indices.size(); ++i)
+                run.push_back(source.indices[i] + firstVertex);
         }
         for (size_t b = 0; b < source.bindPoses.size(); ++b) {
             combined->bindPoses.push_back(source.bindPoses[b]);
             combined->boneNames.push_back(b < source.boneNames.size() ? source.boneNames[b] : "");
             allBones.push_back(b < part->bones.size() ? part->bones[b] : Ref<SceneObject>());
         }
-        const auto& partMaterials = part->SharedMaterials();
-        for (size_t s = 0; s < source.SubMeshCount(); ++s) {
-            materials.push_back(partMaterials.empty() ? Material::Fallback()
-                                                      : partMaterials[std::min(s, partMaterials.size() - 1)]);
-        }
+    }
+    for (const std::vector<uint32_t>& run : runs) {
+        combined->subMeshes.push_back(
+            {static_cast<uint32_t>(combined->indices.size()), static_cast<uint32_t>(run.size())});
+        combined->indices.insert(combined->indices.end(), run.begin(), run.end());
     }
     combined->MarkChanged();
     mesh = combined;
@@ -112,25 +167,33 @@ void SkinnedMeshRenderer::Prepare() {
     if (!mesh) return;
     if (!updateWhenOffscreen && !IsVisible() && skinnedFrom_ == mesh.get()) return;
     // Skins again only when the mesh, the object or a bone moved since the last time.
-    std::vector<uint64_t> versions;
-    versions.reserve(bones.size() + 1);
-    versions.push_back(Owner().TransformVersion());
-    for (const Ref<SceneObject>& bone : bones) versions.push_back(bone ? bone->TransformVersion() : 0);
-    if (skinnedFrom_ == mesh.get() && versions == versions_) return;
-    versions_ = std::move(versions);
+    versionsScratch_.clear();
+    versionsScratch_.push_back(Owner().TransformVersion());
+    for (const Ref<SceneObject>& bone : bones) versionsScratch_.push_back(bone ? bone->TransformVersion() : 0);
+    if (skinnedFrom_ == mesh.get() && versionsScratch_ == versions_) return;
+    std::swap(versions_, versionsScratch_);
     if (skinnedFrom_ != mesh.get()) {
         skinned_ = *mesh;
         skinned_.SetDynamic(true);
         skinnedFrom_ = mesh.get();
     }
     Mat4 toObject = Owner().WorldToLocal();
-    std::vector<Mat4> palette(mesh->bindPoses.size(), Mat4(1));
-    for (size_t i = 0; i < palette.size(); ++i) {
+    palette_.assign(mesh->bindPoses.size(), Mat4(1));
+    for (size_t i = 0; i < palette_.size(); ++i) {
         const Ref<SceneObject>& bone = i < bones.size() ? bones[i] : Ref<SceneObject>();
         // A missing bone leaves its vertices in the bind pose.
-        palette[i] = bone ? toObject * bone->LocalToWorld() * mesh->bindPoses[i] : Mat4(1);
+        palette_[i] = bone ? toObject * bone->LocalToWorld() * mesh->bindPoses[i] : Mat4(1);
     }
-    Skin(*mesh, palette, skinned_);
+    // The bounds need the positions in every frame; the normals only a frame that is drawn, so they wait for it.
+    SkinPositions(*mesh, palette_, skinned_);
+    normalsBehind_ = true;
+    if (Application::Drawing()) BringNormals();
+}
+
+void SkinnedMeshRenderer::BringNormals() {
+    if (!normalsBehind_ || skinnedFrom_ != mesh.get()) return;
+    SkinNormals(*mesh, palette_, skinned_);
+    normalsBehind_ = false;
 }
 
 Bounds SkinnedMeshRenderer::WorldBounds() const {
@@ -141,6 +204,7 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
 
 void SkinnedMeshRenderer::Collect(const Camera&, DrawList& list) {
     if (!skinnedFrom_) return;
+    BringNormals();
     for (size_t i = 0; i < skinned_.SubMeshCount(); ++i) {
         DrawItem item = MakeItem(i);
         item.mesh = &skinned_;

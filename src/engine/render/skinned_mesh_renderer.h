@@ -28,11 +28,12 @@ public:
     /// Points each bone at the object of the same name under `skeleton` (itself included), as when a model's
     /// clothes are put on another model's skeleton. Names that are not found keep their bone and are returned.
     std::vector<std::string> Rerig(SceneObject& skeleton);
-    /// Becomes the union of `parts`: one mesh with a sub-mesh for every sub-mesh of the parts, their bones one
-    /// after another (bone indices offset, bind poses repeated for each part) and their materials in order.
+    /// Becomes the union of `parts`: one mesh with one sub-mesh for each material of the parts (in the order they
+    /// first appear, so parts that share a material are one draw), their bones one after another (bone indices
+    /// offset, bind poses repeated for each part).
     void Combine(std::span<SkinnedMeshRenderer* const> parts);
 
-    /// The bent mesh, in this object's space, as of the last Prepare.
+    /// The bent mesh, in this object's space, as of the last Prepare (its normals as of the last frame drawn).
     const Mesh& SkinnedMesh() const { return skinned_; }
     Bounds WorldBounds() const override;
     void Prepare() override;
@@ -42,9 +43,18 @@ public:
     static void Skin(const Mesh& source, std::span<const Mat4> palette, Mesh& target);
 
 private:
+    /// The two halves of Skin: the positions with the bounds, and the normals.
+    static void SkinPositions(const Mesh& source, std::span<const Mat4> palette, Mesh& target);
+    static void SkinNormals(const Mesh& source, std::span<const Mat4> palette, Mesh& target);
+    /// Bends the normals by the palette of the last Prepare, when they lag behind its positions.
+    void BringNormals();
+
     Mesh skinned_;
     const Mesh* skinnedFrom_ = nullptr;
     std::vector<uint64_t> versions_;
+    std::vector<uint64_t> versionsScratch_;
+    std::vector<Mat4> palette_;   ///< Of the last Prepare.
+    bool normalsBehind_ = false;  ///< The positions were bent in a frame that was not drawn.
 };
 
 }  // namespace mortwake

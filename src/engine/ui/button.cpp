@@ -11,7 +11,8 @@ void Button::OnPointerClick(const PointerEvent&) {
 }
 
 void Button::Press() {
-    if (!IsInteractable()) return;
+    // A switched-off button hears no pointer; a press from code must not get round that.
+    if (!Enabled() || !IsInteractable()) return;
     onClick.Invoke();
 }
 

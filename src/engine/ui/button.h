@@ -13,7 +13,8 @@ public:
 
     unsigned Wants() const override { return Selectable::Wants() | pointer::kClick; }
     void OnPointerClick(const PointerEvent& event) override;
-    /// What a tap does, for code and tests that press it without a pointer. Does nothing when not interactable.
+    /// What a tap does, for code and tests that press it without a pointer. Does nothing when switched off or not
+    /// interactable.
     void Press();
 };
 

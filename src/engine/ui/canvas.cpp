@@ -41,6 +41,14 @@ const GlyphAtlas* AtlasOf(const Graphic& graphic) {
 
 }  // namespace
 
+void Canvas::OnWake() {
+    GetWorld().Get<UiSystem>().AddCanvas(*this);
+}
+
+void Canvas::OnDestroy() {
+    if (UiSystem* system = GetWorld().TryGet<UiSystem>()) system->RemoveCanvas(*this);
+}
+
 void Canvas::OnEnable() {
     GetWorld().Get<UiSystem>();
     GetWorld().Get<EventSystem>();

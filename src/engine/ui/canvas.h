@@ -60,6 +60,8 @@ public:
 protected:
     /// Makes sure the world lays pages out, draws them and hears pointers, however the page was made.
     void OnEnable() override;
+    void OnWake() override;
+    void OnDestroy() override;
 
 private:
     struct Walk;

@@ -63,7 +63,7 @@ void UiSystem::Layout() {
         GetWorld().Get<RenderSystem>().AddSource(*this);
         registered_ = true;
     }
-    for (Canvas* canvas : GetWorld().FindComponents<Canvas>()) {
+    for (Canvas* canvas : ActiveCanvases()) {
         const SceneObject* parent = canvas->Owner().Parent();
         if (parent && parent->GetComponentInParent<Canvas>()) continue;  // laid out with the page above
         if (Placement* placement = canvas->GetComponent<Placement>()) {
@@ -89,9 +89,46 @@ void UiSystem::LayOut(SceneObject& object) {
     for (const auto& child : object.Children()) LayOut(*child);
 }
 
+void UiSystem::AddCanvas(Canvas& canvas) {
+    canvases_.emplace_back(&canvas);
+}
+
+void UiSystem::RemoveCanvas(Canvas& canvas) {
+    std::erase_if(canvases_, [&](const Ref<Canvas>& entry) { return entry.TryGet() == &canvas; });
+}
+
+std::vector<Canvas*> UiSystem::ActiveCanvases() const {
+    std::erase_if(canvases_, [](const Ref<Canvas>& entry) { return !entry; });
+    // Each canvas's place in the tree: the sibling index of every object from its root down.
+    struct Placed {
+        Canvas* canvas;
+        std::vector<int> place;
+    };
+    std::vector<Placed> found;
+    for (const Ref<Canvas>& entry : canvases_) {
+        Canvas* canvas = entry.TryGet();
+        if (!canvas || !canvas->IsAlive() || !canvas->Owner().ActiveInHierarchy()) continue;
+        Placed placed{canvas, {}};
+        bool alive = true;
+        for (const SceneObject* object = &canvas->Owner(); object; object = object->Parent()) {
+            alive = alive && object->IsAlive();
+            placed.place.push_back(object->SiblingIndex());
+        }
+        if (!alive) continue;
+        std::reverse(placed.place.begin(), placed.place.end());
+        found.push_back(std::move(placed));
+    }
+    // Two canvases of one object keep the order in which they woke, which is the order of its components.
+    std::stable_sort(found.begin(), found.end(), [](const Placed& a, const Placed& b) { return a.place < b.place; });
+    std::vector<Canvas*> canvases;
+    canvases.reserve(found.size());
+    for (const Placed& placed : found) canvases.push_back(placed.canvas);
+    return canvases;
+}
+
 std::vector<Canvas*> UiSystem::PageCanvases() const {
     std::vector<Canvas*> pages;
-    for (Canvas* canvas : GetWorld().FindComponents<Canvas>()) {
+    for (Canvas* canvas : ActiveCanvases()) {
         if (canvas->IsActiveAndEnabled() && canvas->IsRoot()) pages.push_back(canvas);
     }
     std::stable_sort(pages.begin(), pages.end(),

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/system.h"
 
@@ -44,6 +45,12 @@ public:
 
     /// The canvases that draw a list of their own, in drawing order: by sort order, then as found in the tree.
     std::vector<Canvas*> PageCanvases() const;
+    /// Every canvas on an object active in the hierarchy, in the scene tree's order (roots in order, an object
+    /// before its children, siblings in order), as a search of the whole world would find them.
+    std::vector<Canvas*> ActiveCanvases() const;
+    /// Canvases join when they wake and leave when they are destroyed, so that no frame searches the world.
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(Canvas& canvas);
 
 private:
     void LayOut(SceneObject& object);
@@ -53,6 +60,7 @@ private:
 
     std::unique_ptr<UiPainter> painter_;
     bool registered_ = false;
+    mutable std::vector<Ref<Canvas>> canvases_;  ///< In the order they woke; the dead are dropped when read.
     int64_t drawnFrame_ = -1;
 };
 

@@ -17,17 +17,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
-#include "menu/map/map_page.h"
 #include "menu/modes/boss_challenge.h"
 #include "sdk/manager/sdk_manager.h"
-#include "stage/fighting_data_manager.h"
-#include "stage/loading_page.h"
 
 namespace mortwake {
 
-DESCRIBE(BossChallengePop, GamePage,
+DESCRIBE(BossChallengePop, ModeStartPop,
          FIELDS(timeTxt, skipTimeTxt, extraTime, startBtn, finishBtn, skipBtn, costStartBtn, randDebris, rewards),
-         METHODS(StartClick, ADClick, CostClick, CloseClick));
+         METHODS(StartClick, ADClick, CostClick));
 
 namespace {
 
@@ -148,29 +145,15 @@ void BossChallengePop::RefreshBtnState() {
 }
 
 void BossChallengePop::StartClick() {
-    UIManager* pages = UIManager::Instance();
-    if (!pages || starting_) return;
-    // From here until the screen is black, Back or a second start would lose a paid attempt or charge twice.
-    starting_ = true;
-    pages->isCanBack = false;
-    pages->ShowBlackPanel(true, "", {this, &BossChallengePop::EnterStage}, 0);
+    BeginStart();
 }
 
-void BossChallengePop::EnterStage() {
-    starting_ = false;
-    UIManager* pages = UIManager::Instance();
-    if (!pages) return;
-    pages->isCanBack = true;
-    Close();
-    if (MapPage* map = pages->GetPage<MapPage>()) map->Close();
-    StageData* stage = model_ ? model_->CurChallengeData() : nullptr;
-    if (!stage) return;
-    if (FightingDataManager* battle = FightingDataManager::Instance()) battle->StageInit(*stage);
-    if (LoadingPage* loading = pages->ShowLoadingPage({})) loading->UIToGame(stage->scenesStr, stage->id);
+StageData* BossChallengePop::StageToEnter() {
+    return model_ ? model_->CurChallengeData() : nullptr;
 }
 
 void BossChallengePop::ADClick() {
-    if (starting_) return;
+    if (Starting()) return;
     PlaySound(UIEffect::Click);
     if (SDKManager* sdk = SDKManager::Instance()) {
         sdk->ShowADS(kSkipAdvert, {this, &BossChallengePop::OnAdvert});
@@ -189,7 +172,7 @@ void BossChallengePop::OnAdvert(bool watched) {
 }
 
 void BossChallengePop::CostClick() {
-    if (starting_) return;
+    if (Starting()) return;
     PlaySound(UIEffect::Click);
     ConsumeDataSystem::ReduceData(ConsumeType::Diamond, kCostDiamonds, 0, {this, &BossChallengePop::OnPaid});
 }
@@ -203,18 +186,6 @@ void BossChallengePop::OnPaid(bool paid) {
     }
     pages->RefreshTopBar();
     StartClick();
-}
-
-void BossChallengePop::CloseClick() {
-    if (starting_) return;
-    PlaySound(UIEffect::Cancel);
-    Close();
-}
-
-void BossChallengePop::OnBack() {
-    if (starting_) return;
-    PlaySound(UIEffect::Cancel);
-    Close();
 }
 
 }  // namespace mortwake

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/game_page.h"
 #include "engine/core/ref.h"
+#include "menu/modes/mode_start_pop.h"
 
 namespace mortwake {
 
@@ -18,7 +18,7 @@ class UIText;
 /// The boss challenge's pop-up: the day's rewards (the gold box shown, the debris kept hidden), the time left in
 /// the day, and by the challenge's state the free start, the wait with its video skip, the paid start or the
 /// finished mark.
-class BossChallengePop : public GamePage {
+class BossChallengePop : public ModeStartPop {
 public:
     static constexpr int kCostDiamonds = 200;
     static constexpr int kSkipAdvert = -21;  ///< The advert position of the wait's skip.
@@ -34,7 +34,6 @@ public:
     void Refresh() override;
     void Hide() override;
     void Close() override;
-    void OnBack() override;
 
     void RefreshTimeTxt(int sec);
     void RefershSkipTimeTxt(int skipSec);
@@ -43,17 +42,13 @@ public:
     void StartClick();
     void ADClick();
     void CostClick();
-    void CloseClick();
-    /// Between the payment (or the free start) and the fade's end, when Back and the starts do nothing.
-    bool Starting() const { return starting_; }
 
 private:
     void OnAdvert(bool watched);
     void OnPaid(bool paid);
-    void EnterStage();
+    StageData* StageToEnter() override;
 
     BossChallenge* model_ = nullptr;
-    bool starting_ = false;
 };
 
 }  // namespace mortwake

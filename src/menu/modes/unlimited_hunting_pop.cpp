@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/common_item.h"
-#include "app/game_audio_manager.h"
 #include "app/time_manager.h"
 #include "app/ui_manager.h"
 #include "app/ui_text.h"
@@ -16,25 +15,18 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
-#include "menu/map/map_page.h"
 #include "menu/modes/unlimited_hunting.h"
-#include "stage/fighting_data_manager.h"
-#include "stage/loading_page.h"
 
 namespace mortwake {
 
-DESCRIBE(UnlimitedHuntingPop, GamePage,
+DESCRIBE(UnlimitedHuntingPop, ModeStartPop,
          FIELDS(titleTxt, desTxt, startBtnTxt, unStartBtnTxt, rewardTxt, timeTxt, consumTypeImg, consumeTypeSpArr,
                 consumeNumTxt, rewards),
-         METHODS(StartClick, CloseClick));
+         METHODS(StartClick));
 
 namespace {
 
 using Step = UnlimitedHunting::HuntingChallgeType;
-
-void PlaySound(UIEffect effect) {
-    if (GameAudioManager* audio = GameAudioManager::Instance()) audio->PlaySound(effect);
-}
 
 /// The button a label sits on.
 void ShowButtonOf(const Ref<UIText>& label, bool shown) {
@@ -117,7 +109,7 @@ void UnlimitedHuntingPop::OnUpdate() {
 
 void UnlimitedHuntingPop::StartClick() {
     UIManager* pages = UIManager::Instance();
-    if (!model_ || !pages || starting_) return;
+    if (!model_ || !pages || Starting()) return;
     switch (model_->ChallageConsumeType()) {
         case Step::Energy:
             if (EnergySystem::UseEnergyPoint(ENERGY_POINT)) {
@@ -138,7 +130,7 @@ void UnlimitedHuntingPop::StartClick() {
 }
 
 void UnlimitedHuntingPop::OnDiamondsConfirmed() {
-    if (starting_) return;
+    if (Starting()) return;
     ConsumeDataSystem::ReduceData(ConsumeType::Diamond, DIAMOND_POINT, kSpendLogCode,
                                   {this, &UnlimitedHuntingPop::OnDiamondsPaid});
 }
@@ -149,39 +141,16 @@ void UnlimitedHuntingPop::OnDiamondsPaid(bool paid) {
 
 void UnlimitedHuntingPop::StartGame() {
     UIManager* pages = UIManager::Instance();
-    if (!pages || starting_) return;
-    // Paid: from here until the screen is black, Back or a second start would lose the payment or charge twice.
-    starting_ = true;
-    pages->isCanBack = false;
+    if (!pages || Starting()) return;
+    // Paid: the top bar shows the new balance while the screen fades.
     pages->RefreshTopBar();
-    pages->ShowBlackPanel(true, "", {this, &UnlimitedHuntingPop::EnterStage}, 0);
+    BeginStart();
 }
 
-void UnlimitedHuntingPop::EnterStage() {
-    starting_ = false;
-    UIManager* pages = UIManager::Instance();
-    if (!pages) return;
-    pages->isCanBack = true;
-    Close();
-    if (MapPage* map = pages->GetPage<MapPage>()) map->Close();
-    if (!model_) return;
+StageData* UnlimitedHuntingPop::StageToEnter() {
+    if (!model_) return nullptr;
     model_->DoChallage();
-    StageData* stage = model_->CurChallengeData();
-    if (!stage) return;
-    if (FightingDataManager* battle = FightingDataManager::Instance()) battle->StageInit(*stage);
-    if (LoadingPage* loading = pages->ShowLoadingPage({})) loading->UIToGame(stage->scenesStr, stage->id);
-}
-
-void UnlimitedHuntingPop::CloseClick() {
-    if (starting_) return;
-    PlaySound(UIEffect::Cancel);
-    Close();
-}
-
-void UnlimitedHuntingPop::OnBack() {
-    if (starting_) return;
-    PlaySound(UIEffect::Cancel);
-    Close();
+    return model_->CurChallengeData();
 }
 
 }  // namespace mortwake

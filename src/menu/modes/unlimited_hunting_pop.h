@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/game_page.h"
 #include "engine/core/ref.h"
+#include "menu/modes/mode_start_pop.h"
 
 namespace mortwake {
 
@@ -17,7 +17,7 @@ class UnlimitedHunting;
 
 /// Unlimited hunting's pop-up: the run's rewards, the day's price (energy, then diamonds, then none) with the time
 /// left in the day, and the start, which pays and goes into the mode's stage behind a fade to black.
-class UnlimitedHuntingPop : public GamePage {
+class UnlimitedHuntingPop : public ModeStartPop {
 public:
     static constexpr int ENERGY_POINT = 3;
     static constexpr int DIAMOND_POINT = 100;
@@ -34,24 +34,19 @@ public:
     void Hide() override;
     void Close() override;
     void Refresh() override;
-    void OnBack() override;
     void OnUpdate() override;
 
     void StartClick();
-    void CloseClick();
     /// Goes into the run once it is paid.
     void StartGame();
-    /// Between the payment and the fade's end, when Back and the start do nothing.
-    bool Starting() const { return starting_; }
 
 private:
     void OnDiamondsConfirmed();
     void OnDiamondsPaid(bool paid);
-    void EnterStage();
+    StageData* StageToEnter() override;
     void ShowPrice(int sprite, int price);
 
     UnlimitedHunting* model_ = nullptr;
-    bool starting_ = false;
 };
 
 }  // namespace mortwake

@@ -58,10 +58,9 @@ void BoxItem::Refresh() {
     const int owned = curBoxData->saveData.totalNum;
     store_ui::SetShown(buyBtn, owned <= 0);
     store_ui::SetShown(openBtn, owned > 0);
-    if (owned > 0) {
-        store_ui::SetText(boxNumTxt, std::to_string(owned));
-        return;
-    }
+    // The count shows beside both buttons, so the last box spent must read 0, not the count before it.
+    store_ui::SetText(boxNumTxt, std::to_string(owned));
+    if (owned > 0) return;
     const bool buyable = curStoreData && curStoreData->CheckIsCanBuy();
     store_ui::SetInteractable(buyBtn, buyable);
     store_ui::SetShown(priceTypeImg, buyable);

@@ -20,6 +20,7 @@
 #include "armoury/weapon/weapon_refit_info.h"
 #include "armoury/weapon/weapon_refit_panel.h"
 #include "armoury/weapon/weapon_refit_pos_item.h"
+#include "armoury/weapon/weapon_single_attribute_info.h"
 #include "armoury/weapon/weapon_up_page.h"
 #include "data/data_encryption_manager.h"
 #include "data/items/consume_data.h"
@@ -29,6 +30,7 @@
 #include "data/weapon/weapon_data_system.h"
 #include "data/weapon/weapon_refit_data.h"
 #include "data/weapon/weapon_refit_data_system.h"
+#include "data/weapon/weapon_single_attribute.h"
 #include "engine/core/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -305,6 +307,31 @@ TEST_F(WeaponRefitTest, TheUpgradeViewWithNoRefitShowsNeitherCardNorButtons) {
     EXPECT_EQ(Upgrading().curRefitData, &Refit(kClip));
     EXPECT_TRUE(Upgrading().refitInfo->Owner().ActiveSelf());
     EXPECT_TRUE(Upgrading().upgradeBtn->Owner().ActiveSelf());
+}
+
+TEST_F(WeaponRefitTest, TheRefitCardNamesItsGunKindsInWordsAndSignsItsValuesOnce) {
+    WeaponRefitData& muzzle = Refit(kRifleMuzzle);
+    ASSERT_EQ(muzzle.limitedWeaponType, (std::vector<int>{0, 2}));  // assault rifles and submachine guns
+    muzzle.Unlock();
+    muzzle.saveData.level = 2;
+    Open(Gun("Gun_Viper"));
+    Tab().upgradeTagClick();
+    Tab().ChoiceItem(&muzzle);
+    WeaponRefitInfo& card = *Upgrading().refitInfo;
+    EXPECT_EQ(card.limitedTxt->text,
+              LanguageManager::Translate("AssaultRifle") + ", " + LanguageManager::Translate("SubMachineGun"));
+    // This muzzle lowers a value: its row reads "-0.04", not "+-0.04".
+    const WeaponSingleAttributeInfo& row = *card.attributeList.at(0);
+    ASSERT_TRUE(row.curData);
+    const std::string lowered = row.curData->GetValueTxt(2);
+    ASSERT_TRUE(lowered.starts_with('-')) << lowered;
+    EXPECT_EQ(row.valueTxt->text, lowered);
+
+    Refit(kClip).Unlock();
+    Tab().ChoiceItem(&Refit(kClip));
+    EXPECT_EQ(card.limitedTxt->text, LanguageManager::Translate("General"));
+    EXPECT_EQ(card.attributeList.at(0)->valueTxt->text,
+              "+" + Refit(kClip).AttributeList().at(0)->GetValueTxt(Refit(kClip).saveData.level));
 }
 
 }  // namespace

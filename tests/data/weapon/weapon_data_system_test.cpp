@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/language_manager.h"
 #include "data/data_manager.h"
 #include "data/items/debris_system.h"
 #include "data/items/item_base_data_manage.h"
@@ -180,14 +181,15 @@ TEST_F(WeaponTest, PartsAreCappedByTheBreakThroughStageAndKeepTheirLevelsAcrossA
     EXPECT_EQ(R"({"level":20,"state":"IDLE","produceTime":""})", store->GetText("WEAPON_KEYPART120011"));
 }
 
-TEST_F(WeaponTest, StarterRefitsAreOwnedAndLimitsReadAsGunClassNames) {
+TEST_F(WeaponTest, StarterRefitsAreOwnedAndLimitsReadAsTheGunKindsTexts) {
     const auto& refits = WeaponRefitDataSystem::WeaponRefitDatas();
     for (size_t i = 0; i < refits.size(); ++i) {
         EXPECT_EQ(i == 0 || i == 12 ? 1 : 0, refits[i]->saveData.level) << i;
     }
     EXPECT_TRUE(refits[12]->saveData.isNew);
     WeaponRefitData& limited = *WeaponRefitDataSystem::GetData(27006);  // limited to classes 0 and 2
-    EXPECT_EQ("AssaultRifle SubMachineGun ", limited.LimitedTxt());
+    EXPECT_EQ(LanguageManager::Translate("AssaultRifle") + ", " + LanguageManager::Translate("SubMachineGun"),
+              limited.LimitedTxt());
     EXPECT_TRUE(limited.CheckWeaponType(WeaponType::SubMachineGun));
     EXPECT_FALSE(limited.CheckWeaponType(WeaponType::Sniper));
     EXPECT_EQ("General", refits[0]->LimitedTxt());

@@ -319,6 +319,8 @@ TEST_F(RenderSystemTest, APersonOfManyPartsCastsOneBlobAndAStreetOneForEachProp)
     }
     Frame();
     EXPECT_EQ(world_.Get<RenderSystem>().Stats().drawCalls, 3) << "two parts and one patch under both";
+    constexpr int kBoxTriangles = 12, kPatchTriangles = 2;
+    EXPECT_EQ(world_.Get<RenderSystem>().Stats().triangles, 2 * kBoxTriangles + kPatchTriangles);
 
     SceneObject& street = world_.CreateObject("Street");
     person.SetParent(&street);
@@ -332,7 +334,9 @@ TEST_F(RenderSystemTest, APersonOfManyPartsCastsOneBlobAndAStreetOneForEachProp)
     sign.Owner().SetParent(&street);
     Frame();
     // The street is too wide for one patch: the props and the person's legs stand on its ground, the head does not.
-    EXPECT_EQ(world_.Get<RenderSystem>().Stats().drawCalls, 5 + 3);
+    // The patches are one draw.
+    EXPECT_EQ(world_.Get<RenderSystem>().Stats().drawCalls, 5 + 1);
+    EXPECT_EQ(world_.Get<RenderSystem>().Stats().triangles, 5 * kBoxTriangles + 3 * kPatchTriangles);
 }
 
 }  // namespace

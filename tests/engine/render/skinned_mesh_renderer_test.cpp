@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/platform/application.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -120,6 +123,72 @@ TEST_F(SkinnedMeshRendererTest, RerigFollowsBonesByNameAndCombineKeepsEachPartOn
         int expected = (i >= half ? 2 : 0) + (combined.mesh->positions[i].y > 0.5f ? 1 : 0);
         EXPECT_EQ(bone, expected) << "vertex " << i;
     }
+}
+
+TEST_F(SkinnedMeshRendererTest, CombinedPartsThatShareAMaterialAreOneRunOfTriangles) {
+    SkinnedMeshRenderer& first = Rig(world_.CreateObject("First"));
+    SkinnedMeshRenderer& second = Rig(world_.CreateObject("Second"));
+    SkinnedMeshRenderer& third = Rig(world_.CreateObject("Third"));
+    second.SetSharedMaterial(first.SharedMaterials().at(0));
+    auto& combined = world_.CreateObject("Whole").AddComponent<SkinnedMeshRenderer>();
+    SkinnedMeshRenderer* parts[] = {&first, &third, &second};
+    combined.Combine(parts);
+    ASSERT_EQ(combined.SharedMaterials().size(), 2u);
+    EXPECT_EQ(combined.SharedMaterials().at(0), first.SharedMaterials().at(0)) << "in the order first seen";
+    EXPECT_EQ(combined.SharedMaterials().at(1), third.SharedMaterials().at(0));
+    ASSERT_EQ(combined.mesh->SubMeshCount(), 2u);
+    const size_t boxIndices = first.mesh->indices.size();
+    EXPECT_EQ(combined.mesh->GetSubMesh(0).indexCount, 2 * boxIndices);
+    EXPECT_EQ(combined.mesh->GetSubMesh(1).indexCount, boxIndices);
+    // The shared run ends with the last part's box, whose vertices come after the first two parts'.
+    const size_t boxVertices = first.mesh->positions.size();
+    const auto& indices = combined.mesh->indices;
+    EXPECT_GE(*std::min_element(indices.begin() + boxIndices, indices.begin() + 2 * boxIndices), 2 * boxVertices);
+    EXPECT_LT(*std::max_element(indices.begin() + 2 * boxIndices, indices.end()), 2 * boxVertices);
+}
+
+TEST(SkinnedMeshSkin, EachVertexFollowsItsOneBoneTheBlendOfSeveralOrStaysWithNone) {
+    Mesh source;
+    // One vertex a case: held whole by bone 1, shared half and half, held by none, held by weights that do not
+    // add up to 1 (divided by their total).
+    source.positions = {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}};
+    source.normals = {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}};
+    source.boneIndices = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 0, 0}, {0, 1, 0, 0}};
+    source.boneWeights = {{1, 0, 0, 0}, {0.5f, 0.5f, 0, 0}, {0, 0, 0, 0}, {0.25f, 0.25f, 0, 0}};
+    // Bone 0 stays; bone 1 turns a quarter about y and lifts by 2.
+    const Mat4 palette[] = {
+        Mat4(1), glm::translate(Mat4(1), Vec3(0, 2, 0)) * glm::rotate(Mat4(1), glm::radians(90.0f), Vec3(0, 1, 0))};
+    Mesh bent;
+    SkinnedMeshRenderer::Skin(source, palette, bent);
+    const Vec3 turned(0, 2, -1);
+    const Vec3 expected[] = {turned, (Vec3(1, 0, 0) + turned) * 0.5f, Vec3(1, 0, 0), (Vec3(1, 0, 0) + turned) * 0.5f};
+    for (size_t v = 0; v < std::size(expected); ++v) {
+        EXPECT_NEAR(glm::length(bent.positions[v] - expected[v]), 0, 1e-5f) << "vertex " << v;
+        EXPECT_NEAR(glm::length(bent.normals[v]), 1, 1e-5f) << "vertex " << v << "'s normal stays a unit";
+    }
+    EXPECT_NEAR(glm::length(bent.normals[0] - Vec3(0, 0, -1)), 0, 1e-5f);
+    EXPECT_NEAR(bent.LocalBounds().Max().y, 2, 1e-5f);
+    EXPECT_NEAR(bent.LocalBounds().Min().z, -1, 1e-5f);
+}
+
+TEST_F(SkinnedMeshRendererTest, NormalsBentInFramesNotDrawnCatchUpWhenOneIsDrawn) {
+    SceneObject& body = world_.CreateObject("Body");
+    SkinnedMeshRenderer& skin = Rig(body);
+    world_.Step(0.02f);
+    SceneObject& top = *world_.Find("Body/Base/Top");
+    // A quarter turn about z tips the top corners' normals sideways.
+    top.SetLocalRotation(math::FromEuler({0, 0, 90}));
+    Application::SetDrawing(false);
+    world_.Step(0.02f);
+    Application::SetDrawing(true);
+    EXPECT_NEAR(skin.WorldBounds().Max().y, 1.5f, 1e-4f) << "the bounds follow at once";
+    world_.Step(0.02f);
+    Mesh expected;
+    const Mat4 palette[] = {Mat4(1), top.LocalToWorld() * skin.mesh->bindPoses[1]};
+    SkinnedMeshRenderer::Skin(*skin.mesh, palette, expected);
+    ASSERT_EQ(skin.SkinnedMesh().normals.size(), expected.normals.size());
+    for (size_t v = 0; v < expected.normals.size(); ++v)
+        EXPECT_NEAR(glm::length(skin.SkinnedMesh().normals[v] - expected.normals[v]), 0, 1e-5f) << "vertex " << v;
 }
 
 }  // namespace

@@ -21,6 +21,18 @@ TEST_F(WorldTest, WakeAndEnableRunInsideTheAddAndStartWaitsForTheFrame) {
     EXPECT_EQ(Take({"Start", "Frame"}), (Lines{"a.Frame"}));
 }
 
+TEST_F(WorldTest, TheObjectCountFallsBackOnceDestroyedObjectsAreFreedAtTheFrameEnd) {
+    const std::int64_t before = Object::Count();
+    SceneObject& parent = world.CreateObject("A");
+    Add(parent, "a");
+    Add(world.CreateObject("B", &parent), "b");
+    EXPECT_EQ(before + 4, Object::Count()) << "two objects and their two components";
+    world.Destroy(parent);
+    EXPECT_EQ(before + 4, Object::Count()) << "the memory stays until the frame ends";
+    Step();
+    EXPECT_EQ(before, Object::Count());
+}
+
 TEST_F(WorldTest, AnInactiveObjectWakesAtItsFirstActivationAndCanBeCalledBefore) {
     SceneObject& object = world.CreateObject("A");
     object.SetActive(false);

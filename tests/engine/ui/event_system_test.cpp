@@ -104,6 +104,18 @@ TEST_F(EventSystemTest, ATapClicksButADragDoesNot) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(button.CurrentLook(), Selectable::Look::Disabled);
     EXPECT_EQ(button.GetComponent<UiImage>()->color, button.disabledColor) << "greyed";
+    button.Press();
+    EXPECT_EQ(clicks, 1) << "a press from code obeys the same rule";
+
+    // A switched-off button is deaf to taps and to presses from code alike.
+    button.SetInteractable(true);
+    button.SetEnabled(false);
+    Tap({0, 0});
+    button.Press();
+    EXPECT_EQ(clicks, 1);
+    button.SetEnabled(true);
+    button.Press();
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(EventSystemTest, ReleaseReachesThePressedWidgetAndDragsTellOtherWidgetsOfEnterAndExit) {

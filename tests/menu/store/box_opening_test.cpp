@@ -130,7 +130,10 @@ TEST_F(BoxOpeningTest, ASilverBoxPaysItsCardsOnceAndOffersTheNextBoxOnceEveryCar
 
 TEST_F(BoxOpeningTest, TheLastWoodenBoxEndsWithTheConfirmButtonAlone) {
     Hold(ConsumeType::WoodenBox, 1);
+    Box("Wooden").Refresh();
+    EXPECT_EQ("1", Box("Wooden").boxNumTxt->text);
     Box("Wooden").OpenBox();
+    EXPECT_EQ("0", Box("Wooden").boxNumTxt->text) << "the store no longer counts the box spent";
     auto* page = menu.pages->GetPage<OpenBoxPage>();
     ASSERT_TRUE(page);
     Deal();

@@ -1,0 +1,400 @@
+#include "driver/game_values.h"
+
+#include <algorithm>
+#include <charconv>
+#include <functional>
+
+#include "battle/game_scene.h"
+#include "battle/player.h"
+#include "battle/weapon_base.h"
+#include "data/gear/equipment_data_system.h"
+#include "data/gear/pet_data_system.h"
+#include "data/gear/pet_equipment_system.h"
+#include "data/items/consume_data_system.h"
+#include "data/items/debris_system.h"
+#include "data/items/item_base_data_manage.h"
+#include "data/player/player_data_system.h"
+#include "data/role/role_facade_system.h"
+#include "data/role/role_system.h"
+#include "data/role/talent_system.h"
+#include "data/stages/stage_data_system.h"
+#include "data/weapon/weapon_data_system.h"
+#include "data/weapon/weapon_part_data.h"
+#include "data/weapon/weapon_parts_system.h"
+#include "data/weapon/weapon_refit_data_system.h"
+#include "engine/core/log.h"
+
+namespace mortwake {
+namespace {
+
+using Words = std::vector<std::string>;
+
+/// Reads words into ids and finds rows; the first failure keeps its reason and the value comes out as nothing.
+class Reading {
+public:
+    Reading(const Words& words, std::string* error) : words_(words), error_(error) {}
+
+    int Id(size_t index) {
+        int value = 0;
+        const std::string& word = words_.at(index);
+        auto [end, failed] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (failed != std::errc() || end != word.data() + word.size()) Fail(fmt::format("\"{}\" is no id", word));
+        return value;
+    }
+
+    const std::string& Word(size_t index) const { return words_.at(index); }
+
+    template <typename Row>
+    Row* Found(Row* row, size_t index, std::string_view table) {
+        if (!row && ok_) Fail(fmt::format("no {} row {}", table, words_.at(index)));
+        return row;
+    }
+
+    void Fail(std::string why) {
+        if (!ok_) return;
+        ok_ = false;
+        *error_ = std::move(why);
+    }
+    bool Ok() const { return ok_; }
+
+private:
+    const Words& words_;
+    std::string* error_;
+    bool ok_ = true;
+};
+
+using Reader = std::function<double(Reading&)>;
+using Writer = std::function<void(Reading&, int value)>;
+
+struct Entry {
+    const char* name;
+    const char* takes;  ///< The words after the name, for the help.
+    int arguments;
+    Reader read;
+    const char* means;
+    Writer write = {};
+};
+
+/// Sets a balance as the save holds it, without the pay-outs (achievements) that earning it would count.
+void SetBalance(Reading& reading, int id, int value) {
+    ConsumeData* row = reading.Found(ConsumeDataSystem::GetData(id), 0, "consumable");
+    if (!row) return;
+    row->saveData.totalNum = value;
+    row->Save();
+}
+
+WeaponPartType PartType(Reading& reading, const std::string& word) {
+    static constexpr std::pair<std::string_view, WeaponPartType> kNames[] = {
+        {"Bullet", WeaponPartType::Bullet},
+        {"Muzzle", WeaponPartType::Muzzle},
+        {"BulletClips", WeaponPartType::BulletClips},
+        {"Barrel", WeaponPartType::Barrel},
+        {"Butt", WeaponPartType::Butt},
+        {"Mirror", WeaponPartType::Mirror}};
+    for (auto [name, type] : kNames) {
+        if (word == name) return type;
+    }
+    reading.Fail(fmt::format("no gun part is named \"{}\"", word));
+    return WeaponPartType::Bullet;
+}
+
+double Balance(ConsumeType type) {
+    return ConsumeDataSystem::GetCount(type);
+}
+
+WeaponBaseData* Gun(Reading& reading) {
+    return reading.Found(WeaponDataSystem::GetData(reading.Id(0)), 0, "weapon");
+}
+
+/// The player of the battle being played, or nothing with the reason.
+Player* BattlePlayer(Reading& reading) {
+    GameScene* scene = GameScene::Self();
+    Player* player = scene ? scene->player.TryGet() : nullptr;
+    if (!player) reading.Fail("no battle is being played");
+    return player;
+}
+
+/// The gun the battle's player holds in slot words[0] (0 first, 1 second).
+WeaponBase* BattleGun(Reading& reading) {
+    int slot = reading.Id(0);
+    Player* player = BattlePlayer(reading);
+    if (!player) return nullptr;
+    if (slot < 0 || slot >= static_cast<int>(player->equipWeapon.size())) {
+        reading.Fail(fmt::format("the player has no gun slot {}", slot));
+        return nullptr;
+    }
+    WeaponBase* gun = player->equipWeapon.at(slot).TryGet();
+    if (!gun) reading.Fail(fmt::format("the player holds no gun in slot {}", slot));
+    return gun;
+}
+
+/// The part of type words[1] of gun words[0].
+WeaponPartData* Part(Reading& reading) {
+    int gun = reading.Id(0);
+    WeaponPartType type = PartType(reading, reading.Word(1));
+    if (!reading.Ok()) return nullptr;
+    WeaponPartData* part = WeaponPartsSystem::GetData(gun, type);
+    if (!part) reading.Fail(fmt::format("gun {} has no {} part", gun, reading.Word(1)));
+    return part;
+}
+
+/// The readers, by name. Guns, parts and pieces are named by item id.
+const std::vector<Entry>& Table() {
+    static const std::vector<Entry> table = {
+        {"coins", "", 0, [](Reading&) { return Balance(ConsumeType::Coin); }, "coins held",
+         [](Reading& r, int value) { SetBalance(r, static_cast<int>(ConsumeType::Coin), value); }},
+        {"diamonds", "", 0, [](Reading&) { return Balance(ConsumeType::Diamond); }, "diamonds held",
+         [](Reading& r, int value) { SetBalance(r, static_cast<int>(ConsumeType::Diamond), value); }},
+        {"dna", "", 0, [](Reading&) { return Balance(ConsumeType::DNA); }, "DNA held",
+         [](Reading& r, int value) { SetBalance(r, static_cast<int>(ConsumeType::DNA), value); }},
+        {"stage", "", 0, [](Reading&) -> double { return PlayerDataSystem::Player().passStageID; },
+         "the story stage to play next",
+         [](Reading& r, int value) {
+             if (!r.Found(StageDataSystem::GetData(value), 0, "stage")) return;
+             StageDataSystem::PassToMission(value);
+         }},
+        {"count", "ID", 1,
+         [](Reading& r) -> double {
+             int id = r.Id(0);
+             if (ItemBaseDataManage::KindOf(id) == ItemBaseType::Consumable) {
+                 return r.Found(ConsumeDataSystem::GetData(id), 0, "consumable")
+                            ? ConsumeDataSystem::GetCount(static_cast<ConsumeType>(id))
+                            : 0;
+             }
+             if (ItemBaseDataManage::KindOf(id) == ItemBaseType::Debris) {
+                 return r.Found(DebrisSystem::GetData(id), 0, "debris") ? DebrisSystem::GetCount(id) : 0;
+             }
+             r.Fail(fmt::format("{} is neither a consumable nor debris", id));
+             return 0;
+         },
+         "how many of a consumable or debris item are held",
+         [](Reading& r, int value) {
+             int id = r.Id(0);
+             if (ItemBaseDataManage::KindOf(id) == ItemBaseType::Consumable) return SetBalance(r, id, value);
+             DebrisData* debris = r.Found(DebrisSystem::GetData(id), 0, "debris");
+             if (!debris) return;
+             debris->saveData.totalNum = value;
+             debris->Save();
+         }},
+        {"owned", "ID", 1,
+         [](Reading& r) -> double {
+             int id = r.Id(0);
+             if (ItemBaseDataManage::KindOf(id) == ItemBaseType::Role) {
+                 RoleData* role = r.Found(RoleSystem::GetData(id), 0, "role");
+                 return role && role->saveData.isUnlock;
+             }
+             if (ItemBaseDataManage::KindOf(id) == ItemBaseType::RoleFacade) {
+                 RoleFacadeData* outfit = r.Found(RoleFacadeSystem::GetData(id), 0, "outfit");
+                 return outfit && outfit->saveData.isUnlock;
+             }
+             ItemBaseData* row = r.Found(ItemBaseDataManage::GetData(id), 0, "item");
+             return row && row->CheckIsOwned();
+         },
+         "1 when the gun, piece, refit, role or outfit is the player's, else 0"},
+        {"gun.state", "GUN", 1,
+         [](Reading& r) -> double {
+             WeaponBaseData* gun = Gun(r);
+             return gun ? static_cast<int>(gun->saveData.state) : 0;
+         },
+         "0 locked, 1 being made, 2 starring up, 3 owned"},
+        {"gun.star", "GUN", 1,
+         [](Reading& r) -> double {
+             WeaponBaseData* gun = Gun(r);
+             return gun ? gun->saveData.starLevel : 0;
+         },
+         "stars gained"},
+        {"gun.breakthrough", "GUN", 1,
+         [](Reading& r) -> double {
+             WeaponBaseData* gun = Gun(r);
+             return gun ? gun->saveData.tuPo : 0;
+         },
+         "break-through stage"},
+        {"gun.skin", "GUN", 1,
+         [](Reading& r) -> double {
+             WeaponBaseData* gun = Gun(r);
+             return gun ? gun->saveData.equipSkinID : 0;
+         },
+         "the skin worn, 0 for none chosen"},
+        {"gun.skins", "GUN", 1,
+         [](Reading& r) -> double {
+             WeaponBaseData* gun = Gun(r);
+             return gun ? std::ranges::count(gun->saveData.skinLockList, true) : 0;
+         },
+         "skins unlocked"},
+        {"gun.part", "GUN PART", 2,
+         [](Reading& r) -> double {
+             WeaponPartData* part = Part(r);
+             return part ? part->saveData.level : 0;
+         },
+         "level of the part (Bullet, Muzzle, BulletClips, Barrel, Butt, Mirror)",
+         [](Reading& r, int value) {
+             if (WeaponPartData* part = Part(r)) {
+                 part->saveData.level = value;
+                 part->Save();
+             }
+         }},
+        {"gun.partstate", "GUN PART", 2,
+         [](Reading& r) -> double {
+             WeaponPartData* part = Part(r);
+             return part ? static_cast<int>(part->saveData.state) : 0;
+         },
+         "0 idle, 1 while a timed upgrade of the part runs"},
+        {"refit.level", "REFIT", 1,
+         [](Reading& r) -> double {
+             WeaponRefitData* refit = r.Found(WeaponRefitDataSystem::GetData(r.Id(0)), 0, "refit");
+             return refit ? refit->Level() : 0;
+         },
+         "level of a refit, 0 while not owned"},
+        {"refit.fitted", "REFIT", 1,
+         [](Reading& r) -> double {
+             WeaponRefitData* refit = r.Found(WeaponRefitDataSystem::GetData(r.Id(0)), 0, "refit");
+             return refit ? refit->saveData.equipID : 0;
+         },
+         "the gun the refit is fitted to, 0 for none"},
+        {"slot.first", "", 0, [](Reading&) -> double { return PlayerDataSystem::Player().fristWeaponID; },
+         "the gun in the first slot"},
+        {"slot.second", "", 0, [](Reading&) -> double { return PlayerDataSystem::Player().secondWeaponID; },
+         "the gun in the second slot, 0 for none"},
+        {"slot.sniper", "", 0, [](Reading&) -> double { return PlayerDataSystem::Player().sniperWeaponID; },
+         "the sniper rifle's slot, 0 for none"},
+        {"role", "", 0, [](Reading&) -> double { return PlayerDataSystem::Player().roleID; }, "the role led"},
+        {"role.outfit", "ROLE SLOT", 2,
+         [](Reading& r) -> double {
+             RoleData* role = r.Found(RoleSystem::GetData(r.Id(0)), 0, "role");
+             int slot = r.Id(1);
+             if (role && (slot < 1 || slot > 3)) r.Fail(fmt::format("outfit slots are 1 head, 2 cloth, 3 bag"));
+             return r.Ok() ? role->saveData.equipedFacadeIDArr.at(slot) : 0;
+         },
+         "the outfit the role wears in slot 1 head, 2 cloth or 3 bag; 0 for none"},
+        {"talent.level", "TALENT", 1,
+         [](Reading& r) -> double {
+             TalentData* talent = r.Found(TalentSystem::GetData(r.Id(0)), 0, "talent");
+             return talent ? talent->saveData.level : 0;
+         },
+         "a talent's level"},
+        {"equipment.level", "PIECE", 1,
+         [](Reading& r) -> double {
+             EquipmentData* piece = r.Found(EquipmentDataSystem::GetData(r.Id(0)), 0, "equipment");
+             return piece ? piece->saveData.level : 0;
+         },
+         "a piece's level, 0 while not owned"},
+        {"equipment.state", "PIECE", 1,
+         [](Reading& r) -> double {
+             EquipmentData* piece = r.Found(EquipmentDataSystem::GetData(r.Id(0)), 0, "equipment");
+             return piece ? static_cast<int>(piece->saveData.state) : 0;
+         },
+         "a piece's state"},
+        {"equipment.worn", "SLOT", 1,
+         [](Reading& r) -> double {
+             int slot = r.Id(0);
+             const auto& worn = PlayerDataSystem::Player().equipmentArr;
+             if (r.Ok() && (slot < 0 || slot >= static_cast<int>(worn.size()))) r.Fail("no such equipment slot");
+             return r.Ok() ? worn.at(slot) : 0;
+         },
+         "the piece worn in a slot, 0 for none"},
+        {"battle.gun", "SLOT", 1,
+         [](Reading& r) -> double {
+             WeaponBase* gun = BattleGun(r);
+             const WeaponBaseData* row = gun ? WeaponDataSystem::GetData(gun->Name()) : nullptr;
+             if (gun && !row) r.Fail(fmt::format("the gun \"{}\" in hand has no weapon row", gun->Name()));
+             return row ? row->itemID : 0;
+         },
+         "the gun the battle's player carries in slot 0 or 1"},
+        {"battle.damage", "SLOT", 1,
+         [](Reading& r) -> double {
+             WeaponBase* gun = BattleGun(r);
+             return gun ? gun->baseDamage : 0;
+         },
+         "the damage of a shot of the gun in that slot, bonuses included"},
+        {"battle.shootspeed", "SLOT", 1,
+         [](Reading& r) -> double {
+             WeaponBase* gun = BattleGun(r);
+             return gun ? gun->shootInterval : 0;
+         },
+         "the shooting pace of the gun in that slot (its shooting animation's speed factor)"},
+        {"battle.role", "", 0,
+         [](Reading& r) -> double {
+             Player* player = BattlePlayer(r);
+             return player ? player->RoleID() : 0;
+         },
+         "the role the battle's player is"},
+        {"battle.maxhp", "", 0,
+         [](Reading& r) -> double {
+             Player* player = BattlePlayer(r);
+             return player ? player->maxHP : 0;
+         },
+         "the battle player's full hit points"},
+        {"pet", "", 0, [](Reading&) -> double { return PlayerDataSystem::Player().petID; }, "the pet led"},
+        {"pet.equipment", "PET", 1,
+         [](Reading& r) -> double {
+             PetData* pet = r.Found(PetDataSystem::GetData(r.Id(0)), 0, "pet");
+             return pet ? pet->weapon : 0;
+         },
+         "the pet equipment a pet carries"},
+        {"petequipment.level", "ID", 1,
+         [](Reading& r) -> double {
+             PetEquipmentData* piece = r.Found(PetEquipmentSystem::GetData(r.Id(0)), 0, "pet equipment");
+             return piece ? piece->level : 0;
+         },
+         "a pet equipment's level"},
+    };
+    return table;
+}
+
+const Entry* Find(std::string_view name) {
+    const auto& table = Table();
+    auto entry = std::ranges::find_if(table, [&](const Entry& e) { return name == e.name; });
+    return entry == table.end() ? nullptr : &*entry;
+}
+
+}  // namespace
+
+std::optional<int> GameValues::Arguments(std::string_view name) {
+    const Entry* entry = Find(name);
+    if (!entry) return std::nullopt;
+    return entry->arguments;
+}
+
+std::optional<double> GameValues::Read(std::string_view name, const std::vector<std::string>& arguments,
+                                       std::string* error) {
+    const Entry* entry = Find(name);
+    if (!entry) {
+        *error = fmt::format("no value is named \"{}\"", name);
+        return std::nullopt;
+    }
+    if (static_cast<int>(arguments.size()) != entry->arguments) {
+        *error = fmt::format("\"{}\" takes {} word(s), not {}", name, entry->arguments, arguments.size());
+        return std::nullopt;
+    }
+    Reading reading(arguments, error);
+    double value = entry->read(reading);
+    if (!reading.Ok()) return std::nullopt;
+    return value;
+}
+
+bool GameValues::Settable(std::string_view name) {
+    const Entry* entry = Find(name);
+    return entry && entry->write;
+}
+
+bool GameValues::Write(std::string_view name, const std::vector<std::string>& arguments, int value,
+                       std::string* error) {
+    const Entry* entry = Find(name);
+    if (!entry || !entry->write) {
+        *error = fmt::format("\"{}\" cannot be set", name);
+        return false;
+    }
+    Reading reading(arguments, error);
+    entry->write(reading, value);
+    return reading.Ok();
+}
+
+std::string GameValues::Describe() {
+    std::string out;
+    for (const Entry& entry : Table()) {
+        out += fmt::format("  {} {}: {}{}\n", entry.name, entry.takes, entry.means, entry.write ? " (settable)" : "");
+    }
+    return out;
+}
+
+}  // namespace mortwake
