@@ -29,6 +29,9 @@
 #include "enemies/base_enemy.h"
 #include "enemies/boss_enemy.h"
 #include "enemies/enemy_huge.h"
+#include "enemies/enemy_twins.h"
+#include "enemies/oil_drum.h"
+#include "enemies/oil_drum_player_trigger.h"
 #include "enemies/spawn/enemy_spawn_base.h"
 #include "engine/core/enum_info.h"
 #include "engine/core/fault.h"
@@ -790,6 +793,7 @@ void StageBot::Think(GameScene& scene) {
         return;
     }
     if (Refill(scene, *hero)) return;
+    if (ShootDrum(scene) || ReloadBetweenDrums(scene, *hero)) return;
     BaseEnemy* target = NearestEnemy(scene);
     if (target) {
         Aim(scene, *target);
@@ -1075,6 +1079,46 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     fingers_.Push(push);
     bool onTarget = std::abs(error.x) < kAimedDegrees && std::abs(error.y) < kAimedDegrees && distance < range;
     fingers_.Fire(hero.aimState == AimState::Aimed || onTarget, WidgetOn(kBattlePage, kFireButton));
+}
+
+bool StageBot::ShootDrum(GameScene& scene) {
+    // Its part rolls sunk to the floor, half below the road: the shot goes at the top of it.
+    constexpr Vec3 kDrumTop{0, 0.2f, 0};
+    BaseCameraScript* rig = scene.mainCamera.TryGet();
+    if (!rig) return false;
+    const Vec3 eye = rig->Anchor();
+    OilDrumPlayerTrigger* nearest = nullptr;
+    for (OilDrum* drum : driver_.GetWorld().FindComponents<OilDrum>()) {
+        OilDrumPlayerTrigger* part = drum->playerTrigger.TryGet();
+        if (!part || !drum->IsActive() || drum->Exploded() || !drum->Owner().ActiveInHierarchy()) continue;
+        // A drum that a wall stands before cannot be hit from here; it goes off there by itself.
+        if (Behind(eye, part->Owner().Position() + kDrumTop)) continue;
+        if (!nearest || glm::length(part->Owner().Position() - eye) < glm::length(nearest->Owner().Position() - eye))
+            nearest = part;
+    }
+    if (!nearest) return false;
+    // It turns to the drum as soon as it rolls, and fires once shots count on it.
+    const Vec2 error = TurnToward(scene, nearest->Owner().Position() + kDrumTop);
+    const bool onTarget = std::abs(error.x) < kAimedDegrees && std::abs(error.y) < kAimedDegrees;
+    fingers_.Push(Vec2(0));
+    fingers_.Fire(nearest->isValid && onTarget, WidgetOn(kBattlePage, kFireButton));
+    return true;
+}
+
+bool StageBot::ReloadBetweenDrums(GameScene& scene, Player& hero) {
+    constexpr const char* kReloadButton = "ReloadButton";
+    const WeaponBase* gun = hero.CurWeapon();
+    if (!gun || !hero.canReload || gun->magazine <= 0 || gun->curCapacity * 2 > gun->maxCapacity) return false;
+    const auto& enemies = scene.GetEnemys();
+    const bool twins = std::any_of(enemies.begin(), enemies.end(), [](const Ref<BaseEnemy>& ref) {
+        const BaseEnemy* enemy = ref.TryGet();
+        return enemy && enemy->hp > 0 && dynamic_cast<const EnemyTwins*>(enemy);
+    });
+    SceneObject* reload = twins ? WidgetOn(kBattlePage, kReloadButton) : nullptr;
+    if (!reload) return false;
+    fingers_.Fire(false, nullptr);
+    std::string error;
+    return driver_.Tap(*reload, &error);
 }
 
 Vec3 StageBot::OpenPartOf(SceneObject& part, const Vec3& eye) {

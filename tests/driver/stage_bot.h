@@ -110,6 +110,12 @@ private:
     bool Refill(GameScene& scene, Player& hero);
     /// The joystick's push that backs the player off toward the middle of the road; none with no street there.
     static Vec2 BackOff(Player& hero);
+    /// A drum rolling at the player is shot before anything else, once shots count on it: it would take a good
+    /// share of the player's health where it meets them. True while one rolls.
+    bool ShootDrum(GameScene& scene);
+    /// With the twins about, tops the clip up once half of it is spent and no drum rolls, so that the next drum
+    /// finds the gun loaded; true while it taps reload.
+    bool ReloadBetweenDrums(GameScene& scene, Player& hero);
     /// A wall on the line-of-sight layer stands between `eye` and `point`.
     static bool Behind(const Vec3& eye, const Vec3& point);
     /// The player can walk straight from `from` to `to` on the navigation mesh.
