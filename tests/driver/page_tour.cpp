@@ -89,6 +89,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_image.h"
 #include "menu/main/main_page.h"
+#include "menu/main/main_window.h"
 #include "menu/map/map_page.h"
 #include "menu/map/sp_stage_child.h"
 #include "menu/map/stage_child.h"
@@ -767,6 +768,7 @@ std::vector<PageTour::Stop> RewardStops() {
          },
          close("PraisePop")},
         {"ActivityPop", [](Driver&) { Pages().ShowPage<ActivityPop>(); }, close("ActivityPop")},
+        {"MainWindow", [](Driver&) { Pages().ShowPage<MainWindow>(); }, close("MainWindow")},
         {"LuckPop",
          [](Driver& driver) {
              if (auto* main = Pages().GetPage<MainPage>(false)) main->OpenLuck();
