@@ -128,8 +128,9 @@ std::string Script::Check(const Step& step) const {
         if (Input::ParseKey(words[1]) == Key::None) return fmt::format("no key is named \"{}\"", words[1]);
         if (words[2] != "down" && words[2] != "up") return fmt::format("key wants down or up, not \"{}\"", words[2]);
     } else if (verb == "play") {
-        if (words[1] != "won" && words[1] != "lost" && words[1] != "over") {
-            return fmt::format("play wants won, lost or over, not \"{}\"", words[1]);
+        auto seconds = Number(words[1]);
+        if (words[1] != "won" && words[1] != "lost" && words[1] != "over" && !(seconds && *seconds > 0)) {
+            return fmt::format("play wants won, lost, over or seconds, not \"{}\"", words[1]);
         }
     } else if (verb == "text") {
         if (words[2] != "is" && words[2] != "has") return fmt::format("text wants is or has, not \"{}\"", words[2]);
@@ -242,13 +243,20 @@ std::string Script::Perform(const Step& step, Driver& driver) {
         driver.AdvanceClock(*Number(words[1].substr(1)));
     } else if (verb == "tapif") {
         std::string error;
-        if (driver.Expect(words[1], &error) && !driver.Tap(words[1], &error)) return error;
+        if (!driver.Expect(words[1], &error)) return "";
+        if (std::string why = SkipAdvertOver(driver, step, words[1]); !why.empty()) return why;
+        if (!driver.Tap(words[1], &error)) return error;
     } else if (verb == "doubletap") {
         std::string error;
+        if (std::string why = SkipAdvertOver(driver, step, words[1]); !why.empty()) return why;
         if (!driver.DoubleTap(words[1], &error)) return error;
-    } else if (verb == "tap" || verb == "expect") {
+    } else if (verb == "tap") {
         std::string error;
-        if (!(verb == "tap" ? driver.Tap(words[1], &error) : driver.Expect(words[1], &error))) return error;
+        if (std::string why = SkipAdvertOver(driver, step, words[1]); !why.empty()) return why;
+        if (!driver.Tap(words[1], &error)) return error;
+    } else if (verb == "expect") {
+        std::string error;
+        if (!driver.Expect(words[1], &error)) return error;
     } else if (verb == "dump") {
         std::fputs(driver.Dump().c_str(), stderr);
     } else if (verb == "value" || verb == "note") {
@@ -302,9 +310,26 @@ std::string Script::SkipAdvert(Driver& driver) {
     return "";
 }
 
+std::string Script::SkipAdvertOver(Driver& driver, const Step& step, const std::string& target) {
+    // A player who finds the publisher's advert over what they meant to press skips it first; a press meant for
+    // the card itself goes through as it stands.
+    if (target.starts_with(LocalAdvertCard::kObjectName)) return "";
+    std::string error;
+    if (!driver.Expect(LocalAdvertCard::kObjectName, &error)) return "";
+    std::fprintf(stderr, "%s:%d: an advert card stands over \"%s\"; skipping it first\n", fileName_.c_str(), step.line,
+                 target.c_str());
+    return SkipAdvert(driver);
+}
+
 std::string Script::Play(Driver& driver, const std::string& outcome) {
-    StageBot bot(driver, {});
+    // A number of seconds plays an endless battle that long and leaves it on, for the script to leave as a
+    // player does; one that ends sooner is over as usual.
+    StageBot::Options options;
+    const auto seconds = Number(outcome);
+    if (seconds) options.limitSeconds = *seconds;
+    StageBot bot(driver, options);
     StageResult result = bot.PlayStarted();
+    if (seconds && result.timedOut) return "";
     if (!result.problem.empty()) return fmt::format("the battle of stage {}: {}", result.stage, result.problem);
     if (outcome != "over" && result.won != (outcome == "won")) {
         return fmt::format("the battle of stage {} was {}, not {}", result.stage, result.won ? "won" : "lost", outcome);

@@ -671,6 +671,7 @@ void StageBot::PlayBattle(StageResult& result) {
         if (ShownPage(kRelivePage)) break;
         double played = Time::RealNow() - start;
         if (played > options_.limitSeconds) {
+            result.timedOut = true;
             result.problem = "not over after " + std::to_string(static_cast<int>(options_.limitSeconds)) + " s";
             break;
         }
@@ -1186,9 +1187,14 @@ Vec2 StageBot::BackOff(Player& hero) {
     const Vec3 right = body.Right() * Vec3(1, 0, 1);
     const float sideways = std::clamp(-body.Position().x * kToMiddle, -kMostSideways, kMostSideways);
     const Vec3 way = glm::normalize(-forward + Vec3(sideways, 0, 0));
-    NavHit ground;
-    if (!Navigation::FindNearest(body.Position() + way * kStepBack, kOnGround, kWalkable, ground)) return Vec2(0);
-    return Vec2(glm::dot(way, right), glm::dot(way, forward)) * kWalk;
+    // Pinned with its back to the end of the street, it steps aside instead: an enemy that has come up against it
+    // stands too near for the aim to settle on it, so staying put would hold the fight still for good.
+    for (const Vec3& step : {way, right, -right}) {
+        NavHit ground;
+        if (Navigation::FindNearest(body.Position() + step * kStepBack, kOnGround, kWalkable, ground))
+            return Vec2(glm::dot(step, right), glm::dot(step, forward)) * kWalk;
+    }
+    return Vec2(0);
 }
 
 void StageBot::WorkCannon(GameScene& scene) {

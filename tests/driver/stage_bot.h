@@ -27,7 +27,8 @@ struct StageResult {
     int kills = 0;
     int waves = 0;  ///< The last wave begun, in an endless stage.
     int faults = 0;
-    std::string problem;  ///< Why it did not win: a loss, a stall, a fault, a stage it could not reach.
+    std::string problem;    ///< Why it did not win: a loss, a stall, a fault, a stage it could not reach.
+    bool timedOut = false;  ///< The battle was still on when the time limit for it came.
 
     /// The stage's line of output.
     Json Line() const;
