@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "desktop/local_publisher.h"
+#include "desktop/widgets.h"
 #include "driver/driver.h"
 #include "driver/game_values.h"
 #include "driver/screen_check.h"
@@ -311,14 +312,35 @@ std::string Script::SkipAdvert(Driver& driver) {
 }
 
 std::string Script::SkipAdvertOver(Driver& driver, const Step& step, const std::string& target) {
-    // A player who finds the publisher's advert over what they meant to press skips it first; a press meant for
-    // the card itself goes through as it stands.
-    if (target.starts_with(LocalAdvertCard::kObjectName)) return "";
-    std::string error;
-    if (!driver.Expect(LocalAdvertCard::kObjectName, &error)) return "";
-    std::fprintf(stderr, "%s:%d: an advert card stands over \"%s\"; skipping it first\n", fileName_.c_str(), step.line,
-                 target.c_str());
-    return SkipAdvert(driver);
+    // Pop-ups the game shows by chance between pages; a player who finds one over what they meant to press
+    // closes it first. A press meant for the pop-up itself goes through as it stands.
+    constexpr std::string_view kChancePops[] = {"AdsTaskPop", "RecommendGiftPop", "PraisePop"};
+    constexpr int kCloseFrames = 10;  ///< For the closed pop-up to leave the screen.
+    constexpr int kMostInTheWay = 4;
+    for (int tries = 0; tries < kMostInTheWay; ++tries) {
+        std::string error;
+        SceneObject* widget = driver.FindShown(target, &error);
+        if (!widget || Widgets::TapPointOf(driver.GetWorld(), *widget, &error)) return "";
+        if (!target.starts_with(LocalAdvertCard::kObjectName) && driver.Expect(LocalAdvertCard::kObjectName, &error)) {
+            std::fprintf(stderr, "%s:%d: an advert card stands over \"%s\"; skipping it first\n", fileName_.c_str(),
+                         step.line, target.c_str());
+            if (std::string why = SkipAdvert(driver); !why.empty()) return why;
+            continue;
+        }
+        bool closed = false;
+        for (std::string_view pop : kChancePops) {
+            const std::string close = std::string(pop) + "/Panel/Close";
+            if (target.find(pop) != std::string::npos || !driver.Expect(close, &error)) continue;
+            std::fprintf(stderr, "%s:%d: %s stands over \"%s\"; closing it first\n", fileName_.c_str(), step.line,
+                         std::string(pop).c_str(), target.c_str());
+            if (!driver.Tap(close, &error)) return error;
+            for (int i = 0; i < kCloseFrames; ++i) driver.Step();
+            closed = true;
+            break;
+        }
+        if (!closed) return "";
+    }
+    return "";
 }
 
 std::string Script::Play(Driver& driver, const std::string& outcome) {

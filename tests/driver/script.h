@@ -34,7 +34,8 @@ class Driver;
 /// presses and releases the Back key (two frames). `play` hands the battle the last taps started to the stage bot until
 /// its settlement or revive page shows, and fails unless it was won, lost or either (`over`); with SECONDS it plays an
 /// endless battle at most that long and leaves it on for the next steps to leave. A press on a widget that the
-/// publisher's advert card covers skips the card first and says so on standard error. `screen` fails on a
+/// publisher's advert card or a pop-up the game shows by chance covers gets it out of the way first, and says so on
+/// standard error. `screen` fails on a
 /// black or empty screen (ScreenCheck says which). `absent` fails while an object is shown at the path. `advert` skips
 /// the publisher's advert when one shows, once its skip button appears, as a player does; with none it does nothing. In
 /// place of the number a `value` step may name a label, @PATH, to compare with the one number that label shows ("X1500"
@@ -74,7 +75,8 @@ private:
     static std::optional<double> ShownNumber(Driver& driver, const std::string& path, std::string* error);
     static std::string Play(Driver& driver, const std::string& outcome);
     static std::string SkipAdvert(Driver& driver);
-    /// Skips a shown advert card before a press on `target`, as a player would, and says so in the log.
+    /// Skips the advert card or closes a pop-up shown by chance when it covers `target`, as a player would, and
+    /// says so in the log.
     std::string SkipAdvertOver(Driver& driver, const Step& step, const std::string& target);
 
     std::string fileName_;
