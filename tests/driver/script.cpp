@@ -233,6 +233,13 @@ std::string Script::Perform(const Step& step, Driver& driver) {
     if (verb == "wait") {
         driver.Wait(*Number(words[1]));
     } else if (verb == "touch") {
+        // A drag begun on the advert card would move nothing under it: a player skips the card first.
+        std::string error;
+        if (*TouchAction(words[2]) == Input::TouchAction::Down && driver.Expect(LocalAdvertCard::kObjectName, &error)) {
+            std::fprintf(stderr, "%s:%d: an advert card stands over the touch; skipping it first\n", fileName_.c_str(),
+                         step.line);
+            if (std::string why = SkipAdvert(driver); !why.empty()) return why;
+        }
         driver.Touch(*Integer(words[1]), *TouchAction(words[2]),
                      Vec2(static_cast<float>(*Number(words[3])), static_cast<float>(*Number(words[4]))));
     } else if (verb == "key") {
