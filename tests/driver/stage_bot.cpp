@@ -105,6 +105,10 @@ constexpr double kTapSeconds = 20;  ///< Of the run, for a page's button to show
 
 /// The wave index an endless run must have begun to count as played: the first one whose start pays alloy.
 constexpr int kEndlessWavesPlayed = 4;
+/// The wave index at which a stage run leaves an endless battle through the pause pop-up, as a player who has
+/// played it enough does: the waves go on far longer than a run may take while the player still stands.
+constexpr int kEndlessWavesLeft = kEndlessWavesPlayed + 1;
+constexpr const char* kPausePop = "PausePop";
 constexpr double kReachSeconds = 60;   ///< Of the run, from the menu (or the start) into a battle.
 constexpr double kSettleSeconds = 60;  ///< Of the run, from the battle's end back to the menu.
 constexpr float kMaxDragPixels = 60;
@@ -196,7 +200,9 @@ StageResult StageBot::Play(int stageId) {
     result.stage = stageId_ = stageId;
     const int faultsBefore = fault::Count();
     if (Reach(stageId, result.problem)) {
+        leaveEndless_ = true;
         PlayBattle(result);
+        leaveEndless_ = false;
         if (result.problem.empty()) Settle(result);
     }
     fingers_.Lift();
@@ -204,6 +210,24 @@ StageResult StageBot::Play(int stageId) {
     if (result.faults > 0 && result.problem.empty()) result.problem = "faults while playing (the log says which)";
     if (!result.problem.empty()) result.won = false;
     return result;
+}
+
+bool StageBot::LeaveEndless(GameScene& scene, std::string& problem) {
+    FightingDataManager* battle = FightingDataManager::Instance();
+    const StageData* stage = battle ? battle->curStageData : nullptr;
+    const bool endless = stage && (stage->stagePlayType == StagePlayType::UNLIMITED_HUNTING ||
+                                   stage->stagePlayType == StagePlayType::InfinitiSniper);
+    if (!endless || battle->EnemyWaves() < kEndlessWavesLeft || scene.PlayingState() != GamePlayingState::Playing)
+        return false;
+    SceneObject* pause = WidgetOn(kBattlePage, "PauseButton");
+    if (!pause) return false;
+    fingers_.Lift();
+    Frame();
+    std::string error;
+    if (!driver_.Tap(*pause, &error)) return false;
+    // The battle ends through its game-over page; a pop-up that never let go leaves the reason in `problem`.
+    TapPathWhenShown(kPausePop, "Panel/Buttons/Exit", kTapSeconds, problem);
+    return true;
 }
 
 StageResult StageBot::PlayStarted() {
@@ -681,6 +705,7 @@ void StageBot::PlayBattle(StageResult& result) {
             break;
         }
         CountKills(*scene);
+        if (leaveEndless_ && LeaveEndless(*scene, result.problem)) break;
         if (SolvePuzzle()) {
             // A puzzle has the screen; the battle's fingers are off it.
         } else if (scene->PlayingState() == GamePlayingState::Playing) {

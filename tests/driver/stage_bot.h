@@ -146,6 +146,9 @@ private:
     SceneObject* ShownPage(const std::string& name) const;
     /// The widget of that name on a shown page of that name, or nullptr.
     SceneObject* WidgetOn(const std::string& page, const std::string& widget) const;
+    /// In a stage run, leaves an endless battle through the pause pop-up once it has gone on long enough; true
+    /// when it left (or `problem` says why it could not).
+    bool LeaveEndless(GameScene& scene, std::string& problem);
     /// Goes Back out of every pop-up a page pushed on its visit (an offer, the daily videos, the rating question),
     /// as a player does before going on.
     void DismissPushedPopups();
@@ -176,6 +179,7 @@ private:
     int kills_ = 0;
     bool puzzleFinger_ = false;  ///< Its puzzle finger is down.
     bool refilling_ = false;     ///< On its way to, or at, an ammunition station.
+    bool leaveEndless_ = false;  ///< A stage run, which leaves an endless battle once it has played enough.
     Vec2 puzzleAt_{0};
     float keyDirection_ = 1;  ///< Which way it tilts the key: up until a bound, then down.
     Vec2 wireTo_{0};          ///< Where the wire's end it carries goes.
