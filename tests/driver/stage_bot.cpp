@@ -1101,7 +1101,9 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     // The giant kneels for a few seconds only: a player who means to hit its core waits near enough for it.
     const float far = giant ? std::min(range * kApproachShare, kGiantMetres) : range * kApproachShare;
     Vec2 push{0, distance > far ? kWalk : 0};
-    if (distance < close) push = BackOff(hero);
+    // Closer than this the aim turns round the player without settling on the enemy.
+    constexpr float kAgainstMetres = 1.5f;
+    if (distance < close) push = BackOff(hero, distance < kAgainstMetres);
     fingers_.Push(push);
     bool onTarget = std::abs(error.x) < kAimedDegrees && std::abs(error.y) < kAimedDegrees && distance < range;
     fingers_.Fire(hero.aimState == AimState::Aimed || onTarget, WidgetOn(kBattlePage, kFireButton));
@@ -1199,7 +1201,7 @@ bool StageBot::Refill(GameScene& scene, Player& hero) {
     return true;
 }
 
-Vec2 StageBot::BackOff(Player& hero) {
+Vec2 StageBot::BackOff(Player& hero, bool against) {
     // Back from what comes, and drift toward the middle of the road (the street runs along x = 0), so as not to
     // be pinned against the houses; only onto ground it can see it may stand on.
     constexpr float kToMiddle = 0.25f;  ///< Sideways share per metre off the middle.
@@ -1212,9 +1214,12 @@ Vec2 StageBot::BackOff(Player& hero) {
     const Vec3 right = body.Right() * Vec3(1, 0, 1);
     const float sideways = std::clamp(-body.Position().x * kToMiddle, -kMostSideways, kMostSideways);
     const Vec3 way = glm::normalize(-forward + Vec3(sideways, 0, 0));
-    // Pinned with its back to the end of the street, it steps aside instead: an enemy that has come up against it
-    // stands too near for the aim to settle on it, so staying put would hold the fight still for good.
-    for (const Vec3& step : {way, right, -right}) {
+    // Pinned with its back to the end of the street by an enemy come up against it, it steps aside instead: that
+    // enemy stands too near for the aim to settle on it, so staying put would hold the fight still for good.
+    const int ways = against ? 3 : 1;
+    const Vec3 steps[] = {way, right, -right};
+    for (int i = 0; i < ways; ++i) {
+        const Vec3& step = steps[i];
         NavHit ground;
         if (Navigation::FindNearest(body.Position() + step * kStepBack, kOnGround, kWalkable, ground))
             return Vec2(glm::dot(step, right), glm::dot(step, forward)) * kWalk;
