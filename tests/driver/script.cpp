@@ -209,6 +209,8 @@ std::string Script::Compare(const Step& step, Driver& driver) {
     const std::string& comparison = words.at(named + 1);
     const std::string& number = words.at(named + 2);
     auto shown = number.starts_with('@') ? ShownNumber(driver, number.substr(1), &error) : Number(number);
+    // A page hides the row of an amount it does not pay (a reward of none): to a player that reads as 0.
+    if (!shown && number.starts_with('@') && error.ends_with("is there but not shown")) shown = 0.0;
     if (!shown) return error;
     double wanted = *shown;
     double compared = *value;
