@@ -212,12 +212,22 @@ StageResult StageBot::Play(int stageId) {
     return result;
 }
 
-bool StageBot::LeaveEndless(GameScene& scene, std::string& problem) {
+namespace {
+
+/// Whether the battle is an endless one (unlimited hunting, the sniper ladder), whose waves never run out.
+bool InEndlessBattle() {
     FightingDataManager* battle = FightingDataManager::Instance();
     const StageData* stage = battle ? battle->curStageData : nullptr;
-    const bool endless = stage && (stage->stagePlayType == StagePlayType::UNLIMITED_HUNTING ||
-                                   stage->stagePlayType == StagePlayType::InfinitiSniper);
-    if (!endless || battle->EnemyWaves() < kEndlessWavesLeft || scene.PlayingState() != GamePlayingState::Playing)
+    return stage && (stage->stagePlayType == StagePlayType::UNLIMITED_HUNTING ||
+                     stage->stagePlayType == StagePlayType::InfinitiSniper);
+}
+
+}  // namespace
+
+bool StageBot::LeaveEndless(GameScene& scene, std::string& problem) {
+    FightingDataManager* battle = FightingDataManager::Instance();
+    if (!InEndlessBattle() || battle->EnemyWaves() < kEndlessWavesLeft ||
+        scene.PlayingState() != GamePlayingState::Playing)
         return false;
     SceneObject* pause = WidgetOn(kBattlePage, "PauseButton");
     if (!pause) return false;
@@ -1101,9 +1111,10 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     // The giant kneels for a few seconds only: a player who means to hit its core waits near enough for it.
     const float far = giant ? std::min(range * kApproachShare, kGiantMetres) : range * kApproachShare;
     Vec2 push{0, distance > far ? kWalk : 0};
-    // Closer than this the aim turns round the player without settling on the enemy.
+    // Closer than this the aim turns round the player without settling on the enemy. Only an endless battle's
+    // crowd pins the player at the street's end; a story stage's waves thin out and the plain back-off serves.
     constexpr float kAgainstMetres = 1.5f;
-    if (distance < close) push = BackOff(hero, distance < kAgainstMetres);
+    if (distance < close) push = BackOff(hero, distance < kAgainstMetres && InEndlessBattle());
     fingers_.Push(push);
     bool onTarget = std::abs(error.x) < kAimedDegrees && std::abs(error.y) < kAimedDegrees && distance < range;
     fingers_.Fire(hero.aimState == AimState::Aimed || onTarget, WidgetOn(kBattlePage, kFireButton));
