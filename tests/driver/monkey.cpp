@@ -148,6 +148,8 @@ std::optional<std::string> Monkey::FindDebt() {
 
 Monkey::Outcome Monkey::Run() {
     unchangedSince_ = 0;
+    // The driver may have played before this run (a late save's stages), so the run's own clock starts now.
+    lastLive_ = driver_.Frames() * driver_.StepSeconds();
     while (outcome_.ok && !outcome_.quit && driver_.Frames() < options_.frames) Step();
     outcome_.frames = driver_.Frames();
     outcome_.targets = static_cast<int>(tapped_.size());
@@ -207,6 +209,7 @@ Vec2 Monkey::AnyPoint() {
 void Monkey::TapLive() {
     std::vector<Target> targets = LiveTargets();
     if (targets.empty()) return TapAnywhere();
+    lastLive_ = driver_.Frames() * driver_.StepSeconds();
     if (random_.Value() < kOnwardChance) {
         std::vector<Target> onward;
         for (const Target& target : targets) {
@@ -348,6 +351,18 @@ void Monkey::Check() {
     }
     if (frame % kPictureEvery != 0) return;
     double now = frame * driver_.StepSeconds();
+    // A screen with nothing to press for twice the stuck time is a dead end even while something on it moves,
+    // such as a black fade that never ends.
+    if (now - lastLive_ >= options_.stuckSeconds) {
+        if (!LiveTargets().empty()) {
+            lastLive_ = now;
+        } else if (now - lastLive_ >= 2 * options_.stuckSeconds) {
+            outcome_.ok = false;
+            outcome_.problem =
+                "nothing could be pressed for " + std::to_string(static_cast<int>(now - lastLive_)) + " s";
+            return;
+        }
+    }
     std::string picture = Widgets::Dump(driver_.GetWorld());
     if (picture != lastPicture_) {
         lastPicture_ = std::move(picture);

@@ -88,6 +88,7 @@ private:
     std::map<std::string, int> tapped_;  ///< Taps on each target so far, so that the untried come first.
     std::string lastPicture_;
     double unchangedSince_ = 0;
+    double lastLive_ = 0;  ///< Seconds of the run when something could last be pressed.
     bool inBattle_ = false;
     static constexpr int kFinger = 30;  ///< Finger numbers of its own, above those of the bots.
     static constexpr int kSecondFinger = 31;
