@@ -266,11 +266,13 @@ def write_street(path, street: Street, name: str) -> int:
 #     teach move 12                  # a lesson box across the road, 12 m along: move, then shoot
 #     props chest:20L ammo:34R       # hand-placed props: chest, locked (chest), ammo (station), grenade, trap
 #     volume front 30 44             # a box across the road from 30 to 44 m telling a boss the player is in
-#                                    # front of it ("behind": hiding further back)
+#                                    # front of it ("behind": hiding further back; "arrive": the boss has
+#                                    # got where it was going once it comes into it)
 #     helicopter route Route_Copter_Works at 10 height 14 cannon turn -120 120 -5 65
 #                                    # the stage is ridden in the helicopter along that route template (under
 #                                    # Prefabs/ProcessObject), whose first node hangs 14 m over the road at 10 m; a
 #                                    # boss's set-up 3 fights it at the route's marked nodes ("ignore": it never halts)
+#     waves Twins at 44 across -5    # one place, 5 m right of the road's middle ("centre": in the middle)
 #
 # Other main tasks: `task survive KEY time S` (live through S seconds of what the boxes send), `task defend KEY
 # time S at Z` (stand S seconds in the area at Z), `task arrive KEY at Z` (reach the area at Z), `task cull KEY
@@ -348,8 +350,9 @@ AREA_PREFAB, LOCK_PREFAB = "Area", "Lock_Door"  # the task objects under Prefabs
 SCENE_PROPS = {"chest": "Chest_Wood", "locked": "Chest_Metal_Locked", "ammo": "AmmoStation",
                "grenade": "WeaponProp_Grenade", "trap": "Trap_Clamp"}
 PROP_X = {"L": 5.0, "R": -5.0, "C": 0.0}  # on the pavement, clear of the buildings' fronts
-# Where-is-the-player volumes (Prefabs/ProcessObject/), by the message they send: 21 in front of, 22 behind a boss.
-VOLUMES = {"front": "Volume_Front", "behind": "Volume_Behind"}
+# Where-is-the-player volumes (Prefabs/ProcessObject/), by the message they send: 21 in front of, 22 behind a boss;
+# "arrive" sends 11 once the boss comes into it (the twins' blows kill from then on).
+VOLUMES = {"front": "Volume_Front", "behind": "Volume_Behind", "arrive": "Volume_BossArrive"}
 
 
 @dataclass
@@ -363,6 +366,7 @@ class WavePointDesign:
     state: int = 6  # the first state of what it sends (a StateKey)
     action: int = 0  # that state's variant (a boss's set-up)
     centre: bool = False  # one place in the middle of the road instead of four across it
+    across: float = 0.0  # where that one place stands across the road, metres left (+) or right (-) of the middle
 
 
 @dataclass
@@ -514,6 +518,9 @@ def parse_level(text: str) -> LevelDesign:
                     point.action = int(words.pop(0))
                 elif key == "centre":
                     point.centre = True
+                elif key == "across":
+                    point.centre = True
+                    point.across = float(words.pop(0))
                 elif key in ("then", "cleared"):
                     condition = LINK_ALL_SPAWN if key == "then" else LINK_ALL_DIE
                     point.then = (condition, words.pop(0), float(words.pop(0)))
@@ -665,7 +672,7 @@ def _box(position, size) -> dict:
 def _wave_point(point: WavePointDesign, start: float) -> dict:
     # Places face the player: down the road from ahead, up it from behind.
     yaw = 180.0 if point.at > start else 0.0
-    spots = (0.0,) if point.centre else PLACES_X
+    spots = (point.across,) if point.centre else PLACES_X
     places = [{"info": _trans((x, 0.0, point.at + (1.5 if n % 2 else 0.0)), (0.0, yaw, 0.0)),
                "pointState": point.state, "pointActionID": point.action} for n, x in enumerate(spots)]
     waves = []

@@ -1,11 +1,13 @@
 """The place kit for every chapter theme, and its streets: places/streets/<Theme>.txt is the theme's Street, and
-<Theme>_<Layout>.txt each further layout of it, Models/Places/<Theme>/<Layout>."""
+<Theme>_<Layout>.txt each further layout of it, Models/Places/<Theme>/<Layout>: a street, or a run of rooms when
+its text has a `rooms` line."""
 
 from pathlib import Path
 
 from kit import place as kit
 from kit.gltf import Gltf
 from kit.job import Job, output
+from kit import rooms
 from kit.street import compose, write_block, write_level_record, write_street
 
 STREETS = Path(__file__).resolve().parent / "streets"
@@ -49,7 +51,8 @@ def make_kit(out: Path, theme_name: str) -> None:
 
 
 def make_street(out: Path, theme_name: str, description: Path, layout: str = "Street") -> None:
-    street = compose(description.read_text(encoding="utf-8"))
+    text = description.read_text(encoding="utf-8")
+    street = rooms.compose(text) if rooms.is_rooms(text) else compose(text)
     write_street(output(out, f"Models/Places/{theme_name}/{layout}.glb"), street, f"{layout}_{theme_name}")
 
 

@@ -20,7 +20,7 @@ from kit.gltf import read  # noqa: E402
 from kit.moves import Moves  # noqa: E402
 from kit.raster import Model  # noqa: E402
 from kit.skeleton import HUMANOID, Build, humanoid, identity_rotations  # noqa: E402
-from kit import place, street  # noqa: E402
+from kit import place, rooms, street  # noqa: E402
 from places.make_places import LEVELS, STREETS, make_level, make_street  # noqa: E402
 from sounds.make_sounds import make_sound  # noqa: E402
 from weapons.make_weapons import GUNS, make_gun  # noqa: E402
@@ -202,11 +202,29 @@ class Output(unittest.TestCase):
                 make_street(Path(folder), theme, layout, shape)
                 doc, _ = read(Path(folder) / f"Models/Places/{theme}/{shape}.glb")
             names = {n["name"].split("_")[0] for n in doc["nodes"][1:] if "mesh" in n}
-            self.assertTrue(names & {"Warehouse", "Containers", "Container", "Quay", "Hall", "Tank", "Pipes", "Wagon"},
-                            layout.name)
+            self.assertTrue(names & {"Warehouse", "Containers", "Container", "Quay", "Hall", "Tank", "Pipes", "Wagon",
+                                     "House", "Shop", "Garage", "Room"}, layout.name)
             colliders = [n for n in doc["nodes"] if n.get("extras", {}).get("collider") == "box"]
             self.assertGreater(len(colliders), 20, layout.name)
             self.assertLess(doc["nodes"][0]["extras"]["triangles"], 100_000)
+
+    def test_a_run_of_rooms_is_walled_in_down_both_sides_and_at_both_ends(self):
+        text = "theme Hospital\nrooms 20\nleft wall door\nright window\nacross 8\nbeds 4L\nlockers 6R\n"
+        run = rooms.compose(text)
+        walls = [p for p in run.placements if p.block.startswith("Room_Wall")]
+        for x in (rooms.HALF_WIDTH, -rooms.HALF_WIDTH):
+            side = sorted(p.position[2] for p in walls if abs(p.position[0] - x) < 1e-6)
+            self.assertEqual(side, [2.0, 6.0, 10.0, 14.0, 18.0], x)
+        ends = sorted(p.position[2] for p in walls if p.yaw in (0.0, 180.0) and abs(p.position[2] - 8.0) > 1e-6)
+        self.assertEqual(ends, [0.0] * 3 + [20.0] * 3)
+        self.assertEqual(len([p for p in walls if abs(p.position[2] - 8.0) < 1e-6]), 2)  # open in the middle
+        floors = [p for p in run.placements if p.block == "Room_Floor"]
+        self.assertEqual(len(floors), 3 * 5)
+        self.assertTrue(all(abs(p.position[0]) < rooms.HALF_WIDTH for p in floors))
+        # Furniture backs onto its wall, inside the run.
+        bed = next(p for p in run.placements if p.block == "Room_Bed")
+        locker = next(p for p in run.placements if p.block.startswith("Room_Locker"))
+        self.assertTrue(0 < bed.position[0] < rooms.HALF_WIDTH and -rooms.HALF_WIDTH < locker.position[0] < 0)
 
 
 class Levels(unittest.TestCase):

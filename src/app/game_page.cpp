@@ -48,14 +48,8 @@ void GamePage::Show() {
         Refresh();
         return;
     }
+    TakeFocus();
     UIManager* pages = UIManager::Instance();
-    if (pages) pages->isClickBtn = true;
-    RegisterHooks();
-    if (pages) pages->SetCurrentPage(this);
-    if (GlobalMessage* bus = Bus()) {
-        bus->RemoveMessageHandler(*this);
-        bus->RegisterMessageHandler(*this);
-    }
     if (pages) {
         switch (Type) {
             case UIPageType::Popup: {
@@ -76,6 +70,17 @@ void GamePage::Show() {
         }
     }
     BringToFront();
+}
+
+void GamePage::TakeFocus() {
+    UIManager* pages = UIManager::Instance();
+    if (pages) pages->isClickBtn = true;
+    RegisterHooks();
+    if (pages) pages->SetCurrentPage(this);
+    if (GlobalMessage* bus = Bus()) {
+        bus->RemoveMessageHandler(*this);
+        bus->RegisterMessageHandler(*this);
+    }
 }
 
 void GamePage::Hide() {

@@ -39,6 +39,8 @@ protected:
     /// Hooks the page into the frame driver and the clock (once each while shown).
     void RegisterHooks();
     void UnregisterHooks();
+    /// What every showing does first: the page takes taps, its hooks and its messages and becomes the current page.
+    void TakeFocus();
     /// Last among its siblings, and active.
     void BringToFront();
 

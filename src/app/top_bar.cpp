@@ -10,6 +10,7 @@
 #include "data/items/consume_data_system.h"
 #include "data/items/energy_system.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "menu/rewards/mail_data.h"
@@ -20,7 +21,7 @@ namespace mortwake {
 
 DESCRIBE(TopBar, GamePage,
          FIELDS(DiamondNum, CoinNum, EnergyNum, FaceBookBtn, ADSBtn, OptionBtn, BackBtn, backBtnTxt, diamondPos,
-                coinPos, mailTip),
+                coinPos, mailTip, moneyPre, moneyTran),
          METHODS(OptionClick, MailClick, EnergyClick, BackBtnClick, DiamondClick, CoinClick, FBBtnClick, ADSClick));
 
 namespace {
@@ -169,6 +170,28 @@ void TopBar::ShowMoneyEffect(ConsumeType type, int count) {
         if (EarnMoneyEffect* icon = pool->SetUIPool<EarnMoneyEffect>(UIPoolRoot::NormalRoot, false, Vec3(0)))
             icon->Init(target, sprite);
     }
+}
+
+void TopBar::SetEffect(SceneObject* target, std::shared_ptr<Sprite> sprite) {
+    EarnMoneyEffect* effect = nullptr;
+    for (const Ref<EarnMoneyEffect>& made : moneyEffectList) {
+        EarnMoneyEffect* live = made.TryGet();
+        if (live && !live->Owner().ActiveSelf()) {
+            effect = live;
+            break;
+        }
+    }
+    if (!effect) {
+        EarnMoneyEffect* pattern = moneyPre.TryGet();
+        SceneObject* copy = pattern ? Instantiate(pattern->Owner(), moneyTran.TryGet()) : nullptr;
+        effect = copy ? copy->GetComponent<EarnMoneyEffect>() : nullptr;
+        if (!effect) return;
+        // Inactive until Init starts its flight, whatever the template's own state.
+        copy->SetActive(false);
+        copy->SetLocalScale(Vec3(1));
+        moneyEffectList.emplace_back(effect);
+    }
+    effect->Init(target, std::move(sprite));
 }
 
 int TopBar::FlyingIcons(int count) {

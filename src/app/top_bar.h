@@ -1,13 +1,18 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "app/game_page.h"
 #include "engine/core/ref.h"
 
 namespace mortwake {
 
 class Button;
+class EarnMoneyEffect;
 class Label;
 class UIText;
+struct Sprite;
 enum class ConsumeType;
 
 /// The strip above the menu's full-screen pages: currencies and energy, the back button, settings and mail. Each
@@ -24,8 +29,11 @@ public:
     Ref<Label> DiamondNum, CoinNum, EnergyNum;
     Ref<Button> FaceBookBtn, ADSBtn, OptionBtn, BackBtn;
     Ref<UIText> backBtnTxt;
-    Ref<SceneObject> diamondPos, coinPos;  ///< Where currency icons fly to.
-    Ref<SceneObject> mailTip;              ///< The new-mail marker.
+    Ref<SceneObject> diamondPos, coinPos;               ///< Where currency icons fly to.
+    Ref<SceneObject> mailTip;                           ///< The new-mail marker.
+    std::vector<Ref<EarnMoneyEffect>> moneyEffectList;  ///< The bar's own fly effects, made as needed.
+    Ref<EarnMoneyEffect> moneyPre;                      ///< The template of the bar's own fly effect.
+    Ref<SceneObject> moneyTran;                         ///< The parent of the bar's own fly effects.
 
     void Show() override;
     void Hide() override;
@@ -39,6 +47,8 @@ public:
     /// Icons of a gained currency (coins or diamonds) flying into its counter: more for more.
     void ShowMoneyEffect(ConsumeType type, int count);
     static int FlyingIcons(int count);
+    /// One icon from the bar's own effects flying to `target`: an idle one again, or a new copy of `moneyPre`.
+    void SetEffect(SceneObject* target, std::shared_ptr<Sprite> sprite);
 
     void OptionClick();
     void MailClick();

@@ -194,7 +194,8 @@ void UIGunScene::RotateModel() {
         reinitTimeTemp_ -= dt;
     } else if (reinitTimeTemp_ < 0 && reinitTimeTemp_ > -1) {
         reinitTimeTemp_ = -1;
-        if (body) Tween::Rotate(body, Vec3(0), kRecentreSeconds);
+        // Back to the pose the model gives its body, as a new selection does; the model itself may be turned.
+        if (body) Tween::LocalRotate(body, Vec3(0), kRecentreSeconds);
     }
     if (!body) return;
     const float factor = std::max(bufferSpeedNow_, 0.0f);

@@ -7,6 +7,7 @@
 #include "battle/player.h"
 #include "battle/player_cannon.h"
 #include "battle/weapon_base.h"
+#include "enemies/base_enemy.h"
 #include "engine/core/describe.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
@@ -21,7 +22,8 @@ DESCRIBE(TPSSimpleCameraScript, BaseCameraScript,
                 normalYR_red, normalPoint_red, reticleX, reticleX_R, reticleY, reticleY_R, reticleX_red, reticleX_red_R,
                 reticleY_red, reticleY_red_R, shootPoint, shootPoint_red, joyStickBG, joyStick, shootReticle,
                 shootReticle_red, cannonReticle, aimOutRange, shootReticleOffset, shootReticleFinalPos, diffuseSpeed,
-                rSmooth, radius, helpMoveCd));
+                rSmooth, radius, helpMoveCd),
+         METHODS(DoMoveCamera, Test, TestLook));
 
 namespace {
 constexpr float kTurnFactor = 0.03f;  ///< Degrees of turn per input unit at swing speed 1.
@@ -98,6 +100,33 @@ void TPSSimpleCameraScript::SetCameraTarget_Cannon(PlayerCannon* target) {
 
 void TPSSimpleCameraScript::CameraRotateToLookAt(SceneObject* target, float) {
     testTarget = target;
+}
+
+void TPSSimpleCameraScript::DoMoveCamera() {
+    Player* who = player.TryGet();
+    GameScene* scene = GameScene::Self();
+    if ((who && who->aimState == AimState::Aimed) || !scene) return;
+    for (const Ref<BaseEnemy>& entry : scene->GetEnemys()) {
+        BaseEnemy* enemy = entry.TryGet();
+        if (enemy && enemy->hp > 0 && enemy->State() != BaseEnemy::WAIT_STATE) {
+            testTarget = &enemy->Owner();
+            return;
+        }
+    }
+}
+
+void TPSSimpleCameraScript::Test() {
+    SceneObject* target = testTarget.TryGet();
+    Camera* camera = cameraComponent.TryGet();
+    if (target && camera) rotate = math::LookRotation(target->Position() - camera->Owner().Position());
+}
+
+void TPSSimpleCameraScript::TestLook() {
+    SceneObject* target = testTarget.TryGet();
+    SceneObject* node = anchorZ.TryGet();
+    if (!target || !node) return;
+    const Quat look = math::LookRotation(target->Position() - node->Position());
+    node->SetRotation(math::Slerp(node->Rotation(), look, Time::Delta()));
 }
 
 void TPSSimpleCameraScript::CoverReticleX(bool cover, Asset<Texture> a, Asset<Texture> b, Asset<Texture> c,

@@ -55,6 +55,14 @@ public:
     /// Remembers the enemy part the aim assist turns to; nullptr forgets it. The speed is not used.
     void CameraRotateToLookAt(SceneObject* target, float speed);
 
+    // Tuning aids for the aim assist; nothing in the game calls them.
+    /// Unless the player has an enemy in aim, points the assist at the first live enemy that is not waiting.
+    void DoMoveCamera();
+    /// Notes the look from the camera to the assist target in `rotate`.
+    void Test();
+    /// Turns anchorZ part of the way towards the assist target, by the frame time.
+    void TestLook();
+
 private:
     void OnWake() override;
     void OnAfterFrame() override;

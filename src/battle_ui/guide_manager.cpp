@@ -23,6 +23,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/placement.h"
 #include "engine/ui/ui_image.h"
+#include "menu/store/recommend_gift_pop.h"
 #include "stage/fighting_data_manager.h"
 
 namespace mortwake {
@@ -196,6 +197,12 @@ void GuideManager::ShowVeil(TeachObject& teachObject) {
     SetShown(maskRect, true);
     SetShown(arrowAnchor, true);
     curTeachObject = Ref<TeachObject>(&teachObject);
+    // A store offer left open would sit over the veil and take the touch the lesson waits for.
+    if (UIManager* pages = UIManager::Instance()) {
+        if (RecommendGiftPop* offer = pages->GetPage<RecommendGiftPop>(); offer && offer->IsActiveAndEnabled()) {
+            offer->Hide();
+        }
+    }
 }
 
 void GuideManager::TurnArrow(const RelativeTeachStep* objectStep) {

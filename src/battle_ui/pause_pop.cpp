@@ -66,14 +66,8 @@ void PausePop::Show() {
 
 void PausePop::ShowItself() {
     // Not the base Show: the paused battle keeps its look, so neither the black panel nor the top bar changes.
+    TakeFocus();
     UIManager* pages = UIManager::Instance();
-    if (pages) pages->isClickBtn = true;
-    RegisterHooks();
-    if (pages) pages->SetCurrentPage(this);
-    if (GlobalMessage* bus = Bus()) {
-        bus->RemoveMessageHandler(*this);
-        bus->RegisterMessageHandler(*this);
-    }
     if (pages) pages->PushMainPage(this);
     BringToFront();
 }

@@ -209,20 +209,7 @@ void EnemyBigSaw::DoHurt(float dt) {
 }
 
 void EnemyBigSaw::OnDead(bool isRecycle) {
-    if (state == DEAD_STATE) return;
-    SetState(DEAD_STATE);
-    ReportDeath(isRecycle);
-    if (NavAgent* agent = nav.TryGet()) agent->SetEnabled(false);
-    ShowDeadHide(false);
-    SetBodyColliders(false);
-    HideHp();
-    if (Owner().ActiveInHierarchy()) StartRoutine(DissolveLater());
-}
-
-Routine EnemyBigSaw::DissolveLater() {
-    co_await Seconds(kDissolveDelay);
-    ShowDeadHide(false);
-    if (EnemyRagdoll* body = ragdoll.TryGet()) body->StartDissolve();
+    DieAndDissolve(isRecycle, false);
 }
 
 }  // namespace mortwake

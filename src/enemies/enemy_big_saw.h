@@ -15,7 +15,6 @@ public:
     static constexpr float kDropDelay = 1.5f;     ///< Seconds from the slam to the first drop.
     static constexpr float kDropInterval = 0.5f;  ///< Seconds between two drops.
     static constexpr float kSweepSide = 5;        ///< Metres along x beyond which a sweep goes to that side.
-    static constexpr float kDissolveDelay = 3.5f;
 
     float actionTime = 3;  ///< Seconds between two attacks while in MOVE.
     float curActionTime = 3;
@@ -54,7 +53,6 @@ protected:
     void OnWake() override;
     /// The timers of a new life, as the template set them.
     void ResetTimers();
-    Routine DissolveLater();
     /// The side a sweep goes to: 1 when the target stands beyond +x, 2 beyond -x, else 0.
     int SweepSide() const;
     float templateWakeUp_ = 5;

@@ -367,11 +367,6 @@ void EnemyBigSawHard::PlayAttackAudio(int id) {
 
 // States and death --------------------------------------------------------------------------------------------------
 
-void EnemyBigSawHard::SetAction(StateKey key, int) {
-    if (key == StateKey::MOVE) curSpeed = 0;
-    SetAnimatorInt("StateID", static_cast<int>(key));
-}
-
 void EnemyBigSawHard::OnActionEnd(StateKey key) {
     switch (key) {
         case StateKey::SKILL: OnSkillEnd(); break;

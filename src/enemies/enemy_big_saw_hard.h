@@ -61,7 +61,6 @@ public:
     void OnAttack() override;
     void DoHurt(float) override {}
     void OnHit(const DamageInfo& hit) override;
-    void SetAction(StateKey key, int actionID) override;
     void OnActionEnd(StateKey key) override;
     void OnDead(bool isRecycle) override;
     void HideHp() override {}

@@ -103,22 +103,7 @@ void EnemyEliteSaw::DoHurt(float dt) {
 }
 
 void EnemyEliteSaw::OnDead(bool isRecycle) {
-    if (state == DEAD_STATE) return;
-    SetState(DEAD_STATE);
-    ReportDeath(isRecycle);
-    if (NavAgent* agent = nav.TryGet()) agent->SetEnabled(false);
-    Show(sprintEffect, false);
-    Show(sprintWarning, false);
-    ShowDeadHide(false);
-    SetBodyColliders(false);
-    HideHp();
-    if (Owner().ActiveInHierarchy()) StartRoutine(DissolveLater());
-}
-
-Routine EnemyEliteSaw::DissolveLater() {
-    co_await Seconds(kDissolveDelay);
-    ShowDeadHide(false);
-    if (EnemyRagdoll* body = ragdoll.TryGet()) body->StartDissolve();
+    DieAndDissolve(isRecycle, true);
 }
 
 }  // namespace mortwake

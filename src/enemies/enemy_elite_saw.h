@@ -8,8 +8,6 @@ namespace mortwake {
 /// report: it walks, strikes, and charges every `sprintCD` seconds of walking.
 class EnemyEliteSaw : public SawEnemyBase {
 public:
-    static constexpr float kDissolveDelay = 3.5f;  ///< Seconds from death until the body burns away.
-
     float sprintCD = 10;        ///< Seconds of walking between charges.
     float sprintCdCounter = 0;  ///< Seconds until the next charge.
 
@@ -30,9 +28,6 @@ public:
 
 protected:
     void OnWake() override;
-
-private:
-    Routine DissolveLater();
 };
 
 }  // namespace mortwake

@@ -1,7 +1,10 @@
 #include "enemies/saw_enemy_base.h"
 
 #include "enemies/enemy_attack_trigger.h"
+#include "enemies/enemy_ragdoll.h"
 #include "engine/core/describe.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/scene_object.h"
 
 namespace mortwake {
@@ -58,6 +61,27 @@ void SawEnemyBase::OnSkillBreak() {
     SetTrigger(OnBreakSprint);
     Show(sprintEffect, false);
     DisableAttackBox();
+}
+
+void SawEnemyBase::DieAndDissolve(bool isRecycle, bool hideCharge) {
+    if (state == DEAD_STATE) return;
+    SetState(DEAD_STATE);
+    ReportDeath(isRecycle);
+    if (NavAgent* agent = nav.TryGet()) agent->SetEnabled(false);
+    if (hideCharge) {
+        Show(sprintEffect, false);
+        Show(sprintWarning, false);
+    }
+    ShowDeadHide(false);
+    SetBodyColliders(false);
+    HideHp();
+    if (Owner().ActiveInHierarchy()) StartRoutine(DissolveLater());
+}
+
+Routine SawEnemyBase::DissolveLater() {
+    co_await Seconds(kDissolveDelay);
+    ShowDeadHide(false);
+    if (EnemyRagdoll* body = ragdoll.TryGet()) body->StartDissolve();
 }
 
 }  // namespace mortwake

@@ -11,6 +11,7 @@ class SawSprintTrigger;
 class SawEnemyBase : public BossEnemy {
 public:
     static constexpr const char* OnBreakSprint = "OnBreakSprint";
+    static constexpr float kDissolveDelay = 3.5f;  ///< Seconds from death until a body that burns away does.
 
     float sprintDuration = 2;   ///< Seconds of straight-line charge.
     float breakSprintTime = 3;  ///< Seconds of break pose after a charge is stopped.
@@ -35,6 +36,12 @@ protected:
     /// Clears the charge of a new life.
     void ResetCharge();
     static void Show(const Ref<SceneObject>& object, bool shown);
+    /// The death of a kind whose body burns away: it stops walking, takes no more hits, drops its bar and dissolves
+    /// after kDissolveDelay. `hideCharge` puts out the charge's effect and warning too.
+    void DieAndDissolve(bool isRecycle, bool hideCharge);
+
+private:
+    Routine DissolveLater();
 };
 
 }  // namespace mortwake

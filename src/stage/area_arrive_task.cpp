@@ -33,11 +33,7 @@ void AreaArriveTask::OnActivate() {
 
 void AreaArriveTask::InitView(ITask* view) {
     Task::InitView(view);
-    ShowTaskDescription("");
-    ShowTaskSlider(false, 0);
-    RefreshTaskInfo(0, 0);
-    const auto points = CollectTargetPoints();
-    RefreshTargetPoints(&points);
+    ShowTargetsOnly();
 }
 
 void AreaArriveTask::OnComplete() {

@@ -39,11 +39,7 @@ void AreaDefendTask::OnActivate() {
 
 void AreaDefendTask::InitView(ITask* view) {
     Task::InitView(view);
-    ShowTaskDescription("");
-    ShowTaskSlider(false, 0);
-    RefreshTaskInfo(0, 0);
-    const auto points = CollectTargetPoints();
-    RefreshTargetPoints(&points);
+    ShowTargetsOnly();
 }
 
 std::vector<Ref<SceneObject>> AreaDefendTask::CollectTargetPoints() {

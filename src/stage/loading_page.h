@@ -48,6 +48,9 @@ public:
     void Init() override;
     void Show() override;
     void Close() override;
+    /// A move between scenes cannot be backed out of: closing the page would end its routine with the screen
+    /// left black.
+    void OnBack() override {}
     void OnUpdate() override {}
 
     /// Into the stage scene `scenesStr` of stage `stageID`.

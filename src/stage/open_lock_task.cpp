@@ -61,11 +61,7 @@ void OpenLockTask::OnActivate() {
 
 void OpenLockTask::InitView(ITask* view) {
     Task::InitView(view);
-    ShowTaskDescription("");
-    ShowTaskSlider(false, 0);
-    RefreshTaskInfo(0, 0);
-    const auto points = CollectTargetPoints();
-    RefreshTargetPoints(&points);
+    ShowTargetsOnly();
 }
 
 void OpenLockTask::OnPause(bool pause) {

@@ -208,6 +208,14 @@ void Task::RefreshTargetPoints(const std::vector<Ref<SceneObject>>* points) cons
     if (ITask* view = View()) view->RefreshTargetPoints(Type, points ? *points : std::vector<Ref<SceneObject>>{});
 }
 
+void Task::ShowTargetsOnly() {
+    ShowTaskDescription("");
+    ShowTaskSlider(false, 0);
+    RefreshTaskInfo(0, 0);
+    const auto points = CollectTargetPoints();
+    RefreshTargetPoints(&points);
+}
+
 void Task::RefreshTaskInfo(int current, int target) const {
     if (ITask* view = View()) view->RefreshTaskInfo(Type, current, target);
 }

@@ -107,6 +107,8 @@ protected:
     void RefreshTaskInfo(int current, int target) const;
     void ShowTaskDescription(const std::string& format) const;
     void ShowTaskSlider(bool show, float value) const;
+    /// The view of a task whose goal is its targets alone: no description, bar or count, only their markers.
+    void ShowTargetsOnly();
     void ShowNpcHp(SceneNPC& npc, bool showHp, bool isConvoy) const;
 
 private:

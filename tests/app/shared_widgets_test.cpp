@@ -10,12 +10,14 @@
 #include "app/image_manager.h"
 #include "app/local_move_tool.h"
 #include "app/three_point_bezier.h"
+#include "app/tween_auto_kill.h"
 #include "app/ui_text.h"
 #include "data/items/item_base_data_manage.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+#include "engine/scene/tween_animation.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
@@ -70,6 +72,28 @@ TEST_F(WidgetsTest, AutoActionWaitsThenTurnsForItsDurationAndStops) {
     Frames(30, 0.1f);
     EXPECT_EQ(AutoAction::ActionState::COMPLETE, action.State());
     EXPECT_NEAR(180, math::ToEuler(object.Rotation()).y, 10);
+}
+
+TEST_F(WidgetsTest, TweenAutoKillReplaysTheAnimationFromItsStartOnEveryShow) {
+    SceneObject& object = Unwoken("Sliding");
+    auto& animation = object.AddComponent<TweenAnimation>();
+    animation.to = Vec3(100, 0, 0);
+    animation.ease = Ease::Linear;
+    object.AddComponent<TweenAutoKill>();
+    object.SetActive(true);
+    Frames(6, 0.1f);
+    const float halfway = object.LocalPosition().x;
+    EXPECT_NEAR(50, halfway, 11);
+
+    object.SetActive(false);
+    Frames(10, 0.1f);
+    EXPECT_FLOAT_EQ(halfway, object.LocalPosition().x) << "held while hidden";
+    object.SetActive(true);
+    EXPECT_FLOAT_EQ(0, object.LocalPosition().x) << "back at the start at once";
+    Frames(6, 0.1f);
+    EXPECT_NEAR(50, object.LocalPosition().x, 11) << "replayed from the start, not resumed";
+    Frames(10, 0.1f);
+    EXPECT_FLOAT_EQ(100, object.LocalPosition().x);
 }
 
 TEST_F(WidgetsTest, AutoHideCountsThroughPausesOnlyWhenUnscaled) {

@@ -186,6 +186,31 @@ TEST_F(ShowroomTest, TheGunShowroomKeepsOneModelPerGunAndFramesEachView) {
     EXPECT_FALSE(guns->curGunModel);
 }
 
+TEST_F(ShowroomTest, AGunTurnedByADragTurnsBackToItsRestingPose) {
+    scenes->SetScenes(UIScenesType::Gun);
+    guns->SelectGun(WeaponDataSystem::GetData("Gun_Viper"));
+    guns->ChangeShow(WeaponPageType::GunRefit);
+    Step(static_cast<int>(guns->gunMoveTime / kFrame) + 3);
+    SceneObject& body = *guns->curGunModel->gunBody;
+    // At rest the gun lies side on to the camera, as its model sets it; that is the pose to come back to.
+    const Quat rest = body.Rotation();
+    auto turned = [&] { return glm::degrees(glm::angle(body.Rotation() * glm::inverse(rest))); };
+    Input::BeginFrame();
+    Input::InjectTouch(0, Input::TouchAction::Down, {640, 360});
+    world.Step(kFrame);
+    for (int i = 1; i <= 5; ++i) {
+        Input::BeginFrame();
+        Input::InjectTouch(0, Input::TouchAction::Move, {640.0f + 40 * i, 360});
+        world.Step(kFrame);
+    }
+    Input::BeginFrame();
+    Input::InjectTouch(0, Input::TouchAction::Up, {840, 360});
+    world.Step(kFrame);
+    ASSERT_GT(turned(), 1.0f);
+    Step(static_cast<int>((guns->reInitTime + 1.5f) / kFrame));
+    EXPECT_LT(turned(), 0.5f);
+}
+
 TEST_F(ShowroomTest, NewGunsArePresentedOneAtATimeInTheOrderObtained) {
     WeaponBaseData* first = WeaponDataSystem::GetData("Gun_AWM");
     WeaponBaseData* second = WeaponDataSystem::GetData("Gun_M60");

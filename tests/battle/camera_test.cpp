@@ -7,6 +7,7 @@
 #include "battle/player_cannon.h"
 #include "battle/weapon_base.h"
 #include "battle_fixture.h"
+#include "enemies/base_enemy.h"
 #include "engine/scene/time.h"
 
 namespace mortwake::testing {
@@ -274,6 +275,37 @@ TEST_F(ShakeTest, AShotWithoutRecoilNeverMovesTheNode) {
     Shaker().OnShake(args);
     Step(20);
     EXPECT_EQ(Vec3(0), Node().LocalPosition());
+}
+
+TEST_F(CameraTest, TuningAidPointsTheAssistAtTheFirstEnemyThatCanFight) {
+    auto enemy = [&](const char* name, float hp, EnemyState* state, Vec3 at) -> BaseEnemy& {
+        SceneObject& body = world.CreateObject(name);
+        body.SetPosition(at);
+        auto& made = body.AddComponent<BaseEnemy>();
+        made.hp = hp;
+        made.state = state;
+        scene->OnEnemyCreated(made);
+        return made;
+    };
+    enemy("Dead", 0, BaseEnemy::IDLE_STATE, {0, 0, 5});
+    enemy("Waiting", 100, BaseEnemy::WAIT_STATE, {0, 0, 5});
+    BaseEnemy& first = enemy("First", 100, BaseEnemy::MOVE_STATE, {5, 2, 5});
+    enemy("Second", 100, BaseEnemy::MOVE_STATE, {-5, 0, 5});
+    Step();
+
+    player->aimState = AimState::Aimed;  // an enemy already in aim: nothing to point at
+    camera->DoMoveCamera();
+    EXPECT_FALSE(camera->testTarget);
+    player->aimState = AimState::Missed;
+    camera->DoMoveCamera();
+    EXPECT_EQ(&first.Owner(), camera->testTarget.TryGet());
+
+    SceneObject& node = *camera->anchorZ;
+    const Quat before = node.Rotation();
+    const Quat look = math::LookRotation(first.Owner().Position() - node.Position());
+    camera->TestLook();  // a part of the way, by the frame time
+    EXPECT_LT(glm::angle(node.Rotation() * glm::inverse(look)), glm::angle(before * glm::inverse(look)));
+    EXPECT_GT(glm::angle(node.Rotation() * glm::inverse(look)), 1e-3f);
 }
 
 }  // namespace

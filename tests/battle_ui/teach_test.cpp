@@ -18,10 +18,12 @@
 #include "data/player/player_data_system.h"
 #include "data/stages/stage_data.h"
 #include "data/stages/stage_data_system.h"
+#include "data/store/store_data_system.h"
 #include "desktop/widgets.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/placement.h"
+#include "menu/store/recommend_gift_pop.h"
 
 namespace mortwake::testing {
 namespace {
@@ -126,6 +128,15 @@ TEST_F(TeachLessonTest, FirstReloadHoldsTheBattleUnderTheVeilUntilTheReloadButto
     GlobalMessage::Instance()->SendGlobalMessage(GameMessageType::StartReload);
     EXPECT_EQ(guide->CurStep(), TeachStep::FirstFight_2);
     EXPECT_FALSE(guide->IsMaskShown());
+}
+
+TEST_F(TeachLessonTest, AStoreOfferLeftOpenIsPutAwayWhenTheVeilComesUp) {
+    pages->ShowRecommendPop(StoreDataSystem::GetData(RecommendGiftPop::kScaledCoinRow), false);
+    auto* offer = pages->GetPage<RecommendGiftPop>();
+    ASSERT_TRUE(offer && offer->IsShown());
+    ReloadLesson();
+    ASSERT_TRUE(guide->IsMaskShown());
+    EXPECT_FALSE(offer->IsShown());
 }
 
 TEST_F(TeachLessonTest, AnOptionalStepEndsOnTheFirstTouchOutsideTheHoleAndLetsItThrough) {

@@ -274,6 +274,8 @@ TEST(Script, ValuesAndTextsAreComparedAndNameTheLineThatFails) {
              Case{"text Page/Gone has 8\n", "s.txt:1: no object at \"Page/Gone\""},
              Case{"text Page has 8\n", "s.txt:1: \"Page\" shows no text"},
              Case{"set count 99001 1\n", "s.txt:1: no debris row 99001"},
+             Case{"value battle.gun 0 == 12001\n", "s.txt:1: no battle is being played"},
+             Case{"value role.outfit 18001 4 == 0\n", "s.txt:1: outfit slots are 1 head, 2 cloth, 3 bag"},
              Case{"value coins == @Page/Price\n", "s.txt:1: coins is 1200, not == 900"},
              Case{"value coins == @Page\n", "s.txt:1: \"Page\" shows no text"},
          }) {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 
 #include "driver/driver.h"
@@ -15,6 +16,9 @@ namespace {
 
 /// Seconds in the menu after a battle before the sample: the loading page's fade and the main page's pop-ups.
 constexpr double kSettleSeconds = 5;
+/// Seconds of the calendar a player rests between battles: two points of energy, so that a long run never waits
+/// for energy that the day's adverts can no longer buy.
+constexpr double kRestSeconds = 1200;
 
 }  // namespace
 
@@ -25,25 +29,17 @@ double BattleLoop::ResidentMb() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-size_t BattleLoop::WarmUp(size_t samples) {
-    return std::max<size_t>(2, samples / 4);
-}
-
 double BattleLoop::GrowthPerBattle(const std::vector<double>& values) {
-    size_t first = WarmUp(values.size());
-    if (values.size() < first + 2) return 0;
-    double n = static_cast<double>(values.size() - first);
-    double meanX = 0, meanY = 0;
-    for (size_t i = first; i < values.size(); ++i) {
-        meanX += static_cast<double>(i) / n;
-        meanY += values[i] / n;
+    // The first battle of a fresh save is the tutorial's, and it fills the caches of the battle's pages.
+    if (values.size() < 3) return 0;
+    std::vector<double> steps;
+    double mean = 0;
+    for (size_t i = 1; i < values.size(); ++i) {
+        if (i + 1 < values.size()) steps.push_back(values[i + 1] - values[i]);
+        mean += values[i] / static_cast<double>(values.size() - 1);
     }
-    double covariance = 0, variance = 0;
-    for (size_t i = first; i < values.size(); ++i) {
-        covariance += (static_cast<double>(i) - meanX) * (values[i] - meanY);
-        variance += (static_cast<double>(i) - meanX) * (static_cast<double>(i) - meanX);
-    }
-    return meanY > 0 ? covariance / variance / meanY : 0;
+    std::sort(steps.begin(), steps.end());
+    return mean > 0 ? steps.at((steps.size() - 1) / 2) / mean : 0;
 }
 
 bool BattleLoop::Run(int battles, std::string& problem) {
@@ -55,8 +51,11 @@ bool BattleLoop::Run(int battles, std::string& problem) {
             problem = "battle " + std::to_string(i + 1) + " was not won: " + played.problem;
             return false;
         }
+        driver_.AdvanceClock(kRestSeconds);
         driver_.Wait(kSettleSeconds);
         samples_.push_back({Object::Count(), ResidentMb()});
+        std::fprintf(stderr, "battle %d: %lld live objects, %.0f MB resident\n", i + 1,
+                     static_cast<long long>(samples_.back().objects), samples_.back().residentMb);
     }
     std::vector<double> objects, memory;
     for (const Sample& sample : samples_) {

@@ -28,11 +28,10 @@ public:
     const std::vector<Sample>& Samples() const { return samples_; }
     Json Line() const;
 
-    /// The growth per battle of a quantity over the samples after the warm-up, as a share of its mean, by a
-    /// least-squares line through them.
+    /// The growth per battle of a quantity, as a share of its mean: the lower median of the steps from battle to
+    /// battle after the first. A leak climbs at every battle; a cache filled once (a page made the first time it
+    /// shows) is a single step, which the median passes over.
     static double GrowthPerBattle(const std::vector<double>& values);
-    /// The samples that count: those after the first quarter of the run (at least the first two are left out).
-    static size_t WarmUp(size_t samples);
 
     /// The growth allowed per battle: a thousandth of the objects (4% over forty battles) and a little more of
     /// memory, whose pages also hold what the allocator keeps for reuse.

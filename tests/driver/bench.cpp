@@ -171,6 +171,7 @@ Json Bench::Run(const std::string& program, const Options& options, const Driver
             "--size",       std::to_string(driverOptions.size.x) + "x" + std::to_string(driverOptions.size.y),
             "--started-ns", std::to_string(NowNs())};
         if (driverOptions.seed) argv.insert(argv.end(), {"--seed", std::to_string(*driverOptions.seed)});
+        if (!driverOptions.shots.empty()) argv.insert(argv.end(), {"--shots", driverOptions.shots.string()});
         int status = 0;
         std::string line = RunChild(argv, &status);
         std::string error;
@@ -508,6 +509,8 @@ Json Bench::Draw(std::int64_t startedNs) {
     result.Set("drawCalls", Rounded(Median(drawCalls_)));
     result.Set("drawCallsMost", Rounded(*std::max_element(drawCalls_.begin(), drawCalls_.end())));
     result.Set("quality", Quality::Level());
+    // A picture of the fight as it was timed, when a folder for it was given.
+    if (!driver_.Options().shots.empty()) driver_.Shot("bench_fight", &error_);
     return result;
 }
 

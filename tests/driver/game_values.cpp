@@ -7,6 +7,7 @@
 #include "battle/game_scene.h"
 #include "battle/player.h"
 #include "battle/weapon_base.h"
+#include "data/activity/periodic_activities_data_system.h"
 #include "data/gear/equipment_data_system.h"
 #include "data/gear/pet_data_system.h"
 #include "data/gear/pet_equipment_system.h"
@@ -14,6 +15,7 @@
 #include "data/items/debris_system.h"
 #include "data/items/item_base_data_manage.h"
 #include "data/player/player_data_system.h"
+#include "data/recorder_keys.h"
 #include "data/role/role_facade_system.h"
 #include "data/role/role_system.h"
 #include "data/role/talent_system.h"
@@ -23,6 +25,7 @@
 #include "data/weapon/weapon_parts_system.h"
 #include "data/weapon/weapon_refit_data_system.h"
 #include "engine/core/log.h"
+#include "engine/platform/preferences.h"
 
 namespace mortwake {
 namespace {
@@ -324,6 +327,17 @@ const std::vector<Entry>& Table() {
              return player ? player->maxHP : 0;
          },
          "the battle player's full hit points"},
+        {"activity.kills", "", 0,
+         [](Reading&) -> double {
+             return PeriodicActivitiesDataSystem::GetActivetykillCountByTpye(PeriodicActivityType::KillEnemy);
+         },
+         "kills counted toward the three-day kill event",
+         [](Reading& r, int value) {
+             Preferences* store = Preferences::Current();
+             if (!store) return r.Fail("no save is open");
+             store->SetInt(PlayerRecorderKey::ACTIVITY_KIllENEMY, value);
+             store->Save();
+         }},
         {"pet", "", 0, [](Reading&) -> double { return PlayerDataSystem::Player().petID; }, "the pet led"},
         {"pet.equipment", "PET", 1,
          [](Reading& r) -> double {

@@ -21,6 +21,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_listener.h"
 #include "engine/ui/selectable.h"
+#include "stage/prop_data_manager.h"
 
 namespace mortwake {
 
@@ -32,7 +33,12 @@ struct Weights {
     int tapLive, tapAnywhere, drag, hold, key, back, clock, rest;
     int Total() const { return tapLive + tapAnywhere + drag + hold + key + back + clock + rest; }
 };
-constexpr Weights kMenuWeights{55, 8, 10, 4, 4, 6, 3, 10};
+constexpr Weights kMenuWeights{55, 8, 10, 4, 4, 4, 3, 10};
+
+/// Buttons that lead on toward a battle or back out of a result, by object name: pressed first now and then, so
+/// that a run reaches battles as well as menus.
+constexpr const char* kOnward[] = {"Campaign", "Start", "Continue", "Close", "Skip"};
+constexpr float kOnwardChance = 0.25f;
 constexpr Weights kBattleWeights{30, 5, 30, 15, 8, 3, 1, 8};
 
 /// The keys a player at a keyboard would reach for, the battle's and a few more.
@@ -52,6 +58,7 @@ constexpr int kGridRows = 14;
 /// Frames between checks of the picture and of the balances, which cost more than the fault count.
 constexpr int kPictureEvery = 15;
 constexpr int kDebtEvery = 45;
+constexpr int kShotEvery = 450;
 
 /// A screen unchanged this many times the stuck time is a dead end even with something left to press.
 constexpr double kDeadEndFactor = 5;
@@ -109,6 +116,7 @@ Json Monkey::Outcome::Line() const {
     line.Set("steps", steps);
     line.Set("battles", battles);
     line.Set("clockJumps", clockJumps);
+    line.Set("targets", targets);
     line.Set("quit", quit);
     return line;
 }
@@ -132,15 +140,22 @@ std::optional<std::string> Monkey::FindDebt() {
             return "shards " + std::to_string(shards->itemID) + " stand at " +
                    std::to_string(shards->saveData.totalNum);
     }
+    for (const PropSaveData& prop : PropDataManager::Archive()) {
+        if (prop.Count < 0) return "prop " + std::to_string(prop.ID) + " stands at " + std::to_string(prop.Count);
+    }
     return std::nullopt;
 }
 
 Monkey::Outcome Monkey::Run() {
     unchangedSince_ = 0;
+    // The driver may have played before this run (a late save's stages), so the run's own clock starts now.
+    lastLive_ = driver_.Frames() * driver_.StepSeconds();
     while (outcome_.ok && !outcome_.quit && driver_.Frames() < options_.frames) Step();
     outcome_.frames = driver_.Frames();
+    outcome_.targets = static_cast<int>(tapped_.size());
     if (outcome_.ok) Check();
     outcome_.lastSteps.assign(recent_.begin(), recent_.end());
+    if (!outcome_.ok) outcome_.screen = Widgets::Dump(driver_.GetWorld());
     return outcome_;
 }
 
@@ -194,6 +209,16 @@ Vec2 Monkey::AnyPoint() {
 void Monkey::TapLive() {
     std::vector<Target> targets = LiveTargets();
     if (targets.empty()) return TapAnywhere();
+    lastLive_ = driver_.Frames() * driver_.StepSeconds();
+    if (random_.Value() < kOnwardChance) {
+        std::vector<Target> onward;
+        for (const Target& target : targets) {
+            for (const char* name : kOnward) {
+                if (target.object->Name() == name) onward.push_back(target);
+            }
+        }
+        if (!onward.empty()) targets = std::move(onward);
+    }
     // What has been pressed least is likelier, so that the run reaches the pages behind it.
     std::vector<float> chances;
     float total = 0;
@@ -294,7 +319,13 @@ void Monkey::Rest() {
 bool Monkey::Frames(int count) {
     for (int i = 0; i < count && outcome_.ok && !outcome_.quit; ++i) {
         if (driver_.Frames() >= options_.frames) return false;
-        driver_.Step();
+        // With a shot folder, a picture now and then shows where the run has gone; a shot is a frame as well.
+        std::string ignored;
+        if (!driver_.Options().shots.empty() && driver_.Frames() % kShotEvery == 0) {
+            driver_.Shot("monkey_" + std::to_string(driver_.Frames()), &ignored);
+        } else {
+            driver_.Step();
+        }
         Check();
     }
     return outcome_.ok && !outcome_.quit && driver_.Frames() < options_.frames;
@@ -320,6 +351,18 @@ void Monkey::Check() {
     }
     if (frame % kPictureEvery != 0) return;
     double now = frame * driver_.StepSeconds();
+    // A screen with nothing to press for twice the stuck time is a dead end even while something on it moves,
+    // such as a black fade that never ends.
+    if (now - lastLive_ >= options_.stuckSeconds) {
+        if (!LiveTargets().empty()) {
+            lastLive_ = now;
+        } else if (now - lastLive_ >= 2 * options_.stuckSeconds) {
+            outcome_.ok = false;
+            outcome_.problem =
+                "nothing could be pressed for " + std::to_string(static_cast<int>(now - lastLive_)) + " s";
+            return;
+        }
+    }
     std::string picture = Widgets::Dump(driver_.GetWorld());
     if (picture != lastPicture_) {
         lastPicture_ = std::move(picture);

@@ -38,8 +38,10 @@ public:
         int steps = 0;
         int battles = 0;
         int clockJumps = 0;
+        int targets = 0;    ///< Distinct widgets pressed: how far the run got around the game.
         bool quit = false;  ///< The game was told to end (the exit dialog) before the frames were played.
         std::vector<std::string> lastSteps;
+        std::string screen;  ///< Every shown widget when the run failed.
 
         Json Line() const;
     };
@@ -48,7 +50,7 @@ public:
 
     Outcome Run();
 
-    /// A currency, consumable or shard count below zero, named, or nothing while every total holds.
+    /// A currency, consumable, shard or prop count below zero, named, or nothing while every total holds.
     static std::optional<std::string> FindDebt();
     /// On a crash, writes the seed and the last steps of the run in progress to the error stream before dying.
     static void ReportCrashes();
@@ -86,6 +88,7 @@ private:
     std::map<std::string, int> tapped_;  ///< Taps on each target so far, so that the untried come first.
     std::string lastPicture_;
     double unchangedSince_ = 0;
+    double lastLive_ = 0;  ///< Seconds of the run when something could last be pressed.
     bool inBattle_ = false;
     static constexpr int kFinger = 30;  ///< Finger numbers of its own, above those of the bots.
     static constexpr int kSecondFinger = 31;

@@ -651,6 +651,11 @@ std::vector<PageTour::Stop> MenuStops() {
          [](Driver&) {
              if (auto* pop = Pages().GetPage<EnergyPop>(false)) pop->Close();
          }},
+        {"MainWindow", [](Driver&) { Pages().ShowPage("MainWindow", false); },
+         [](Driver& driver) {
+             if (GamePage* window = Pages().GetPage("MainWindow", false)) window->OnBack();
+             driver.Step();
+         }},
         // The revive page's shortage: the pack of revive coins, without a video.
         {"LackOfMoneyPop", [](Driver&) { Pages().ShowLackOfMoney(ConsumeType::ReliveCoin, 1, {}, {}); },
          CloseLackOfMoney()},

@@ -7,6 +7,8 @@
 #include <iomanip>
 #include <sstream>
 
+#include "desktop/local_publisher.h"
+#include "desktop/widgets.h"
 #include "driver/driver.h"
 #include "driver/game_values.h"
 #include "driver/screen_check.h"
@@ -45,7 +47,7 @@ int Arguments(std::string_view verb) {
     }
     if (verb == "key") return 2;
     if (verb == "touch") return 4;
-    if (verb == "dump" || verb == "restart" || verb == "back" || verb == "screen") return 0;
+    if (verb == "dump" || verb == "restart" || verb == "back" || verb == "screen" || verb == "advert") return 0;
     if (verb == "play") return 1;
     if (verb == "text") return 3;
     return -1;
@@ -127,8 +129,9 @@ std::string Script::Check(const Step& step) const {
         if (Input::ParseKey(words[1]) == Key::None) return fmt::format("no key is named \"{}\"", words[1]);
         if (words[2] != "down" && words[2] != "up") return fmt::format("key wants down or up, not \"{}\"", words[2]);
     } else if (verb == "play") {
-        if (words[1] != "won" && words[1] != "lost" && words[1] != "over") {
-            return fmt::format("play wants won, lost or over, not \"{}\"", words[1]);
+        auto seconds = Number(words[1]);
+        if (words[1] != "won" && words[1] != "lost" && words[1] != "over" && !(seconds && *seconds > 0)) {
+            return fmt::format("play wants won, lost, over or seconds, not \"{}\"", words[1]);
         }
     } else if (verb == "text") {
         if (words[2] != "is" && words[2] != "has") return fmt::format("text wants is or has, not \"{}\"", words[2]);
@@ -206,6 +209,8 @@ std::string Script::Compare(const Step& step, Driver& driver) {
     const std::string& comparison = words.at(named + 1);
     const std::string& number = words.at(named + 2);
     auto shown = number.starts_with('@') ? ShownNumber(driver, number.substr(1), &error) : Number(number);
+    // A page hides the row of an amount it does not pay (a reward of none): to a player that reads as 0.
+    if (!shown && number.starts_with('@') && error.ends_with("is there but not shown")) shown = 0.0;
     if (!shown) return error;
     double wanted = *shown;
     double compared = *value;
@@ -230,6 +235,13 @@ std::string Script::Perform(const Step& step, Driver& driver) {
     if (verb == "wait") {
         driver.Wait(*Number(words[1]));
     } else if (verb == "touch") {
+        // A drag begun on the advert card would move nothing under it: a player skips the card first.
+        std::string error;
+        if (*TouchAction(words[2]) == Input::TouchAction::Down && driver.Expect(LocalAdvertCard::kObjectName, &error)) {
+            std::fprintf(stderr, "%s:%d: an advert card stands over the touch; skipping it first\n", fileName_.c_str(),
+                         step.line);
+            if (std::string why = SkipAdvert(driver); !why.empty()) return why;
+        }
         driver.Touch(*Integer(words[1]), *TouchAction(words[2]),
                      Vec2(static_cast<float>(*Number(words[3])), static_cast<float>(*Number(words[4]))));
     } else if (verb == "key") {
@@ -241,13 +253,20 @@ std::string Script::Perform(const Step& step, Driver& driver) {
         driver.AdvanceClock(*Number(words[1].substr(1)));
     } else if (verb == "tapif") {
         std::string error;
-        if (driver.Expect(words[1], &error) && !driver.Tap(words[1], &error)) return error;
+        if (!driver.Expect(words[1], &error)) return "";
+        if (std::string why = SkipAdvertOver(driver, step, words[1]); !why.empty()) return why;
+        if (!driver.Tap(words[1], &error)) return error;
     } else if (verb == "doubletap") {
         std::string error;
+        if (std::string why = SkipAdvertOver(driver, step, words[1]); !why.empty()) return why;
         if (!driver.DoubleTap(words[1], &error)) return error;
-    } else if (verb == "tap" || verb == "expect") {
+    } else if (verb == "tap") {
         std::string error;
-        if (!(verb == "tap" ? driver.Tap(words[1], &error) : driver.Expect(words[1], &error))) return error;
+        if (std::string why = SkipAdvertOver(driver, step, words[1]); !why.empty()) return why;
+        if (!driver.Tap(words[1], &error)) return error;
+    } else if (verb == "expect") {
+        std::string error;
+        if (!driver.Expect(words[1], &error)) return error;
     } else if (verb == "dump") {
         std::fputs(driver.Dump().c_str(), stderr);
     } else if (verb == "value" || verb == "note") {
@@ -276,6 +295,8 @@ std::string Script::Perform(const Step& step, Driver& driver) {
         driver.Step();
         driver.Key(Key::Escape, false);
         driver.Step();
+    } else if (verb == "advert") {
+        return SkipAdvert(driver);
     } else if (verb == "absent") {
         std::string error;
         if (driver.Expect(words[1], &error)) return fmt::format("\"{}\" is shown", words[1]);
@@ -287,9 +308,59 @@ std::string Script::Perform(const Step& step, Driver& driver) {
     return "";
 }
 
+std::string Script::SkipAdvert(Driver& driver) {
+    // The publisher's advert can stand between any two pages; its skip button shows after its delay.
+    const std::string card = LocalAdvertCard::kObjectName, skip = card + "/Skip";
+    std::string error;
+    if (!driver.Expect(card, &error)) return "";
+    const auto frames = static_cast<int>((LocalAdvertCard::kDelaySeconds + 1) / driver.StepSeconds());
+    for (int i = 0; i < frames && !driver.Expect(skip, &error); ++i) driver.Step();
+    if (!driver.Tap(skip, &error)) return error;
+    driver.Step();
+    return "";
+}
+
+std::string Script::SkipAdvertOver(Driver& driver, const Step& step, const std::string& target) {
+    // Pop-ups the game shows by chance between pages; a player who finds one over what they meant to press
+    // closes it first. A press meant for the pop-up itself goes through as it stands.
+    constexpr std::string_view kChancePops[] = {"AdsTaskPop", "RecommendGiftPop", "PraisePop"};
+    constexpr int kCloseFrames = 10;  ///< For the closed pop-up to leave the screen.
+    constexpr int kMostInTheWay = 4;
+    for (int tries = 0; tries < kMostInTheWay; ++tries) {
+        std::string error;
+        SceneObject* widget = driver.FindShown(target, &error);
+        if (!widget || Widgets::TapPointOf(driver.GetWorld(), *widget, &error)) return "";
+        if (!target.starts_with(LocalAdvertCard::kObjectName) && driver.Expect(LocalAdvertCard::kObjectName, &error)) {
+            std::fprintf(stderr, "%s:%d: an advert card stands over \"%s\"; skipping it first\n", fileName_.c_str(),
+                         step.line, target.c_str());
+            if (std::string why = SkipAdvert(driver); !why.empty()) return why;
+            continue;
+        }
+        bool closed = false;
+        for (std::string_view pop : kChancePops) {
+            const std::string close = std::string(pop) + "/Panel/Close";
+            if (target.find(pop) != std::string::npos || !driver.Expect(close, &error)) continue;
+            std::fprintf(stderr, "%s:%d: %s stands over \"%s\"; closing it first\n", fileName_.c_str(), step.line,
+                         std::string(pop).c_str(), target.c_str());
+            if (!driver.Tap(close, &error)) return error;
+            for (int i = 0; i < kCloseFrames; ++i) driver.Step();
+            closed = true;
+            break;
+        }
+        if (!closed) return "";
+    }
+    return "";
+}
+
 std::string Script::Play(Driver& driver, const std::string& outcome) {
-    StageBot bot(driver, {});
+    // A number of seconds plays an endless battle that long and leaves it on, for the script to leave as a
+    // player does; one that ends sooner is over as usual.
+    StageBot::Options options;
+    const auto seconds = Number(outcome);
+    if (seconds) options.limitSeconds = *seconds;
+    StageBot bot(driver, options);
     StageResult result = bot.PlayStarted();
+    if (seconds && result.timedOut) return "";
     if (!result.problem.empty()) return fmt::format("the battle of stage {}: {}", result.stage, result.problem);
     if (outcome != "over" && result.won != (outcome == "won")) {
         return fmt::format("the battle of stage {} was {}, not {}", result.stage, result.won ? "won" : "lost", outcome);

@@ -16,8 +16,8 @@ class Driver;
 /// A list of steps that drive the game through input:
 ///   wait SECONDS | touch ID down|move|up X Y | key NAME down|up | clock +SECONDS | shot NAME |
 ///   tap PATH | tapif PATH | doubletap PATH | expect PATH | dump | text PATH is|has "TEXT" | value NAME [WORDS] OP
-///   NUMBER | note NAME [WORDS] | set NAME [WORDS] NUMBER | restart | back | play won|lost|over | screen |
-///   absent PATH
+///   NUMBER | note NAME [WORDS] | set NAME [WORDS] NUMBER | restart | back | play won|lost|over|SECONDS | screen |
+///   absent PATH | advert
 /// Blank lines and lines starting with # are skipped. In a path, NAME#N picks the Nth of several shown siblings
 /// called NAME. Positions are pixels from the bottom left. Input steps take
 /// effect in the next frame, so steps between two waits land in one frame. `clock` moves the calendar without
@@ -32,9 +32,14 @@ class Driver;
 /// step. `set` writes a balance, an item count, the stage reached or a part's level into the save as the game keeps it,
 /// standing for progress made before the script; a `restart` after it lets the game read it back as a saved one. `back`
 /// presses and releases the Back key (two frames). `play` hands the battle the last taps started to the stage bot until
-/// its settlement or revive page shows, and fails unless it was won, lost or either (`over`). `screen` fails on a
-/// black or empty screen (ScreenCheck says which). `absent` fails while an object is shown at the path. In place of the
-/// number a `value` step may name a label, @PATH, to compare with the one number that label shows ("X1500" reads 1500).
+/// its settlement or revive page shows, and fails unless it was won, lost or either (`over`); with SECONDS it plays an
+/// endless battle at most that long and leaves it on for the next steps to leave. A press on a widget that the
+/// publisher's advert card or a pop-up the game shows by chance covers gets it out of the way first, and says so on
+/// standard error. `screen` fails on a
+/// black or empty screen (ScreenCheck says which). `absent` fails while an object is shown at the path. `advert` skips
+/// the publisher's advert when one shows, once its skip button appears, as a player does; with none it does nothing. In
+/// place of the number a `value` step may name a label, @PATH, to compare with the one number that label shows ("X1500"
+/// reads 1500); a label that is there but hidden, as a reward row of nothing is, reads 0.
 class Script {
 public:
     struct Step {
@@ -69,6 +74,10 @@ private:
     std::string Compare(const Step& step, Driver& driver);
     static std::optional<double> ShownNumber(Driver& driver, const std::string& path, std::string* error);
     static std::string Play(Driver& driver, const std::string& outcome);
+    static std::string SkipAdvert(Driver& driver);
+    /// Skips the advert card or closes a pop-up shown by chance when it covers `target`, as a player would, and
+    /// says so in the log.
+    std::string SkipAdvertOver(Driver& driver, const Step& step, const std::string& target);
 
     std::string fileName_;
     std::vector<Step> steps_;

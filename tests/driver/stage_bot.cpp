@@ -29,6 +29,9 @@
 #include "enemies/base_enemy.h"
 #include "enemies/boss_enemy.h"
 #include "enemies/enemy_huge.h"
+#include "enemies/enemy_twins.h"
+#include "enemies/oil_drum.h"
+#include "enemies/oil_drum_player_trigger.h"
 #include "enemies/spawn/enemy_spawn_base.h"
 #include "engine/core/enum_info.h"
 #include "engine/core/fault.h"
@@ -102,6 +105,10 @@ constexpr double kTapSeconds = 20;  ///< Of the run, for a page's button to show
 
 /// The wave index an endless run must have begun to count as played: the first one whose start pays alloy.
 constexpr int kEndlessWavesPlayed = 4;
+/// The wave index at which a stage run leaves an endless battle through the pause pop-up, as a player who has
+/// played it enough does: the waves go on far longer than a run may take while the player still stands.
+constexpr int kEndlessWavesLeft = kEndlessWavesPlayed + 1;
+constexpr const char* kPausePop = "PausePop";
 constexpr double kReachSeconds = 60;   ///< Of the run, from the menu (or the start) into a battle.
 constexpr double kSettleSeconds = 60;  ///< Of the run, from the battle's end back to the menu.
 constexpr float kMaxDragPixels = 60;
@@ -193,7 +200,9 @@ StageResult StageBot::Play(int stageId) {
     result.stage = stageId_ = stageId;
     const int faultsBefore = fault::Count();
     if (Reach(stageId, result.problem)) {
+        leaveEndless_ = true;
         PlayBattle(result);
+        leaveEndless_ = false;
         if (result.problem.empty()) Settle(result);
     }
     fingers_.Lift();
@@ -201,6 +210,34 @@ StageResult StageBot::Play(int stageId) {
     if (result.faults > 0 && result.problem.empty()) result.problem = "faults while playing (the log says which)";
     if (!result.problem.empty()) result.won = false;
     return result;
+}
+
+namespace {
+
+/// Whether the battle is an endless one (unlimited hunting, the sniper ladder), whose waves never run out.
+bool InEndlessBattle() {
+    FightingDataManager* battle = FightingDataManager::Instance();
+    const StageData* stage = battle ? battle->curStageData : nullptr;
+    return stage && (stage->stagePlayType == StagePlayType::UNLIMITED_HUNTING ||
+                     stage->stagePlayType == StagePlayType::InfinitiSniper);
+}
+
+}  // namespace
+
+bool StageBot::LeaveEndless(GameScene& scene, std::string& problem) {
+    FightingDataManager* battle = FightingDataManager::Instance();
+    if (!InEndlessBattle() || battle->EnemyWaves() < kEndlessWavesLeft ||
+        scene.PlayingState() != GamePlayingState::Playing)
+        return false;
+    SceneObject* pause = WidgetOn(kBattlePage, "PauseButton");
+    if (!pause) return false;
+    fingers_.Lift();
+    Frame();
+    std::string error;
+    if (!driver_.Tap(*pause, &error)) return false;
+    // The battle ends through its game-over page; a pop-up that never let go leaves the reason in `problem`.
+    TapPathWhenShown(kPausePop, "Panel/Buttons/Exit", kTapSeconds, problem);
+    return true;
 }
 
 StageResult StageBot::PlayStarted() {
@@ -668,6 +705,7 @@ void StageBot::PlayBattle(StageResult& result) {
         if (ShownPage(kRelivePage)) break;
         double played = Time::RealNow() - start;
         if (played > options_.limitSeconds) {
+            result.timedOut = true;
             result.problem = "not over after " + std::to_string(static_cast<int>(options_.limitSeconds)) + " s";
             break;
         }
@@ -677,6 +715,7 @@ void StageBot::PlayBattle(StageResult& result) {
             break;
         }
         CountKills(*scene);
+        if (leaveEndless_ && LeaveEndless(*scene, result.problem)) break;
         if (SolvePuzzle()) {
             // A puzzle has the screen; the battle's fingers are off it.
         } else if (scene->PlayingState() == GamePlayingState::Playing) {
@@ -796,6 +835,7 @@ void StageBot::Think(GameScene& scene) {
         return;
     }
     if (Refill(scene, *hero)) return;
+    if (ShootDrum(scene) || ReloadBetweenDrums(scene, *hero)) return;
     BaseEnemy* target = NearestEnemy(scene);
     // A player holding an area walks back into it before fighting on: the hold only counts inside.
     if (target && !OutOfHold(*hero)) {
@@ -1093,11 +1133,54 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     // The giant kneels for a few seconds only: a player who means to hit its core waits near enough for it.
     const float far = giant ? std::min(range * kApproachShare, kGiantMetres) : range * kApproachShare;
     Vec2 push{0, distance > far ? kWalk : 0};
-    if (distance < close) push = BackOff(hero);
+    // Closer than this the aim turns round the player without settling on the enemy. Only an endless battle's
+    // crowd pins the player at the street's end; a story stage's waves thin out and the plain back-off serves.
+    constexpr float kAgainstMetres = 1.5f;
+    if (distance < close) push = BackOff(hero, distance < kAgainstMetres && InEndlessBattle());
     if (HoldingArea()) push = Vec2(0);  // Standing its ground: the enemies come to the area.
     fingers_.Push(push);
     bool onTarget = std::abs(error.x) < kAimedDegrees && std::abs(error.y) < kAimedDegrees && distance < range;
     fingers_.Fire(hero.aimState == AimState::Aimed || onTarget, WidgetOn(kBattlePage, kFireButton));
+}
+
+bool StageBot::ShootDrum(GameScene& scene) {
+    // Its part rolls sunk to the floor, half below the road: the shot goes at the top of it.
+    constexpr Vec3 kDrumTop{0, 0.2f, 0};
+    BaseCameraScript* rig = scene.mainCamera.TryGet();
+    if (!rig) return false;
+    const Vec3 eye = rig->Anchor();
+    OilDrumPlayerTrigger* nearest = nullptr;
+    for (OilDrum* drum : driver_.GetWorld().FindComponents<OilDrum>()) {
+        OilDrumPlayerTrigger* part = drum->playerTrigger.TryGet();
+        if (!part || !drum->IsActive() || drum->Exploded() || !drum->Owner().ActiveInHierarchy()) continue;
+        // A drum that a wall stands before cannot be hit from here; it goes off there by itself.
+        if (Behind(eye, part->Owner().Position() + kDrumTop)) continue;
+        if (!nearest || glm::length(part->Owner().Position() - eye) < glm::length(nearest->Owner().Position() - eye))
+            nearest = part;
+    }
+    if (!nearest) return false;
+    // It turns to the drum as soon as it rolls, and fires once shots count on it.
+    const Vec2 error = TurnToward(scene, nearest->Owner().Position() + kDrumTop);
+    const bool onTarget = std::abs(error.x) < kAimedDegrees && std::abs(error.y) < kAimedDegrees;
+    fingers_.Push(Vec2(0));
+    fingers_.Fire(nearest->isValid && onTarget, WidgetOn(kBattlePage, kFireButton));
+    return true;
+}
+
+bool StageBot::ReloadBetweenDrums(GameScene& scene, Player& hero) {
+    constexpr const char* kReloadButton = "ReloadButton";
+    const WeaponBase* gun = hero.CurWeapon();
+    if (!gun || !hero.canReload || gun->magazine <= 0 || gun->curCapacity * 2 > gun->maxCapacity) return false;
+    const auto& enemies = scene.GetEnemys();
+    const bool twins = std::any_of(enemies.begin(), enemies.end(), [](const Ref<BaseEnemy>& ref) {
+        const BaseEnemy* enemy = ref.TryGet();
+        return enemy && enemy->hp > 0 && dynamic_cast<const EnemyTwins*>(enemy);
+    });
+    SceneObject* reload = twins ? WidgetOn(kBattlePage, kReloadButton) : nullptr;
+    if (!reload) return false;
+    fingers_.Fire(false, nullptr);
+    std::string error;
+    return driver_.Tap(*reload, &error);
 }
 
 Vec3 StageBot::OpenPartOf(SceneObject& part, const Vec3& eye) {
@@ -1152,7 +1235,7 @@ bool StageBot::Refill(GameScene& scene, Player& hero) {
     return true;
 }
 
-Vec2 StageBot::BackOff(Player& hero) {
+Vec2 StageBot::BackOff(Player& hero, bool against) {
     // Back from what comes, and drift toward the middle of the road (the street runs along x = 0), so as not to
     // be pinned against the houses; only onto ground it can see it may stand on.
     constexpr float kToMiddle = 0.25f;  ///< Sideways share per metre off the middle.
@@ -1165,9 +1248,17 @@ Vec2 StageBot::BackOff(Player& hero) {
     const Vec3 right = body.Right() * Vec3(1, 0, 1);
     const float sideways = std::clamp(-body.Position().x * kToMiddle, -kMostSideways, kMostSideways);
     const Vec3 way = glm::normalize(-forward + Vec3(sideways, 0, 0));
-    NavHit ground;
-    if (!Navigation::FindNearest(body.Position() + way * kStepBack, kOnGround, kWalkable, ground)) return Vec2(0);
-    return Vec2(glm::dot(way, right), glm::dot(way, forward)) * kWalk;
+    // Pinned with its back to the end of the street by an enemy come up against it, it steps aside instead: that
+    // enemy stands too near for the aim to settle on it, so staying put would hold the fight still for good.
+    const int ways = against ? 3 : 1;
+    const Vec3 steps[] = {way, right, -right};
+    for (int i = 0; i < ways; ++i) {
+        const Vec3& step = steps[i];
+        NavHit ground;
+        if (Navigation::FindNearest(body.Position() + step * kStepBack, kOnGround, kWalkable, ground))
+            return Vec2(glm::dot(step, right), glm::dot(step, forward)) * kWalk;
+    }
+    return Vec2(0);
 }
 
 void StageBot::WorkCannon(GameScene& scene) {

@@ -27,7 +27,8 @@ struct StageResult {
     int kills = 0;
     int waves = 0;  ///< The last wave begun, in an endless stage.
     int faults = 0;
-    std::string problem;  ///< Why it did not win: a loss, a stall, a fault, a stage it could not reach.
+    std::string problem;    ///< Why it did not win: a loss, a stall, a fault, a stage it could not reach.
+    bool timedOut = false;  ///< The battle was still on when the time limit for it came.
 
     /// The stage's line of output.
     Json Line() const;
@@ -108,8 +109,15 @@ private:
     /// With its reserve spent, walks to the street's nearest ammunition station and looks at its crate until the gun
     /// in hand is full again; false when it has no need or the street no station.
     bool Refill(GameScene& scene, Player& hero);
-    /// The joystick's push that backs the player off toward the middle of the road; none with no street there.
-    static Vec2 BackOff(Player& hero);
+    /// The joystick's push that backs the player off toward the middle of the road; none with no street there, but
+    /// with an enemy `against` it, a step to either side where there is street.
+    static Vec2 BackOff(Player& hero, bool against);
+    /// A drum rolling at the player is shot before anything else, once shots count on it: it would take a good
+    /// share of the player's health where it meets them. True while one rolls.
+    bool ShootDrum(GameScene& scene);
+    /// With the twins about, tops the clip up once half of it is spent and no drum rolls, so that the next drum
+    /// finds the gun loaded; true while it taps reload.
+    bool ReloadBetweenDrums(GameScene& scene, Player& hero);
     /// A wall on the line-of-sight layer stands between `eye` and `point`.
     static bool Behind(const Vec3& eye, const Vec3& point);
     /// The player can walk straight from `from` to `to` on the navigation mesh.
@@ -143,6 +151,9 @@ private:
     SceneObject* ShownPage(const std::string& name) const;
     /// The widget of that name on a shown page of that name, or nullptr.
     SceneObject* WidgetOn(const std::string& page, const std::string& widget) const;
+    /// In a stage run, leaves an endless battle through the pause pop-up once it has gone on long enough; true
+    /// when it left (or `problem` says why it could not).
+    bool LeaveEndless(GameScene& scene, std::string& problem);
     /// Goes Back out of every pop-up a page pushed on its visit (an offer, the daily videos, the rating question),
     /// as a player does before going on.
     void DismissPushedPopups();
@@ -173,6 +184,7 @@ private:
     int kills_ = 0;
     bool puzzleFinger_ = false;  ///< Its puzzle finger is down.
     bool refilling_ = false;     ///< On its way to, or at, an ammunition station.
+    bool leaveEndless_ = false;  ///< A stage run, which leaves an endless battle once it has played enough.
     Vec2 puzzleAt_{0};
     float keyDirection_ = 1;  ///< Which way it tilts the key: up until a bound, then down.
     Vec2 wireTo_{0};          ///< Where the wire's end it carries goes.

@@ -195,7 +195,10 @@ std::map<std::string, Target> Targets() {
         {R"({"revert":{"channel":"local","unit":"v10","unitType":1,"pool":1},"code":0,"msg":"ok"})",
          R"({"code":3,"msg":"no fill"})"},
         [](const std::string& input) -> std::optional<std::string> {
-            LoadEvents::Parse(input);
+            // The native side's report reaches the module's handlers as the loader would pass it on.
+            EventData event = LoadEvents::Parse(input);
+            LoadEvents::OnShow(1, event);
+            LoadEvents::OnPlayResult(!input.empty() && input.back() % 2 == 0, 1, event);
             return std::nullopt;
         }};
     return targets;

@@ -218,6 +218,9 @@ int PlayMonkey(DriverOptions options, Monkey::Options monkeyOptions, MonkeyRun r
                          static_cast<unsigned long long>(monkeyOptions.seed),
                          static_cast<long long>(run.framesBefore + outcome.frames));
             for (const std::string& step : outcome.lastSteps) std::fprintf(stderr, "  %s\n", step.c_str());
+            std::fprintf(stderr, "monkey: the screen then:\n%s", outcome.screen.c_str());
+            std::string ignored;
+            driver.Shot("monkey_failed", &ignored);
         }
         quit = outcome.ok && outcome.quit;
         framesLeft = monkeyOptions.frames - outcome.frames;
@@ -237,6 +240,7 @@ int PlayMonkey(DriverOptions options, Monkey::Options monkeyOptions, MonkeyRun r
 /// Battles in a row from a fresh save, failing when memory or the live objects climb across them.
 int PlayBattles(DriverOptions options, int battles) {
     options.startGame = true;
+    Monkey::ReportCrashes();
     Driver driver(options);
     std::string error;
     if (!driver.Start(&error)) return Finish(Failure(error));
@@ -333,6 +337,7 @@ int main(int argc, char** argv) {
     bench->add_option("--started-ns", startedNs)->group("");
     bench->add_option("--seed", seed, "Seed of the game's random numbers")->type_name("N");
     bench->add_option("--size", size, "Screen size in pixels (default: 1280x720)")->type_name("WxH");
+    bench->add_option("--shots", shots, "Folder for a picture of the timed fight (default: none)")->type_name("DIR");
     Monkey::Options monkeyOptions;
     MonkeyRun monkeyRun;
     bool monkeyResumed = false;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "sdk/adverts/ad_events.h"
 #include "sdk/adverts/ad_pools.h"
 #include "sdk/adverts/ads_api.h"
@@ -37,6 +39,22 @@ TEST_F(AdLoaderTest, APoolWithTooFewUnitsKeepsOneRetryPending) {
         Frames(3);
         EXPECT_EQ(2u, timers.WaitingCount()) << minute;
     }
+}
+
+TEST_F(AdLoaderTest, ObserversHearEveryUnitAskedForAndEveryLogLine) {
+    std::vector<std::string> asked, lines;
+    AdLoader::LoadAdEvent = [&asked](AdType pool, const AdUnit& unit) {
+        asked.push_back(AdTypeName(pool) + ":" + unit->mAdUnitID);
+    };
+    AdLoader::LogEvent = [&lines](const std::string& line) { lines.push_back(line); };
+    Start(TwoVideos());
+    Frames(3);
+    AdLoader::LoadAdEvent = nullptr;
+    AdLoader::LogEvent = nullptr;
+    EXPECT_EQ((std::vector<std::string>{"Video:v2", "Video:v1"}), asked) << "by eCPM, as handed over";
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line == "Video 存在可请求广告 v2";
+    })) << "the line that announced the batch";
 }
 
 TEST_F(AdLoaderTest, ALateTimeOutOrASecondSuccessLeavesALoadedUnitReadyOnce) {

@@ -82,6 +82,34 @@ TEST_F(LoadingPageTest, IntoTheStageThroughTheEmptySceneAndBackToTheMenuOnceItsB
     EXPECT_EQ(1, opened);
 }
 
+TEST_F(LoadingPageTest, BackPressedWhileLoadingNeitherClosesThePageNorStopsTheMove) {
+    // Back is pressed every few frames through both moves; a page closed under the load would leave the screen
+    // black for good.
+    UIManager* pages = UIManager::Instance();
+    int frame = 0;
+    auto pressingBack = [&](auto done) {
+        return [&, done] {
+            if (++frame % 7 == 0) pages->OnBack();
+            return done();
+        };
+    };
+    page = pages->ShowLoadingPage({});
+    page->UIToGame("Stage1", 1);
+    StepUntil(pressingBack([&] { return !page->IsShown(); }), 4000);
+    EXPECT_EQ("Stage1", world.SceneName());
+    GameScene* scene = GameScene::Self();
+    ASSERT_NE(nullptr, scene);
+    StepUntil([&] { return scene->GameState() == GamePlayingState::Playing; }, 200);
+    EXPECT_EQ(GamePlayingState::Playing, scene->GameState());
+
+    int opened = 0;
+    page = pages->ShowLoadingPage({&page->Owner(), [&] { ++opened; }});
+    page->BackToUI();
+    StepUntil(pressingBack([&] { return opened > 0; }), 4000);
+    EXPECT_EQ("UI_Main", world.SceneName());
+    EXPECT_EQ(1, opened);
+}
+
 TEST_F(LoadingPageTest, AStageWithoutAPictureOfItsOwnShowsTheFirst) {
     page = UIManager::Instance()->ShowPage<LoadingPage>();
     ASSERT_NE(nullptr, page);

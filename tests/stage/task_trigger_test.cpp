@@ -180,5 +180,31 @@ TEST_F(TaskTriggerBench, TheStreetsVolumesTellOnlyTheBossesReceiverWhereThePlaye
     EXPECT_EQ(3u, ear.heard.size());
 }
 
+TEST_F(TaskTriggerBench, TheTwinsArriveOnceWhenTheBreakerTheyDragComesIntoTheGatesVolume) {
+    auto& ear = world.CreateObject("Ear").AddComponent<StageBenchEar>();
+    GlobalMessage::Instance()->RegisterMessageHandler(ear);
+    std::vector<std::string> errors;
+    // As 4-10's level record places it: the gate's end of the street, 8 m of it.
+    SceneObject* gate = Template::Instantiate("Prefabs/ProcessObject/Volume_BossArrive", nullptr, &errors);
+    ASSERT_TRUE(gate) << (errors.empty() ? "" : errors.front());
+    gate->SetPosition({0, 0, 4});
+    gate->SetLocalScale({14, 1, 8});
+    SceneObject* breaker = Template::Instantiate("Prefabs/ProcessObject/NavMeshBreaker", nullptr, &errors);
+    ASSERT_TRUE(breaker) << (errors.empty() ? "" : errors.front());
+    breaker->SetPosition({0, 0, 30});
+    Step(2);
+
+    Walk({0, 0, 4});  // the player at the gate is not the twins
+    Walk({0, 0, 20});
+    EXPECT_TRUE(ear.heard.empty());
+    breaker->SetPosition({0, 0, 6});
+    Step(2);
+    breaker->SetPosition({0, 0, 30});
+    Step(2);
+    breaker->SetPosition({0, 0, 2});
+    Step(2);
+    EXPECT_EQ(std::vector<GameMessageType>{GameMessageType::BossArrivePosition}, ear.heard);
+}
+
 }  // namespace
 }  // namespace mortwake

@@ -59,18 +59,24 @@ void ChoiceEquipPos::Refresh() {
     DrawSlot(sniperGun, SniperGunImg, SniperGunPowerTxt);
 }
 
-void ChoiceEquipPos::EquipFirst() {
+bool ChoiceEquipPos::MayPlaceInFront() {
     weapon_ui::Play(UIEffect::WeaponChange);
-    if (!curGunData) return;
+    if (!curGunData) return false;
     if (IsSniper(*curGunData)) {
         log::Error("12槽不能装备狙击枪");
-        return;
+        return false;
     }
-    // The first gun put back into its own slot beside an empty second one would end up in both.
+    // The first gun beside an empty second slot stays where it is: put back into its own slot it would end up in
+    // both, and moved to the second it would leave the first empty.
     if (curGunData == firstGun && !secondGun) {
         Close();
-        return;
+        return false;
     }
+    return true;
+}
+
+void ChoiceEquipPos::EquipFirst() {
+    if (!MayPlaceInFront()) return;
     PlayerData& player = PlayerDataSystem::Player();
     if (!secondGun) {
         player.secondWeaponID = player.fristWeaponID;
@@ -82,17 +88,7 @@ void ChoiceEquipPos::EquipFirst() {
 }
 
 void ChoiceEquipPos::EquipSecond() {
-    weapon_ui::Play(UIEffect::WeaponChange);
-    if (!curGunData) return;
-    if (IsSniper(*curGunData)) {
-        log::Error("12槽不能装备狙击枪");
-        return;
-    }
-    // The first gun moved to an empty second slot would leave the first slot empty.
-    if (curGunData == firstGun && !secondGun) {
-        Close();
-        return;
-    }
+    if (!MayPlaceInFront()) return;
     PlayerData& player = PlayerDataSystem::Player();
     player.secondWeaponID = curGunData->itemID;
     if (firstGun == curGunData) player.fristWeaponID = secondGun->itemID;

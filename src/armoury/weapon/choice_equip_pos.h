@@ -34,6 +34,9 @@ protected:
     void OnWake() override;
 
 private:
+    /// The checks both front slots make: a gun is chosen and is no sniper rifle, and the first gun is not moved
+    /// beside an empty second slot (that closes the pop-up). Answers whether the move may go ahead.
+    bool MayPlaceInFront();
     /// Saves the record, redraws the weapon page and closes.
     void Placed();
 };

@@ -1,7 +1,6 @@
 #include "armoury/weapon/gun_info.h"
 
 #include "app/global_message.h"
-#include "app/image_manager.h"
 #include "app/language_manager.h"
 #include "app/time_manager.h"
 #include "app/ui_manager.h"
@@ -17,13 +16,9 @@
 #include "armoury/weapon/weapon_widgets.h"
 #include "battle_ui/guide_manager.h"
 #include "data/data_manager.h"
-#include "data/items/consume_data_system.h"
 #include "data/items/debris_data.h"
 #include "data/items/debris_system.h"
 #include "data/items/item_base_data_manage.h"
-#include "data/stages/stage_data_system.h"
-#include "data/store/store_data.h"
-#include "data/store/store_data_system.h"
 #include "data/weapon/weapon_base_data.h"
 #include "engine/anim/animator.h"
 #include "engine/core/describe.h"
@@ -241,14 +236,7 @@ void GunInfo::DrawLocked() {
         Show(buyBtn, true);
         SetKey(buyBtnTxt, "BUY");
         Show(canMakeBtn, false);
-        ImageManager* images = ImageManager::Instance();
-        if (const StoreData* row = StoreDataSystem::GetData(gun.buyPrice)) {
-            if (images) weapon_ui::SetSprite(buyTypeImg, images->GetSprite(row->priceType));
-            weapon_ui::SetText(buyPriceTxt, std::to_string(static_cast<int>(row->standPriceNum)));
-        } else {
-            if (images) weapon_ui::SetSprite(buyTypeImg, images->GetSprite(static_cast<ConsumeType>(gun.buyType)));
-            weapon_ui::SetText(buyPriceTxt, std::to_string(gun.buyPrice));
-        }
+        gun_purchase::ShowPrice(gun, buyTypeImg, buyPriceTxt);
         return;
     }
     if (gun.CheckIsCanMade()) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/image_manager.h"
 #include "app/ui_manager.h"
 #include "armoury/weapon/weapon_widgets.h"
 #include "data/items/consume_data.h"
@@ -49,6 +50,17 @@ void Buy(Component& owner, WeaponBaseData& gun, std::function<void()> bought) {
                                        target->UnlockWeaponSuccess();
                                        bought();
                                    }});
+}
+
+void ShowPrice(const WeaponBaseData& gun, const Ref<UiImage>& icon, const Ref<Label>& amount) {
+    ImageManager* images = ImageManager::Instance();
+    if (const StoreData* row = StoreDataSystem::GetData(gun.buyPrice)) {
+        if (images) weapon_ui::SetSprite(icon, images->GetSprite(row->priceType));
+        weapon_ui::SetText(amount, std::to_string(static_cast<int>(row->standPriceNum)));
+    } else {
+        if (images) weapon_ui::SetSprite(icon, images->GetSprite(static_cast<ConsumeType>(gun.buyType)));
+        weapon_ui::SetText(amount, std::to_string(gun.buyPrice));
+    }
 }
 
 void Make(Component& owner, WeaponBaseData& gun, std::function<void()> made) {

@@ -1,6 +1,5 @@
 #include "armoury/weapon/weapon_attribute_up_panel.h"
 
-#include "app/image_manager.h"
 #include "app/ui_manager.h"
 #include "app/ui_text.h"
 #include "armoury/ui_gun_scene.h"
@@ -11,9 +10,6 @@
 #include "armoury/weapon/weapon_widgets.h"
 #include "battle_ui/guide_manager.h"
 #include "data/items/consume_data.h"
-#include "data/items/consume_data_system.h"
-#include "data/store/store_data.h"
-#include "data/store/store_data_system.h"
 #include "data/weapon/weapon_base_data.h"
 #include "engine/core/describe.h"
 #include "engine/render/particle_system.h"
@@ -131,14 +127,7 @@ void WeaponAttributeUpPanel::BtnRefresh() {
     if (!gun.isBuy) return;
     weapon_ui::Show(buyBtn, true);
     if (UIText* label = buyBtnTxt.TryGet()) label->SetText("BUY");
-    ImageManager* images = ImageManager::Instance();
-    if (const StoreData* row = StoreDataSystem::GetData(gun.buyPrice)) {
-        if (images) weapon_ui::SetSprite(buyTypeImg, images->GetSprite(row->priceType));
-        weapon_ui::SetText(buyPriceTxt, std::to_string(static_cast<int>(row->standPriceNum)));
-    } else {
-        if (images) weapon_ui::SetSprite(buyTypeImg, images->GetSprite(static_cast<ConsumeType>(gun.buyType)));
-        weapon_ui::SetText(buyPriceTxt, std::to_string(gun.buyPrice));
-    }
+    gun_purchase::ShowPrice(gun, buyTypeImg, buyPriceTxt);
 }
 
 void WeaponAttributeUpPanel::ShowUpgradeEffect() {

@@ -1,6 +1,7 @@
 #include "armoury/weapon/weapon_made_pop.h"
 
 #include <string>
+#include <utility>
 
 #include "app/image_manager.h"
 #include "app/time_manager.h"
@@ -15,6 +16,7 @@
 #include "data/items/debris_system.h"
 #include "data/weapon/weapon_base_data.h"
 #include "engine/core/describe.h"
+#include "engine/scene/time.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
 
@@ -31,6 +33,9 @@ namespace {
 constexpr int kItemForScale = 10000;
 constexpr int kItemForMaking = 4000;
 constexpr int kItemForFinishing = 5000;
+/// Real seconds the finish-now button ignores presses after it appears: it takes the place of the craft button, so
+/// the second press of a quick double tap on Craft would otherwise spend the diamonds at once.
+constexpr double kFinishGuardSeconds = 0.5;
 
 void ShowBlock(const Ref<UIText>& label, bool shown) {
     if (UIText* target = label.TryGet())
@@ -54,6 +59,7 @@ void WeaponMadePop::Init() {
 
 void WeaponMadePop::SetData(WeaponBaseData* _data) {
     weaponBaseData = _data;
+    drawnState_ = -1;  // a new opening: the blocks appear anew
     if (WeaponInfo* info = weaponInfo.TryGet()) info->SetData(_data);
     Refresh();
 }
@@ -65,10 +71,11 @@ void WeaponMadePop::Refresh() {
     if (!weaponBaseData) return;
     const WeaponBaseData& gun = *weaponBaseData;
     weapon_ui::SetSprite(gunModeImg, weapon_ui::Sprite(gun.img));
-    drawnState_ = static_cast<int>(gun.saveData.state);
+    const int drawnBefore = std::exchange(drawnState_, static_cast<int>(gun.saveData.state));
     switch (gun.saveData.state) {
         case WeaponDataState::Making:
             ShowBlock(skipTxt, true);
+            if (drawnBefore != drawnState_) finishShownAt_ = Time::RealNow();
             // Drawn at once, so that the last gun's time and price never show until the next tick.
             DrawTimer();
             return;
@@ -157,6 +164,7 @@ void WeaponMadePop::FinishClick() {
         Refresh();
         return;
     }
+    if (Time::RealNow() - finishShownAt_ < kFinishGuardSeconds) return;
     WeaponBaseData* gun = weaponBaseData;
     const int price = gun->SkipDiamondNum();
     ConsumeDataSystem::ReduceData(ConsumeType::Diamond, price, gun->itemID * kItemForScale + kItemForFinishing,

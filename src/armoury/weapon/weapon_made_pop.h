@@ -53,6 +53,8 @@ private:
 
     /// The state the blocks were drawn for; another one (a making ended elsewhere) redraws them.
     int drawnState_ = -1;
+    /// Real time the finish-now block last appeared; presses just after it are not meant for it.
+    double finishShownAt_ = 0;
 };
 
 }  // namespace mortwake

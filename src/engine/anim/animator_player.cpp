@@ -179,9 +179,7 @@ bool AnimatorPlayer::SetGraph(std::shared_ptr<const AnimatorGraph> graph, const 
     const int rootParent = rootBone_ >= 0 ? rig_.Bones()[rootBone_].parent : -1;
     restParentRotation_ = rootParent >= 0 ? objectRotations_[rootParent] : Quat(1, 0, 0, 0);
     restParentScale_ = rootParent >= 0 ? objectScales_[rootParent] : Vec3(1);
-    overrides_.clear();
     goals_.clear();
-    overrides_.reserve(boneCount);
     goals_.reserve(4);
     match_ = {};
     deltaPosition_ = Vec3(0);
@@ -868,26 +866,6 @@ void AnimatorPlayer::ApplyRootMotion() {
     onRootMotion(deltaPosition_, deltaRotation_);
 }
 
-void AnimatorPlayer::SetBoneOverride(int bone, const Quat& localRotation, float weight) {
-    if (bone < 0 || static_cast<size_t>(bone) >= rig_.Bones().size() || !Finite(localRotation) ||
-        !std::isfinite(weight)) {
-        log::Warning("Animator: override of bone {} ignored", bone);
-        return;
-    }
-    auto it =
-        std::find_if(overrides_.begin(), overrides_.end(), [&](const auto& entry) { return entry.first == bone; });
-    if (weight <= 0) {
-        if (it != overrides_.end()) overrides_.erase(it);
-        return;
-    }
-    std::pair<Quat, float> value{glm::normalize(localRotation), math::Clamp01(weight)};
-    if (it != overrides_.end()) {
-        it->second = value;
-    } else {
-        overrides_.push_back({bone, value});
-    }
-}
-
 void AnimatorPlayer::SetGoal(int bone, const Goal& goal) {
     const auto& bones = rig_.Bones();
     if (bone < 0 || static_cast<size_t>(bone) >= bones.size() || bones[bone].parent < 0 ||
@@ -941,9 +919,6 @@ Quat AnimatorPlayer::BoneRotation(int bone) const {
 }
 
 void AnimatorPlayer::ApplyAfterPose() {
-    for (const auto& [bone, value] : overrides_) {
-        pose_.bones[bone].rotation = Nlerp(pose_.bones[bone].rotation, value.first, value.second);
-    }
     ComputeObjectSpace();
     const Quat toObject = glm::inverse(worldRotation_);
 

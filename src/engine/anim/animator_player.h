@@ -115,9 +115,7 @@ public:
     const Vec3& DeltaPosition() const { return deltaPosition_; }
     const Quat& DeltaRotation() const { return deltaRotation_; }
 
-    // After posing: bone overrides, then look-at, then the IK goals.
-    /// Replaces a bone's local rotation by `weight` after posing, until set again with weight 0.
-    void SetBoneOverride(int bone, const Quat& localRotation, float weight);
+    // After posing: look-at, then the IK goals.
     void SetLookAt(const LookAt& lookAt) { lookAt_ = lookAt; }
     /// A goal for `bone` (a hand), moved by its parent and grandparent; weights of 0 turn it off.
     void SetGoal(int bone, const Goal& goal);
@@ -231,7 +229,6 @@ private:
     int drainRounds_ = 0;
     void Drain();
 
-    std::vector<std::pair<int, std::pair<Quat, float>>> overrides_;
     LookAt lookAt_;
     std::vector<std::pair<int, Goal>> goals_;
 };

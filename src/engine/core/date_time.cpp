@@ -121,10 +121,6 @@ int DateTime::Minute() const {
 int DateTime::Second() const {
     return static_cast<int>(ticks_ % kTicksPerMinute / kTicksPerSecond);
 }
-int DateTime::Millisecond() const {
-    return static_cast<int>(ticks_ % kTicksPerSecond / 10'000);
-}
-
 DayOfWeek DateTime::DayOfWeek() const {
     // 0001-01-01 was a Monday.
     return static_cast<enum DayOfWeek>((ticks_ / kTicksPerDay + 1) % 7);

@@ -38,7 +38,6 @@ public:
     int Hour() const;
     int Minute() const;
     int Second() const;
-    int Millisecond() const;
     mortwake::DayOfWeek DayOfWeek() const;
     int DayOfYear() const;  ///< 1..366
     /// Midnight at the start of the same day, of the same kind.

@@ -25,11 +25,6 @@ float InverseLerp(float from, float to, float value) {
     return from == to ? 0.0f : Clamp01((value - from) / (to - from));
 }
 
-float MoveTowards(float current, float target, float maxDelta) {
-    if (std::abs(target - current) <= maxDelta) return target;
-    return current + std::copysign(maxDelta, target - current);
-}
-
 float Repeat(float value, float length) {
     return std::clamp(value - std::floor(value / length) * length, 0.0f, length);
 }
@@ -37,10 +32,6 @@ float Repeat(float value, float length) {
 float DeltaAngle(float from, float to) {
     float delta = Repeat(to - from, 360);
     return delta > 180 ? delta - 360 : delta;
-}
-
-float LerpAngle(float from, float to, float t) {
-    return from + DeltaAngle(from, to) * Clamp01(t);
 }
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
@@ -135,13 +126,6 @@ Quat Lerp(const Quat& from, const Quat& to, float t) {
 
 Quat Slerp(const Quat& from, const Quat& to, float t) {
     return glm::slerp(UsableRotation(from), UsableRotation(to), Clamp01(t));
-}
-
-Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
-    float angle = glm::degrees(glm::angle(glm::normalize(glm::conjugate(from) * to)));
-    if (angle > 180) angle = 360 - angle;
-    if (angle < kEpsilon) return to;
-    return Slerp(from, to, std::min(1.0f, maxDegrees / angle));
 }
 
 }  // namespace mortwake::math

@@ -49,12 +49,10 @@ float Lerp(float from, float to, float t);
 Vec3 Lerp(const Vec3& from, const Vec3& to, float t);
 Color Lerp(const Color& from, const Color& to, float t);
 float InverseLerp(float from, float to, float value);
-float MoveTowards(float current, float target, float maxDelta);
 /// `value` wrapped into [0, length).
 float Repeat(float value, float length);
 /// The shortest signed difference between two angles, in [-180, 180].
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 /// Critically damped approach that keeps `velocity` between calls.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 
@@ -75,7 +73,6 @@ Quat LookRotation(const Vec3& forward, const Vec3& up = kUp);
 Quat Lerp(const Quat& from, const Quat& to, float t);
 /// Spherical interpolation that treats a zero quaternion as identity, so it never yields NaN.
 Quat Slerp(const Quat& from, const Quat& to, float t);
-Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 
 }  // namespace math
 }  // namespace mortwake

@@ -74,10 +74,6 @@ bool NavWalker::Warp(const Vec3& position, float maxDistance) {
 Vec3 NavWalker::Position() const {
     return mesh_ ? mesh_->ToWorld(local_) : local_;
 }
-Vec3 NavWalker::Destination() const {
-    return mesh_ ? mesh_->ToWorld(destination_) : destination_;
-}
-
 Vec3 NavWalker::Move(const Vec3& displacement) {
     if (!Finite(displacement)) {
         log::Warning("NavWalker::Move: the displacement is not a number");

@@ -46,7 +46,6 @@ public:
     void ResetPath();
     bool HasPath() const { return status_ != NavPathStatus::Invalid; }
     NavPathStatus PathStatus() const { return status_; }
-    Vec3 Destination() const;
     /// Corner 0 is the agent itself; the next is where to steer; link ends are corners.
     std::span<const Vec3> Corners() const;
     Vec3 SteeringTarget() const;

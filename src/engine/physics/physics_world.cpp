@@ -88,8 +88,19 @@ struct PhysicsWorld::Impl {
         }
     };
 
+    /// Works out contacts only for pairs that push each other apart. A trigger, or two bodies that no contact
+    /// moves (still or kinematic), need none from the step: triggers have a test of their own after it.
+    struct Dispatcher : btCollisionDispatcher {
+        using btCollisionDispatcher::btCollisionDispatcher;
+        bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+            if (!a->hasContactResponse() || !b->hasContactResponse()) return false;
+            if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) return false;
+            return btCollisionDispatcher::needsCollision(a, b);
+        }
+    };
+
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
+    Dispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
@@ -541,10 +552,6 @@ void PhysicsWorld::Remove(BodyId id) {
 bool PhysicsWorld::Contains(BodyId body) const {
     return impl_->Find(body) != nullptr;
 }
-int PhysicsWorld::BodyCount() const {
-    return impl_->bodyCount;
-}
-
 void* PhysicsWorld::User(BodyId id) const {
     Impl::Body* body = impl_->Find(id);
     return body ? body->user : nullptr;
@@ -643,11 +650,6 @@ void PhysicsWorld::SetLayer(BodyId id, int layer) {
     impl_->Rejoin(*body);
 }
 
-uint32_t PhysicsWorld::Group(BodyId id) const {
-    Impl::Body* body = impl_->Find(id);
-    return body ? body->group : 0;
-}
-
 void PhysicsWorld::SetGroup(BodyId id, uint32_t group) {
     Impl::Body* body = impl_->FindOrWarn(id, "SetGroup");
     if (!body || body->group == group) return;
@@ -665,11 +667,6 @@ void PhysicsWorld::SetTrigger(BodyId id, bool trigger) {
     if (!body || body->trigger == trigger) return;
     body->trigger = trigger;
     impl_->Rejoin(*body);
-}
-
-Motion PhysicsWorld::GetMotion(BodyId id) const {
-    Impl::Body* body = impl_->Find(id);
-    return body ? body->motion : Motion::Static;
 }
 
 void PhysicsWorld::SetMotion(BodyId id, Motion motion) {
@@ -693,11 +690,6 @@ void PhysicsWorld::SetMass(BodyId id, float kilograms) {
     }
     body->mass = kilograms;
     if (body->motion == Motion::Dynamic) impl_->ApplyMotion(*body);
-}
-
-bool PhysicsWorld::UseGravity(BodyId id) const {
-    Impl::Body* body = impl_->Find(id);
-    return body && body->useGravity;
 }
 
 void PhysicsWorld::SetUseGravity(BodyId id, bool useGravity) {

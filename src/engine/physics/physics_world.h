@@ -118,7 +118,6 @@ public:
     /// Removes the body and its joints; its overlaps end without an exit.
     void Remove(BodyId body);
     bool Contains(BodyId body) const;
-    int BodyCount() const;
 
     void* User(BodyId body) const;
     void SetShape(BodyId body, const Shape& shape);
@@ -138,15 +137,12 @@ public:
     bool Lingering(BodyId body) const;
     int Layer(BodyId body) const;
     void SetLayer(BodyId body, int layer);
-    uint32_t Group(BodyId body) const;
     void SetGroup(BodyId body, uint32_t group);
     bool Trigger(BodyId body) const;
     void SetTrigger(BodyId body, bool trigger);
 
-    Motion GetMotion(BodyId body) const;
     void SetMotion(BodyId body, Motion motion);
     void SetMass(BodyId body, float kilograms);
-    bool UseGravity(BodyId body) const;
     void SetUseGravity(BodyId body, bool useGravity);
     Vec3 Velocity(BodyId body) const;
     void SetVelocity(BodyId body, const Vec3& metresPerSecond);

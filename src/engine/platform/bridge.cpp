@@ -59,11 +59,6 @@ std::vector<BridgeMessage> Bridge::TakeMessages() {
     return std::exchange(State().messages, {});
 }
 
-size_t Bridge::PendingMessages() {
-    std::lock_guard guard(State().mutex);
-    return State().messages.size();
-}
-
 bool Bridge::AsBool(const BridgeValue& value) {
     return Expect<bool>(value, "a boolean");
 }

@@ -79,7 +79,6 @@ public:
     static void Post(BridgeMessage message);
     /// Takes every queued message, oldest first.
     static std::vector<BridgeMessage> TakeMessages();
-    static size_t PendingMessages();
 
     /// Readers of results: the value if it has that kind, else throws BridgeError.
     static bool AsBool(const BridgeValue& value);

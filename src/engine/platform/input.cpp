@@ -270,10 +270,6 @@ void Input::InjectMouseMotion(Vec2 delta) {
     Now().mouseDelta += delta;
 }
 
-bool Input::MouseDrivesTouch() {
-    return Now().mouseIsTouch;
-}
-
 void Input::SetMouseDrivesTouch(bool drives) {
     State& state = Now();
     if (state.mouseIsTouch == drives) return;

@@ -84,7 +84,6 @@ public:
 
     /// Whether the left mouse button is touch 0 (it is, unless told otherwise). Switching it off lifts touch 0 as
     /// cancelled; the button and the axes go on reporting.
-    static bool MouseDrivesTouch();
     static void SetMouseDrivesTouch(bool drives);
 };
 

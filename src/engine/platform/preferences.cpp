@@ -74,8 +74,11 @@ struct Preferences::Native {
     std::optional<OpenFailure> Open(const std::filesystem::path& file,
                                     std::map<std::string, Value, std::less<>>& values) {
         auto failure = [&](std::string what, int code) {
-            std::string reason = fmt::format("{} ({})", what, db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
-            return OpenFailure{std::move(reason), IsDamage(code)};
+            std::string detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+            // SQLite's own words ("disk I/O error") do not tell a full disk from a read-only folder; the system's do.
+            if (int cause = db ? sqlite3_system_errno(db) : 0; cause != 0)
+                detail += ": " + std::string(std::strerror(cause));
+            return OpenFailure{fmt::format("{} ({})", what, detail), IsDamage(code)};
         };
         int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (code != SQLITE_OK) return failure("cannot open", code);

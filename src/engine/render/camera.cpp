@@ -107,10 +107,6 @@ void Camera::SetEffectFloat(std::string_view kind, const std::string& name, floa
     Effect(kind).floats[name] = value;
 }
 
-void Camera::SetEffectColor(std::string_view kind, const std::string& name, const Color& value) {
-    Effect(kind).colors[name] = value;
-}
-
 void Camera::SetEffectEnabled(std::string_view kind, bool enabled) {
     Effect(kind).enabled = enabled;
 }

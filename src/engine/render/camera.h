@@ -65,7 +65,6 @@ public:
     /// The effect of that kind, or nullptr.
     PostEffect* FindEffect(std::string_view kind);
     void SetEffectFloat(std::string_view kind, const std::string& name, float value);
-    void SetEffectColor(std::string_view kind, const std::string& name, const Color& value);
     void SetEffectEnabled(std::string_view kind, bool enabled);
 
 private:

@@ -124,11 +124,6 @@ void Material::SetTextureOffset(const std::string& name, const Vec2& offset) {
     SetVector(name + "_ST", Vec4(st.x, st.y, offset.x, offset.y));
 }
 
-void Material::SetTextureScale(const std::string& name, const Vec2& scale) {
-    Vec4 st = GetVector(name + "_ST", Vec4(1, 1, 0, 0));
-    SetVector(name + "_ST", Vec4(scale.x, scale.y, st.z, st.w));
-}
-
 float Material::GetFloat(const std::string& name, float fallback) const {
     auto it = values_.find(name);
     if (it == values_.end()) return fallback;

@@ -52,7 +52,6 @@ public:
     void SetTexture(const std::string& name, std::shared_ptr<Texture> texture);
     /// Sets the offset of a texture's coordinates, kept in "<name>_ST".zw.
     void SetTextureOffset(const std::string& name, const Vec2& offset);
-    void SetTextureScale(const std::string& name, const Vec2& scale);
 
     bool HasProperty(const std::string& name) const { return values_.contains(name); }
     float GetFloat(const std::string& name, float fallback = 0) const;

@@ -82,17 +82,6 @@ void Mesh::RecalculateBounds() {
     bounds_ = Bounds::FromMinMax(least, most);
 }
 
-void Mesh::RecalculateNormals() {
-    normals.assign(positions.size(), Vec3(0));
-    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
-        // Clockwise seen from the front in this left-handed world.
-        Vec3 face = glm::cross(positions.at(b) - positions.at(a), positions.at(c) - positions.at(a));
-        normals[a] += face, normals[b] += face, normals[c] += face;
-    }
-    for (Vec3& normal : normals) normal = math::Normalize(normal);
-}
-
 void Mesh::MarkChanged() {
     dirty_ = true;
     RecalculateBounds();

@@ -48,8 +48,6 @@ public:
 
     const Bounds& LocalBounds() const { return bounds_; }
     void RecalculateBounds();
-    /// Gives every vertex the normal of the faces that use it (faces that share no vertices stay flat).
-    void RecalculateNormals();
     /// Call after editing the lists. Also recalculates the bounds.
     void MarkChanged();
     /// The same when the caller already knows the bounds of the positions, as skinning does.

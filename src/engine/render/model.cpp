@@ -330,13 +330,6 @@ void Model::SetColliderMaker(ColliderMaker maker) {
     ColliderMakerSlot() = std::move(maker);
 }
 
-int Model::FindNode(const std::string& name) const {
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        if (nodes[i].name == name) return static_cast<int>(i);
-    }
-    return -1;
-}
-
 SceneObject& Model::Instantiate(SceneObject* parent) const {
     int roots = 0;
     for (const Node& node : nodes) roots += node.parent < 0;

@@ -65,9 +65,6 @@ public:
     /// colours show.
     static const std::shared_ptr<Material>& DefaultMaterial();
 
-    /// The index of the node of that name, or -1.
-    int FindNode(const std::string& name) const;
-
     /// Makes the model's node tree under `parent` (or as a root): one object a node, posed as in the file, with a
     /// MeshRenderer for a rigid mesh and a SkinnedMeshRenderer whose bones are the joint objects for a skinned
     /// one. With one root node the answer is that node's object; otherwise a new object named after the file

@@ -1,6 +1,8 @@
 #include "engine/render/skinned_mesh_renderer.h"
 
 #include <limits>
+#include <numeric>
+#include <tuple>
 
 #include "engine/core/describe.h"
 #include "engine/core/log.h"
@@ -22,24 +24,17 @@ SceneObject* FindNamed(SceneObject& root, const std::string& name) {
 
 namespace {
 
-/// The matrix that moves vertex `v`: its one bone's, or the weighted blend of its bones' (divided by their total
-/// weight); the identity when no bone holds it, which leaves it where the bind pose put it.
-const Mat4& VertexMatrix(const Mesh& source, std::span<const Mat4> palette, size_t v, Mat4& blend) {
+constexpr int32_t kBlended = -1;  ///< A vertex's kind: held by several bones, or by one at less than full weight.
+constexpr int32_t kUnheld = -2;   ///< Held by no bone: it stays where the bind pose put it.
+
+/// The matrix that moves vertex `v` of kind `kind`: its one bone's as it stands, or the weighted blend of its
+/// bones' (divided by their total weight), or the identity.
+const Mat4& VertexMatrix(const Mesh& source, std::span<const Mat4> palette, int32_t kind, size_t v, Mat4& blend) {
     static const Mat4 kIdentity(1);
-    if (v >= source.boneIndices.size() || v >= source.boneWeights.size()) return kIdentity;
+    if (kind >= 0) return static_cast<size_t>(kind) < palette.size() ? palette[static_cast<size_t>(kind)] : kIdentity;
+    if (kind == kUnheld) return kIdentity;
     const Vec4& weights = source.boneWeights[v];
     const glm::u16vec4& indices = source.boneIndices[v];
-    int held = 0;
-    int only = 0;
-    for (int i = 0; i < 4; ++i) {
-        if (weights[i] > 0 && indices[i] < palette.size()) {
-            ++held;
-            only = i;
-        }
-    }
-    if (held == 0) return kIdentity;
-    // Most vertices of a jointed body follow one bone whole: its matrix is used as it stands.
-    if (held == 1 && weights[only] == 1) return palette[indices[only]];
     blend = Mat4(0);
     float total = 0;
     for (int i = 0; i < 4; ++i) {
@@ -53,13 +48,67 @@ const Mat4& VertexMatrix(const Mesh& source, std::span<const Mat4> palette, size
 
 }  // namespace
 
-void SkinnedMeshRenderer::SkinPositions(const Mesh& source, std::span<const Mat4> palette, Mesh& target) {
+std::vector<int32_t> SkinnedMeshRenderer::VertexKinds(const Mesh& source, size_t boneCount) {
+    std::vector<int32_t> kinds(source.positions.size(), kUnheld);
+    for (size_t v = 0; v < kinds.size() && v < source.boneIndices.size() && v < source.boneWeights.size(); ++v) {
+        const Vec4& weights = source.boneWeights[v];
+        const glm::u16vec4& indices = source.boneIndices[v];
+        int held = 0;
+        int only = 0;
+        for (int i = 0; i < 4; ++i) {
+            if (weights[i] > 0 && indices[i] < boneCount) {
+                ++held;
+                only = i;
+            }
+        }
+        // Most vertices of a jointed body follow one bone whole: its matrix is used as it stands.
+        if (held == 1 && weights[only] == 1)
+            kinds[v] = indices[only];
+        else if (held > 0)
+            kinds[v] = kBlended;
+    }
+    return kinds;
+}
+
+std::vector<uint32_t> SkinnedMeshRenderer::BoundingVertices(const Mesh& source, std::span<const int32_t> kinds) {
+    // A flat-shaded body repeats each corner for every face that meets there; a corner held by one bone bends
+    // the same however often it is repeated, so one of each is enough for the bounds. Blended vertices all count.
+    std::vector<uint32_t> order(std::min(kinds.size(), source.positions.size()));
+    std::iota(order.begin(), order.end(), 0u);
+    auto key = [&](uint32_t v) {
+        const Vec3& p = source.positions[v];
+        return std::tuple(kinds[v], kinds[v] == kBlended ? v : 0u, p.x, p.y, p.z);
+    };
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return key(a) < key(b); });
+    order.erase(std::unique(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return key(a) == key(b); }),
+                order.end());
+    return order;
+}
+
+Bounds SkinnedMeshRenderer::SkinBounds(const Mesh& source, std::span<const Mat4> palette,
+                                       std::span<const int32_t> kinds, std::span<const uint32_t> vertices) {
+    if (vertices.empty()) return {};
+    Vec3 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
+    Mat4 blend;
+    for (uint32_t v : vertices) {
+        const Mat4& m = VertexMatrix(source, palette, kinds[v], v, blend);
+        const Vec3& p = source.positions[v];
+        // The same sums as SkinPositions, so that the bounds agree to the bit.
+        Vec3 moved = Vec3(m[0]) * p.x + Vec3(m[1]) * p.y + Vec3(m[2]) * p.z + Vec3(m[3]);
+        least = glm::min(least, moved);
+        most = glm::max(most, moved);
+    }
+    return Bounds::FromMinMax(least, most);
+}
+
+void SkinnedMeshRenderer::SkinPositions(const Mesh& source, std::span<const Mat4> palette,
+                                        std::span<const int32_t> kinds, Mesh& target) {
     const size_t count = source.positions.size();
     target.positions.resize(count);
     Vec3 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
     Mat4 blend;
     for (size_t v = 0; v < count; ++v) {
-        const Mat4& m = VertexMatrix(source, palette, v, blend);
+        const Mat4& m = VertexMatrix(source, palette, kinds[v], v, blend);
         const Vec3& p = source.positions[v];
         Vec3 moved = Vec3(m[0]) * p.x + Vec3(m[1]) * p.y + Vec3(m[2]) * p.z + Vec3(m[3]);
         target.positions[v] = moved;
@@ -69,12 +118,13 @@ void SkinnedMeshRenderer::SkinPositions(const Mesh& source, std::span<const Mat4
     target.MarkChanged(count > 0 ? Bounds::FromMinMax(least, most) : Bounds());
 }
 
-void SkinnedMeshRenderer::SkinNormals(const Mesh& source, std::span<const Mat4> palette, Mesh& target) {
+void SkinnedMeshRenderer::SkinNormals(const Mesh& source, std::span<const Mat4> palette, std::span<const int32_t> kinds,
+                                      Mesh& target) {
     const size_t count = std::min(source.normals.size(), source.positions.size());
     target.normals.resize(source.normals.size());
     Mat4 blend;
     for (size_t v = 0; v < count; ++v) {
-        const Mat4& m = VertexMatrix(source, palette, v, blend);
+        const Mat4& m = VertexMatrix(source, palette, kinds[v], v, blend);
         const Vec3& n = source.normals[v];
         target.normals[v] = math::Normalize(Vec3(m[0]) * n.x + Vec3(m[1]) * n.y + Vec3(m[2]) * n.z);
     }
@@ -82,8 +132,9 @@ void SkinnedMeshRenderer::SkinNormals(const Mesh& source, std::span<const Mat4> 
 }
 
 void SkinnedMeshRenderer::Skin(const Mesh& source, std::span<const Mat4> palette, Mesh& target) {
-    SkinPositions(source, palette, target);
-    SkinNormals(source, palette, target);
+    const std::vector<int32_t> kinds = VertexKinds(source, palette.size());
+    SkinPositions(source, palette, kinds, target);
+    SkinNormals(source, palette, kinds, target);
 }
 
 std::vector<std::string> SkinnedMeshRenderer::Rerig(SceneObject& skeleton) {
@@ -176,6 +227,14 @@ void SkinnedMeshRenderer::Prepare() {
         skinned_ = *mesh;
         skinned_.SetDynamic(true);
         skinnedFrom_ = mesh.get();
+        vertexKinds_.clear();
+    }
+    // A mesh edited in place may have gained vertices or bones since its kinds were read.
+    if (vertexKinds_.empty() || vertexKinds_.size() != mesh->positions.size() ||
+        kindsBones_ != mesh->bindPoses.size()) {
+        vertexKinds_ = VertexKinds(*mesh, mesh->bindPoses.size());
+        kindsBones_ = mesh->bindPoses.size();
+        boundingVertices_ = BoundingVertices(*mesh, vertexKinds_);
     }
     Mat4 toObject = Owner().WorldToLocal();
     palette_.assign(mesh->bindPoses.size(), Mat4(1));
@@ -184,16 +243,17 @@ void SkinnedMeshRenderer::Prepare() {
         // A missing bone leaves its vertices in the bind pose.
         palette_[i] = bone ? toObject * bone->LocalToWorld() * mesh->bindPoses[i] : Mat4(1);
     }
-    // The bounds need the positions in every frame; the normals only a frame that is drawn, so they wait for it.
-    SkinPositions(*mesh, palette_, skinned_);
-    normalsBehind_ = true;
-    if (Application::Drawing()) BringNormals();
+    // Culling needs the bounds in every frame; the vertices only a frame that is drawn, so they wait for it.
+    skinned_.MarkChanged(SkinBounds(*mesh, palette_, vertexKinds_, boundingVertices_));
+    verticesBehind_ = true;
+    if (Application::Drawing()) BringVertices();
 }
 
-void SkinnedMeshRenderer::BringNormals() {
-    if (!normalsBehind_ || skinnedFrom_ != mesh.get()) return;
-    SkinNormals(*mesh, palette_, skinned_);
-    normalsBehind_ = false;
+void SkinnedMeshRenderer::BringVertices() {
+    if (!verticesBehind_ || skinnedFrom_ != mesh.get()) return;
+    SkinPositions(*mesh, palette_, vertexKinds_, skinned_);
+    SkinNormals(*mesh, palette_, vertexKinds_, skinned_);
+    verticesBehind_ = false;
 }
 
 Bounds SkinnedMeshRenderer::WorldBounds() const {
@@ -204,7 +264,7 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
 
 void SkinnedMeshRenderer::Collect(const Camera&, DrawList& list) {
     if (!skinnedFrom_) return;
-    BringNormals();
+    BringVertices();
     for (size_t i = 0; i < skinned_.SubMeshCount(); ++i) {
         DrawItem item = MakeItem(i);
         item.mesh = &skinned_;

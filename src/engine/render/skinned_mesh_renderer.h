@@ -33,7 +33,8 @@ public:
     /// offset, bind poses repeated for each part).
     void Combine(std::span<SkinnedMeshRenderer* const> parts);
 
-    /// The bent mesh, in this object's space, as of the last Prepare (its normals as of the last frame drawn).
+    /// The bent mesh, in this object's space: its bounds as of the last Prepare, its vertices as of the last frame
+    /// that drew it.
     const Mesh& SkinnedMesh() const { return skinned_; }
     Bounds WorldBounds() const override;
     void Prepare() override;
@@ -43,18 +44,30 @@ public:
     static void Skin(const Mesh& source, std::span<const Mat4> palette, Mesh& target);
 
 private:
+    /// For each vertex of `source`, the one bone that holds it whole, or a negative number: blended or unheld.
+    static std::vector<int32_t> VertexKinds(const Mesh& source, size_t boneCount);
+    /// One vertex of each place a bone (or blend) holds, which together have the bounds of all of them.
+    static std::vector<uint32_t> BoundingVertices(const Mesh& source, std::span<const int32_t> kinds);
+    /// The bounds of the bent `vertices`.
+    static Bounds SkinBounds(const Mesh& source, std::span<const Mat4> palette, std::span<const int32_t> kinds,
+                             std::span<const uint32_t> vertices);
     /// The two halves of Skin: the positions with the bounds, and the normals.
-    static void SkinPositions(const Mesh& source, std::span<const Mat4> palette, Mesh& target);
-    static void SkinNormals(const Mesh& source, std::span<const Mat4> palette, Mesh& target);
-    /// Bends the normals by the palette of the last Prepare, when they lag behind its positions.
-    void BringNormals();
+    static void SkinPositions(const Mesh& source, std::span<const Mat4> palette, std::span<const int32_t> kinds,
+                              Mesh& target);
+    static void SkinNormals(const Mesh& source, std::span<const Mat4> palette, std::span<const int32_t> kinds,
+                            Mesh& target);
+    /// Bends the vertices by the palette of the last Prepare, when they lag behind its bounds.
+    void BringVertices();
 
     Mesh skinned_;
     const Mesh* skinnedFrom_ = nullptr;
     std::vector<uint64_t> versions_;
     std::vector<uint64_t> versionsScratch_;
-    std::vector<Mat4> palette_;   ///< Of the last Prepare.
-    bool normalsBehind_ = false;  ///< The positions were bent in a frame that was not drawn.
+    std::vector<Mat4> palette_;         ///< Of the last Prepare.
+    std::vector<int32_t> vertexKinds_;  ///< Of the mesh skinned from.
+    size_t kindsBones_ = 0;             ///< The bones vertexKinds_ was read for.
+    std::vector<uint32_t> boundingVertices_;
+    bool verticesBehind_ = false;  ///< The bounds were bent in a frame that was not drawn.
 };
 
 }  // namespace mortwake

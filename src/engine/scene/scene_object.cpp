@@ -127,10 +127,6 @@ Vec3 SceneObject::InverseTransformDirection(const Vec3& world) const {
     return glm::inverse(Rotation()) * world;
 }
 
-Vec3 SceneObject::TransformVector(const Vec3& local) const {
-    return Vec3(LocalToWorld() * Vec4(local, 0));
-}
-
 Vec3 SceneObject::Forward() const {
     return Rotation() * math::kForward;
 }

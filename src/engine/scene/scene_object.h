@@ -63,7 +63,6 @@ public:
     Vec3 InverseTransformPoint(const Vec3& world) const;
     Vec3 TransformDirection(const Vec3& local) const;  ///< Rotation only.
     Vec3 InverseTransformDirection(const Vec3& world) const;
-    Vec3 TransformVector(const Vec3& local) const;  ///< Rotation and scale.
     Vec3 Forward() const;
     Vec3 Right() const;
     Vec3 Up() const;

@@ -48,13 +48,6 @@ double Time::RealNow() {
 float Time::FixedDelta() {
     return Current().fixedDelta;
 }
-void Time::SetFixedDelta(float seconds) {
-    if (!(seconds > 0)) {
-        log::Warning("fixed step of {} s refused: it must be more than 0", seconds);
-        return;
-    }
-    Current().fixedDelta = seconds;
-}
 int64_t Time::Frame() {
     return Current().frame;
 }
@@ -68,10 +61,6 @@ void Time::SetTargetFrameRate(int framesPerSecond) {
     }
     Current().targetFrameRate = framesPerSecond;
 }
-bool Time::InFixedStep() {
-    return Current().inFixedStep;
-}
-
 void Time::Reset() {
     Current() = State{};
 }

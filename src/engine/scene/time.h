@@ -21,14 +21,11 @@ public:
     static double RealNow();
     /// Game seconds per fixed step. Default 1/50 s.
     static float FixedDelta();
-    static void SetFixedDelta(float seconds);
     /// Frames stepped since the world began; the first frame is 1.
     static int64_t Frame();
     /// Frames per second that the program's loop aims at. Default 45.
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
-    /// True while fixed steps run, where Delta() is FixedDelta().
-    static bool InFixedStep();
 
     static constexpr float kDefaultFixedDelta = 1.0f / 50;
     static constexpr int kDefaultFrameRate = 45;

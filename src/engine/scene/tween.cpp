@@ -349,6 +349,7 @@ bool Tween::Advance(float seconds) {
         Finish(false);
         return false;
     }
+    if (paused_) return true;
     if (!started_) {
         started_ = true;
         if (!Begin()) {

@@ -107,6 +107,10 @@ public:
 
     /// Ends it now; with `complete`, it first jumps to its end and calls its completion.
     void Kill(bool complete = false);
+    /// Holds it where it is until Play; a paused tween still ends quietly when its target goes.
+    void Pause() { paused_ = true; }
+    void Play() { paused_ = false; }
+    bool IsPaused() const { return paused_; }
     /// Seconds of one loop.
     float Duration() const { return duration_; }
     /// Seconds of all loops; infinite when it loops forever.
@@ -151,6 +155,7 @@ private:
     bool ended_ = false;
     bool completed_ = false;  ///< OnComplete has been called.
     bool inSequence_ = false;
+    bool paused_ = false;
     double elapsed_ = 0;
     int64_t loop_ = -1;
     Ref<Object> target_;

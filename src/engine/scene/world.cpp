@@ -344,12 +344,6 @@ SceneObject* World::FindWithTag(std::string_view tag) const {
     return nullptr;
 }
 
-std::vector<SceneObject*> World::FindAllWithTag(std::string_view tag) const {
-    std::vector<SceneObject*> found;
-    for (const auto& root : roots_) CollectTagged(*root, tag, found, false);
-    return found;
-}
-
 // Scenes
 
 void World::KeepAcrossLoads(SceneObject& object) {

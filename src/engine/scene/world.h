@@ -55,7 +55,6 @@ public:
     /// ones too). nullptr when none.
     SceneObject* Find(std::string_view path) const;
     SceneObject* FindWithTag(std::string_view tag) const;
-    std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
     /// Components of active objects, roots in order and depth first; also components still waking.
     template <typename T>
     T* FindComponent(bool includeInactive = false) const;

@@ -24,13 +24,6 @@ void ForEachGroup(const SceneObject& object, Visit&& visit) {
 
 }  // namespace
 
-float FadeGroup::AlphaAt(const SceneObject& object) {
-    float alpha = 1;
-    ForEachGroup(object,
-                 [&](const FadeGroup& group) { alpha *= group.alpha > 0 ? std::min(group.alpha, 1.0f) : 0.0f; });
-    return alpha;
-}
-
 bool FadeGroup::InteractableAt(const SceneObject& object) {
     bool interactable = true;
     ForEachGroup(object, [&](const FadeGroup& group) { interactable = interactable && group.interactable; });

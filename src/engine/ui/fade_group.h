@@ -21,8 +21,6 @@ public:
     Color TweenColor() const override { return {1, 1, 1, alpha}; }
     void SetTweenColor(const Color& color) override { alpha = color.a; }
 
-    /// The product of the enabled groups from `object` up.
-    static float AlphaAt(const SceneObject& object);
     /// False when an enabled group from `object` up is not interactable.
     static bool InteractableAt(const SceneObject& object);
     /// False when an enabled group from `object` up lets pointers through.

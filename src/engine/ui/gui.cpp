@@ -40,8 +40,7 @@ bool Inside(const Rect& flipped, Vec2 position) {
 }
 
 void Text(const Rect& flipped, std::string_view text, const Color& color, float size, HorizontalAlign align) {
-    GuiSystem& gui = Panels();
-    const auto font = gui.font ? gui.font : Label::DefaultFont();
+    const auto font = Label::DefaultFont();
     if (!font) return;
     TextStyle style;
     style.font = font;
@@ -55,14 +54,10 @@ void Text(const Rect& flipped, std::string_view text, const Color& color, float 
     layout.Build(text, style, flipped.Size(), 1);
     UiMesh mesh;
     layout.AppendMesh(mesh, flipped.Min());
-    gui.Add(mesh, nullptr, &font->Atlas());
+    Panels().Add(mesh, nullptr, &font->Atlas());
 }
 
 }  // namespace
-
-void Gui::SetFont(std::shared_ptr<Font> font) {
-    Panels().font = std::move(font);
-}
 
 void Gui::DrawTexture(const Rect& pixels, const std::shared_ptr<Texture>& texture, const Color& tint, bool mirrored,
                       const Rect& uv) {

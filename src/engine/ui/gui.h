@@ -18,9 +18,6 @@ class Texture;
 /// draw shows from the next frame's drawing on, over every page.
 class Gui {
 public:
-    /// The font of labels and buttons; the interface's default font when none is set.
-    static void SetFont(std::shared_ptr<Font> font);
-
     /// A textured rectangle: `uv` picks part of the texture (v up), `mirrored` flips it left to right.
     static void DrawTexture(const Rect& pixels, const std::shared_ptr<Texture>& texture,
                             const Color& tint = Color::White(), bool mirrored = false, const Rect& uv = {0, 0, 1, 1});

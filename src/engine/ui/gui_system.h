@@ -14,7 +14,6 @@
 
 namespace mortwake {
 
-class Font;
 class Texture;
 class UiPainter;
 
@@ -47,7 +46,6 @@ public:
     std::optional<Vec2> TouchStart(int id) const;
     /// The text field that has the keys, by the place of its rectangle.
     std::optional<Vec2> focus;
-    std::shared_ptr<Font> font;
 
 private:
     CanvasDrawList building_, shown_;

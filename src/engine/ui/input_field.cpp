@@ -79,10 +79,6 @@ void InputField::SetText(std::string wanted) {
     Set(std::move(wanted), true);
 }
 
-void InputField::SetTextWithoutNotify(std::string wanted) {
-    Set(std::move(wanted), false);
-}
-
 void InputField::InsertText(std::string_view utf8) {
     SetText(text + std::string(utf8));
 }

@@ -29,7 +29,6 @@ public:
 
     const std::string& Text() const { return text; }
     void SetText(std::string wanted);
-    void SetTextWithoutNotify(std::string wanted);
     bool IsFocused() const { return focused_; }
     void Focus();
     void EndEdit();

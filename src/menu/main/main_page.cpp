@@ -150,6 +150,8 @@ void MainPage::Show() {
     RecommendGiftShow();
     if (!isPush) PushOneOffer();
     ShowBossButton();
+    // The bar came up with the page, before the prizes and side modes' rewards paid on this visit.
+    if (UIManager* pages = UIManager::Instance()) pages->RefreshTopBar();
 }
 
 void MainPage::TutorialSteps(GuideManager& guide) {

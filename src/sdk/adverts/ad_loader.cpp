@@ -59,6 +59,7 @@ std::string FailKey(const AdDetail& unit) {
 }
 
 void Notify(const std::string& message) {
+    if (AdLoader::LogEvent) AdLoader::LogEvent(message);
     AdLog::LogI(message);
 }
 
@@ -108,6 +109,9 @@ void AdLoader::StartLoad(AdType pool, const std::string& tag) {
         Notify("当前没有可以缓存的广告版位， 本次请求终止[" + AdTypeName(pool) + "]， 等1分钟之后进行重新尝试");
         RetryLater(pool, "startLoad > wait60 > no items");
         return;
+    }
+    if (LoadAdEvent) {
+        for (const AdUnit& unit : units) LoadAdEvent(pool, unit);
     }
     PlatManager::CurrentPlat().LoadAd(pool, units);
     for (const AdUnit& unit : units) {

@@ -1,6 +1,7 @@
 #pragma once
 // Keeping a small stock of loaded adverts in every pool.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ public:
     static constexpr int kDefaultRetryTimes = 3;
     static constexpr int kDefaultBatchSize = 3;
     static constexpr size_t kStock = 3;  ///< a pool asks for more while fewer are ready or loading
+
+    /// Observers for diagnostics: every unit handed over for loading, in order, and every line of the loader's log.
+    static inline std::function<void(AdType, const AdUnit&)> LoadAdEvent;
+    static inline std::function<void(const std::string&)> LogEvent;
 
     /// Subscribes the load, play, show and close handlers and starts loading every pool.
     static void StartInit();

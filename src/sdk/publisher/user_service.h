@@ -191,6 +191,10 @@ public:
     /// Deletes mails; refused at once as (false, ""), else answered by "status" 1.
     void DelMails(const std::string& mailIds, std::function<void(bool, const std::string&)> callback);
     std::string GetCountryCode() { return Impl().GetCountry(); }
+    SDKCallbackInf* GetInf() const { return callback; }
+    /// Scheduled notifications are not offered by the publisher's service: both do nothing.
+    void SendPushAtTime(const std::string&, const std::string&, int64_t, std::function<void(bool)>) {}
+    void DelPush(const std::string&, std::function<void(bool)>) {}
 };
 
 /// Opens the privacy and user-agreement pages.

@@ -215,6 +215,30 @@ TEST_F(WeaponMadeTest, AMakingThatRunsOutInTheGridIsOwnedOnceAndThePopUpFollows)
     EXPECT_EQ(Blocks(pop), "0001");
 }
 
+TEST_F(WeaponMadeTest, TheFinishNowButtonIgnoresTheSecondPressOfADoubleTapOnCraft) {
+    OpenTab();
+    WeaponBaseData& ak = Gun("Gun_AK47");
+    const auto currency = static_cast<ConsumeType>(ak.buyType);
+    SetDebris(ak, ak.requireDebrisNum);
+    SetMoney(currency, ak.buyPrice);
+    SetMoney(ConsumeType::Diamond, 10000);
+    Made().Show();
+    WeaponMadePop& pop = OpenPop(ak);
+    // The finish-now button takes the craft button's place: the press that follows at once lands on it.
+    pop.MakeClick();
+    menu.Frames(2);
+    pop.FinishClick();
+    EXPECT_EQ(ak.saveData.state, WeaponDataState::Making);
+    EXPECT_EQ(ConsumeDataSystem::GetCount(ConsumeType::Diamond), 10000);
+
+    // A press once it has stood there a moment is meant for it.
+    menu.Seconds(0.6f);
+    pop.FinishClick();
+    EXPECT_EQ(ak.saveData.state, WeaponDataState::Normal);
+    EXPECT_EQ(ConsumeDataSystem::GetCount(ConsumeType::Diamond),
+              10000 - ak.produceTime / 60 * WeaponBaseData::kSkipDiamondPerMinute);
+}
+
 TEST_F(WeaponMadeTest, FinishingNowCostsFiveDiamondsAWholeMinuteLeft) {
     OpenTab();
     WeaponBaseData& ak = Gun("Gun_AK47");
@@ -237,6 +261,7 @@ TEST_F(WeaponMadeTest, FinishingNowCostsFiveDiamondsAWholeMinuteLeft) {
         menu.Seconds(1.1f);  // the clock the timers read moves once a second
         SetMoney(ConsumeType::Diamond, c.diamondsHeld);
         WeaponMadePop& pop = OpenPop(ak);
+        menu.Seconds(0.6f);  // the button takes presses once it has stood a moment
         pop.FinishClick();
         EXPECT_EQ(ak.saveData.state, c.finished ? WeaponDataState::Normal : WeaponDataState::Making) << c.secondsGone;
         EXPECT_EQ(ConsumeDataSystem::GetCount(ConsumeType::Diamond), c.diamondsLeft) << c.secondsGone;

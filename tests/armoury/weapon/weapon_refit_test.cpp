@@ -178,6 +178,23 @@ TEST_F(WeaponRefitTest, FittingOffersWhatTheRefitsStateAllowsAndMovesItFromAnoth
     EXPECT_EQ(Entry(kMuzzle).equpitGunNameTxt->key, longreach.name);
 }
 
+TEST_F(WeaponRefitTest, TheCardSignsEachAttributeOnceWhetherItRaisesOrLowersIt) {
+    Refit(kHeavySight).saveData.level = 2;
+    Open(Gun("Gun_Viper"));
+    struct Case {
+        int refit;
+        const char* shown;
+    };
+    // The muzzle shortens the shooting pace by 0.01 a level; the sight adds 2% a level to its attribute.
+    for (auto [refit, shown] : {Case{kMuzzle, "-0.01"}, Case{kHeavySight, "+4%"}}) {
+        Tab().ChoiceItem(&Refit(refit));
+        const WeaponSingleAttributeInfo& row = *Fitting().weaponRefitInfo->attributeList.at(0);
+        ASSERT_TRUE(row.Owner().ActiveSelf()) << refit;
+        EXPECT_TRUE(row.valueTxt->text.starts_with(shown)) << refit << ": " << row.valueTxt->text;
+        EXPECT_EQ(row.valueTxt->text.find("+-"), std::string::npos) << refit << ": " << row.valueTxt->text;
+    }
+}
+
 TEST_F(WeaponRefitTest, APositionsClickListsTheOwnedRefitsOfItsKindAndSelectsTheFirst) {
     Refit(kRifleMuzzle).Unlock();
     Open(Gun("Gun_Viper"));

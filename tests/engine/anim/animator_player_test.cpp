@@ -499,10 +499,10 @@ TEST_F(AnimatorPlayerTest, TargetMatchingLandsTheBoneOnTheTargetAtTheEndTime) {
     EXPECT_NEAR(3, handWorld.z, 1e-4f);
 }
 
-TEST_F(AnimatorPlayerTest, HandGoalsLookAtAndOverridesApplyAfterPosing) {
+TEST_F(AnimatorPlayerTest, HandGoalsAndLookAtApplyAfterPosing) {
     build.ClipState("Idle", 1, true);
     Start();
-    const int hand = rig.FindBone("RightHand"), head = rig.FindBone("Head"), spine = rig.FindBone("Spine");
+    const int hand = rig.FindBone("RightHand"), head = rig.FindBone("Head");
     player.SetWorldPose({0, 0, 10}, Quat(1, 0, 0, 0));
     const Vec3 grip{0.3f, 1.5f, 10.3f};
     player.SetGoal(hand, {grip, math::AngleAxis(30, math::kUp), 1, 1});
@@ -517,11 +517,6 @@ TEST_F(AnimatorPlayerTest, HandGoalsLookAtAndOverridesApplyAfterPosing) {
     Vec3 headForward = player.BoneRotation(head) * math::kForward;
     Vec3 toTarget = Vec3(0, 1.7f, 10) - player.BonePosition(head);
     EXPECT_NEAR(0, math::Angle(headForward, toTarget), 0.05f);
-
-    player.SetBoneOverride(spine, math::AngleAxis(20, math::kRight), 1);
-    player.Update(0);
-    EXPECT_NEAR(20, math::Angle(math::kForward, player.CurrentPose().bones[spine].rotation * math::kForward), 1e-3f);
-    EXPECT_NEAR(0, glm::length(player.BonePosition(hand) - (grip - Vec3(0, 0, 10))), 1e-4f);
 }
 
 TEST_F(AnimatorPlayerTest, RefusesGraphsThatCannotRunAndSwapsGraphsCleanly) {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <thread>
@@ -160,6 +162,40 @@ TEST_F(PreferencesTest, AFailedWriteIsKeptAndTriedAgain) {
     EXPECT_TRUE(store->LastError().empty());
     EXPECT_EQ(OnDisk("coins"), "4");
     EXPECT_EQ(OnDisk("item"), "rifle");
+}
+
+// A full disk stands behind "disk I/O error" as much as a damaged file does: the message must say which, and the
+// values already saved must wait, untouched, for a disk with room. A limit on file sizes stands in for the disk.
+TEST_F(PreferencesTest, AStoreThatCannotStartForWantOfRoomSaysWhyAndKeepsItsValues) {
+    {
+        auto store = Preferences::Open(folder_);
+        store->SetInt("coins", 77);
+    }
+    int pipe[2];
+    ASSERT_EQ(0, ::pipe(pipe));
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit none{0, 0};
+        setrlimit(RLIMIT_FSIZE, &none);
+        std::string error;
+        auto store = Preferences::Open(folder_, &error);
+        if (store) error = "opened";
+        (void)!write(pipe[1], error.data(), error.size());
+        _exit(0);
+    }
+    close(pipe[1]);
+    std::string error(512, '\0');
+    error.resize(static_cast<size_t>(std::max<ssize_t>(0, read(pipe[0], error.data(), error.size()))));
+    close(pipe[0]);
+    waitpid(child, nullptr, 0);
+    EXPECT_NE(error.find(std::strerror(EFBIG)), std::string::npos) << error;
+
+    auto store = Preferences::Open(folder_);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(77, store->GetInt("coins"));
+    EXPECT_TRUE(store->SetAside().empty()) << "a want of room is no damage";
 }
 
 // A child plays frames in which a purchase moves coins into items; it is killed at random moments. Whatever the

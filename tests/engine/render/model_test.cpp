@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -65,7 +66,10 @@ TEST(Model, ReadsNodesMeshesAndMaterialsWithXMirrored) {
     auto model = Model::Load(Write("triangle.gltf", TriangleFile()), &error);
     ASSERT_TRUE(model) << error;
     ASSERT_EQ(model->nodes.size(), 2u);
-    const Model::Node& tri = model->nodes.at(model->FindNode("Tri"));
+    const auto named = std::find_if(model->nodes.begin(), model->nodes.end(),
+                                    [](const Model::Node& node) { return node.name == "Tri"; });
+    ASSERT_NE(named, model->nodes.end());
+    const Model::Node& tri = *named;
     EXPECT_EQ(tri.parent, 0);
     EXPECT_FLOAT_EQ(tri.position.x, -3);
     // A quarter turn about y stays a quarter turn, the other way round: forward (+z) goes to -x, not +x.

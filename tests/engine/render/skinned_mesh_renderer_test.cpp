@@ -171,24 +171,30 @@ TEST(SkinnedMeshSkin, EachVertexFollowsItsOneBoneTheBlendOfSeveralOrStaysWithNon
     EXPECT_NEAR(bent.LocalBounds().Min().z, -1, 1e-5f);
 }
 
-TEST_F(SkinnedMeshRendererTest, NormalsBentInFramesNotDrawnCatchUpWhenOneIsDrawn) {
+TEST_F(SkinnedMeshRendererTest, VerticesBentInFramesNotDrawnCatchUpWhenOneIsDrawn) {
     SceneObject& body = world_.CreateObject("Body");
     SkinnedMeshRenderer& skin = Rig(body);
     world_.Step(0.02f);
     SceneObject& top = *world_.Find("Body/Base/Top");
-    // A quarter turn about z tips the top corners' normals sideways.
+    // A quarter turn about z tips the top corners sideways, and their normals with them.
     top.SetLocalRotation(math::FromEuler({0, 0, 90}));
-    Application::SetDrawing(false);
-    world_.Step(0.02f);
-    Application::SetDrawing(true);
-    EXPECT_NEAR(skin.WorldBounds().Max().y, 1.5f, 1e-4f) << "the bounds follow at once";
-    world_.Step(0.02f);
     Mesh expected;
     const Mat4 palette[] = {Mat4(1), top.LocalToWorld() * skin.mesh->bindPoses[1]};
     SkinnedMeshRenderer::Skin(*skin.mesh, palette, expected);
+    Application::SetDrawing(false);
+    world_.Step(0.02f);
+    Application::SetDrawing(true);
+    // The bounds follow at once, to the bit, though only one of each repeated corner was bent for them.
+    EXPECT_EQ(skin.SkinnedMesh().LocalBounds().Min(), expected.LocalBounds().Min());
+    EXPECT_EQ(skin.SkinnedMesh().LocalBounds().Max(), expected.LocalBounds().Max());
+    EXPECT_NEAR(skin.WorldBounds().Max().y, 1.5f, 1e-4f);
+    world_.Step(0.02f);
+    ASSERT_EQ(skin.SkinnedMesh().positions.size(), expected.positions.size());
     ASSERT_EQ(skin.SkinnedMesh().normals.size(), expected.normals.size());
-    for (size_t v = 0; v < expected.normals.size(); ++v)
+    for (size_t v = 0; v < expected.positions.size(); ++v) {
+        EXPECT_NEAR(glm::length(skin.SkinnedMesh().positions[v] - expected.positions[v]), 0, 1e-5f) << "vertex " << v;
         EXPECT_NEAR(glm::length(skin.SkinnedMesh().normals[v] - expected.normals[v]), 0, 1e-5f) << "vertex " << v;
+    }
 }
 
 }  // namespace

@@ -190,6 +190,20 @@ TEST_F(TweenTest, UnscaledTweensRunThroughAPause) {
     EXPECT_FLOAT_EQ(other.LocalPosition().x, 0);
 }
 
+TEST_F(TweenTest, APausedTweenHoldsItsPlaceAndGoesOnFromThere) {
+    Tween& tween = Tween::LocalMoveX(object, 1, 1).SetEase(Ease::Linear).OnComplete(listener.Note("done"));
+    Step(2);
+    tween.Pause();
+    Step(8);
+    EXPECT_FLOAT_EQ(object.LocalPosition().x, 0.5f);
+    EXPECT_TRUE(listener.heard.empty());
+    tween.Play();
+    Step();
+    EXPECT_FLOAT_EQ(object.LocalPosition().x, 0.75f);
+    Step();
+    EXPECT_EQ(listener.heard, std::vector<std::string>{"done"});
+}
+
 TEST_F(TweenTest, KillingByTargetEndsWithoutCompletingAlsoInsideSequences) {
     SceneObject& other = world.CreateObject("B");
     Tween::Move(object, {1, 0, 0}, 1).OnComplete(listener.Note("alone"));

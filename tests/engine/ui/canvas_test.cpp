@@ -92,7 +92,6 @@ TEST_F(CanvasTest, FadeGroupsMultiplyAlphaDownTheTree) {
     inner.AddComponent<FadeGroup>().alpha = 0.5f;
     AddImage(inner, "Dot", {10, 10}, Color(1, 1, 1, 0.8f));
     EXPECT_FLOAT_EQ(Draw().vertices.front().color.a, 0.2f);
-    EXPECT_FLOAT_EQ(FadeGroup::AlphaAt(inner), 0.25f);
     inner.GetComponent<FadeGroup>()->ignoreParentGroups = true;
     EXPECT_FLOAT_EQ(Draw().vertices.front().color.a, 0.4f);
     panel.GetComponent<FadeGroup>()->alpha = 0;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/global_message.h"
+#include "app/top_bar.h"
+#include "app/ui_manager.h"
 #include "app/ui_text.h"
 #include "battle_ui/guide_manager.h"
 #include "data/data_manager.h"
@@ -13,8 +15,10 @@
 #include "data/store/store_data.h"
 #include "data/store/store_data_system.h"
 #include "engine/platform/preferences.h"
+#include "engine/ui/label.h"
 #include "menu/main/main_recommand_gift.h"
 #include "menu/menu_world.h"
+#include "menu/modes/sniper_activity.h"
 #include "menu/store/recommend_gift_pop.h"
 #include "menu/store/store_page.h"
 #include "menu/store/user_score.h"
@@ -195,6 +199,28 @@ TEST(MainPageTest, TheSignInStepMovesOnToTheBoxStepAndIsSavedEvenWithNothingToCl
     ASSERT_NE(nullptr, menu.pages->ShowPage<MainPage>());
     EXPECT_EQ(TeachStep::OpenBox_1, guide->CurStep());
     EXPECT_EQ(static_cast<int>(TeachStep::OpenBox_1), Preferences::Current()->GetInt(GuideManager::TEACH_STEP));
+}
+
+}  // namespace
+}  // namespace mortwake::testing
+
+namespace mortwake::testing {
+namespace {
+
+TEST(MainPageTest, TheTopBarCountsTheSniperRungPaidOnTheVisit) {
+    MenuWorld menu(13);
+    SniperActivity& ladder = DataManager::Instance()->sniperActivity();
+    ladder.StartGame();
+    ladder.SettleGame(true);
+    ASSERT_TRUE(ladder.HasRewardGet());
+    ladder.GetData(ladder.CurIndex() - 1)->SetCurReard("11003_1200");
+    const int coins = ConsumeDataSystem::GetCount(ConsumeType::Coin);
+    ASSERT_NE(nullptr, menu.pages->ShowPage<MainPage>());
+    EXPECT_FALSE(ladder.HasRewardGet()) << "the visit pays the rung";
+    EXPECT_EQ(coins + 1200, ConsumeDataSystem::GetCount(ConsumeType::Coin));
+    TopBar* bar = menu.pages->Topbar();
+    ASSERT_TRUE(bar && bar->IsShown());
+    EXPECT_EQ(std::to_string(coins + 1200), bar->CoinNum->text);
 }
 
 }  // namespace
