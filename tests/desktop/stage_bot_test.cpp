@@ -103,6 +103,12 @@ protected:
         scene->enemyList.push_back(&enemy);
         return enemy;
     }
+    /// Ends the made-up battle as the game does: the settlement is paid (won or not), then its page shows.
+    void Settle(bool won) {
+        scene->SetPlayingState(GamePlayingState::GameOver);
+        FightingDataManager::Instance()->SettleGame(won);
+        pages.at("SettlePage")->SetActive(true);
+    }
     void EndAt(int frame, const char* page) {
         battle->script = [this, frame, page](int now) {
             if (now != frame) return;
@@ -129,10 +135,7 @@ TEST_F(StageBotTest, AWonBattleCountsItsKillsAndItsTime) {
             scene->enemyList.pop_back();
             driver.GetWorld().DestroyImmediate(recycled.Owner());
         }
-        if (now == 90) {
-            scene->SetPlayingState(GamePlayingState::GameOver);
-            pages.at("SettlePage")->SetActive(true);
-        }
+        if (now == 90) Settle(true);
     };
     StageBot bot(driver, {});
     StageResult result = bot.Play(1);
@@ -167,6 +170,17 @@ TEST_F(StageBotTest, ALossAStallAndAFaultEachFailTheStage) {
     StageResult faulty = StageBot(driver, {}).Play(1);
     EXPECT_FALSE(faulty.won);
     EXPECT_EQ(1, faulty.faults);
+
+    // A task can fail without a death (time up, too many through a gate): its settlement is a loss.
+    pages.at("SettlePage")->SetActive(false);
+    scene->SetPlayingState(GamePlayingState::Playing);
+    battle->script = [&](int now) {
+        if (now == 20) Settle(false);
+    };
+    battle->frame = 0;
+    StageResult failed = StageBot(driver, {}).Play(1);
+    EXPECT_FALSE(failed.won);
+    EXPECT_EQ("lost: the mission failed", failed.problem);
 }
 
 TEST_F(StageBotTest, FingersLandOnFreePointsAndTheTurningFingerLandsAgainBeforeTheFireFinger) {
@@ -255,10 +269,7 @@ TEST_F(StageBotTest, TurnsTheViewTowardTheNearestEnemyByDragAndWalksUpToIt) {
     battle->script = [&](int now) {
         Vec3 to = math::Normalize(enemy.Owner().Position() + Vec3(0, 1.2f, 0) - camera->Anchor());
         error = math::Angle(camera->MainCamera()->Owner().Forward(), to);
-        if (now == 150) {
-            scene->SetPlayingState(GamePlayingState::GameOver);
-            pages.at("SettlePage")->SetActive(true);
-        }
+        if (now == 150) Settle(true);
     };
     StageResult result = StageBot(driver, {}).Play(1);
     EXPECT_TRUE(result.won) << result.problem;
