@@ -26,6 +26,8 @@
 #include "data/store/random_store_data.h"
 #include "data/store/store_data.h"
 #include "data/store/store_data_system.h"
+#include "data/task/daily_task_data.h"
+#include "data/task/daily_task_data_system.h"
 #include "data/weapon/weapon_data_system.h"
 #include "data/weapon/weapon_part_data.h"
 #include "data/weapon/weapon_parts_system.h"
@@ -479,6 +481,37 @@ const std::vector<Entry>& Table() {
          },
          "what is held of the item the exchange's Nth good gives, less what it gives once it is bought: a purchase "
          "given once leaves it as it was"},
+        {"dailytask.drawn", "ID", 1,
+         [](Reading& r) -> double {
+             DailyTaskData* task = r.Found(DailyTaskDataSystem::GetData(r.Id(0)), 0, "daily task");
+             return task && task->saveData.state != DailyTaskState::Lock;
+         },
+         "1 when the daily task is among the day's draw",
+         [](Reading& r, int value) {
+             DailyTaskData* task = r.Found(DailyTaskDataSystem::GetData(r.Id(0)), 0, "daily task");
+             if (!task) return;
+             task->saveData.state = value ? DailyTaskState::UnfinishLock : DailyTaskState::Lock;
+             task->saveData.curNum = 0;
+             task->Save();
+         }},
+        {"dailytask.first", "", 0,
+         [](Reading& r) -> double {
+             for (DailyTaskData* task : DailyTaskDataSystem::TodayTask()) {
+                 if (task->saveData.state != DailyTaskState::Got) return task->id;
+             }
+             r.Fail("no daily task is left to show");
+             return 0;
+         },
+         "the daily task on the first row: the first of the day's draw not yet claimed"},
+        {"dailytask.purse", "ID", 1,
+         [](Reading& r) -> double {
+             DailyTaskData* task = r.Found(DailyTaskDataSystem::GetData(r.Id(0)), 0, "daily task");
+             if (!task) return 0;
+             const bool claimed = task->saveData.state == DailyTaskState::Got;
+             return Held(task->GetRewardID()) - (claimed ? task->GetRewardCount() : 0);
+         },
+         "what is held of the item the daily task's drawn reward pays, less the reward once claimed: a claim paid "
+         "once leaves it as it was"},
         {"store.dailygift", "", 0,
          [](Reading&) -> double { return StoreDataSystem::GetDailyGift() ? StoreDataSystem::dailyGiftID : 0; },
          "the store row of the day's drawn gift",
