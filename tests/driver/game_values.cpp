@@ -121,6 +121,12 @@ double Balance(ConsumeType type) {
     return ConsumeDataSystem::GetCount(type);
 }
 
+/// What is held of a consumable or a debris item.
+double Held(int id) {
+    if (ItemBaseDataManage::KindOf(id) == ItemBaseType::Debris) return DebrisSystem::GetCount(id);
+    return ConsumeDataSystem::GetCount(static_cast<ConsumeType>(id));
+}
+
 /// Items a box card can give that "held" and "cards" count: every one the box table names but diamonds, which buy
 /// boxes, and whole guns.
 bool CountedCardItem(int id) {
@@ -167,11 +173,7 @@ double HeldCardItems() {
             ids.push_back(row->ItemID);
     }
     double sum = 0;
-    for (int id : ids) {
-        sum += ItemBaseDataManage::KindOf(id) == ItemBaseType::Debris
-                   ? DebrisSystem::GetCount(id)
-                   : ConsumeDataSystem::GetCount(static_cast<ConsumeType>(id));
-    }
+    for (int id : ids) sum += Held(id);
     return sum;
 }
 
@@ -189,11 +191,6 @@ RandomStoreData* Good(Reading& reading) {
     }
     if (reading.Ok()) reading.Fail(fmt::format("the exchange shows no good {}", wanted));
     return nullptr;
-}
-
-double Held(int id) {
-    if (ItemBaseDataManage::KindOf(id) == ItemBaseType::Debris) return DebrisSystem::GetCount(id);
-    return ConsumeDataSystem::GetCount(static_cast<ConsumeType>(id));
 }
 
 /// The lucky wheel page, made or not.
