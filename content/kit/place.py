@@ -179,9 +179,10 @@ def building(theme: Theme, width: float, floors: int, kind: str, seed: int) -> B
         parts.append(box(width - 1.2, 2.2, 0.12, "#1c2228").moved(0, ground + 1.55, 0.02))
         for i in range(int(width // 2.5) + 1):
             x = -width / 2 + 0.6 + i * (width - 1.2) / max(1, int(width // 2.5))
-            parts.append(box(0.12, 2.3, 0.18, trim).moved(x, ground + 1.55, 0.04))
+            parts.append(box(0.12, 2.3, 0.18, trim).moved(x, ground + 1.55, 0.1))
         glow = rng.random() < 0.5
-        window = box(width - 1.5, 1.8, 0.05, theme.lit if glow else theme.glass).moved(0, ground + 1.6, 0.06)
+        # Clear of the dark backing by a few centimetres: nearer, the two fight for depth in the scope's far view.
+        window = box(width - 1.5, 1.8, 0.05, theme.lit if glow else theme.glass).moved(0, ground + 1.6, 0.11)
         parts.append(window.glowing() if glow else window)
         awning = wedge(width - 0.6, 0.5, 1.4, theme.accent).transformed(place(0, ground + 2.75, 0.7, rx=180, s=(1, -1, 1)))
         parts.append(awning.transformed(place(ry=180)).moved(0, 0, 1.4))
