@@ -22,6 +22,10 @@ bool SameShape(const Shape& a, const Shape& b) {
            a.height == b.height && a.direction == b.direction && a.mesh == b.mesh;
 }
 
+uint32_t LayerBit(int layer) {
+    return layer >= 0 && layer < LayerMatrix::kLayerCount ? 1u << layer : 0u;
+}
+
 /// Whether the collider's overlaps still count: it is enabled, or disabled since the last step and waiting for it.
 bool InPlay(const PhysicsWorld& bodies, const Collider& collider) {
     return collider.IsAlive() && (bodies.Enabled(collider.Body()) || bodies.Lingering(collider.Body()));
@@ -84,25 +88,55 @@ void PhysicsSystem::RemoveAt(std::vector<T*>& list, T& item) {
 void PhysicsSystem::Run(Phase phase) {
     if (phase != Phase::FixedStep) return;
     SyncAll();
+    RefreshHearing();
     ConnectJoints();
     bodies_.Step(Time::FixedDelta());
     WriteBackPoses();
     DispatchTriggers();
 }
 
-void PhysicsSystem::SyncTransforms() {
-    // Nothing moved since the last sync: every body already stands where its object does.
+void PhysicsSystem::SyncTransforms(uint32_t layerMask) {
+    // The layers on which something may have moved since they were last synced; a cast sees no other.
     const uint64_t moved = GetWorld().MovedVersion();
-    if (moved == syncedVersion_) return;
-    for (Collider* collider : colliders_) SyncCollider(*collider, false);
-    syncedVersion_ = moved;
+    uint32_t stale = 0;
+    for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer) {
+        if (((layerMask >> layer) & 1u) && syncedVersions_[layer] != moved) stale |= 1u << layer;
+    }
+    if (stale == 0) return;
+    for (Collider* collider : colliders_) {
+        // Its body's layer, or the object's new one that the sync moves it to.
+        const uint32_t layers = LayerBit(collider->seenLayer_) | LayerBit(collider->Owner().Layer());
+        if (layers & stale) SyncCollider(*collider, false);
+    }
+    for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer) {
+        if ((stale >> layer) & 1u) syncedVersions_[layer] = moved;
+    }
 }
 
 void PhysicsSystem::SyncAll() {
     const uint64_t moved = GetWorld().MovedVersion();
     for (RigidBody* body : rigidBodies_) SyncBody(*body);
     for (Collider* collider : colliders_) SyncCollider(*collider, true);
-    syncedVersion_ = moved;
+    syncedVersions_.fill(moved);
+}
+
+bool PhysicsSystem::Heard(const Collider& collider) const {
+    auto listens = [](const SceneObject& object) {
+        for (const auto& component : object.Components()) {
+            if (component->IsAlive() && dynamic_cast<const TriggerListener*>(component.get())) return true;
+        }
+        return false;
+    };
+    if (listens(collider.Owner())) return true;
+    const RigidBody* body = collider.AttachedBody();
+    return body && &body->Owner() != &collider.Owner() && listens(body->Owner());
+}
+
+void PhysicsSystem::RefreshHearing() {
+    const uint64_t version = GetWorld().StructureVersion();
+    if (version == heardVersion_) return;
+    for (Collider* collider : colliders_) bodies_.SetHeard(collider->body_, Heard(*collider));
+    heardVersion_ = version;
 }
 
 Collider* PhysicsSystem::ColliderOf(BodyId body) const {
@@ -162,6 +196,7 @@ void PhysicsSystem::Destroyed(Collider& collider) {
 }
 
 void PhysicsSystem::Register(RigidBody& body) {
+    heardVersion_ = 0;  // Colliders below may now tell this body's object.
     if (body.index_ < 0) {
         body.index_ = int(rigidBodies_.size());
         rigidBodies_.push_back(&body);
@@ -174,6 +209,7 @@ void PhysicsSystem::Register(RigidBody& body) {
 }
 
 void PhysicsSystem::Unregister(RigidBody& body) {
+    heardVersion_ = 0;
     RemoveAt(rigidBodies_, body);
     if (body.Owner().IsEnding()) return;
     if (Collider* shape = body.Shape()) ApplyMotion(*shape);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -24,11 +25,11 @@ public:
     void Run(Phase phase) override;
 
     PhysicsWorld& Bodies() { return bodies_; }
-    /// Brings every enabled collider's body to its object's present pose, layer and trigger switch, and to its
-    /// shape where the object moved. Casts call it, so that they see every move made so far. When nothing in the
-    /// world moved since the last sync it does nothing, so a trigger switch flipped alone waits for the next
-    /// fixed step or move.
-    void SyncTransforms();
+    /// Brings every enabled collider's body on the layers of `layerMask` to its object's present pose, layer and
+    /// trigger switch, and to its shape where the object moved. Casts call it with their own mask, so that they
+    /// see every move made so far among what they can hit. When nothing in the world moved since those layers
+    /// were last synced it does nothing, so a trigger switch flipped alone waits for the next fixed step or move.
+    void SyncTransforms(uint32_t layerMask = ~0u);
     /// SyncTransforms, and every shape and rigid body setting too; the fixed step calls it.
     void SyncAll();
     /// The collider of a body, or nullptr.
@@ -55,6 +56,10 @@ private:
     void ConnectJoints();
     void WriteBackPoses();
     void DispatchTriggers();
+    /// Tells the bodies whether anything hears their overlaps, when components or parents changed since the last
+    /// time; a pair that nobody hears is left out of the trigger tests.
+    void RefreshHearing();
+    bool Heard(const Collider& collider) const;
     uint32_t GroupOf(const Collider& collider) const;
     template <typename T>
     static void RemoveAt(std::vector<T*>& list, T& item);
@@ -65,7 +70,10 @@ private:
     std::vector<Joint*> joints_;
     std::vector<TriggerEvent> events_;
     std::vector<CastHit> scratch_;
-    uint64_t syncedVersion_ = 0;  ///< The world's moved version at the last sync.
+    /// The world's moved version at the last sync of each layer.
+    std::array<uint64_t, LayerMatrix::kLayerCount> syncedVersions_{};
+    /// The world's structure version when the bodies were last told who hears them; 0 after a change of our own.
+    uint64_t heardVersion_ = 0;
     mutable uint32_t nextGroup_ = 0;
 };
 
