@@ -6,10 +6,10 @@
 namespace mortwake {
 namespace {
 
-/// The current world's physics, brought up to this moment's poses on the layers a cast can hit.
-PhysicsSystem& Synced(uint32_t layerMask) {
+/// The current world's physics, brought up to this moment's poses.
+PhysicsSystem& Synced() {
     PhysicsSystem& physics = World::Current().Get<PhysicsSystem>();
-    physics.SyncTransforms(layerMask);
+    physics.SyncTransforms();
     return physics;
 }
 
@@ -24,7 +24,7 @@ void Fill(RaycastHit& hit, const CastHit& found, const PhysicsSystem& physics) {
 
 bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance, uint32_t layerMask,
                       bool hitTriggers) {
-    PhysicsSystem& physics = Synced(layerMask);
+    PhysicsSystem& physics = Synced();
     CastHit found;
     if (!physics.Bodies().Raycast(origin, direction, maxDistance, found, {layerMask, hitTriggers})) return false;
     Fill(hit, found, physics);
@@ -33,7 +33,7 @@ bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit
 
 int Physics::RaycastAll(const Vec3& origin, const Vec3& direction, std::span<RaycastHit> hits, float maxDistance,
                         uint32_t layerMask, bool hitTriggers) {
-    PhysicsSystem& physics = Synced(layerMask);
+    PhysicsSystem& physics = Synced();
     std::span<CastHit> found = physics.Scratch(hits.size());
     int count = physics.Bodies().RaycastAll(origin, direction, maxDistance, found, {layerMask, hitTriggers});
     for (int i = 0; i < count; ++i) Fill(hits[i], found[i], physics);
@@ -42,7 +42,7 @@ int Physics::RaycastAll(const Vec3& origin, const Vec3& direction, std::span<Ray
 
 bool Physics::SphereCast(const Vec3& origin, float radius, const Vec3& direction, RaycastHit& hit, float maxDistance,
                          uint32_t layerMask, bool hitTriggers) {
-    PhysicsSystem& physics = Synced(layerMask);
+    PhysicsSystem& physics = Synced();
     CastHit found;
     if (!physics.Bodies().SphereCast(origin, radius, direction, maxDistance, found, {layerMask, hitTriggers})) {
         return false;
@@ -52,7 +52,7 @@ bool Physics::SphereCast(const Vec3& origin, float radius, const Vec3& direction
 }
 
 bool Physics::Linecast(const Vec3& from, const Vec3& to, RaycastHit& hit, uint32_t layerMask, bool hitTriggers) {
-    PhysicsSystem& physics = Synced(layerMask);
+    PhysicsSystem& physics = Synced();
     CastHit found;
     if (!physics.Bodies().Linecast(from, to, found, {layerMask, hitTriggers})) return false;
     Fill(hit, found, physics);

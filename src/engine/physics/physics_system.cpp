@@ -22,10 +22,6 @@ bool SameShape(const Shape& a, const Shape& b) {
            a.height == b.height && a.direction == b.direction && a.mesh == b.mesh;
 }
 
-uint32_t LayerBit(int layer) {
-    return layer >= 0 && layer < LayerMatrix::kLayerCount ? 1u << layer : 0u;
-}
-
 /// Whether the collider's overlaps still count: it is enabled, or disabled since the last step and waiting for it.
 bool InPlay(const PhysicsWorld& bodies, const Collider& collider) {
     return collider.IsAlive() && (bodies.Enabled(collider.Body()) || bodies.Lingering(collider.Body()));
@@ -95,29 +91,19 @@ void PhysicsSystem::Run(Phase phase) {
     DispatchTriggers();
 }
 
-void PhysicsSystem::SyncTransforms(uint32_t layerMask) {
-    // The layers on which something may have moved since they were last synced; a cast sees no other.
+void PhysicsSystem::SyncTransforms() {
+    // Nothing moved since the last sync: every body already stands where its object does.
     const uint64_t moved = GetWorld().MovedVersion();
-    uint32_t stale = 0;
-    for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer) {
-        if (((layerMask >> layer) & 1u) && syncedVersions_[layer] != moved) stale |= 1u << layer;
-    }
-    if (stale == 0) return;
-    for (Collider* collider : colliders_) {
-        // Its body's layer, or the object's new one that the sync moves it to.
-        const uint32_t layers = LayerBit(collider->seenLayer_) | LayerBit(collider->Owner().Layer());
-        if (layers & stale) SyncCollider(*collider, false);
-    }
-    for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer) {
-        if ((stale >> layer) & 1u) syncedVersions_[layer] = moved;
-    }
+    if (moved == syncedVersion_) return;
+    for (Collider* collider : colliders_) SyncCollider(*collider, false);
+    syncedVersion_ = moved;
 }
 
 void PhysicsSystem::SyncAll() {
     const uint64_t moved = GetWorld().MovedVersion();
     for (RigidBody* body : rigidBodies_) SyncBody(*body);
     for (Collider* collider : colliders_) SyncCollider(*collider, true);
-    syncedVersions_.fill(moved);
+    syncedVersion_ = moved;
 }
 
 bool PhysicsSystem::Heard(const Collider& collider) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -25,11 +24,11 @@ public:
     void Run(Phase phase) override;
 
     PhysicsWorld& Bodies() { return bodies_; }
-    /// Brings every enabled collider's body on the layers of `layerMask` to its object's present pose, layer and
-    /// trigger switch, and to its shape where the object moved. Casts call it with their own mask, so that they
-    /// see every move made so far among what they can hit. When nothing in the world moved since those layers
-    /// were last synced it does nothing, so a trigger switch flipped alone waits for the next fixed step or move.
-    void SyncTransforms(uint32_t layerMask = ~0u);
+    /// Brings every enabled collider's body to its object's present pose, layer and trigger switch, and to its
+    /// shape where the object moved. Casts call it, so that they see every move made so far. When nothing in the
+    /// world moved since the last sync it does nothing, so a trigger switch flipped alone waits for the next
+    /// fixed step or move.
+    void SyncTransforms();
     /// SyncTransforms, and every shape and rigid body setting too; the fixed step calls it.
     void SyncAll();
     /// The collider of a body, or nullptr.
@@ -70,8 +69,7 @@ private:
     std::vector<Joint*> joints_;
     std::vector<TriggerEvent> events_;
     std::vector<CastHit> scratch_;
-    /// The world's moved version at the last sync of each layer.
-    std::array<uint64_t, LayerMatrix::kLayerCount> syncedVersions_{};
+    uint64_t syncedVersion_ = 0;  ///< The world's moved version at the last sync.
     /// The world's structure version when the bodies were last told who hears them; 0 after a change of our own.
     uint64_t heardVersion_ = 0;
     mutable uint32_t nextGroup_ = 0;

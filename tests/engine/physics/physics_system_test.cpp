@@ -144,28 +144,6 @@ TEST_F(PhysicsSystemTest, CastsAfterNoMoveKeepTheirPosesAndSeeAnAncestorsMoveAnd
     EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, 1u << 9));
 }
 
-// A cast syncs only the layers it can hit; a body moved on another layer is still brought along by a cast that
-// hits its layer later.
-TEST_F(PhysicsSystemTest, ACastOfOneLayerLeavesNoOtherLayerBehind) {
-    auto& wall = Add<BoxCollider>("Wall", {0, 0, 50});
-    wall.Owner().SetLayer(28);
-    auto& head = Add<SphereCollider>("Head", {0, 0, 60});
-    head.Owner().SetLayer(9);
-    Step();
-    wall.Owner().SetPosition({0, 0, 10});
-    head.Owner().SetPosition({0, 0, 20});
-    RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, 1u << 28));
-    EXPECT_NEAR(9.5f, hit.distance, 1e-3f);
-    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, 1u << 9));
-    EXPECT_EQ(&head, hit.collider);
-    EXPECT_NEAR(19.5f, hit.distance, 1e-3f);
-    // And a layer synced once goes on following its moves.
-    wall.Owner().SetPosition({0, 0, 30});
-    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, 1u << 28));
-    EXPECT_NEAR(29.5f, hit.distance, 1e-3f);
-}
-
 // Overlaps that nobody listens to are left out, which must not cost a listener that comes later its enter, nor
 // a listener on the body's object its calls.
 TEST_F(PhysicsSystemTest, AListenerAddedLaterHearsWhatItsObjectAlreadyTouches) {
