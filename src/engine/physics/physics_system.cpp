@@ -84,6 +84,7 @@ void PhysicsSystem::RemoveAt(std::vector<T*>& list, T& item) {
 void PhysicsSystem::Run(Phase phase) {
     if (phase != Phase::FixedStep) return;
     SyncAll();
+    RefreshHearing();
     ConnectJoints();
     bodies_.Step(Time::FixedDelta());
     WriteBackPoses();
@@ -103,6 +104,25 @@ void PhysicsSystem::SyncAll() {
     for (RigidBody* body : rigidBodies_) SyncBody(*body);
     for (Collider* collider : colliders_) SyncCollider(*collider, true);
     syncedVersion_ = moved;
+}
+
+bool PhysicsSystem::Heard(const Collider& collider) const {
+    auto listens = [](const SceneObject& object) {
+        for (const auto& component : object.Components()) {
+            if (component->IsAlive() && dynamic_cast<const TriggerListener*>(component.get())) return true;
+        }
+        return false;
+    };
+    if (listens(collider.Owner())) return true;
+    const RigidBody* body = collider.AttachedBody();
+    return body && &body->Owner() != &collider.Owner() && listens(body->Owner());
+}
+
+void PhysicsSystem::RefreshHearing() {
+    const uint64_t version = GetWorld().StructureVersion();
+    if (version == heardVersion_) return;
+    for (Collider* collider : colliders_) bodies_.SetHeard(collider->body_, Heard(*collider));
+    heardVersion_ = version;
 }
 
 Collider* PhysicsSystem::ColliderOf(BodyId body) const {
@@ -162,6 +182,7 @@ void PhysicsSystem::Destroyed(Collider& collider) {
 }
 
 void PhysicsSystem::Register(RigidBody& body) {
+    heardVersion_ = 0;  // Colliders below may now tell this body's object.
     if (body.index_ < 0) {
         body.index_ = int(rigidBodies_.size());
         rigidBodies_.push_back(&body);
@@ -174,6 +195,7 @@ void PhysicsSystem::Register(RigidBody& body) {
 }
 
 void PhysicsSystem::Unregister(RigidBody& body) {
+    heardVersion_ = 0;
     RemoveAt(rigidBodies_, body);
     if (body.Owner().IsEnding()) return;
     if (Collider* shape = body.Shape()) ApplyMotion(*shape);

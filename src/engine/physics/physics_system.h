@@ -55,6 +55,10 @@ private:
     void ConnectJoints();
     void WriteBackPoses();
     void DispatchTriggers();
+    /// Tells the bodies whether anything hears their overlaps, when components or parents changed since the last
+    /// time; a pair that nobody hears is left out of the trigger tests.
+    void RefreshHearing();
+    bool Heard(const Collider& collider) const;
     uint32_t GroupOf(const Collider& collider) const;
     template <typename T>
     static void RemoveAt(std::vector<T*>& list, T& item);
@@ -66,6 +70,8 @@ private:
     std::vector<TriggerEvent> events_;
     std::vector<CastHit> scratch_;
     uint64_t syncedVersion_ = 0;  ///< The world's moved version at the last sync.
+    /// The world's structure version when the bodies were last told who hears them; 0 after a change of our own.
+    uint64_t heardVersion_ = 0;
     mutable uint32_t nextGroup_ = 0;
 };
 

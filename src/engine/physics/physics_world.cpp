@@ -51,6 +51,7 @@ struct PhysicsWorld::Impl {
         btTransform offset = btTransform::getIdentity();
         int layer = 0;
         bool trigger = false;
+        bool heard = true;
         bool enabled = true;
         bool useGravity = true;
         /// Set by a pose, shape or filter change; cleared by each step.
@@ -358,7 +359,7 @@ struct PhysicsWorld::Impl {
             auto* objectB = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
             const Body& a = BodyOf(objectA);
             const Body& b = BodyOf(objectB);
-            if (!a.trigger && !b.trigger) continue;
+            if ((!a.trigger && !b.trigger) || (!a.heard && !b.heard)) continue;
             uint64_t key = PairKey(objectA->getUserIndex(), objectB->getUserIndex());
             bool now;
             if (Moving(a) || Moving(b)) {
@@ -506,6 +507,7 @@ BodyId PhysicsWorld::Add(const BodySettings& settings) {
     body.form = Impl::Sanitised(settings.shape);
     body.layer = std::clamp(settings.layer, 0, LayerMatrix::kLayerCount - 1);
     body.trigger = settings.trigger;
+    body.heard = true;
     body.enabled = settings.enabled;
     body.motion = settings.motion;
     body.mass = std::isfinite(settings.mass) && settings.mass > 0 ? settings.mass : 1;
@@ -667,6 +669,14 @@ void PhysicsWorld::SetTrigger(BodyId id, bool trigger) {
     if (!body || body->trigger == trigger) return;
     body->trigger = trigger;
     impl_->Rejoin(*body);
+}
+
+void PhysicsWorld::SetHeard(BodyId id, bool heard) {
+    Impl::Body* body = impl_->FindOrWarn(id, "SetHeard");
+    if (!body || body->heard == heard) return;
+    body->heard = heard;
+    // Its overlaps were not kept while nobody heard them, so the next step works them out afresh.
+    body->moved = true;
 }
 
 void PhysicsWorld::SetMotion(BodyId id, Motion motion) {

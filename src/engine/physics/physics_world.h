@@ -140,6 +140,9 @@ public:
     void SetGroup(BodyId body, uint32_t group);
     bool Trigger(BodyId body) const;
     void SetTrigger(BodyId body, bool trigger);
+    /// Whether anything listens to the body's trigger overlaps (every body does until told otherwise). The overlaps
+    /// of a pair that nobody hears are not worked out, and raise no events.
+    void SetHeard(BodyId body, bool heard);
 
     void SetMotion(BodyId body, Motion motion);
     void SetMass(BodyId body, float kilograms);

@@ -24,6 +24,8 @@ constexpr int kShadowUnit = 2;
 constexpr int kFirstMaterialUnit = 3;
 /// Texels a side of the shadow map; software rasterising makes a larger one dear.
 constexpr int kShadowSize = 1024;
+/// The shader keyword of draws under the key light's shadow map; other draws leave its work out.
+constexpr const char* kShadowKeyword = "SHADOW_MAP";
 
 float ToLinear(float component) {
     return std::pow(std::max(component, 0.0f), 2.2f);
@@ -261,6 +263,8 @@ void Graphics::Submit(const DrawItem& item, const CameraView& view, bool fog, co
         shader = Shader::Fallback().get();
         material = Material::Fallback().get();
     }
+    const bool shadows = lighting.shadowMap && item.receiveShadows && cache_->shadowGeneration == Device::Generation();
+    if (shadows) shader = &shader->WithKeyword(kShadowKeyword);
     const RenderState& state = shader->State();
 
     // Fixed-function state.
@@ -421,7 +425,6 @@ void Graphics::Submit(const DrawItem& item, const CameraView& view, bool fog, co
     }
 
     if (const Shader::Uniform* uniform = shader->FindUniform("u_ShadowMap")) {
-        bool shadows = lighting.shadowMap && item.receiveShadows && cache_->shadowGeneration == Device::Generation();
         unsigned handle = shadows ? cache_->shadowDepth : Texture::White()->Handle();
         glActiveTexture(GL_TEXTURE0 + kShadowUnit);
         glBindTexture(GL_TEXTURE_2D, handle);

@@ -18,6 +18,9 @@ struct Vertex {
     Vec2 uv2;
 };
 
+/// The most vertices whose upload buffer is kept for the next upload (3.5 MB).
+constexpr size_t kKeptUploadVertices = 1 << 16;
+
 enum Attribute : GLuint { kPosition = 0, kNormal = 1, kUv = 2, kColor = 3, kUv2 = 4 };
 
 }  // namespace
@@ -117,7 +120,10 @@ bool Mesh::Bind() {
 
 void Mesh::Upload() {
     dirty_ = false;
-    std::vector<Vertex> vertices(positions.size());
+    // Bent bodies upload every drawn frame: one buffer, kept between uploads, spares an allocation and its
+    // clearing each time. Every field of every vertex is written below.
+    static std::vector<Vertex> vertices;
+    vertices.resize(positions.size());
     for (size_t i = 0; i < positions.size(); ++i) {
         Vertex& vertex = vertices[i];
         vertex.position = positions[i];
@@ -155,6 +161,8 @@ void Mesh::Upload() {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), vertices.data(), usage);
     }
     uploadedVertices_ = vertices.size();
+    // A street's still props, joined, are far larger than any body; their buffer is not kept.
+    if (vertices.capacity() > kKeptUploadVertices) std::vector<Vertex>().swap(vertices);
     if (dynamic_ && uploadedIndices_ == indices.size()) {
         glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
                         indices.data());

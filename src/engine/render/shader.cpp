@@ -249,11 +249,37 @@ std::shared_ptr<Shader> Shader::FromSource(std::string name, std::string text, s
         if (error) *error = shader->file_ + ": a shader needs both an #ifdef VERTEX and an #ifdef FRAGMENT part";
         return nullptr;
     }
-    // #line 1 keeps the compiler's line numbers those of the file (without includes).
-    shader->vertexSource_ = "#version 300 es\n#define VERTEX 1\n#line 1\n" + body;
-    shader->fragmentSource_ = "#version 300 es\n#define FRAGMENT 1\n#line 1\n" + body;
+    shader->body_ = std::move(body);
+    shader->SetSources("");
     if (Device::Ready() && !shader->Build(error)) return nullptr;
     return shader;
+}
+
+void Shader::SetSources(const std::string& defines) {
+    // #line 1 keeps the compiler's line numbers those of the file (without includes).
+    vertexSource_ = "#version 300 es\n#define VERTEX 1\n" + defines + "#line 1\n" + body_;
+    fragmentSource_ = "#version 300 es\n#define FRAGMENT 1\n" + defines + "#line 1\n" + body_;
+}
+
+Shader& Shader::WithKeyword(std::string_view keyword) {
+    if (keyword.empty() || body_.find(keyword) == std::string::npos) return *this;
+    auto found = variants_.find(keyword);
+    if (found == variants_.end()) {
+        std::unique_ptr<Shader> variant(new Shader());
+        variant->name_ = name_;
+        variant->file_ = file_;
+        variant->state_ = state_;
+        variant->defaults_ = defaults_;
+        variant->body_ = body_;
+        variant->SetSources(fmt::format("#define {} 1\n", keyword));
+        std::string error;
+        if (Device::Ready() && !variant->Build(&error)) {
+            log::Error("{} ({}): {}", name_, keyword, error);
+            variant.reset();
+        }
+        found = variants_.emplace(std::string(keyword), std::move(variant)).first;
+    }
+    return found->second ? *found->second : *this;
 }
 
 Shader::~Shader() {

@@ -85,6 +85,10 @@ public:
         const Uniform* uniform = FindUniform(name);
         return uniform ? uniform->location : -1;
     }
+    /// This shader compiled with `#define <keyword> 1` before its text, made on first use and kept; this shader
+    /// itself when its text never names the keyword or the variant does not compile. A software rasteriser runs
+    /// both sides of a branch, so work that only some draws need (a shadow map) is left out by the preprocessor.
+    Shader& WithKeyword(std::string_view keyword);
     /// Values a property takes when a material gives none, from `#pragma default _Name 1 1 1 1`  Textures
     /// a material leaves unset read as white.
     const std::map<std::string, Vec4, std::less<>>& Defaults() const { return defaults_; }
@@ -92,11 +96,15 @@ public:
 private:
     Shader() = default;
     bool Build(std::string* error);
+    /// Fills the two stages from the preprocessed text, each after its stage's define and `defines`.
+    void SetSources(const std::string& defines);
 
     std::string name_;
     std::string file_;
     std::string vertexSource_;
     std::string fragmentSource_;
+    std::string body_;  ///< The text after includes and pragmas, which keyword variants are made from.
+    std::map<std::string, std::unique_ptr<Shader>, std::less<>> variants_;
     RenderState state_;
     bool fallback_ = false;
     unsigned program_ = 0;

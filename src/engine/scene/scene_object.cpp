@@ -263,6 +263,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
             localScale_ = scale;
         }
     }
+    ++world_->structureVersion_;
     MarkMoved();
     RefreshActive();
 }
@@ -347,6 +348,7 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.owner_ = this;
     components_.push_back(std::move(component));
+    ++world_->structureVersion_;
     if (ending_) {
         log::Warning("{}: component added while the object ends", Path());
         added.ending_ = true;

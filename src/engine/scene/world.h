@@ -32,6 +32,9 @@ public:
     /// Changes whenever any object's world pose or layer may have changed, so that a system that copies poses
     /// can skip the copy when nothing moved since its last one.
     uint64_t MovedVersion() const { return movedVersion_; }
+    /// Changes whenever a component is added or an object changes parent, so that a system that caches what an
+    /// object's tree holds can tell when to look again.
+    uint64_t StructureVersion() const { return structureVersion_; }
 
     /// Makes an active object, last among the children of `parent` or among the roots.
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
@@ -103,6 +106,7 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> roots_;
     uint64_t movedVersion_ = 1;
+    uint64_t structureVersion_ = 1;
     std::unique_ptr<Live> live_;
     std::unique_ptr<RoutineRunner> routines_;
     std::vector<std::unique_ptr<System>> systems_;

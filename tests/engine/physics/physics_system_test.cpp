@@ -144,6 +144,31 @@ TEST_F(PhysicsSystemTest, CastsAfterNoMoveKeepTheirPosesAndSeeAnAncestorsMoveAnd
     EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, 1u << 9));
 }
 
+// Overlaps that nobody listens to are left out, which must not cost a listener that comes later its enter, nor
+// a listener on the body's object its calls.
+TEST_F(PhysicsSystemTest, AListenerAddedLaterHearsWhatItsObjectAlreadyTouches) {
+    auto& limb = Add<SphereCollider>("Limb", {0, 0, 0});
+    limb.isTrigger = true;
+    auto& other = Add<SphereCollider>("OtherLimb", {0.5f, 0, 0});
+    other.isTrigger = true;
+    Step(3);
+    Listener& late = limb.Owner().AddComponent<Listener>();
+    Step(2);
+    std::vector<std::string> expected{"Enter OtherLimb", "Stay OtherLimb"};
+    EXPECT_EQ(expected, late.heard);
+
+    SceneObject& carrier = world.CreateObject("Carrier");
+    carrier.AddComponent<RigidBody>().isKinematic = true;
+    auto& hand = Add<SphereCollider>("Hand", {0, 0, 0.5f}, &carrier);
+    hand.isTrigger = true;
+    Step();
+    Listener& held = carrier.AddComponent<Listener>();
+    Step();
+    // The limb was heard all along, so its overlap with the hand goes on; the other limb's starts now.
+    EXPECT_EQ(1, held.Count("Stay Limb"));
+    EXPECT_EQ(1, held.Count("Enter OtherLimb"));
+}
+
 TEST_F(PhysicsSystemTest, EveryBlowEntersAndCallbacksMayDisableOrDestroy) {
     auto& victim = Add<CapsuleCollider>("Victim", {0, 1, 0});
     victim.isTrigger = true;

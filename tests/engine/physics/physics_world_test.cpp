@@ -162,6 +162,21 @@ TEST_F(PhysicsWorldTest, TriggerEntersStaysAndExitsForCollidersMovedFromOutside)
     EXPECT_EQ(1, StepAndCount(volume, mover).exit);
 }
 
+TEST_F(PhysicsWorldTest, APairThatNeitherSideHearsRaisesNothingAndOneHeardSideIsEnough) {
+    BodyId volume = AddStatic(Box({2, 2, 2}), {0, 0, 0}, 0, true);
+    BodyId mover = AddStatic(Sphere(0.5f), {0.5f, 0, 0}, 0, true);
+    world.SetHeard(volume, false);
+    world.SetHeard(mover, false);
+    EXPECT_EQ(0, StepAndCount(volume, mover, 2).enter);
+    world.SetHeard(mover, true);
+    world.SetPose(mover, {0.6f, 0, 0}, Quat(1, 0, 0, 0));
+    EXPECT_EQ(1, StepAndCount(volume, mover).enter);
+    // Heard by nobody again: the overlap leaves the books as an exit that nobody is told of.
+    world.SetHeard(mover, false);
+    world.SetPose(mover, {0.5f, 0, 0}, Quat(1, 0, 0, 0));
+    EXPECT_EQ(1, StepAndCount(volume, mover).exit);
+}
+
 TEST_F(PhysicsWorldTest, TriggerNeedsTrueContactNotOverlappingBounds) {
     // The sphere sits off the box's corner: their bounds overlap but they do not touch.
     BodyId volume = AddStatic(Box({2, 2, 2}), {0, 0, 0}, 0, true);

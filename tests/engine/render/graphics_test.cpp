@@ -257,5 +257,30 @@ TEST_F(GraphicsTest, AShaderThatDoesNotCompileIsAnErrorNamingItAndDrawsAsTheFall
     EXPECT_LT(pixel.g, 80);
 }
 
+TEST_F(GraphicsTest, AKeywordVariantIsCompiledWithItsDefineAndKeptOnlyWhereTheTextNamesIt) {
+    const std::string text =
+        "#include \"Common.glsli\"\n"
+        "#ifdef VERTEX\nlayout(location = 0) in vec3 a_Position;\n"
+        "void main() { gl_Position = u_ViewProjection * (u_Model * vec4(a_Position, 1.0)); }\n#endif\n"
+        "#ifdef FRAGMENT\nout vec4 o_Color;\nvoid main() {\n"
+        "#ifdef KEYWORD_RED\n    o_Color = vec4(1.0, 0.0, 0.0, 1.0);\n#else\n    o_Color = vec4(0.0, 1.0, 0.0, "
+        "1.0);\n#endif\n"
+        "}\n#endif\n";
+    std::string error;
+    std::shared_ptr<Shader> plain = Shader::FromSource("Keyworded", text, &error);
+    ASSERT_TRUE(plain) << error;
+    Shader& red = plain->WithKeyword("KEYWORD_RED");
+    EXPECT_NE(&red, plain.get());
+    EXPECT_EQ(&red, &plain->WithKeyword("KEYWORD_RED")) << "made once and kept";
+    EXPECT_NE(red.Program(), plain->Program());
+    EXPECT_EQ(&plain->WithKeyword("NAMED_NOWHERE"), plain.get());
+
+    auto box = Mesh::Box(Vec3(1));
+    Material material(plain);
+    DrawList list;
+    list.Add({.mesh = box.get(), .material = &material});
+    ExpectColor(Draw(list), 32, 32, {0, 255, 0}, "without the keyword");
+}
+
 }  // namespace
 }  // namespace mortwake
