@@ -276,7 +276,7 @@ def wind_pump(theme: Theme, seed: int) -> Block:
 
 def tractor(theme: Theme, seed: int) -> Block:
     """A farm tractor left on the road: big ribbed rear wheels, small front ones, a long bonnet with its exhaust
-    stack and a cab with a roof. Lying along z (front towards +z), centred on the origin, about 4 m long."""
+    stack and a cab with a roof. Lying along z (front towards +z), centred on the origin, 3.9 m by 2.2."""
     rng = np.random.default_rng(seed)
     paint = ["#3f6a34", "#b23a26", "#2f5a7a"][int(rng.integers(3))]
     dark, tyre, rim = "#22262a", "#1b1b1b", "#c9b048"
@@ -285,7 +285,7 @@ def tractor(theme: Theme, seed: int) -> Block:
              box(1.2, 0.35, 2.8, dark).moved(0, 0.75, 0.2),  # The chassis.
              box(1.5, 0.25, 1.3, paint).moved(0, 1.5, -1.0)]  # Mudguards and the floor of the cab.
     for side in (1, -1):
-        parts.append(box(0.5, 0.12, 1.5, paint).moved(side * 0.85, 1.98, -1.05))
+        parts.append(box(0.5, 0.12, 1.6, paint).moved(side * 0.82, 1.85, -1.05))
     for x in (-0.68, 0.68):  # The cab's posts and roof.
         for z in (-1.6, -0.45):
             parts.append(box(0.07, 1.4, 0.07, dark).moved(x, 2.3, z))
@@ -297,7 +297,7 @@ def tractor(theme: Theme, seed: int) -> Block:
     parts.append(tube((0.35, 1.7, 1.5), (0.35, 2.8, 1.5), 0.06, color="#3a3a3a", sides=6))  # The exhaust stack.
     for z, r, w in ((-1.05, 0.82, 0.55), (1.2, 0.45, 0.3)):
         for side in (1, -1):
-            x = side * (0.62 + w / 2 + (0.25 if r > 0.6 else 0.05))
+            x = side * (0.52 + w / 2 + (0.05 if r > 0.6 else 0.0))
             wheel = loft([(0, r * 0.9, r * 0.9), (0.05, r, r), (w - 0.05, r, r), (w, r * 0.9, r * 0.9)], sides=12, color=tyre)
             parts.append(wheel.transformed(place(x - side * w / 2, r, z, rz=-90 * side)))
             parts.append(loft([(0, r * 0.5, r * 0.5), (0.03, r * 0.5, r * 0.5)], sides=10, color=rim).transformed(place(x + side * w / 2, r, z, rz=-90 * side)))
@@ -312,7 +312,8 @@ def tractor(theme: Theme, seed: int) -> Block:
     for k in range(3):
         parts.append(box(rng.uniform(0.2, 0.5), 0.02, rng.uniform(0.2, 0.5), "#6a4030").moved(rng.uniform(-0.3, 0.3), 1.71, rng.uniform(0.1, 1.5)))
     mesh = merge(*parts).transformed(place(rz=rng.uniform(-2, 2)))
-    return Block(mesh, [((0, 1.2, 0), (2.6, 2.4, 4.0))])
+    # Like a wreck's: the body to the top of the bonnet; shots and sight pass through the open cab.
+    return Block(mesh, [((0, 0.85, 0), (2.2, 1.7, 3.9))])
 
 
 def hay_stack(theme: Theme, seed: int) -> Block:

@@ -147,7 +147,14 @@ def helicopter() -> Prop:
     mast = tube((0, 2.3, 0.1), (0, 2.75, 0.1), 0.12, 0.1, dark, 6)
     door = box(0.02, 0.9, 1.1, shade(body_c, 0.8)).moved(0.86, 1.55, 0.1)
     body = merge(hull, canopy, frame_bar, boom, stripe, fin, stab, mast, door, *side_windows, *lights, *skids)
-    rotor = merge(*[box(7.2, 0.05, 0.32, dark).transformed(place(ry=a)) for a in (0, 90)], tube((0, -0.1, 0), (0, 0.12, 0), 0.2, 0.15, dark, 6))
+    # Narrow, pale blades with painted tips: the door gunner looks down past the rotor, and a broad dark blade
+    # sweeping under the view hides the ground.
+    blade = "#6a7072"
+    blades = []
+    for a in (0, 90):
+        blades += [box(7.0, 0.04, 0.15, blade).transformed(place(ry=a))]
+        blades += [box(0.35, 0.045, 0.155, AMBER).transformed(place(side * 3.33, 0, 0, ry=0)).transformed(place(ry=a)) for side in (1, -1)]
+    rotor = merge(*blades, tube((0, -0.1, 0), (0, 0.12, 0), 0.2, 0.15, dark, 6))
     tail = merge(*[box(0.04, 1.3, 0.16, dark).transformed(place(rx=a)) for a in (0, 90)])
     t1, q1 = _spin((0, 1, 0), 0.16)
     t2, q2 = _spin((1, 0, 0), 0.08)

@@ -169,7 +169,7 @@ def compose(text: str) -> Street:
         street.put(name, lambda s=n % 3, b=burnt: kit.car(t, 100 + s, b), (x, 0, z), yaw)
     for n, token in enumerate(design.get("tractors", [])):
         z, side = _spot(token)
-        street.put(f"Tractor_{n % 2}", lambda s=n % 2: farm.tractor(t, 700 + s), (WRECK_X[side], 0, z), 180 * (n % 2) + 8)
+        street.put(f"Tractor_{n % 2}", lambda s=n % 2: farm.tractor(t, 700 + s), (WRECK_X[side], 0, z), 180 * (n % 2) + (n * 37 % 50 - 25))
     for n, token in enumerate(design.get("containers", [])):
         # A loose container on the road, lying along it: the yard's lanes go round it.
         z, side = _spot(token)
