@@ -128,7 +128,7 @@ def truck() -> Prop:
 
 
 def helicopter() -> Prop:
-    body_c, dark, glass = "#3d4a3a", "#1e2224", "#2a3a48"
+    body_c, dark, glass = "#52624c", "#1e2224", "#2a3a48"
     hull = loft([(-1.6, 0.2, 0.3), (-0.6, 0.75, 0.85), (0.6, 0.8, 0.9), (1.5, 0.55, 0.65), (2.1, 0.1, 0.2)], sides=8, color=body_c)
     hull = hull.transformed(place(0, 1.55, 0.4, rx=90))
     canopy = ball(0.66, 0.52, 0.78, glass, sides=10, rings=5).moved(0, 1.88, 1.35)
@@ -147,14 +147,14 @@ def helicopter() -> Prop:
     mast = tube((0, 2.3, 0.1), (0, 2.75, 0.1), 0.12, 0.1, dark, 6)
     door = box(0.02, 0.9, 1.1, shade(body_c, 0.8)).moved(0.86, 1.55, 0.1)
     body = merge(hull, canopy, frame_bar, boom, stripe, fin, stab, mast, door, *side_windows, *lights, *skids)
-    # Narrow, pale blades with painted tips: the door gunner looks down past the rotor, and a broad dark blade
-    # sweeping under the view hides the ground.
-    blade = "#6a7072"
+    # Narrow, pale blades with painted tips: the door gunner's camera rides above the rotor, and a broad dark
+    # blade sweeping under the view hides the ground.
+    blade = "#7a8082"
     blades = []
     for a in (0, 90):
-        blades += [box(7.0, 0.04, 0.15, blade).transformed(place(ry=a))]
-        blades += [box(0.35, 0.045, 0.155, AMBER).transformed(place(side * 3.33, 0, 0, ry=0)).transformed(place(ry=a)) for side in (1, -1)]
-    rotor = merge(*blades, tube((0, -0.1, 0), (0, 0.12, 0), 0.2, 0.15, dark, 6))
+        blades += [box(7.0, 0.03, 0.09, blade).transformed(place(ry=a))]
+        blades += [box(0.35, 0.035, 0.095, AMBER).transformed(place(side * 3.33, 0, 0, ry=0)).transformed(place(ry=a)) for side in (1, -1)]
+    rotor = merge(*blades, tube((0, -0.1, 0), (0, 0.08, 0), 0.12, 0.09, blade, 6))
     tail = merge(*[box(0.04, 1.3, 0.16, dark).transformed(place(rx=a)) for a in (0, 90)])
     t1, q1 = _spin((0, 1, 0), 0.16)
     t2, q2 = _spin((1, 0, 0), 0.08)
