@@ -349,3 +349,25 @@ def far_block(theme: Theme, n: int, seed: int) -> Block:
     if kind == "farmhouse":
         return farmhouse(theme, seed, 8.0)
     return barn(theme, 8.0, seed) if kind == "barn" else silo(theme, 14.0, seed)
+
+
+def pole(theme: Theme, span: float) -> Block:
+    """A wooden utility pole with its crossarm, insulators and a lamp over the road, and the wires on to the next
+    pole `span` metres along +x (the block is placed turned, so x runs along the road)."""
+    wood = shade(theme.trunk, 1.2)
+    top = 7.2
+    parts = [tube((0, 0, 0), (0, top, 0), 0.13, 0.1, wood, 6),
+             box(0.12, 0.12, 1.8, wood).moved(0, top - 0.5, 0)]
+    for z in (-0.75, 0.0, 0.75):
+        parts.append(loft([(0, 0.05, 0.05), (0.16, 0.035, 0.035)], sides=6, color="#6a8a7a").moved(0, top - 0.44, z))
+    # The lamp on a bracket, hanging towards the road.
+    parts += [tube((0, 5.4, 0), (0, 5.6, 1.2), 0.03, color="#2e3236", sides=4),
+              loft([(0, 0.2, 0.2), (0.12, 0.05, 0.05)], sides=8, color="#2e3236").transformed(place(0, 5.6, 1.3, rx=180)),
+              box(0.2, 0.05, 0.2, "#ffd890").glowing().moved(0, 5.45, 1.3)]
+    parts.append(box(0.35, 0.5, 0.25, "#6a6e70").moved(0, top - 1.3, -0.22))  # A transformer.
+    for z in (-0.75, 0.75):  # Wires, sagging a little in two straight runs.
+        for a, b in ((0.0, 0.5), (0.5, 1.0)):
+            y0 = top - 0.28 - (0.35 if a else 0.0)
+            y1 = top - 0.28 - (0.35 if b == 0.5 else 0.0)
+            parts.append(tube((span * a, y0, z), (span * b, y1, z), 0.012, color="#1e2022", sides=3))
+    return Block(merge(*parts), [((0, top / 2, 0), (0.3, top, 0.3))])

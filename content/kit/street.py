@@ -15,6 +15,7 @@
     close far                       # a row of buildings across the far end ("both": the near end too; "farm":
                                     # a farmhouse, a barn and silos in place of the town's houses)
     tractors 16L                    # tractors left on the road, as wrecks are
+    poles 15                        # wooden poles down the left side, each with its lamp, wired one to the next
     containers 22L 38R              # loose shipping containers on the road, lying along it
     rails L                         # a siding along the whole road on that side
     wagons 18L 40L                  # goods wagons standing on it
@@ -160,6 +161,11 @@ def compose(text: str) -> Street:
             side = "L" if k % 2 == 0 else "R"
             x = SIDE_X[side] * 0.62
             street.put("Lamp", lambda: kit.lamp(t), (x, 0.15, z), 90 if side == "L" else -90)
+    every = float(design.get("poles", ["0"])[0])
+    if every:
+        # A country road's wooden poles down its left side, the lamp over the road, wired one to the next.
+        for z in np.arange(every / 2, length, every):
+            street.put("Pole", lambda: farm.pole(t, every), (SIDE_X["L"] * 0.95, 0.15, z), -90)
     for n, token in enumerate(design.get("wrecks", [])):
         burnt = token.startswith("burnt:")
         z, side = _spot(token.split(":")[-1])
