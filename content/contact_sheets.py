@@ -76,7 +76,8 @@ def streets(root: Path, out: Path):
         model = Model(file)
         info = model.nodes[0]["extras"]
         tris, cols = model.triangles()
-        for eye, target in (((0.5, 7.5, -7), (0, 1.5, 16)), ((-1.5, 1.8, 40), (1, 2.8, 18))):
+        # From over the start (inside the street, which a row may close behind it) and back from further along.
+        for eye, target in (((0.5, 7.5, 0.5), (0, 1.5, 22)), ((-1.5, 1.8, 40), (1, 2.8, 18))):
             camera = Camera(eye, target, fov=55, width=640, height=360)
             picture = render(tris, cols, camera, sky=info["sky"], ground=info["ground"],
                              fog=(info["fog"], info["fogFar"]), key=info["key"], fill=info["fill"], supersample=1)

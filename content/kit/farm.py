@@ -211,7 +211,7 @@ def round_bale(radius=0.75, width=1.2, color=HAY) -> Mesh:
 
 def field(theme: Theme, width: float, seed: int, crop="wheat") -> Block:
     """A field behind a post-and-rail fence: drills of a green crop, or golden stubble with round bales, running
-    back from the road FIELD_DEPTH metres, with a scarecrow or a wind pump here and there."""
+    back from the road FIELD_DEPTH metres, with a scarecrow here and there."""
     rng = np.random.default_rng(seed)
     wood = shade(theme.trunk, 1.45)
     parts = [box(width, 0.06, FIELD_DEPTH, SOIL if crop != "wheat" else shade(WHEAT[1], 0.8)).moved(0, 0.03, -FIELD_DEPTH / 2 - 0.4)]
@@ -244,7 +244,8 @@ def field(theme: Theme, width: float, seed: int, crop="wheat") -> Block:
         parts += [tube((x, 0, z), (x, 2.3, z), 0.05, color=wood, sides=4), box(1.6, 0.08, 0.08, wood).moved(x, 1.75, z),
                   box(0.6, 0.8, 0.3, "#6a4a3a").moved(x, 1.6, z), ball(0.2, color=HAY, sides=6, rings=3).moved(x, 2.2, z),
                   loft([(0, 0.32, 0.32), (0.06, 0.16, 0.16), (0.22, 0.12, 0.12)], sides=8, color="#3a3024").moved(x, 2.32, z)]
-    return Block(merge(*parts), [((0, GROUND + 0.62, -0.2), (width, 1.25, 0.3))])
+    # No collider: a field is open ground that anyone may cross, as an empty lot is, rail fence and all.
+    return Block(merge(*parts), [])
 
 
 def wind_pump(theme: Theme, seed: int) -> Block:

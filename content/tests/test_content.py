@@ -224,10 +224,10 @@ class Output(unittest.TestCase):
         # Closed at the near end, or both, nothing stands behind the start but that row.
         closed = street.compose(text.replace("close far farm", "close both"))
         self.assertEqual({p.block for p in closed.placements if p.position[2] < 0}, {"House_near0", "House_near1", "House_near2"})
-        # Every farm block stops people: a field at its fence, a barn at its walls.
+        # A farm's buildings stop people; its fields are open ground, as an empty lot is.
         for kind in ("barn", "silo", "farmhouse", "field", "crops", "pump", "hay"):
             measure, build = street.farm.SIDES[kind]
-            self.assertTrue(build(place.THEMES["Farmland"], 12, 1).colliders, kind)
+            self.assertEqual(bool(build(place.THEMES["Farmland"], 12, 1).colliders), kind not in ("field", "crops"), kind)
 
     def test_a_run_of_rooms_is_walled_in_down_both_sides_and_at_both_ends(self):
         text = "theme Hospital\nrooms 20\nleft wall door\nright window\nacross 8\nbeds 4L\nlockers 6R\n"
