@@ -326,8 +326,17 @@ def clamp() -> Prop:
 
 def rubble() -> Prop:
     """A slab of concrete with rebar: what falls round the big saw when it slams the ground."""
-    parts = [box(0.7, 0.35, 0.5, "#7a7670", bevel=0.05).transformed(place(rx=8, ry=20)),
-             tube((-0.2, 0.1, -0.1), (0.1, 0.45, 0.2), 0.015, color="#6a3a2a", sides=5)]
+    from .place import jitter
+
+    concrete, tar, rebar = "#7a7670", "#34363a", "#6a3a2a"
+    slab = merge(jitter(box(0.66, 0.26, 0.48, concrete), 0.035, 11).moved(0, -0.03, 0),
+                 jitter(box(0.62, 0.07, 0.44, tar), 0.02, 12).moved(0, 0.13, 0))  # The road's top on its bed.
+    parts = [slab.transformed(place(rx=8, ry=20)),
+             jitter(box(0.2, 0.14, 0.16, shade(concrete, 0.9)), 0.03, 13).transformed(place(0.3, -0.1, 0.22, ry=35, rz=20)),
+             jitter(box(0.14, 0.1, 0.12, shade(concrete, 1.1)), 0.03, 14).transformed(place(-0.32, -0.12, -0.2, ry=-20, rx=15))]
+    for (x0, z0), (x1, y1, z1) in (((-0.2, -0.1), (0.1, 0.45, 0.2)), ((0.15, -0.05), (0.38, 0.3, 0.02))):  # Bent rebar.
+        parts.append(tube((x0, 0.05, z0), ((x0 + x1) / 2, 0.25, (z0 + z1) / 2), 0.015, color=rebar, sides=5))
+        parts.append(tube(((x0 + x1) / 2, 0.25, (z0 + z1) / 2), (x1, y1, z1), 0.015, color=rebar, sides=5))
     return Prop({"Rubble": PropNode(merge(*parts))}, [((0, 0, 0), (0.7, 0.4, 0.6))])
 
 

@@ -214,14 +214,19 @@ def compose(text: str) -> Street:
 APPROACH = 20.0  # metres of street drawn behind an open near end, past the ground anyone walks on
 
 
+def _scenery(block: kit.Block) -> kit.Block:
+    """A block only to be seen: its colliders dropped."""
+    return kit.Block(block.mesh, [])
+
+
 def _approach(street: Street, design: dict):
     """Behind an open near end the street goes on: road without colliders, each side's first blocks again walking
     back from the start, and a row across at APPROACH metres back, so that a view back down the road shows a place.
-    The blocks keep their colliders, so nobody wanders in among them behind the start."""
+    It is only to be seen: no collider, so what anyone may walk on, shoot at or hide behind is the street's alone."""
     t = street.theme
     road = kit.road(t, "straight")
     for i in range(1, int(APPROACH // kit.TILE) + 1):
-        street.put("Approach_Road", lambda: kit.Block(road.mesh, []), (0, 0, -i * kit.TILE))
+        street.put("Approach_Road", lambda: _scenery(road), (0, 0, -i * kit.TILE))
     edge = kit.ROAD_WIDTH / 2 + kit.WALK_WIDTH
     for side, yaw, x in (("left", -90.0, edge), ("right", 90.0, -edge)):
         z = -0.2
@@ -234,7 +239,7 @@ def _approach(street: Street, design: dict):
                 z -= amount
                 continue
             width, make = _side_block(t, kind, amount, hash_seed(t.name, side, n))
-            street.put(f"{kind.title()}_{side}{n}", make, (x, 0, z - width / 2), yaw)
+            street.put(f"Approach_{kind.title()}_{side}{n}", lambda m=make: _scenery(m()), (x, 0, z - width / 2), yaw)
             z -= width + 0.2
     farmyard = "farm" in design.get("close", [])
     for n, x in enumerate((-8.1, 0.0, 8.1)):
@@ -244,7 +249,7 @@ def _approach(street: Street, design: dict):
         else:
             floors = 1 + (n + len(t.name)) % 3
             make, name = (lambda f=floors, s=seed: kit.building(t, 8.0, f, "house", s)), f"House_approach{n}"
-        street.put(name, make, (x, -0.15, -APPROACH - 0.2), 0.0)
+        street.put(f"Approach_{name}", lambda m=make: _scenery(m()), (x, -0.15, -APPROACH - 0.2), 0.0)
 
 
 def street_triangles(text: str):

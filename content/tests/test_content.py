@@ -208,19 +208,15 @@ class Output(unittest.TestCase):
             self.assertGreater(len(colliders), 20, layout.name)
             self.assertLess(doc["nodes"][0]["extras"]["triangles"], 100_000)
 
-    def test_an_open_near_end_goes_on_behind_the_start_without_floor_or_walls_on_the_road(self):
+    def test_an_open_near_end_goes_on_behind_the_start_as_scenery_only(self):
         text = "theme Farmland\nlength 30\nleft barn:12 silo:14\nright crops:10 gap:2 field:16\nclose far farm\n"
         made = street.compose(text)
         behind = [p for p in made.placements if p.position[2] < 0]
-        self.assertTrue({"Approach_Road", "Barn_left0", "Crops_right0", "Barn_approach1"} <= {p.block for p in behind})
-        half_road = place.ROAD_WIDTH / 2 + place.WALK_WIDTH
-        for p in behind:
-            block = made.blocks[p.block]
-            self.assertFalse(p.block.startswith(street.FLOOR_BLOCKS), p.block)  # nothing more to walk on
-            if p.yaw in (-90, 90):  # a side block: its colliders stay off the road and pavements
-                for centre, size in block.colliders:
-                    x = p.position[0] + (-centre[2] if p.yaw == -90 else centre[2])
-                    self.assertGreaterEqual(abs(x) - size[2] / 2, half_road - 0.3, p.block)
+        self.assertTrue({"Approach_Road", "Approach_Barn_left0", "Approach_Crops_right0", "Approach_Barn_approach1"}
+                        <= {p.block for p in behind})
+        # Nothing there to walk on, bump into or shoot: the walkable street is the one in front of the start.
+        self.assertEqual([p.block for p in behind if made.blocks[p.block].colliders], [])
+        self.assertFalse(any(p.block.startswith(street.FLOOR_BLOCKS) for p in behind))
         # Closed at the near end, or both, nothing stands behind the start but that row.
         closed = street.compose(text.replace("close far farm", "close both"))
         self.assertEqual({p.block for p in closed.placements if p.position[2] < 0}, {"House_near0", "House_near1", "House_near2"})
