@@ -76,7 +76,8 @@ def streets(root: Path, out: Path):
         model = Model(file)
         info = model.nodes[0]["extras"]
         tris, cols = model.triangles()
-        for eye, target in (((0.5, 7.5, -7), (0, 1.5, 16)), ((-1.5, 1.8, 40), (1, 2.8, 18))):
+        # From over the start (inside the street, which a row may close behind it) and back from further along.
+        for eye, target in (((0.5, 7.5, 0.5), (0, 1.5, 22)), ((-1.5, 1.8, 40), (1, 2.8, 18))):
             camera = Camera(eye, target, fov=55, width=640, height=360)
             picture = render(tris, cols, camera, sky=info["sky"], ground=info["ground"],
                              fog=(info["fog"], info["fogFar"]), key=info["key"], fill=info["fill"], supersample=1)
@@ -88,7 +89,10 @@ def widgets(root: Path, out: Path):
     icons = sorted((root / "Sprites/Icons").glob("*.png"))
     sprites = [f for f in sorted((root / "Sprites/UI").glob("*.png")) if f.stem != "TitleMark"]
     width = 1400
-    canvas = Image.new("RGBA", (width, 1200), SLATE)
+    title = Image.open(root / "Sprites/UI/TitleMark.png")
+    # Tall enough for every row; the picture is cropped to what was drawn at the end.
+    tall = 40 + ((len(icons) + 17) // 18) * 76 + sum(Image.open(f).size[1] + 12 for f in sprites) + title.size[1]
+    canvas = Image.new("RGBA", (width, tall), SLATE)
     for i, file in enumerate(icons):
         icon = Image.open(file).resize((64, 64))
         tint = Image.new("RGBA", icon.size, (242, 163, 58, 255) if i % 6 == 0 else (232, 228, 220, 255))
@@ -103,7 +107,6 @@ def widgets(root: Path, out: Path):
         canvas.alpha_composite(picture, (x, y))
         x += picture.size[0] + 12
         row = max(row, picture.size[1])
-    title = Image.open(root / "Sprites/UI/TitleMark.png")
     canvas.alpha_composite(title, (10, y + row + 20))
     canvas.crop((0, 0, width, y + row + 40 + title.size[1])).save(out / "widgets.png")
 

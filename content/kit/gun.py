@@ -10,7 +10,7 @@ from dataclasses import dataclass, field
 
 import numpy as np
 
-from .mesh import Mesh, box, loft, merge, place, tube
+from .mesh import Mesh, box, extrude, loft, merge, place, tube
 from .palette import shade
 
 METAL = "#3a3e44"
@@ -50,6 +50,19 @@ def _z_tube(z0, z1, y, r0, r1=None, color=METAL, sides=8, x=0.0):
 def _z_box(z0, z1, y, w, h, color, bevel=0.0, x=0.0):
     """A box lying along z from z0 to z1, its middle at height y."""
     return box(w, z1 - z0, h, color, bevel).transformed(place(x, y, (z0 + z1) / 2, rx=90))
+
+
+def _side(outline, thickness, color, x=0.0):
+    """A part cut from a plate: a convex outline [(z, y), ...] anticlockwise as seen from the gun's right, `thickness`
+    across x."""
+    return extrude(outline, thickness, color).transformed(place(x, 0, 0, ry=-90))
+
+
+def _grip(color, bottom=-0.1, rake=0.032):
+    """A raked pistol grip under the trigger, its front swelling for the fingers, a heel at the back."""
+    outline = [(-0.03 - rake, bottom), (-0.004 - rake, bottom - 0.004), (0.016 - rake * 0.1, bottom * 0.45),
+               (0.02, -0.004), (-0.024, 0.004), (-0.034 - rake, bottom * 0.55)]
+    return _side(outline, 0.03, color)
 
 
 def accent_of(design: GunDesign) -> str:
@@ -104,8 +117,9 @@ def build_gun(design: GunDesign) -> tuple[Mesh, Mesh, dict]:
             parts.append(_z_box(front - 0.15, front - 0.13, bore + 0.03, 0.012, 0.04, STEEL))
             parts.append(_z_box(front - 0.03, front - 0.01, bore + 0.03, 0.012, 0.04, STEEL))
         # Grip, trigger guard and trigger.
-        grip = box(0.03, 0.1, 0.042, furn, bevel=0.01).transformed(place(0, -0.035, -0.012, rx=-16))
-        parts.append(grip)
+        under = lower_y - h * 0.4  # the receiver's underside
+        parts.append(_grip(furn, bottom=-0.1).moved(0, under - 0.002, 0))
+        parts.append(_side([(-0.066, under - 0.095), (-0.05, under - 0.098), (-0.03, under - 0.05), (-0.04, under - 0.05)], 0.031, shade(furn, 0.7)))
         parts.append(_z_box(0.005, 0.075, lower_y - h * 0.4 - 0.022, 0.012, 0.005, body))
         parts.append(box(0.012, 0.024, 0.005, body).moved(0, lower_y - h * 0.4 - 0.011, 0.075))
         parts.append(box(0.006, 0.02, 0.006, STEEL).transformed(place(0, lower_y - h * 0.4 - 0.008, 0.045, rx=-15)))
@@ -160,9 +174,17 @@ def build_gun(design: GunDesign) -> tuple[Mesh, Mesh, dict]:
 
     # Stock.
     if design.stock == "fixed":
+        # A buffer tube inside a stock that deepens towards the butt, a cheek piece along its top, a rubber pad.
         parts.append(_z_tube(back - 0.2, back, bore - 0.01, 0.016, 0.016, METAL, 6))
-        parts.append(_z_box(back - 0.2, back - 0.06, bore - 0.03, 0.035, 0.07, furn, bevel=0.01))
-        parts.append(_z_box(back - 0.23, back - 0.2, bore - 0.035, 0.038, 0.12, shade(furn, 0.8), bevel=0.008))
+        butt = back - 0.225
+        outline = [(butt, bore - 0.1), (back - 0.05, bore - 0.045), (back - 0.02, bore - 0.03), (back - 0.02, bore + 0.006),
+                   (butt + 0.02, bore + 0.016), (butt, bore + 0.012)]
+        parts.append(_side(outline, 0.036, furn))
+        parts.append(_side([(butt + 0.03, bore + 0.012), (back - 0.07, bore + 0.006), (back - 0.07, bore + 0.022), (butt + 0.03, bore + 0.03)], 0.03, shade(furn, 1.15)))
+        for side in (1, -1):  # A recess in each side, and the sling loop.
+            parts.append(_side([(butt + 0.04, bore - 0.06), (back - 0.08, bore - 0.04), (back - 0.08, bore - 0.01), (butt + 0.04, bore - 0.01)], 0.003, shade(furn, 0.75), x=side * 0.0185))
+        parts.append(_z_box(butt - 0.016, butt + 0.002, bore - 0.043, 0.04, 0.125, "#1a1a1a", bevel=0.008))
+        parts.append(box(0.006, 0.02, 0.012, STEEL).moved(0, bore - 0.085, butt + 0.05))
     elif design.stock == "wire":
         for side in (1, -1):
             parts.append(_z_tube(back - 0.18, back, bore - 0.015, 0.005, 0.005, STEEL, 4, x=side * 0.014))
@@ -222,9 +244,18 @@ def build_gun(design: GunDesign) -> tuple[Mesh, Mesh, dict]:
     mag_z = front - 0.09 if design.receiver != "slide" else 0.0
     top = bore - 0.07 if design.receiver != "slide" else 0.01
     if design.magazine == "curved":
-        for i in range(3):
-            seg = box(0.026, 0.065 * size, 0.05, design.furniture if i else shade(design.furniture, 1.2), bevel=0.006)
-            mag.append(seg.transformed(place(0, top - 0.03 * size - i * 0.06 * size, mag_z + i * 0.014 * size, rx=-12 * i)))
+        # Five slices along the curve, ribbed, with a wider base plate.
+        y, z, angle = top, mag_z, 0.0
+        step = 0.036 * size
+        for i in range(5):
+            seg = box(0.026, step + 0.004, 0.048 - i * 0.001, design.furniture if i else shade(design.furniture, 1.2), bevel=0.005)
+            mag.append(seg.transformed(place(0, y - step / 2, z, rx=-angle)))
+            rib = box(0.0275, 0.004, 0.04, shade(design.furniture, 0.75))
+            mag.append(rib.transformed(place(0, y - step * 0.8, z, rx=-angle)))
+            y -= step * np.cos(np.radians(angle))
+            z += step * np.sin(np.radians(angle))
+            angle += 7.0
+        mag.append(box(0.032, 0.012, 0.056, shade(design.furniture, 0.8), bevel=0.004).transformed(place(0, y - 0.004, z, rx=-angle + 7)))
     elif design.magazine == "straight":
         mag.append(box(0.024, 0.16 * size, 0.032, design.furniture, bevel=0.005).moved(0, top - 0.08 * size, mag_z))
         mag.append(box(0.028, 0.014, 0.036, METAL).moved(0, top - 0.16 * size, mag_z))

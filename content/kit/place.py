@@ -184,6 +184,19 @@ def building(theme: Theme, width: float, floors: int, kind: str, seed: int) -> B
         # Clear of the dark backing by a few centimetres: nearer, the two fight for depth in the scope's far view.
         window = box(width - 1.5, 1.8, 0.05, theme.lit if glow else theme.glass).moved(0, ground + 1.6, 0.11)
         parts.append(window.glowing() if glow else window)
+        if glow:  # The shop inside, dark against its light: shelves of goods, a counter, a sign in the window.
+            stock = np.random.default_rng(seed + 7)
+            inside = shade(theme.door, 0.55)
+            span = width - 1.6
+            for y in (0.95, 1.6):
+                parts.append(box(span, 0.05, 0.03, inside).moved(0, ground + y, 0.09))
+                x = -span / 2
+                while x < span / 2 - 0.3:
+                    w, h = stock.uniform(0.15, 0.4), stock.uniform(0.15, 0.4)
+                    parts.append(box(w * 0.85, h, 0.03, inside).moved(x + w / 2, ground + y + 0.025 + h / 2, 0.09))
+                    x += w + stock.uniform(0.0, 0.2)
+            parts.append(box(span * 0.35, 0.9, 0.03, inside).moved(span * 0.25, ground + 0.7 + 0.45, 0.095))
+            parts.append(box(0.6, 0.35, 0.02, theme.accent).moved(-span * 0.3, ground + 2.15, 0.1))
         awning = wedge(width - 0.6, 0.5, 1.4, theme.accent).transformed(place(0, ground + 2.75, 0.7, rx=180, s=(1, -1, 1)))
         parts.append(awning.transformed(place(ry=180)).moved(0, 0, 1.4))
         for s in range(int(width // 1.2)):  # Stripes on the awning.
@@ -215,6 +228,10 @@ def _window(theme: Theme, x, y, rng) -> list:
         pane.glowing()
     parts = [box(1.25, 1.65, 0.1, theme.trim).moved(x, y, 0.02), pane,
              box(1.45, 0.12, 0.3, shade(theme.trim, 0.9)).moved(x, y - 0.85, 0.1)]
+    if roll < 0.22:  # A lit room shows a drawn curtain and a lampshade against its light.
+        side = 1 if roll < 0.11 else -1
+        parts.append(box(0.34, 1.4, 0.02, shade(theme.door, 0.7)).moved(x + side * 0.33, y, 0.11))
+        parts.append(box(0.3, 0.08, 0.02, shade(theme.door, 0.5)).moved(x - side * 0.1, y + 0.3, 0.11))
     if roll > 0.85:  # Boarded up.
         for k, angle in enumerate((12, -9)):
             parts.append(box(1.3, 0.18, 0.05, "#8a6a45").transformed(place(x, y + 0.25 - k * 0.5, 0.12, rz=angle)))

@@ -128,7 +128,7 @@ def truck() -> Prop:
 
 
 def helicopter() -> Prop:
-    body_c, dark, glass = "#3d4a3a", "#1e2224", "#2a3a48"
+    body_c, dark, glass = "#52624c", "#1e2224", "#2a3a48"
     hull = loft([(-1.6, 0.2, 0.3), (-0.6, 0.75, 0.85), (0.6, 0.8, 0.9), (1.5, 0.55, 0.65), (2.1, 0.1, 0.2)], sides=8, color=body_c)
     hull = hull.transformed(place(0, 1.55, 0.4, rx=90))
     canopy = ball(0.66, 0.52, 0.78, glass, sides=10, rings=5).moved(0, 1.88, 1.35)
@@ -147,7 +147,14 @@ def helicopter() -> Prop:
     mast = tube((0, 2.3, 0.1), (0, 2.75, 0.1), 0.12, 0.1, dark, 6)
     door = box(0.02, 0.9, 1.1, shade(body_c, 0.8)).moved(0.86, 1.55, 0.1)
     body = merge(hull, canopy, frame_bar, boom, stripe, fin, stab, mast, door, *side_windows, *lights, *skids)
-    rotor = merge(*[box(7.2, 0.05, 0.32, dark).transformed(place(ry=a)) for a in (0, 90)], tube((0, -0.1, 0), (0, 0.12, 0), 0.2, 0.15, dark, 6))
+    # Narrow, pale blades with painted tips: the door gunner's camera rides above the rotor, and a broad dark
+    # blade sweeping under the view hides the ground.
+    blade = "#7a8082"
+    blades = []
+    for a in (0, 90):
+        blades += [box(7.0, 0.03, 0.09, blade).transformed(place(ry=a))]
+        blades += [box(0.35, 0.035, 0.095, AMBER).transformed(place(side * 3.33, 0, 0, ry=0)).transformed(place(ry=a)) for side in (1, -1)]
+    rotor = merge(*blades, tube((0, -0.1, 0), (0, 0.08, 0), 0.12, 0.09, blade, 6))
     tail = merge(*[box(0.04, 1.3, 0.16, dark).transformed(place(rx=a)) for a in (0, 90)])
     t1, q1 = _spin((0, 1, 0), 0.16)
     t2, q2 = _spin((1, 0, 0), 0.08)
@@ -319,8 +326,17 @@ def clamp() -> Prop:
 
 def rubble() -> Prop:
     """A slab of concrete with rebar: what falls round the big saw when it slams the ground."""
-    parts = [box(0.7, 0.35, 0.5, "#7a7670", bevel=0.05).transformed(place(rx=8, ry=20)),
-             tube((-0.2, 0.1, -0.1), (0.1, 0.45, 0.2), 0.015, color="#6a3a2a", sides=5)]
+    from .place import jitter
+
+    concrete, tar, rebar = "#7a7670", "#34363a", "#6a3a2a"
+    slab = merge(jitter(box(0.66, 0.26, 0.48, concrete), 0.035, 11).moved(0, -0.03, 0),
+                 jitter(box(0.62, 0.07, 0.44, tar), 0.02, 12).moved(0, 0.13, 0))  # The road's top on its bed.
+    parts = [slab.transformed(place(rx=8, ry=20)),
+             jitter(box(0.2, 0.14, 0.16, shade(concrete, 0.9)), 0.03, 13).transformed(place(0.3, -0.1, 0.22, ry=35, rz=20)),
+             jitter(box(0.14, 0.1, 0.12, shade(concrete, 1.1)), 0.03, 14).transformed(place(-0.32, -0.12, -0.2, ry=-20, rx=15))]
+    for (x0, z0), (x1, y1, z1) in (((-0.2, -0.1), (0.1, 0.45, 0.2)), ((0.15, -0.05), (0.38, 0.3, 0.02))):  # Bent rebar.
+        parts.append(tube((x0, 0.05, z0), ((x0 + x1) / 2, 0.25, (z0 + z1) / 2), 0.015, color=rebar, sides=5))
+        parts.append(tube(((x0 + x1) / 2, 0.25, (z0 + z1) / 2), (x1, y1, z1), 0.015, color=rebar, sides=5))
     return Prop({"Rubble": PropNode(merge(*parts))}, [((0, 0, 0), (0.7, 0.4, 0.6))])
 
 

@@ -12,7 +12,10 @@
     fences 55R
     barriers 58C
     props crate:14R barrel:15R barrel:33L
-    close far                       # a row of buildings across the far end ("both": the near end too)
+    close far                       # a row of buildings across the far end ("both": the near end too; "farm":
+                                    # a farmhouse, a barn and silos in place of the town's houses)
+    tractors 16L                    # tractors left on the road, as wrecks are
+    poles 15                        # wooden poles down the left side, each with its lamp, wired one to the next
     containers 22L 38R              # loose shipping containers on the road, lying along it
     rails L                         # a siding along the whole road on that side
     wagons 18L 40L                  # goods wagons standing on it
@@ -21,7 +24,8 @@
 A building token is kind:floors (gap:width leaves an empty lot of that many metres); warehouse:width is a wide shed
 that many metres long, containers:levels a stack of shipping containers, hall:width a works hall, pipes:width a
 pipe rack, tank:height a storage tank, chimney:height a brick stack on its boiler house, and quay makes the rest of that side the
-water's edge. The blocks are written once and placed by nodes, so the scene repeats meshes rather than copies them.
+water's edge. On a farm road a side may hold barn:width, silo:height (two silos, 8 m), farmhouse (9 m), field:width (stubble
+and hay bales behind a rail fence), crops:width (drills of a green crop), pump (a wind pump, 4 m) and hay (stacked bales). The blocks are written once and placed by nodes, so the scene repeats meshes rather than copies them.
 """
 
 from __future__ import annotations
@@ -32,6 +36,7 @@ from dataclasses import dataclass, field
 
 import numpy as np
 
+from . import farm
 from . import place as kit
 from .gltf import Gltf
 from .skeleton import quat_euler, quat_matrix
@@ -75,6 +80,33 @@ def _spot(token: str) -> tuple[float, str]:
     return float(token.rstrip("LRC")), side
 
 
+def _side_block(t: kit.Theme, kind: str, amount: int, seed: int):
+    """A side token's metres along the side and the maker of its block."""
+    if kind == "warehouse":
+        width = float(amount)
+        make = lambda w=width, s=seed: kit.warehouse(t, w, s)
+    elif kind == "containers":
+        width = kit.CONTAINER[0] + 0.3
+        make = lambda f=amount, s=seed: kit.container_stack(t, f, s)
+    elif kind == "tank":
+        width = 2 * kit.TANK_RADIUS + 1.0
+        make = lambda h=float(amount), s=seed: kit.tank(t, h, s)
+    elif kind == "chimney":
+        width = 4.6
+        make = lambda h=float(amount), s=seed: kit.chimney(t, h, s)
+    elif kind in farm.SIDES:
+        measure, build = farm.SIDES[kind]
+        width = measure(amount)
+        make = lambda b=build, a=amount, s=seed: b(t, a, s)
+    elif kind in ("hall", "pipes"):
+        width = float(amount)
+        make = (lambda w=width, s=seed: kit.hall(t, w, s)) if kind == "hall" else (lambda w=width, s=seed: kit.pipes(t, w, s))
+    else:
+        width = WIDTHS[kind]
+        make = lambda k=kind, w=width, f=amount, s=seed: kit.building(t, w, f, k, s)
+    return width, make
+
+
 def compose(text: str) -> Street:
     design = parse(text)
     theme = kit.THEMES[design["theme"][0]]
@@ -103,43 +135,37 @@ def compose(text: str) -> Street:
                 at, turn = ((x, 0, 0), 0.0) if side == "left" else ((x, 0, length), 180.0)
                 street.put(name, lambda: kit.quay(t, length), at, turn)
                 break
-            if kind == "warehouse":
-                width = float(amount)
-                make = lambda w=width, s=seed: kit.warehouse(t, w, s)
-            elif kind == "containers":
-                width = kit.CONTAINER[0] + 0.3
-                make = lambda f=amount, s=seed: kit.container_stack(t, f, s)
-            elif kind == "tank":
-                width = 2 * kit.TANK_RADIUS + 1.0
-                make = lambda h=float(amount), s=seed: kit.tank(t, h, s)
-            elif kind == "chimney":
-                width = 4.6
-                make = lambda h=float(amount), s=seed: kit.chimney(t, h, s)
-            elif kind in ("hall", "pipes"):
-                width = float(amount)
-                make = (lambda w=width, s=seed: kit.hall(t, w, s)) if kind == "hall" else (lambda w=width, s=seed: kit.pipes(t, w, s))
-            else:
-                width = WIDTHS[kind]
-                make = lambda k=kind, w=width, f=amount, s=seed: kit.building(t, w, f, k, s)
+            width, make = _side_block(t, kind, amount, seed)
             street.put(name, make, (x, 0, z + width / 2), yaw)
             z += width + 0.2
     # Closed ends: a row of buildings across the road, so that the street reads as a place and not a strip.
     ends = design.get("close", [])
-    for end in ("far", "near") if "both" in ends else ends:
+    if "both" not in ends and "near" not in ends:
+        _approach(street, design)
+    for end in ("far", "near") if "both" in ends else [e for e in ends if e in ("far", "near")]:
         z, yaw = (length + 7.2, 180.0) if end == "far" else (-7.2, 0.0)
         for n, x in enumerate((-8.1, 0.0, 8.1)):
             kind = "shop" if n == 1 and end == "far" else "house"
             floors = 2 + (n + len(theme.name)) % 2
             seed = hash_seed(theme.name, end, n)
+            make = lambda k=kind, f=floors, s=seed: kit.building(t, 8.0, f, k, s)
+            if "farm" in ends:  # A farmyard closes the road instead of a town's row.
+                kind = farm.FAR_ROW[n]
+                make = lambda n=n, s=seed: farm.far_block(t, n, s)
             name = f"{kind.title()}_{end}{n}"
             # A building's front is at its origin, so the row stands back from the end by its depth.
-            street.put(name, lambda k=kind, f=floors, s=seed: kit.building(t, 8.0, f, k, s), (x, -0.15, z - 7.0 if end == "far" else z + 7.0), yaw)  # No pavement here.
+            street.put(name, make, (x, -0.15, z - 7.0 if end == "far" else z + 7.0), yaw)  # No pavement here.
     every = float(design.get("lamps", ["0"])[0])
     if every:
         for k, z in enumerate(np.arange(every / 2, length, every)):
             side = "L" if k % 2 == 0 else "R"
             x = SIDE_X[side] * 0.62
             street.put("Lamp", lambda: kit.lamp(t), (x, 0.15, z), 90 if side == "L" else -90)
+    every = float(design.get("poles", ["0"])[0])
+    if every:
+        # A country road's wooden poles down its left side, the lamp over the road, wired one to the next.
+        for z in np.arange(every / 2, length, every):
+            street.put("Pole", lambda: farm.pole(t, every), (SIDE_X["L"] * 0.95, 0.15, z), -90)
     for n, token in enumerate(design.get("wrecks", [])):
         burnt = token.startswith("burnt:")
         z, side = _spot(token.split(":")[-1])
@@ -147,6 +173,9 @@ def compose(text: str) -> Street:
         yaw = 180 * (n % 2) + (n * 37 % 50 - 25)
         name = f"Wreck_{'Burnt' if burnt else n % 3}"
         street.put(name, lambda s=n % 3, b=burnt: kit.car(t, 100 + s, b), (x, 0, z), yaw)
+    for n, token in enumerate(design.get("tractors", [])):
+        z, side = _spot(token)
+        street.put(f"Tractor_{n % 2}", lambda s=n % 2: farm.tractor(t, 700 + s), (WRECK_X[side], 0, z), 180 * (n % 2) + (n * 37 % 50 - 25))
     for n, token in enumerate(design.get("containers", [])):
         # A loose container on the road, lying along it: the yard's lanes go round it.
         z, side = _spot(token)
@@ -180,6 +209,47 @@ def compose(text: str) -> Street:
         make = {"crate": kit.crate, "barrel": kit.barrel}[kind]
         street.put(f"{kind.title()}_{n % 2}", lambda m=make, s=n % 2: m(t, 300 + s), (SIDE_X[side] * 0.8, 0.15, z), n * 29 % 90)
     return street
+
+
+APPROACH = 20.0  # metres of street drawn behind an open near end, past the ground anyone walks on
+
+
+def _scenery(block: kit.Block) -> kit.Block:
+    """A block only to be seen: its colliders dropped."""
+    return kit.Block(block.mesh, [])
+
+
+def _approach(street: Street, design: dict):
+    """Behind an open near end the street goes on: road without colliders, each side's first blocks again walking
+    back from the start, and a row across at APPROACH metres back, so that a view back down the road shows a place.
+    It is only to be seen: no collider, so what anyone may walk on, shoot at or hide behind is the street's alone."""
+    t = street.theme
+    road = kit.road(t, "straight")
+    for i in range(1, int(APPROACH // kit.TILE) + 1):
+        street.put("Approach_Road", lambda: _scenery(road), (0, 0, -i * kit.TILE))
+    edge = kit.ROAD_WIDTH / 2 + kit.WALK_WIDTH
+    for side, yaw, x in (("left", -90.0, edge), ("right", 90.0, -edge)):
+        z = -0.2
+        for n, token in enumerate(design.get(side, [])):
+            kind, _, amount = token.partition(":")
+            amount = int(amount or 1)
+            if kind == "quay" or z < -APPROACH:
+                break
+            if kind == "gap":
+                z -= amount
+                continue
+            width, make = _side_block(t, kind, amount, hash_seed(t.name, side, n))
+            street.put(f"Approach_{kind.title()}_{side}{n}", lambda m=make: _scenery(m()), (x, 0, z - width / 2), yaw)
+            z -= width + 0.2
+    farmyard = "farm" in design.get("close", [])
+    for n, x in enumerate((-8.1, 0.0, 8.1)):
+        seed = hash_seed(t.name, "approach", n)
+        if farmyard:
+            make, name = (lambda n=n, s=seed: farm.far_block(t, n, s)), f"{farm.FAR_ROW[n].title()}_approach{n}"
+        else:
+            floors = 1 + (n + len(t.name)) % 3
+            make, name = (lambda f=floors, s=seed: kit.building(t, 8.0, f, "house", s)), f"House_approach{n}"
+        street.put(f"Approach_{name}", lambda m=make: _scenery(m()), (x, -0.15, -APPROACH - 0.2), 0.0)
 
 
 def street_triangles(text: str):

@@ -11,7 +11,7 @@ import numpy as np
 from kit.gltf import Gltf
 from kit.job import Job, output
 from kit.mesh import Mesh, box, loft, merge, place, tube
-from kit.palette import AMBER, DANGER, POSITIVE, SLATE, SLATE_EDGE, SLATE_LIGHT, TEXT
+from kit.palette import AMBER, DANGER, POSITIVE, SLATE, SLATE_EDGE, SLATE_LIGHT, TEXT, shade
 
 BRASS = "#c8a050"
 STEEL = "#9aa0a6"
@@ -72,22 +72,60 @@ def wheel() -> Mesh:
 
 
 def crate() -> Mesh:
-    wood = "#7a5a3a"
-    parts = [box(0.9, 0.6, 0.6, wood).moved(0, 0.3, 0)]
-    for x in (-0.4, 0.4):
-        parts.append(box(0.08, 0.62, 0.62, "#5a4128").moved(x, 0.3, 0))
+    """A supply crate of planks in a frame of darker battens, rope handles at the ends and a stencilled label, 0.9 by
+    0.6 by 0.6 m on the ground."""
+    wood, batten, rope = "#8a6440", "#5a4128", "#b8a070"
+    parts = [box(0.86, 0.56, 0.56, shade(wood, 0.8)).moved(0, 0.3, 0)]
+    for k in range(3):  # Planks on the long faces and the lid, a thin gap between them.
+        y = 0.05 + 0.09 + k * 0.18
+        for z in (0.285, -0.285):
+            parts.append(box(0.78, 0.165, 0.03, shade(wood, 1.0 + 0.06 * (k % 2))).moved(0, y, z))
+        parts.append(box(0.78, 0.03, 0.165, shade(wood, 1.04 - 0.05 * (k % 2))).moved(0, 0.585, -0.18 + k * 0.18))
+    for x in (-0.42, 0.42):  # The frame: end battens round each end, and a diagonal brace.
+        for y, h in ((0.04, 0.08), (0.56, 0.08)):
+            parts.append(box(0.07, h, 0.6, batten).moved(x, y, 0))
+        for z in (-0.27, 0.27):
+            parts.append(box(0.07, 0.6, 0.06, batten).moved(x, 0.3, z))
+        parts.append(box(0.075, 0.62, 0.06, batten).transformed(place(x, 0.3, 0, rx=42)))
+        parts.append(tube((x * 1.07, 0.42, -0.1), (x * 1.07, 0.42, 0.1), 0.02, color=rope, sides=4))
+    for x in (-0.3, 0.3):  # Battens across the long faces.
+        for z in (0.3, -0.3):
+            parts.append(box(0.06, 0.6, 0.02, batten).moved(x, 0.3, z))
     parts.append(box(0.3, 0.16, 0.01, POSITIVE).moved(0, 0.35, 0.305))
+    parts.append(box(0.22, 0.03, 0.012, "#e8e0c8").moved(0, 0.37, 0.307))
+    parts.append(box(0.03, 0.1, 0.012, "#e8e0c8").moved(0, 0.34, 0.307))
     return merge(*parts)
 
 
 def fuel_can() -> Mesh:
-    return merge(box(0.36, 0.48, 0.2, DANGER).moved(0, 0.24, 0), tube((0.1, 0.48, 0), (0.14, 0.58, 0), 0.03, 0.03, "#2a2a2a", 6),
-                 box(0.2, 0.04, 0.06, "#2a2a2a").moved(-0.06, 0.52, 0))
+    """A jerrycan: pressed X panels on its sides, a three-bar handle and a capped spout, 0.36 by 0.48 by 0.2 m."""
+    red, dark = DANGER, "#2a2a2a"
+    parts = [box(0.36, 0.44, 0.2, red, bevel=0.03).moved(0, 0.22, 0), box(0.3, 0.03, 0.17, shade(red, 0.8)).moved(0, 0.44, 0)]
+    for z in (0.101, -0.101):  # The pressed X on each face.
+        for angle in (40, -40):
+            parts.append(box(0.4, 0.035, 0.012, shade(red, 1.2)).transformed(place(0, 0.22, z, rz=angle)))
+        parts.append(box(0.3, 0.36, 0.008, shade(red, 0.88)).moved(0, 0.22, z * 0.99))
+    for x in (-0.1, -0.02, 0.06):
+        parts.append(box(0.02, 0.06, 0.03, dark).moved(x, 0.48, 0))
+    parts.append(box(0.2, 0.025, 0.04, dark).moved(-0.02, 0.515, 0))
+    parts.append(tube((0.12, 0.44, 0), (0.15, 0.53, 0), 0.032, 0.028, dark, 8))
+    parts.append(tube((0.15, 0.53, 0), (0.155, 0.56, 0), 0.036, 0.036, shade(red, 0.7), 8))
+    return merge(*parts)
 
 
 def charge() -> Mesh:
-    return merge(box(0.4, 0.14, 0.26, "#4e5637").moved(0, 0.07, 0), box(0.1, 0.05, 0.05, DANGER).glowing().moved(0.1, 0.16, 0),
-                 tube((-0.1, 0.14, 0), (-0.2, 0.24, 0.05), 0.01, 0.01, "#c83030", 4))
+    """A demolition charge: three taped bricks of explosive, a timer with a lit face on top, its leads trailing."""
+    olive, tape = "#4e5637", "#8a8a7a"
+    parts = [box(0.12, 0.1, 0.24, shade(olive, 1.0 + 0.08 * (k % 2)), bevel=0.01).moved(-0.13 + k * 0.13, 0.05, 0) for k in range(3)]
+    for z in (-0.07, 0.07):
+        parts.append(box(0.42, 0.105, 0.04, tape).moved(0, 0.052, z))
+    parts += [box(0.16, 0.06, 0.11, "#2a2c2e", bevel=0.01).moved(0.04, 0.13, 0),
+              box(0.1, 0.012, 0.05, DANGER).glowing().moved(0.04, 0.166, 0.01),
+              box(0.025, 0.02, 0.025, AMBER).moved(-0.02, 0.17, -0.03)]
+    for k, color in enumerate(("#c83030", "#3050c8")):
+        parts.append(tube((-0.04, 0.14, -0.02 + k * 0.04), (-0.2, 0.11, 0.05 + k * 0.04), 0.008, 0.008, color, 4))
+        parts.append(tube((-0.2, 0.11, 0.05 + k * 0.04), (-0.26, 0.1, 0.14 + k * 0.02), 0.008, 0.008, color, 4))
+    return merge(*parts)
 
 
 def nest() -> Mesh:
@@ -100,8 +138,24 @@ def nest() -> Mesh:
 
 
 def door_lock() -> Mesh:
-    return merge(box(0.5, 0.7, 0.2, SLATE_EDGE).moved(0, 1.2, 0), box(0.16, 0.2, 0.05, AMBER).glowing().moved(0, 1.25, 0.11),
-                 box(2.2, 2.6, 0.15, "#4a5a6a").moved(0, 1.3, -0.2))
+    """A steel door in its frame, 2.2 by 2.6 m: framed panels, rivets, a hazard band at the foot, and the lock box
+    with its lit key slot at hand height."""
+    steel, frame = "#4a5a6a", "#2e3640"
+    parts = [box(2.2, 2.6, 0.15, steel).moved(0, 1.3, -0.2)]
+    for x in (-1.08, 1.08):
+        parts.append(box(0.16, 2.7, 0.22, frame).moved(x, 1.35, -0.2))
+    parts.append(box(2.32, 0.16, 0.22, frame).moved(0, 2.66, -0.2))
+    for x, y in ((-0.5, 1.85), (0.5, 1.85), (-0.5, 0.85), (0.5, 0.85)):  # Raised panels with rivets at their corners.
+        parts.append(box(0.82, 0.82, 0.03, shade(steel, 1.12)).moved(x, y, -0.115))
+        for dx in (-0.35, 0.35):
+            for dy in (-0.35, 0.35):
+                parts.append(box(0.035, 0.035, 0.02, shade(steel, 0.7)).moved(x + dx, y + dy, -0.095))
+    for k in range(8):  # The hazard band.
+        parts.append(box(0.27, 0.18, 0.02, AMBER if k % 2 == 0 else "#1e1e1e").moved(-0.945 + k * 0.27, 0.2, -0.115))
+    parts += [box(0.5, 0.7, 0.2, SLATE_EDGE).moved(0, 1.2, 0), box(0.16, 0.2, 0.05, AMBER).glowing().moved(0, 1.25, 0.11),
+              box(0.42, 0.06, 0.21, shade(SLATE_EDGE, 0.7)).moved(0, 1.53, 0),
+              tube((0.3, 1.0, -0.09), (0.55, 1.0, -0.09), 0.025, color=STEEL, sides=6)]  # And the handle.
+    return merge(*parts)
 
 
 def turret() -> Mesh:

@@ -208,6 +208,23 @@ class Output(unittest.TestCase):
             self.assertGreater(len(colliders), 20, layout.name)
             self.assertLess(doc["nodes"][0]["extras"]["triangles"], 100_000)
 
+    def test_an_open_near_end_goes_on_behind_the_start_as_scenery_only(self):
+        text = "theme Farmland\nlength 30\nleft barn:12 silo:14\nright crops:10 gap:2 field:16\nclose far farm\n"
+        made = street.compose(text)
+        behind = [p for p in made.placements if p.position[2] < 0]
+        self.assertTrue({"Approach_Road", "Approach_Barn_left0", "Approach_Crops_right0", "Approach_Barn_approach1"}
+                        <= {p.block for p in behind})
+        # Nothing there to walk on, bump into or shoot: the walkable street is the one in front of the start.
+        self.assertEqual([p.block for p in behind if made.blocks[p.block].colliders], [])
+        self.assertFalse(any(p.block.startswith(street.FLOOR_BLOCKS) for p in behind))
+        # Closed at the near end, or both, nothing stands behind the start but that row.
+        closed = street.compose(text.replace("close far farm", "close both"))
+        self.assertEqual({p.block for p in closed.placements if p.position[2] < 0}, {"House_near0", "House_near1", "House_near2"})
+        # A farm's buildings stop people; its fields are open ground, as an empty lot is.
+        for kind in ("barn", "silo", "farmhouse", "field", "crops", "pump", "hay"):
+            measure, build = street.farm.SIDES[kind]
+            self.assertEqual(bool(build(place.THEMES["Farmland"], 12, 1).colliders), kind not in ("field", "crops"), kind)
+
     def test_a_run_of_rooms_is_walled_in_down_both_sides_and_at_both_ends(self):
         text = "theme Hospital\nrooms 20\nleft wall door\nright window\nacross 8\nbeds 4L\nlockers 6R\n"
         run = rooms.compose(text)
