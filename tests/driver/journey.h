@@ -1,0 +1,74 @@
+#pragma once
+// The journey: the story played in order from a fresh save, with only what the battles earned.
+
+#include <string>
+#include <vector>
+
+#include "driver/stage_bot.h"
+#include "engine/core/json.h"
+
+namespace mortwake {
+
+class Driver;
+class WeaponBaseData;
+class WeaponPartData;
+
+/// Plays the story from a fresh save as a player does: the intro and the first battle's lessons, then each
+/// stage in turn from the chapter map, a lost one again. Between battles it claims what the main page marks as
+/// waiting (the sign-in, mail, achievements, daily tasks) and, when the stage panel refuses the next stage, a
+/// battle was lost or a star goal was missed, spends what it holds on the carried gun in the armoury. It moves
+/// the calendar on, as a player who leaves the game for a while, when energy or an upgrade's timer wants
+/// waiting for. It acts only by touch; it reads the game's state as a player reads the screen.
+class Journey {
+public:
+    struct Options {
+        int stages = 20;  ///< Story stages to win, counted from the first.
+        int losses = 6;   ///< Losses in a row on one stage after which the journey gives up.
+        StageBot::Options bot;
+    };
+
+    Journey(Driver& driver, Options options);
+
+    /// Plays until the last stage asked for is won or the journey cannot go on; prints a line for each battle
+    /// and answers the counts: "ok", "reached", "battles", "days" and what it did in the armoury.
+    Json Run();
+
+private:
+    /// Why the next battle wants a stronger gun, if it does.
+    enum class Need { None, Refused, Lost, Stars };
+
+    /// The first stage of the road not won yet; 0 when every one is.
+    int NextStage() const;
+    /// Plays one battle of the stage and brings the game back to the main page whatever its end.
+    StageResult Battle(int stageId);
+    /// From the revive page: gives up, and goes through the game-over page and the settlement to the main page.
+    bool GiveUp(StageResult& result);
+    /// From the chapter map back to the main page.
+    bool BackToMain(std::string& problem);
+    /// Claims what the main page marks as waiting to be collected.
+    void ClaimWhatWaits();
+    /// Opens the pop-up behind a marked button of the main page and taps each claim in it.
+    void Claim(const std::string& page, const std::string& opener, const std::string& pop,
+               const std::vector<std::string>& claims);
+    /// Spends coins on the carried gun's parts, cheapest first, by taps on the weapon page; answers the levels
+    /// bought.
+    int Upgrade(std::string& problem);
+    /// The carried gun's next part to raise: the cheapest the purse affords, not at its cap; nullptr for none.
+    static WeaponPartData* CheapestPart(const WeaponBaseData& gun);
+    /// Waits out a part's running upgrade: an advert skips it when one is offered, else the calendar moves on.
+    void FinishUpgrade(WeaponPartData& part);
+    void Print(const StageResult& result, Need need) const;
+
+    Driver& driver_;
+    Options options_;
+    StageBot bot_;
+    std::vector<int> road_;
+    int battles_ = 0;
+    int losses_ = 0;
+    int refusals_ = 0;
+    int levelsBought_ = 0;
+    int claims_ = 0;
+    double clockMoved_ = 0;  ///< Seconds the calendar was moved on by the journey itself.
+};
+
+}  // namespace mortwake
