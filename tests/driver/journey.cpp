@@ -7,6 +7,7 @@
 #include "app/ui_manager.h"
 #include "data/items/consume_data.h"
 #include "data/items/consume_data_system.h"
+#include "data/items/debris_system.h"
 #include "data/player/player_data.h"
 #include "data/player/player_data_system.h"
 #include "data/stages/stage_data.h"
@@ -14,15 +15,18 @@
 #include "data/weapon/weapon_base_data.h"
 #include "data/weapon/weapon_data_system.h"
 #include "data/weapon/weapon_part_data.h"
+#include "desktop/widgets.h"
 #include "driver/driver.h"
 #include "engine/core/clock.h"
 #include "engine/core/date_time.h"
 #include "engine/core/enum_info.h"
 #include "engine/core/fault.h"
 #include "engine/core/text.h"
+#include "engine/platform/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/scroll_view.h"
 #include "sdk/manager/sdk_manager.h"
 
 namespace mortwake {
@@ -33,6 +37,8 @@ constexpr const char* kMainPage = "MainPage";
 constexpr const char* kWeaponPage = "WeaponPage";
 constexpr const char* kTopBar = "TopBar";
 constexpr const char* kRelivePage = "RelivePage";
+constexpr const char* kStarUpPop = "WeaponStarUpPop";
+constexpr const char* kMadePop = "WeaponMadePop";
 constexpr double kTapSeconds = 20;    ///< Of the run, for a page's button to show.
 constexpr double kPageSeconds = 1;    ///< Of the game, for a page to open or redraw after a tap.
 constexpr double kTickSeconds = 1.5;  ///< Of the game: a page's once-a-second clock has ticked after this.
@@ -40,6 +46,11 @@ constexpr int kMostUpgrades = 60;     ///< Levels bought in one visit, a bound o
 constexpr int kMostClaims = 12;       ///< Claims tapped in one pop-up.
 /// The advert position of a part upgrade's skip (the part box offers it while the day's videos last).
 constexpr int kSkipAdvert = -6;
+
+template <typename T>
+T LevelEntry(const std::vector<T>& values, int level) {
+    return level >= 0 && level < static_cast<int>(values.size()) ? values.at(static_cast<size_t>(level)) : T{};
+}
 
 bool Lost(const StageResult& result) {
     return result.problem.rfind("lost:", 0) == 0;
@@ -88,7 +99,8 @@ Json Journey::Run() {
         if (battles_ > 0) {
             ClaimWhatWaits();
             if (need != Need::None) {
-                const int bought = Upgrade(problem);
+                int bought = Rearm(problem);
+                if (problem.empty()) bought += Upgrade(problem);
                 if (!problem.empty()) break;
                 if (need == Need::Refused && bought == 0) {
                     problem = fmt::format("stage {} asks for a stronger gun and nothing more can be bought", next);
@@ -134,6 +146,10 @@ Json Journey::Run() {
     summary.Set("losses", losses_);
     summary.Set("refusals", refusals_);
     summary.Set("levelsBought", levelsBought_);
+    summary.Set("starsBought", starsBought_);
+    summary.Set("breakThroughs", breakThroughs_);
+    summary.Set("gunsMade", gunsMade_);
+    summary.Set("gunsEquipped", gunsEquipped_);
     summary.Set("claims", claims_);
     summary.Set("coins", ConsumeDataSystem::GetCount(ConsumeType::Coin));
     summary.Set("diamonds", ConsumeDataSystem::GetCount(ConsumeType::Diamond));
@@ -244,20 +260,57 @@ WeaponPartData* Journey::CheapestPart(const WeaponBaseData& gun) {
     return cheapest;
 }
 
+bool Journey::CanStarUp(const WeaponBaseData& gun) {
+    return !gun.CheckWeaponStarIsMax() &&
+           DebrisSystem::GetCount(gun.debrisID) >= LevelEntry(gun.upStarNeedNum, gun.saveData.starLevel);
+}
+
+bool Journey::CanBreakThrough(const WeaponBaseData& gun) {
+    const int stage = gun.saveData.tuPo;
+    if (!gun.CheckPartsIsAllMax() || stage >= gun.TopStar()) return false;
+    const auto currency = static_cast<ConsumeType>(LevelEntry(gun.starsUpPriceType, stage));
+    return DebrisSystem::GetCount(gun.starsUpDebrisID) >= LevelEntry(gun.starsUpDebrisCount, stage) &&
+           ConsumeDataSystem::GetCount(currency) >= LevelEntry(gun.starsUpPrice, stage);
+}
+
 int Journey::Upgrade(std::string& problem) {
     WeaponBaseData* gun = WeaponDataSystem::GetData(PlayerDataSystem::Player().fristWeaponID);
-    if (!gun || !CheapestPart(*gun)) return 0;
+    if (!gun || (!CanStarUp(*gun) && !CheapestPart(*gun) && !CanBreakThrough(*gun))) return 0;
     bot_.DismissPushedPopups();
-    // The main page's weapon button, the carried gun's entry in the list, its parts view.
+    // The main page's weapon button, the carried gun's entry in the list.
     const std::string list = "Up/List/";
     if (!bot_.TapWhenShown(kMainPage, "Weapon", kTapSeconds, problem) ||
-        !bot_.TapPathWhenShown(kWeaponPage, list + "Strip/Content/" + gun->name + "/Hit", kTapSeconds, problem) ||
-        !bot_.TapPathWhenShown(kWeaponPage, list + "Info/Buttons/Parts", kTapSeconds, problem))
+        !TapInScroll(kWeaponPage, list + "Strip/Content/" + gun->name + "/Hit", problem))
         return 0;
     driver_.Wait(kPageSeconds);
     int bought = 0;
-    while (bought < kMostUpgrades) {
+    // Stars first: each raises the gun's base power and what its parts may reach.
+    while (problem.empty() && CanStarUp(*gun)) {
+        const int star = gun->saveData.starLevel;
+        if (!bot_.TapPathWhenShown(kWeaponPage, list + "Info/Buttons/StarUp", kTapSeconds, problem) ||
+            !bot_.TapPathWhenShown(kStarUpPop, "Panel/Actions/StarUp", kTapSeconds, problem))
+            break;
+        driver_.Wait(kPageSeconds);
+        if (gun->saveData.starLevel <= star) problem = fmt::format("the star-up of {} did not take", gun->name);
+        ++starsBought_;
+        ++bought;
+    }
+    if (problem.empty() && bot_.TapPathWhenShown(kWeaponPage, list + "Info/Buttons/Parts", kTapSeconds, problem))
+        driver_.Wait(kPageSeconds);
+    while (problem.empty() && bought < kMostUpgrades) {
         WeaponPartData* part = CheapestPart(*gun);
+        if (!part && CanBreakThrough(*gun)) {
+            // Every part at its cap: the break-through lifts the caps.
+            const int stage = gun->saveData.tuPo;
+            if (!bot_.TapPathWhenShown(kWeaponPage, "Up/Parts/Owned/BreakThrough", kTapSeconds, problem) ||
+                !bot_.TapPathWhenShown(kStarUpPop, "Panel/Actions/BreakThrough", kTapSeconds, problem))
+                break;
+            driver_.Wait(kPageSeconds);
+            if (gun->saveData.tuPo <= stage) problem = fmt::format("the break-through of {} did not take", gun->name);
+            ++breakThroughs_;
+            ++bought;
+            continue;
+        }
         if (!part) break;
         const int level = part->saveData.level;
         const std::string entry = "Up/Parts/Entries/Part" + text::EnumName(part->partType);
@@ -271,14 +324,150 @@ int Journey::Upgrade(std::string& problem) {
                                   text::EnumName(part->partType));
             break;
         }
+        ++levelsBought_;
         ++bought;
     }
-    levelsBought_ += bought;
-    std::fprintf(stderr, "journey: %d part levels bought for %s, fight power %d, %d coins left\n", bought,
-                 gun->name.c_str(), gun->GetFightPower(false, false), ConsumeDataSystem::GetCount(ConsumeType::Coin));
+    std::fprintf(stderr, "journey: %s at star %d, break-through %d, fight power %d; %d coins left\n", gun->name.c_str(),
+                 gun->saveData.starLevel, gun->saveData.tuPo, gun->GetFightPower(false, false),
+                 ConsumeDataSystem::GetCount(ConsumeType::Coin));
     std::string back;
     if (!BackToMain(back) && problem.empty()) problem = back;
     return bought;
+}
+
+bool Journey::Owned(const WeaponBaseData& gun) {
+    return gun.saveData.state == WeaponDataState::Normal || gun.saveData.state == WeaponDataState::Updating;
+}
+
+bool Journey::Capped(const WeaponBaseData& gun) {
+    return !CanStarUp(gun) && !CheapestPart(gun) && !CanBreakThrough(gun);
+}
+
+WeaponBaseData* Journey::BetterGun(const WeaponBaseData& carried, bool owned) {
+    // Stronger now, or, once the carried gun can be raised no further with what the save holds, able to grow
+    // further than it. The sniper rifles keep to their own slot.
+    const int power = carried.GetFightPower(false, false);
+    const int ceiling = carried.GetFightPower(true, false);
+    const bool capped = Capped(carried);
+    WeaponBaseData* best = nullptr;
+    for (const auto& row : WeaponDataSystem::WeaponDatas()) {
+        WeaponBaseData& gun = *row;
+        if (&gun == &carried || gun.weaponType == WeaponType::Sniper || Owned(gun) != owned) continue;
+        if (!owned) {
+            // Only a gun with debris of its own is made on the crafting tab.
+            const bool makeable = gun.saveData.state == WeaponDataState::Lock && gun.requireDebrisNum > 0 &&
+                                  DebrisSystem::GetCount(gun.debrisID) >= gun.requireDebrisNum &&
+                                  ConsumeDataSystem::GetCount(static_cast<ConsumeType>(gun.buyType)) >= gun.buyPrice;
+            if (!makeable) continue;
+        }
+        const bool stronger = gun.GetFightPower(false, false) > power;
+        const bool grows = capped && gun.GetFightPower(true, false) > ceiling;
+        if (!stronger && !grows) continue;
+        if (!best || gun.GetFightPower(true, false) > best->GetFightPower(true, false)) best = &gun;
+    }
+    return best;
+}
+
+int Journey::Rearm(std::string& problem) {
+    WeaponBaseData* carried = WeaponDataSystem::GetData(PlayerDataSystem::Player().fristWeaponID);
+    if (!carried) return 0;
+    WeaponBaseData* made = BetterGun(*carried, false);
+    WeaponBaseData* choice = BetterGun(*carried, true);
+    if (!made && !choice) return 0;
+    bot_.DismissPushedPopups();
+    if (!bot_.TapWhenShown(kMainPage, "Weapon", kTapSeconds, problem)) return 0;
+    driver_.Wait(kPageSeconds);
+    int steps = 0;
+    if (made && Make(*made, problem)) {
+        ++steps;
+        // The gun just made may beat an owned one chosen before it.
+        choice = BetterGun(*carried, true);
+    }
+    if (problem.empty() && choice && Equip(*choice, problem)) ++steps;
+    std::string back;
+    if (!BackToMain(back) && problem.empty()) problem = back;
+    return steps;
+}
+
+bool Journey::Make(WeaponBaseData& gun, std::string& problem) {
+    // The crafting tab's cell of the gun opens its pop-up; the making runs on a timer, which an advert or the
+    // calendar ends, and the cell ends it once its time is out.
+    const std::string cell = "Made/Grid/Content/" + gun.name + "/Hit";
+    if (!bot_.TapPathWhenShown(kWeaponPage, "Tabs/Made", kTapSeconds, problem) ||
+        !TapInScroll(kWeaponPage, cell, problem) ||
+        !bot_.TapPathWhenShown(kMadePop, "Panel/Make", kTapSeconds, problem))
+        return false;
+    driver_.Wait(kPageSeconds);
+    if (gun.saveData.state != WeaponDataState::Making) {
+        problem = fmt::format("the making of {} did not start", gun.name);
+        return false;
+    }
+    std::string ignored;
+    bot_.TapPathWhenShown(kMadePop, "Panel/Close", kTapSeconds, ignored);
+    driver_.AdvanceClock(gun.produceTime + 1);
+    driver_.Wait(kTickSeconds);
+    if (gun.saveData.state == WeaponDataState::Making && !TapInScroll(kWeaponPage, cell, problem)) return false;
+    driver_.Wait(kPageSeconds);
+    bot_.DismissPushedPopups();
+    if (bot_.ShownPage(kMadePop)) bot_.TapPathWhenShown(kMadePop, "Panel/Close", kTapSeconds, ignored);
+    if (!Owned(gun)) {
+        problem = fmt::format("the making of {} never ended", gun.name);
+        return false;
+    }
+    ++gunsMade_;
+    std::fprintf(stderr, "journey: made %s\n", gun.name.c_str());
+    return bot_.TapPathWhenShown(kWeaponPage, "Tabs/Upgrade", kTapSeconds, problem);
+}
+
+bool Journey::Equip(WeaponBaseData& gun, std::string& problem) {
+    const std::string list = "Up/List/";
+    if (!TapInScroll(kWeaponPage, list + "Strip/Content/" + gun.name + "/Hit", problem) ||
+        !bot_.TapPathWhenShown(kWeaponPage, list + "Info/Buttons/Equip", kTapSeconds, problem) ||
+        !bot_.TapPathWhenShown(kWeaponPage, list + "Info/Slots/First", kTapSeconds, problem))
+        return false;
+    driver_.Wait(kPageSeconds);
+    if (PlayerDataSystem::Player().fristWeaponID != gun.itemID) {
+        problem = fmt::format("the weapon page did not put {} into the first slot", gun.name);
+        return false;
+    }
+    ++gunsEquipped_;
+    std::fprintf(stderr, "journey: carries %s, fight power %d\n", gun.name.c_str(), gun.GetFightPower(false, false));
+    return true;
+}
+
+bool Journey::TapInScroll(const std::string& page, const std::string& path, std::string& problem) {
+    // An entry beyond the strip's edge is dragged into view by a finger on the strip, a step at a time.
+    constexpr int kDrags = 12;
+    constexpr float kDragPixels = 240;
+    constexpr int kDragFrames = 10;
+    constexpr int kDragFinger = 24;
+    for (int drag = 0; drag <= kDrags; ++drag) {
+        SceneObject* shown = bot_.ShownPage(page);
+        SceneObject* entry = shown ? shown->Find(path) : nullptr;
+        if (!entry || !entry->ActiveInHierarchy()) return bot_.TapPathWhenShown(page, path, kTapSeconds, problem);
+        std::string error;
+        if (driver_.Tap(*entry, &error)) return true;
+        SceneObject* view = entry->Parent();
+        while (view && !view->GetComponent<ScrollView>()) view = view->Parent();
+        auto seen = view ? Widgets::ScreenRect(*view) : std::nullopt;
+        auto at = Widgets::ScreenRect(*entry);
+        if (!seen || !at) break;
+        const Vec2 middle = (seen->first + seen->second) * 0.5f;
+        const Vec2 target = (at->first + at->second) * 0.5f;
+        const Vec2 away = middle - target;
+        Vec2 move = std::abs(away.x) > std::abs(away.y) ? Vec2(std::clamp(away.x, -kDragPixels, kDragPixels), 0)
+                                                        : Vec2(0, std::clamp(away.y, -kDragPixels, kDragPixels));
+        driver_.Touch(kDragFinger, Input::TouchAction::Down, middle);
+        driver_.Step();
+        for (int i = 1; i <= kDragFrames; ++i) {
+            driver_.Touch(kDragFinger, Input::TouchAction::Move, middle + move * (static_cast<float>(i) / kDragFrames));
+            driver_.Step();
+        }
+        driver_.Touch(kDragFinger, Input::TouchAction::Up, middle + move);
+        driver_.Wait(kPageSeconds);
+        problem = "cannot tap " + page + "/" + path + ": " + error;
+    }
+    return false;
 }
 
 void Journey::FinishUpgrade(WeaponPartData& part) {

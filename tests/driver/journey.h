@@ -33,6 +33,19 @@ public:
     /// and answers the counts: "ok", "reached", "battles", "days" and what it did in the armoury.
     Json Run();
 
+    // What it buys, judged from what the save holds as the armoury's pages show it.
+
+    /// The carried gun's next part to raise: the cheapest the purse affords, not at its cap; nullptr for none.
+    static WeaponPartData* CheapestPart(const WeaponBaseData& gun);
+    static bool CanStarUp(const WeaponBaseData& gun);
+    static bool CanBreakThrough(const WeaponBaseData& gun);
+    /// Nothing the save holds raises the gun any further.
+    static bool Capped(const WeaponBaseData& gun);
+    /// A gun to move on to from the carried one: one owned (`owned`) or one the save can make now, stronger than
+    /// it, or able to grow further once it is capped.
+    static WeaponBaseData* BetterGun(const WeaponBaseData& carried, bool owned);
+    static bool Owned(const WeaponBaseData& gun);
+
 private:
     /// Why the next battle wants a stronger gun, if it does.
     enum class Need { None, Refused, Lost, Stars };
@@ -50,11 +63,17 @@ private:
     /// Opens the pop-up behind a marked button of the main page and taps each claim in it.
     void Claim(const std::string& page, const std::string& opener, const std::string& pop,
                const std::vector<std::string>& claims);
-    /// Spends coins on the carried gun's parts, cheapest first, by taps on the weapon page; answers the levels
-    /// bought.
+    /// Spends what the save holds on the carried gun by taps on the weapon page: its stars while its debris
+    /// last, then its parts, cheapest first, and a break-through once every part is at its cap. Answers the
+    /// steps bought.
     int Upgrade(std::string& problem);
-    /// The carried gun's next part to raise: the cheapest the purse affords, not at its cap; nullptr for none.
-    static WeaponPartData* CheapestPart(const WeaponBaseData& gun);
+    /// Makes a stronger gun whose debris and price the save holds, and carries the strongest owned one; answers
+    /// the steps taken.
+    int Rearm(std::string& problem);
+    bool Make(WeaponBaseData& gun, std::string& problem);
+    bool Equip(WeaponBaseData& gun, std::string& problem);
+    /// Taps an entry of a scrolling list or grid, dragging it into view first when it lies beyond the edge.
+    bool TapInScroll(const std::string& page, const std::string& path, std::string& problem);
     /// Waits out a part's running upgrade: an advert skips it when one is offered, else the calendar moves on.
     void FinishUpgrade(WeaponPartData& part);
     void Print(const StageResult& result, Need need) const;
@@ -67,8 +86,11 @@ private:
     int losses_ = 0;
     int refusals_ = 0;
     int levelsBought_ = 0;
+    int starsBought_ = 0;
+    int breakThroughs_ = 0;
+    int gunsMade_ = 0;
+    int gunsEquipped_ = 0;
     int claims_ = 0;
-    double clockMoved_ = 0;  ///< Seconds the calendar was moved on by the journey itself.
 };
 
 }  // namespace mortwake
