@@ -98,6 +98,7 @@ Json Journey::Run() {
         // page, where a player collects what waits and goes to the armoury when the last battle asks for it.
         if (battles_ > 0) {
             ClaimWhatWaits();
+            Photograph("menu");
             if (need != Need::None) {
                 int bought = Rearm(problem);
                 if (problem.empty()) bought += Upgrade(problem);
@@ -109,7 +110,7 @@ Json Journey::Run() {
             }
         }
         StageResult result = Battle(next);
-        ++battles_;
+        if (!result.refused) ++battles_;
         Print(result, need);
         if (result.won) {
             reached = next;
@@ -126,11 +127,18 @@ Json Journey::Run() {
             if (!BackToMain(problem)) break;
             continue;
         }
-        if (!Lost(result) || result.faults > 0) {
+        // A battle that goes nowhere is left through the pause pop-up and played again, as a player leaves it.
+        const bool stuck = result.timedOut || result.problem.rfind("stalled", 0) == 0;
+        std::string left;
+        if (stuck && result.faults == 0 && Abandon(left)) {
+            ++abandoned_;
+        } else if (!Lost(result) || result.faults > 0) {
             problem = fmt::format("stage {}: {}", next, result.problem);
+            if (!left.empty()) problem += "; then " + left;
             break;
+        } else {
+            ++losses_;
         }
-        ++losses_;
         need = Need::Lost;
         if (++lossesInRow >= options_.losses) {
             problem = fmt::format("stage {} was lost {} times in a row", next, lossesInRow);
@@ -145,6 +153,7 @@ Json Journey::Run() {
     summary.Set("days", std::round(Clock::Now().TotalSecondsSince(started) / 86400 * 100) / 100);
     summary.Set("losses", losses_);
     summary.Set("refusals", refusals_);
+    summary.Set("abandoned", abandoned_);
     summary.Set("levelsBought", levelsBought_);
     summary.Set("starsBought", starsBought_);
     summary.Set("breakThroughs", breakThroughs_);
@@ -181,6 +190,18 @@ bool Journey::GiveUp(StageResult& result) {
         return false;
     }
     return true;
+}
+
+bool Journey::Abandon(std::string& problem) {
+    bot_.Frame();
+    if (!bot_.TapWhenShown("FightingPage", "PauseButton", kTapSeconds, problem) ||
+        !bot_.TapPathWhenShown("PausePop", "Panel/Buttons/Exit", kTapSeconds, problem))
+        return false;
+    // The loading page takes the player back to the page the battle was started from.
+    constexpr double kLeaveSeconds = 60;
+    const double until = Time::RealNow() + kLeaveSeconds;
+    while (Time::RealNow() < until && !bot_.ShownPage(kMainPage) && !bot_.ShownPage("MapPage")) bot_.Frame();
+    return BackToMain(problem);
 }
 
 bool Journey::BackToMain(std::string& problem) {
@@ -327,6 +348,7 @@ int Journey::Upgrade(std::string& problem) {
         ++levelsBought_;
         ++bought;
     }
+    Photograph("armoury");
     std::fprintf(stderr, "journey: %s at star %d, break-through %d, fight power %d; %d coins left\n", gun->name.c_str(),
                  gun->saveData.starLevel, gun->saveData.tuPo, gun->GetFightPower(false, false),
                  ConsumeDataSystem::GetCount(ConsumeType::Coin));
@@ -414,6 +436,7 @@ bool Journey::Make(WeaponBaseData& gun, std::string& problem) {
         problem = fmt::format("the making of {} never ended", gun.name);
         return false;
     }
+    Photograph("made");
     ++gunsMade_;
     std::fprintf(stderr, "journey: made %s\n", gun.name.c_str());
     return bot_.TapPathWhenShown(kWeaponPage, "Tabs/Upgrade", kTapSeconds, problem);
@@ -484,6 +507,13 @@ void Journey::FinishUpgrade(WeaponPartData& part) {
     // No video left today: the player leaves the game until the upgrade's time has run out.
     driver_.AdvanceClock(part.GetUpTime() + 1);
     driver_.Wait(kTickSeconds);
+}
+
+void Journey::Photograph(const std::string& what) {
+    if (driver_.Options().shots.empty()) return;
+    std::string error;
+    if (!driver_.Shot(fmt::format("journey{:03d}_{}", battles_, what), &error))
+        std::fprintf(stderr, "journey: %s\n", error.c_str());
 }
 
 void Journey::Print(const StageResult& result, Need need) const {

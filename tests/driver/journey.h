@@ -56,6 +56,8 @@ private:
     StageResult Battle(int stageId);
     /// From the revive page: gives up, and goes through the game-over page and the settlement to the main page.
     bool GiveUp(StageResult& result);
+    /// Leaves a battle that goes nowhere through the pause pop-up, back to the main page.
+    bool Abandon(std::string& problem);
     /// From the chapter map back to the main page.
     bool BackToMain(std::string& problem);
     /// Claims what the main page marks as waiting to be collected.
@@ -77,6 +79,8 @@ private:
     /// Waits out a part's running upgrade: an advert skips it when one is offered, else the calendar moves on.
     void FinishUpgrade(WeaponPartData& part);
     void Print(const StageResult& result, Need need) const;
+    /// A picture of the screen as it stands, named after the battles played, when pictures are asked for.
+    void Photograph(const std::string& what);
 
     Driver& driver_;
     Options options_;
@@ -85,6 +89,7 @@ private:
     int battles_ = 0;
     int losses_ = 0;
     int refusals_ = 0;
+    int abandoned_ = 0;
     int levelsBought_ = 0;
     int starsBought_ = 0;
     int breakThroughs_ = 0;
