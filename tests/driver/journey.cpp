@@ -100,8 +100,10 @@ Json Journey::Run() {
             ClaimWhatWaits();
             Photograph("menu");
             if (need != Need::None) {
+                const int coins = ConsumeDataSystem::GetCount(ConsumeType::Coin);
                 int bought = Rearm(problem);
                 if (problem.empty()) bought += Upgrade(problem);
+                coinsSpent_ += std::max(0, coins - ConsumeDataSystem::GetCount(ConsumeType::Coin));
                 if (!problem.empty()) break;
                 if (need == Need::Refused && bought == 0) {
                     problem = fmt::format("stage {} asks for a stronger gun and nothing more can be bought", next);
@@ -160,11 +162,13 @@ Json Journey::Run() {
     summary.Set("gunsMade", gunsMade_);
     summary.Set("gunsEquipped", gunsEquipped_);
     summary.Set("claims", claims_);
-    summary.Set("coins", ConsumeDataSystem::GetCount(ConsumeType::Coin));
+    summary.Set("coinsSpent", coinsSpent_);
+    summary.Set("coinsLeft", ConsumeDataSystem::GetCount(ConsumeType::Coin));
     summary.Set("diamonds", ConsumeDataSystem::GetCount(ConsumeType::Diamond));
     if (const WeaponBaseData* gun = WeaponDataSystem::GetData(PlayerDataSystem::Player().fristWeaponID)) {
         summary.Set("gun", gun->name);
         summary.Set("fightPower", gun->GetFightPower(false, false));
+        summary.Set("gunCapped", Capped(*gun));
     }
     return summary;
 }

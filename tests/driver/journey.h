@@ -96,6 +96,7 @@ private:
     int gunsMade_ = 0;
     int gunsEquipped_ = 0;
     int claims_ = 0;
+    int coinsSpent_ = 0;  ///< In the armoury.
 };
 
 }  // namespace mortwake
