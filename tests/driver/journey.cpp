@@ -26,6 +26,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "sdk/manager/sdk_manager.h"
 
@@ -244,14 +245,19 @@ void Journey::Claim(const std::string& page, const std::string& opener, const st
     std::string error;
     if (!driver_.Tap(*button, &error)) return;
     driver_.Wait(kPageSeconds);
-    for (int tapped = 0; tapped < kMostClaims; ++tapped) {
+    std::vector<const SceneObject*> tapped;
+    for (int round = 0; round < kMostClaims; ++round) {
         SceneObject* open = bot_.ShownPage(pop);
         if (!open) break;
         std::vector<SceneObject*> found;
         for (const std::string& claim : claims) ShownNamed(*open, claim, found);
         bool claimed = false;
         for (SceneObject* candidate : found) {
+            // A greyed button claims nothing, and one claim is tapped once.
+            const auto* button = candidate->GetComponent<Button>();
+            if (!button || !button->Interactable() || std::ranges::find(tapped, candidate) != tapped.end()) continue;
             if (driver_.Tap(*candidate, &error)) {
+                tapped.push_back(candidate);
                 claimed = true;
                 ++claims_;
                 break;
