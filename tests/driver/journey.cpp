@@ -15,6 +15,7 @@
 #include "data/weapon/weapon_base_data.h"
 #include "data/weapon/weapon_data_system.h"
 #include "data/weapon/weapon_part_data.h"
+#include "desktop/local_publisher.h"
 #include "desktop/widgets.h"
 #include "driver/driver.h"
 #include "engine/core/clock.h"
@@ -153,7 +154,10 @@ Json Journey::Run() {
     if (!problem.empty()) summary.Set("problem", problem);
     summary.Set("reached", reached);
     summary.Set("battles", battles_);
-    summary.Set("days", std::round(Clock::Now().TotalSecondsSince(started) / 86400 * 100) / 100);
+    constexpr double kDaySeconds = 86400;
+    auto days = [](double seconds) { return std::round(seconds / kDaySeconds * 100) / 100; };
+    summary.Set("days", days(Clock::Now().TotalSecondsSince(started)));
+    summary.Set("daysWaited", days(driver_.ClockMoved()));
     summary.Set("losses", losses_);
     summary.Set("refusals", refusals_);
     summary.Set("abandoned", abandoned_);
@@ -227,6 +231,7 @@ void Journey::ClaimWhatWaits() {
     Claim(kTopBar, "Bar/Mail", "MailPage", {"GetAll"});
     Claim(kMainPage, "Daily/Achieve", "AchievementPop", {"Get"});
     Claim(kMainPage, "Daily/Task", "DailyTaskPop", {"Get"});
+    Claim(kMainPage, "Daily/Video", "AdsTaskPop", {"Watch"});
     bot_.DismissPushedPopups();
 }
 
@@ -264,8 +269,9 @@ void Journey::Claim(const std::string& page, const std::string& opener, const st
             }
         }
         if (!claimed) break;
-        // The award that shows what was given covers the pop-up until it is dismissed.
-        driver_.Wait(kPageSeconds);
+        // An advert's card may come first; the award that shows what was given covers the pop-up until it is
+        // dismissed.
+        AfterAdvert();
         bot_.DismissPushedPopups();
         if (SceneObject* award = bot_.WidgetOn("AwardPop", "Hint")) driver_.Tap(*award, &error);
         driver_.Wait(kPageSeconds);
@@ -278,6 +284,20 @@ void Journey::Claim(const std::string& page, const std::string& opener, const st
         driver_.Key(Key::Escape, false);
         driver_.Wait(kPageSeconds);
     }
+}
+
+void Journey::AfterAdvert() {
+    // The stand-in advert's card stays a few seconds before its skip button takes a press; the bot's frames
+    // press it.
+    constexpr double kAdvertSeconds = 6;
+    const double until = Time::Now() + kAdvertSeconds;
+    bot_.Frame();
+    auto showing = [this] {
+        const SceneObject* card = driver_.GetWorld().Find(LocalAdvertCard::kObjectName);
+        return card && card->ActiveInHierarchy();
+    };
+    while (Time::Now() < until && showing()) bot_.Frame();
+    driver_.Wait(kPageSeconds);
 }
 
 WeaponPartData* Journey::CheapestPart(const WeaponBaseData& gun) {
