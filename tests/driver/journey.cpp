@@ -46,6 +46,8 @@ constexpr double kPageSeconds = 1;    ///< Of the game, for a page to open or re
 constexpr double kTickSeconds = 1.5;  ///< Of the game: a page's once-a-second clock has ticked after this.
 constexpr int kMostUpgrades = 60;     ///< Levels bought in one visit, a bound on a loop that should end sooner.
 constexpr int kMostClaims = 12;       ///< Claims tapped in one pop-up.
+/// Losses in a row, with nothing left to buy, after which a won stage is played again for its coins.
+constexpr int kLossesBeforeReplays = 2;
 /// The advert position of a part upgrade's skip (the part box offers it while the day's videos last).
 constexpr int kSkipAdvert = -6;
 
@@ -93,9 +95,11 @@ Json Journey::Run() {
     Need need = Need::None;
     if (static_cast<int>(road_.size()) < options_.stages)
         problem = fmt::format("only {} story stages have a level to play", road_.size());
+    int replaysInRow = 0;
     while (problem.empty()) {
         const int next = NextStage();
         if (next == 0) break;
+        int play = next;
         // The first battle of a fresh save comes by itself after the intro; every later one starts at the main
         // page, where a player collects what waits and goes to the armoury when the last battle asks for it.
         if (battles_ > 0) {
@@ -107,18 +111,30 @@ Json Journey::Run() {
                 if (problem.empty()) bought += Upgrade(problem);
                 coinsSpent_ += std::max(0, coins - ConsumeDataSystem::GetCount(ConsumeType::Coin));
                 if (!problem.empty()) break;
-                if (need == Need::Refused && bought == 0) {
-                    problem = fmt::format("stage {} asks for a stronger gun and nothing more can be bought", next);
-                    break;
+                // Short of the price of anything that would help, a player earns it by winning a stage again.
+                const bool starved = bought == 0 && (need == Need::Refused ||
+                                                     (need == Need::Lost && lossesInRow >= kLossesBeforeReplays));
+                if (starved) {
+                    if (reached == 0 || ++replaysInRow > options_.replays) {
+                        problem = fmt::format("stage {} asks for a stronger gun, and {} replays did not pay for one",
+                                              next, replaysInRow - 1);
+                        break;
+                    }
+                    play = reached;
                 }
             }
         }
-        StageResult result = Battle(next);
+        StageResult result = Battle(play);
         if (!result.refused) ++battles_;
         Print(result, need);
+        if (result.won && play != next) {
+            ++replays_;
+            continue;  // the next stage's need still stands
+        }
         if (result.won) {
             reached = next;
             lossesInRow = 0;
+            replaysInRow = 0;
             const StageData* stage = StageDataSystem::GetData(next);
             const bool allStars =
                 stage && std::ranges::all_of(stage->saveData.targetIDIsPass, [](int met) { return met != 0; });
@@ -137,7 +153,7 @@ Json Journey::Run() {
         if (stuck && result.faults == 0 && Abandon(left)) {
             ++abandoned_;
         } else if (!Lost(result) || result.faults > 0) {
-            problem = fmt::format("stage {}: {}", next, result.problem);
+            problem = fmt::format("stage {}: {}", play, result.problem);
             if (!left.empty()) problem += "; then " + left;
             break;
         } else {
@@ -161,6 +177,7 @@ Json Journey::Run() {
     summary.Set("losses", losses_);
     summary.Set("refusals", refusals_);
     summary.Set("abandoned", abandoned_);
+    summary.Set("replays", replays_);
     summary.Set("levelsBought", levelsBought_);
     summary.Set("starsBought", starsBought_);
     summary.Set("breakThroughs", breakThroughs_);
@@ -173,7 +190,7 @@ Json Journey::Run() {
     if (const WeaponBaseData* gun = WeaponDataSystem::GetData(PlayerDataSystem::Player().fristWeaponID)) {
         summary.Set("gun", gun->name);
         summary.Set("fightPower", gun->GetFightPower(false, false));
-        summary.Set("gunCapped", Capped(*gun));
+        summary.Set("partsAtCap", gun->CheckPartsIsAllMax());
     }
     return summary;
 }

@@ -22,8 +22,9 @@ class WeaponPartData;
 class Journey {
 public:
     struct Options {
-        int stages = 20;  ///< Story stages to win, counted from the first.
-        int losses = 6;   ///< Losses in a row on one stage after which the journey gives up.
+        int stages = 20;   ///< Story stages to win, counted from the first.
+        int losses = 6;    ///< Losses in a row on one stage after which the journey gives up.
+        int replays = 20;  ///< Replays in a row of a won stage, for its coins, after which it gives up.
         StageBot::Options bot;
     };
 
@@ -92,6 +93,7 @@ private:
     int losses_ = 0;
     int refusals_ = 0;
     int abandoned_ = 0;
+    int replays_ = 0;  ///< Won stages played again for their coins.
     int levelsBought_ = 0;
     int starsBought_ = 0;
     int breakThroughs_ = 0;

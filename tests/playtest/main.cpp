@@ -342,6 +342,11 @@ int main(int argc, char** argv) {
     journey->add_option("--losses", journeyOptions.losses, "Losses in a row on one stage that end the journey (6)")
         ->check(CLI::PositiveNumber)
         ->type_name("N");
+    journey
+        ->add_option("--replays", journeyOptions.replays,
+                     "Replays in a row of a won stage, to earn what the next one asks, that end the journey (20)")
+        ->check(CLI::NonNegativeNumber)
+        ->type_name("N");
     journey->add_option("--stall", journeyOptions.bot.stallSeconds, "Seconds without change that count as a stall (40)")
         ->type_name("S");
     journey->add_option("--shot-every", shotEvery, "Seconds of the run between pictures with --shots (5)")
