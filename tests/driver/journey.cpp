@@ -231,15 +231,27 @@ bool Journey::Abandon(std::string& problem) {
 }
 
 bool Journey::BackToMain(std::string& problem) {
+    // The top bar's back button, or the phone's when a pop-up or an advert's card covers it.
     const double until = Time::RealNow() + kTapSeconds;
+    std::string error = "nothing answered";
     while (Time::RealNow() < until && !bot_.ShownPage(kMainPage)) {
-        std::string ignored;
-        if (SceneObject* back = bot_.WidgetOn(kTopBar, "Back")) driver_.Tap(*back, &ignored);
+        bot_.Frame();
+        SceneObject* back = bot_.WidgetOn(kTopBar, "Back");
+        if (!back || !driver_.Tap(*back, &error)) PressBack();
         driver_.Wait(kPageSeconds);
     }
     if (bot_.ShownPage(kMainPage)) return true;
-    problem = "the top bar's back button did not lead to the main page";
+    problem = "the back buttons did not lead to the main page: " + error;
     return false;
+}
+
+void Journey::PressBack() {
+    // A key reaches the game in the frame after it is given.
+    driver_.Key(Key::Escape, true);
+    driver_.Step();
+    driver_.Step();
+    driver_.Key(Key::Escape, false);
+    driver_.Step();
 }
 
 void Journey::ClaimWhatWaits() {
@@ -295,10 +307,7 @@ void Journey::Claim(const std::string& page, const std::string& opener, const st
     }
     // Back closes the pop-up, and whatever award still covers it first.
     for (int i = 0; i < 3 && !bot_.WidgetOn(page, opener.substr(opener.rfind('/') + 1)); ++i) {
-        driver_.Key(Key::Escape, true);
-        driver_.Step();
-        driver_.Step();
-        driver_.Key(Key::Escape, false);
+        PressBack();
         driver_.Wait(kPageSeconds);
     }
 }

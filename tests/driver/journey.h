@@ -61,6 +61,8 @@ private:
     bool Abandon(std::string& problem);
     /// From the chapter map back to the main page.
     bool BackToMain(std::string& problem);
+    /// The phone's back button, pressed and let go.
+    void PressBack();
     /// Claims what the main page marks as waiting to be collected.
     void ClaimWhatWaits();
     /// Opens the pop-up behind a marked button of the main page and taps each claim in it.
