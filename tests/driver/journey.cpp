@@ -12,6 +12,7 @@
 #include "data/player/player_data_system.h"
 #include "data/stages/stage_data.h"
 #include "data/stages/stage_data_system.h"
+#include "data/store/store_data.h"
 #include "data/weapon/weapon_base_data.h"
 #include "data/weapon/weapon_data_system.h"
 #include "data/weapon/weapon_part_data.h"
@@ -29,6 +30,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
+#include "menu/store/box_item.h"
 #include "sdk/manager/sdk_manager.h"
 
 namespace mortwake {
@@ -41,6 +43,8 @@ constexpr const char* kTopBar = "TopBar";
 constexpr const char* kRelivePage = "RelivePage";
 constexpr const char* kStarUpPop = "WeaponStarUpPop";
 constexpr const char* kMadePop = "WeaponMadePop";
+constexpr const char* kStorePage = "StorePage";
+constexpr int kMostBoxes = 5;         ///< Of one kind, opened in one visit.
 constexpr double kTapSeconds = 20;    ///< Of the run, for a page's button to show.
 constexpr double kPageSeconds = 1;    ///< Of the game, for a page to open or redraw after a tap.
 constexpr double kTickSeconds = 1.5;  ///< Of the game: a page's once-a-second clock has ticked after this.
@@ -109,6 +113,9 @@ Json Journey::Run() {
                 const int coins = ConsumeDataSystem::GetCount(ConsumeType::Coin);
                 int bought = Rearm(problem);
                 if (problem.empty()) bought += Upgrade(problem);
+                // With the coins' worth spent, the store's boxes may hold the debris of the next star.
+                if (problem.empty() && Capped(*CarriedGun()) && OpenBoxes(problem) > 0 && problem.empty())
+                    bought += Rearm(problem) + (problem.empty() ? Upgrade(problem) : 0);
                 coinsSpent_ += std::max(0, coins - ConsumeDataSystem::GetCount(ConsumeType::Coin));
                 if (!problem.empty()) break;
                 // Short of the price of anything that would help, a player earns it by winning a stage again.
@@ -181,6 +188,7 @@ Json Journey::Run() {
     summary.Set("levelsBought", levelsBought_);
     summary.Set("starsBought", starsBought_);
     summary.Set("breakThroughs", breakThroughs_);
+    summary.Set("boxesOpened", boxesOpened_);
     summary.Set("gunsMade", gunsMade_);
     summary.Set("gunsEquipped", gunsEquipped_);
     summary.Set("claims", claims_);
@@ -351,7 +359,7 @@ bool Journey::CanBreakThrough(const WeaponBaseData& gun) {
 }
 
 int Journey::Upgrade(std::string& problem) {
-    WeaponBaseData* gun = WeaponDataSystem::GetData(PlayerDataSystem::Player().fristWeaponID);
+    WeaponBaseData* gun = CarriedGun();
     if (!gun || (!CanStarUp(*gun) && !CheapestPart(*gun) && !CanBreakThrough(*gun))) return 0;
     bot_.DismissPushedPopups();
     // The main page's weapon button, the carried gun's entry in the list.
@@ -549,10 +557,81 @@ bool Journey::TapInScroll(const std::string& page, const std::string& path, std:
     return false;
 }
 
-void Journey::FinishUpgrade(WeaponPartData& part) {
-    SDKManager* sdk = SDKManager::Instance();
+WeaponBaseData* Journey::CarriedGun() {
+    return WeaponDataSystem::GetData(PlayerDataSystem::Player().fristWeaponID);
+}
+
+int Journey::OpenBoxes(std::string& problem) {
+    // The store's box tab: boxes the save holds are opened, one for an advert while the day's videos last, and
+    // the dearer ones for diamonds while they last.
+    bot_.DismissPushedPopups();
+    if (!bot_.TapWhenShown(kMainPage, "Store", kTapSeconds, problem) ||
+        !bot_.TapPathWhenShown(kStorePage, "Tabs/Box", kTapSeconds, problem))
+        return 0;
+    driver_.Wait(kPageSeconds);
+    int opened = 0;
+    for (const char* box : {"Wooden", "Silver", "Gold"}) {
+        for (int tries = 0; tries < kMostBoxes && problem.empty(); ++tries) {
+            SceneObject* page = bot_.ShownPage(kStorePage);
+            SceneObject* item = page ? page->Find(std::string("Panels/Box/Boxes/") + box) : nullptr;
+            const BoxItem* shelf = item ? item->GetComponent<BoxItem>() : nullptr;
+            if (!shelf) break;
+            const Button* open = shelf->openBtn.TryGet();
+            const Button* buy = shelf->buyBtn.TryGet();
+            const StoreData* row = shelf->curStoreData;
+            SceneObject* press = nullptr;
+            if (open && open->Owner().ActiveInHierarchy() && open->Interactable()) {
+                press = &open->Owner();
+            } else if (buy && buy->Owner().ActiveInHierarchy() && buy->Interactable() && row && row->CheckIsCanBuy()) {
+                const bool advert = row->priceType == ConsumeType::ADS;
+                const bool affordable =
+                    advert ? VideosLeft(row->ADSPos)
+                           : ConsumeDataSystem::GetCount(row->priceType) >= static_cast<int>(row->standPriceNum);
+                if (affordable && (advert || row->priceType == ConsumeType::Diamond)) press = &buy->Owner();
+            }
+            if (!press) break;
+            std::string error;
+            if (!driver_.Tap(*press, &error)) break;
+            AfterAdvert();
+            if (!TakeBoxCards(problem)) break;
+            ++opened;
+        }
+    }
+    boxesOpened_ += opened;
+    std::string back;
+    if (!BackToMain(back) && problem.empty()) problem = back;
+    return opened;
+}
+
+bool Journey::TakeBoxCards(std::string& problem) {
+    // The plain boxes turn their cards all at once; the gold one's cards are turned one by one.
+    constexpr int kGoldCards = 6;
+    constexpr double kOpeningSeconds = 10;
+    const double until = Time::RealNow() + kOpeningSeconds;
+    while (Time::RealNow() < until && !bot_.ShownPage("OpenBoxPage") && !bot_.ShownPage("OpenGoldBoxPage"))
+        bot_.Frame();
     std::string ignored;
-    if (sdk && sdk->GetADSNum(kSkipAdvert) > 0 &&
+    if (bot_.ShownPage("OpenBoxPage")) {
+        bot_.TapPathWhenShown("OpenBoxPage", "OpenAll", kTapSeconds, ignored);
+        return bot_.TapPathWhenShown("OpenBoxPage", "Buttons/Confirm", kTapSeconds, problem);
+    }
+    if (bot_.ShownPage("OpenGoldBoxPage")) {
+        for (int card = 0; card < kGoldCards; ++card)
+            bot_.TapPathWhenShown("OpenGoldBoxPage", fmt::format("Cards/Card{}", card), kTapSeconds, ignored);
+        return bot_.TapPathWhenShown("OpenGoldBoxPage", "Buttons/Confirm", kTapSeconds, problem);
+    }
+    problem = "a box of the store opened no page of cards";
+    return false;
+}
+
+bool Journey::VideosLeft(int position) {
+    SDKManager* sdk = SDKManager::Instance();
+    return sdk && sdk->GetADSNum(position) > 0;
+}
+
+void Journey::FinishUpgrade(WeaponPartData& part) {
+    std::string ignored;
+    if (VideosLeft(kSkipAdvert) &&
         bot_.TapPathWhenShown(kWeaponPage, "Up/Parts/Owned/Detail/Actions/Skip", kTapSeconds, ignored)) {
         // The advert's card stands until its skip button may be pressed; the bot's frames press it.
         for (double waited = 0; waited < kTapSeconds && part.saveData.state == WeaponPartState::Making;

@@ -81,6 +81,12 @@ private:
     bool Equip(WeaponBaseData& gun, std::string& problem);
     /// Taps an entry of a scrolling list or grid, dragging it into view first when it lies beyond the edge.
     bool TapInScroll(const std::string& page, const std::string& path, std::string& problem);
+    /// Opens the store's boxes the save holds or can pay for (an advert, diamonds); answers how many.
+    int OpenBoxes(std::string& problem);
+    /// Turns a box's cards on its opening page and confirms them.
+    bool TakeBoxCards(std::string& problem);
+    static bool VideosLeft(int advertPosition);
+    static WeaponBaseData* CarriedGun();
     /// Waits out a part's running upgrade: an advert skips it when one is offered, else the calendar moves on.
     void FinishUpgrade(WeaponPartData& part);
     void Print(const StageResult& result, Need need) const;
@@ -99,6 +105,7 @@ private:
     int levelsBought_ = 0;
     int starsBought_ = 0;
     int breakThroughs_ = 0;
+    int boxesOpened_ = 0;
     int gunsMade_ = 0;
     int gunsEquipped_ = 0;
     int claims_ = 0;
