@@ -598,29 +598,37 @@ int Journey::OpenBoxes(std::string& problem) {
         }
     }
     boxesOpened_ += opened;
+    Photograph("store");
+    std::fprintf(stderr, "journey: %d boxes opened, %d diamonds left\n", opened,
+                 ConsumeDataSystem::GetCount(ConsumeType::Diamond));
     std::string back;
     if (!BackToMain(back) && problem.empty()) problem = back;
     return opened;
 }
 
 bool Journey::TakeBoxCards(std::string& problem) {
-    // The plain boxes turn their cards all at once; the gold one's cards are turned one by one.
+    // The plain boxes turn their cards all at once; the gold one's cards are turned one by one. Either page
+    // offers its confirmation once every card has turned.
     constexpr int kGoldCards = 6;
-    constexpr double kOpeningSeconds = 10;
+    constexpr double kOpeningSeconds = 30;
     const double until = Time::RealNow() + kOpeningSeconds;
-    while (Time::RealNow() < until && !bot_.ShownPage("OpenBoxPage") && !bot_.ShownPage("OpenGoldBoxPage"))
-        bot_.Frame();
-    std::string ignored;
-    if (bot_.ShownPage("OpenBoxPage")) {
-        bot_.TapPathWhenShown("OpenBoxPage", "OpenAll", kTapSeconds, ignored);
-        return bot_.TapPathWhenShown("OpenBoxPage", "Buttons/Confirm", kTapSeconds, problem);
+    std::string error = "no page of cards opened";
+    while (Time::RealNow() < until) {
+        for (const char* page : {"OpenBoxPage", "OpenGoldBoxPage"}) {
+            if (SceneObject* confirm = bot_.WidgetOn(page, "Confirm"); confirm && driver_.Tap(*confirm, &error)) {
+                driver_.Wait(kPageSeconds);
+                return true;
+            }
+        }
+        if (SceneObject* all = bot_.WidgetOn("OpenBoxPage", "OpenAll")) driver_.Tap(*all, &error);
+        for (int card = 0; card < kGoldCards; ++card) {
+            if (SceneObject* face = bot_.WidgetOn("OpenGoldBoxPage", fmt::format("Card{}", card)))
+                driver_.Tap(*face, &error);
+        }
+        driver_.Wait(kPageSeconds);
     }
-    if (bot_.ShownPage("OpenGoldBoxPage")) {
-        for (int card = 0; card < kGoldCards; ++card)
-            bot_.TapPathWhenShown("OpenGoldBoxPage", fmt::format("Cards/Card{}", card), kTapSeconds, ignored);
-        return bot_.TapPathWhenShown("OpenGoldBoxPage", "Buttons/Confirm", kTapSeconds, problem);
-    }
-    problem = "a box of the store opened no page of cards";
+    Photograph("box_failed");
+    problem = "the box's cards were never confirmed: " + error;
     return false;
 }
 
