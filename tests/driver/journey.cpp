@@ -110,13 +110,11 @@ Json Journey::Run() {
             ClaimWhatWaits();
             Photograph("menu");
             if (need != Need::None) {
-                const int coins = ConsumeDataSystem::GetCount(ConsumeType::Coin);
                 int bought = Rearm(problem);
                 if (problem.empty()) bought += Upgrade(problem);
                 // With the coins' worth spent, the store's boxes may hold the debris of the next star.
                 if (problem.empty() && Capped(*CarriedGun()) && OpenBoxes(problem) > 0 && problem.empty())
                     bought += Rearm(problem) + (problem.empty() ? Upgrade(problem) : 0);
-                coinsSpent_ += std::max(0, coins - ConsumeDataSystem::GetCount(ConsumeType::Coin));
                 if (!problem.empty()) break;
                 // Short of the price of anything that would help, a player earns it by winning a stage again.
                 const bool starved = bought == 0 && (need == Need::Refused ||
@@ -387,6 +385,7 @@ int Journey::Upgrade(std::string& problem) {
         if (!part && CanBreakThrough(*gun)) {
             // Every part at its cap: the break-through lifts the caps.
             const int stage = gun->saveData.tuPo;
+            const int coins = ConsumeDataSystem::GetCount(ConsumeType::Coin);
             if (!bot_.TapPathWhenShown(kWeaponPage, "Up/Parts/Owned/BreakThrough", kTapSeconds, problem) ||
                 !bot_.TapPathWhenShown(kStarUpPop, "Panel/Actions/BreakThrough", kTapSeconds, problem))
                 break;
@@ -394,10 +393,12 @@ int Journey::Upgrade(std::string& problem) {
             if (gun->saveData.tuPo <= stage) problem = fmt::format("the break-through of {} did not take", gun->name);
             ++breakThroughs_;
             ++bought;
+            Paid(coins);
             continue;
         }
         if (!part) break;
         const int level = part->saveData.level;
+        const int coins = ConsumeDataSystem::GetCount(ConsumeType::Coin);
         const std::string entry = "Up/Parts/Entries/Part" + text::EnumName(part->partType);
         if (!bot_.TapPathWhenShown(kWeaponPage, entry, kTapSeconds, problem) ||
             !bot_.TapPathWhenShown(kWeaponPage, "Up/Parts/Owned/Detail/Actions/Upgrade", kTapSeconds, problem))
@@ -411,6 +412,7 @@ int Journey::Upgrade(std::string& problem) {
         }
         ++levelsBought_;
         ++bought;
+        Paid(coins);
     }
     Photograph("armoury");
     std::fprintf(stderr, "journey: %s at star %d, break-through %d, fight power %d; %d coins left\n", gun->name.c_str(),
@@ -479,6 +481,7 @@ bool Journey::Make(WeaponBaseData& gun, std::string& problem) {
     // The crafting tab's cell of the gun opens its pop-up; the making runs on a timer, which an advert or the
     // calendar ends, and the cell ends it once its time is out.
     const std::string cell = "Made/Grid/Content/" + gun.name + "/Hit";
+    const int coins = ConsumeDataSystem::GetCount(ConsumeType::Coin);
     if (!bot_.TapPathWhenShown(kWeaponPage, "Tabs/Made", kTapSeconds, problem) ||
         !TapInScroll(kWeaponPage, cell, problem) ||
         !bot_.TapPathWhenShown(kMadePop, "Panel/Make", kTapSeconds, problem))
@@ -502,6 +505,7 @@ bool Journey::Make(WeaponBaseData& gun, std::string& problem) {
     }
     Photograph("made");
     ++gunsMade_;
+    Paid(coins);
     std::fprintf(stderr, "journey: made %s\n", gun.name.c_str());
     return bot_.TapPathWhenShown(kWeaponPage, "Tabs/Upgrade", kTapSeconds, problem);
 }
@@ -650,6 +654,10 @@ void Journey::FinishUpgrade(WeaponPartData& part) {
     // No video left today: the player leaves the game until the upgrade's time has run out.
     driver_.AdvanceClock(part.GetUpTime() + 1);
     driver_.Wait(kTickSeconds);
+}
+
+void Journey::Paid(int coinsBefore) {
+    coinsSpent_ += std::max(0, coinsBefore - ConsumeDataSystem::GetCount(ConsumeType::Coin));
 }
 
 void Journey::Photograph(const std::string& what) {

@@ -90,6 +90,8 @@ private:
     /// Waits out a part's running upgrade: an advert skips it when one is offered, else the calendar moves on.
     void FinishUpgrade(WeaponPartData& part);
     void Print(const StageResult& result, Need need) const;
+    /// Counts the coins a purchase took, from the purse before it.
+    void Paid(int coinsBefore);
     /// A picture of the screen as it stands, named after the battles played, when pictures are asked for.
     void Photograph(const std::string& what);
 
