@@ -50,6 +50,7 @@ constexpr double kPageSeconds = 1;    ///< Of the game, for a page to open or re
 constexpr double kTickSeconds = 1.5;  ///< Of the game: a page's once-a-second clock has ticked after this.
 constexpr int kMostUpgrades = 60;     ///< Levels bought in one visit, a bound on a loop that should end sooner.
 constexpr int kMostClaims = 12;       ///< Claims tapped in one pop-up.
+constexpr int kTapsPerClaim = 3;      ///< Presses of one claim's button.
 /// Losses in a row, with nothing left to buy, after which a won stage is played again for its coins.
 constexpr int kLossesBeforeReplays = 2;
 /// The advert position of a part upgrade's skip (the part box offers it while the day's videos last).
@@ -265,7 +266,7 @@ void Journey::ClaimWhatWaits() {
     Claim(kMainPage, "Daily/SignIn", "DailyAwardPop", {"Plain"});
     Claim(kTopBar, "Bar/Mail", "MailPage", {"GetAll"});
     Claim(kMainPage, "Daily/Achieve", "AchievementPop", {"Get"});
-    Claim(kMainPage, "Daily/Task", "DailyTaskPop", {"Get"});
+    Claim(kMainPage, "Daily/Task", "DailyTaskPop", {"Get", "Ads"});
     Claim(kMainPage, "Daily/Video", "AdsTaskPop", {"Watch"});
     bot_.DismissPushedPopups();
 }
@@ -293,9 +294,10 @@ void Journey::Claim(const std::string& page, const std::string& opener, const st
         for (const std::string& claim : claims) ShownNamed(*open, claim, found);
         bool claimed = false;
         for (SceneObject* candidate : found) {
-            // A greyed button claims nothing, and one claim is tapped once.
+            // A greyed button claims nothing, and a button that goes on answering (a task's video, which counts
+            // towards it) is pressed a few times at most.
             const auto* button = candidate->GetComponent<Button>();
-            if (!button || !button->Interactable() || std::ranges::find(tapped, candidate) != tapped.end()) continue;
+            if (!button || !button->Interactable() || std::ranges::count(tapped, candidate) >= kTapsPerClaim) continue;
             if (driver_.Tap(*candidate, &error)) {
                 tapped.push_back(candidate);
                 claimed = true;
@@ -307,13 +309,22 @@ void Journey::Claim(const std::string& page, const std::string& opener, const st
         // An advert's card may come first; the award that shows what was given covers the pop-up until it is
         // dismissed.
         AfterAdvert();
-        bot_.DismissPushedPopups();
-        if (SceneObject* award = bot_.WidgetOn("AwardPop", "Hint")) driver_.Tap(*award, &error);
-        driver_.Wait(kPageSeconds);
+        DismissAwards();
     }
     // Back closes the pop-up, and whatever award still covers it first.
     for (int i = 0; i < 3 && !bot_.WidgetOn(page, opener.substr(opener.rfind('/') + 1)); ++i) {
         PressBack();
+        driver_.Wait(kPageSeconds);
+    }
+}
+
+void Journey::DismissAwards() {
+    // An award is a system pop-up over the one that paid it; a tap away closes it and leaves that one open.
+    constexpr int kMostAwards = 4;
+    for (int i = 0; i < kMostAwards && bot_.ShownPage("AwardPop"); ++i) {
+        std::string error;
+        SceneObject* hint = bot_.WidgetOn("AwardPop", "Hint");
+        if (!hint || !driver_.Tap(*hint, &error)) PressBack();
         driver_.Wait(kPageSeconds);
     }
 }
