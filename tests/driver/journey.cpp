@@ -268,6 +268,9 @@ void Journey::ClaimWhatWaits() {
     Claim(kMainPage, "Daily/Achieve", "AchievementPop", {"Get"});
     Claim(kMainPage, "Daily/Task", "DailyTaskPop", {"Get", "Ads"});
     Claim(kMainPage, "Daily/Video", "AdsTaskPop", {"Watch"});
+    // The gift offers pay a gun for a few days' videos.
+    Claim(kMainPage, "Offers/GiftAK47", "RecommendVideoGiftPop", {"Watch"});
+    Claim(kMainPage, "Offers/Gift98K", "RecommendVideoGiftPop", {"Watch"});
     bot_.DismissPushedPopups();
 }
 
