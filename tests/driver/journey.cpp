@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/ui_manager.h"
 #include "data/items/consume_data.h"
 #include "data/items/consume_data_system.h"
 #include "data/items/debris_system.h"
@@ -21,8 +20,6 @@
 #include "driver/driver.h"
 #include "engine/core/clock.h"
 #include "engine/core/date_time.h"
-#include "engine/core/enum_info.h"
-#include "engine/core/fault.h"
 #include "engine/core/text.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene_object.h"
