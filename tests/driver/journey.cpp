@@ -330,17 +330,21 @@ void Journey::DismissAwards() {
 }
 
 void Journey::AfterAdvert() {
+    bot_.Frame();
+    WaitOutAdvert();
+    driver_.Wait(kPageSeconds);
+}
+
+void Journey::WaitOutAdvert() {
     // The stand-in advert's card stays a few seconds before its skip button takes a press; the bot's frames
     // press it.
     constexpr double kAdvertSeconds = 6;
     const double until = Time::Now() + kAdvertSeconds;
-    bot_.Frame();
     auto showing = [this] {
         const SceneObject* card = driver_.GetWorld().Find(LocalAdvertCard::kObjectName);
         return card && card->ActiveInHierarchy();
     };
     while (Time::Now() < until && showing()) bot_.Frame();
-    driver_.Wait(kPageSeconds);
 }
 
 WeaponPartData* Journey::CheapestPart(const WeaponBaseData& gun) {
@@ -544,6 +548,7 @@ bool Journey::TapInScroll(const std::string& page, const std::string& path, std:
     constexpr int kDragFrames = 10;
     constexpr int kDragFinger = 24;
     for (int drag = 0; drag <= kDrags; ++drag) {
+        WaitOutAdvert();  // an advert between pages covers them all
         SceneObject* shown = bot_.ShownPage(page);
         SceneObject* entry = shown ? shown->Find(path) : nullptr;
         if (!entry || !entry->ActiveInHierarchy()) return bot_.TapPathWhenShown(page, path, kTapSeconds, problem);
@@ -556,6 +561,16 @@ bool Journey::TapInScroll(const std::string& page, const std::string& path, std:
         if (!seen || !at) break;
         const Vec2 middle = (seen->first + seen->second) * 0.5f;
         const Vec2 target = (at->first + at->second) * 0.5f;
+        // Something over the list (a gun's close-up card) takes the finger first: a tap on it puts it away.
+        std::string covered;
+        if (!Widgets::TapPointOf(driver_.GetWorld(), *view, &covered)) {
+            driver_.Touch(kDragFinger, Input::TouchAction::Down, middle);
+            driver_.Step();
+            driver_.Touch(kDragFinger, Input::TouchAction::Up, middle);
+            driver_.Wait(kPageSeconds);
+            problem = "cannot tap " + page + "/" + path + ": " + covered;
+            continue;
+        }
         const Vec2 away = middle - target;
         Vec2 move = std::abs(away.x) > std::abs(away.y) ? Vec2(std::clamp(away.x, -kDragPixels, kDragPixels), 0)
                                                         : Vec2(0, std::clamp(away.y, -kDragPixels, kDragPixels));

@@ -68,6 +68,8 @@ private:
     /// Opens the pop-up behind a marked button of the main page and taps each claim in it.
     void Claim(const std::string& page, const std::string& opener, const std::string& pop,
                const std::vector<std::string>& claims);
+    /// Waits while an advert's card covers the screen, until it is skipped.
+    void WaitOutAdvert();
     /// Closes the award pop-ups that show what a claim gave.
     void DismissAwards();
     /// Waits for the advert a tap may have started to be skipped, and for the page under it to redraw.
