@@ -549,9 +549,19 @@ bool Journey::TapInScroll(const std::string& page, const std::string& path, std:
     constexpr int kDragFinger = 24;
     for (int drag = 0; drag <= kDrags; ++drag) {
         WaitOutAdvert();  // an advert between pages covers them all
-        SceneObject* shown = bot_.ShownPage(page);
-        SceneObject* entry = shown ? shown->Find(path) : nullptr;
-        if (!entry || !entry->ActiveInHierarchy()) return bot_.TapPathWhenShown(page, path, kTapSeconds, problem);
+        // The page may still be opening.
+        auto find = [&]() -> SceneObject* {
+            SceneObject* shown = bot_.ShownPage(page);
+            SceneObject* found = shown ? shown->Find(path) : nullptr;
+            return found && found->ActiveInHierarchy() ? found : nullptr;
+        };
+        const double until = Time::RealNow() + kTapSeconds;
+        while (!find() && Time::RealNow() < until) bot_.Frame();
+        SceneObject* entry = find();
+        if (!entry) {
+            problem = "cannot tap " + page + "/" + path + ": it never showed";
+            break;
+        }
         std::string error;
         if (driver_.Tap(*entry, &error)) return true;
         SceneObject* view = entry->Parent();
@@ -584,6 +594,7 @@ bool Journey::TapInScroll(const std::string& page, const std::string& path, std:
         driver_.Wait(kPageSeconds);
         problem = "cannot tap " + page + "/" + path + ": " + error;
     }
+    Photograph("scroll_failed");
     return false;
 }
 
