@@ -547,6 +547,7 @@ bool Journey::TapInScroll(const std::string& page, const std::string& path, std:
     constexpr float kDragPixels = 240;
     constexpr int kDragFrames = 10;
     constexpr int kDragFinger = 24;
+    std::string why;  // the last reason it could not, kept until it can
     for (int drag = 0; drag <= kDrags; ++drag) {
         WaitOutAdvert();  // an advert between pages covers them all
         // The page may still be opening.
@@ -559,7 +560,7 @@ bool Journey::TapInScroll(const std::string& page, const std::string& path, std:
         while (!find() && Time::RealNow() < until) bot_.Frame();
         SceneObject* entry = find();
         if (!entry) {
-            problem = "cannot tap " + page + "/" + path + ": it never showed";
+            why = "it never showed";
             break;
         }
         std::string error;
@@ -578,7 +579,7 @@ bool Journey::TapInScroll(const std::string& page, const std::string& path, std:
             driver_.Step();
             driver_.Touch(kDragFinger, Input::TouchAction::Up, middle);
             driver_.Wait(kPageSeconds);
-            problem = "cannot tap " + page + "/" + path + ": " + covered;
+            why = covered;
             continue;
         }
         const Vec2 away = middle - target;
@@ -592,8 +593,9 @@ bool Journey::TapInScroll(const std::string& page, const std::string& path, std:
         }
         driver_.Touch(kDragFinger, Input::TouchAction::Up, middle + move);
         driver_.Wait(kPageSeconds);
-        problem = "cannot tap " + page + "/" + path + ": " + error;
+        why = error;
     }
+    problem = "cannot tap " + page + "/" + path + ": " + why;
     Photograph("scroll_failed");
     return false;
 }
