@@ -572,12 +572,15 @@ bool Journey::TapInScroll(const std::string& page, const std::string& path, std:
         if (!seen || !at) break;
         const Vec2 middle = (seen->first + seen->second) * 0.5f;
         const Vec2 target = (at->first + at->second) * 0.5f;
-        // Something over the list (a gun's close-up card) takes the finger first: a tap on it puts it away.
+        // Something over the list takes the finger first: a fade between pages is waited out, and a gun's
+        // close-up card that stays is put away by a tap on it.
         std::string covered;
         if (!Widgets::TapPointOf(driver_.GetWorld(), *view, &covered)) {
-            driver_.Touch(kDragFinger, Input::TouchAction::Down, middle);
-            driver_.Step();
-            driver_.Touch(kDragFinger, Input::TouchAction::Up, middle);
+            if (why == covered) {
+                driver_.Touch(kDragFinger, Input::TouchAction::Down, middle);
+                driver_.Step();
+                driver_.Touch(kDragFinger, Input::TouchAction::Up, middle);
+            }
             driver_.Wait(kPageSeconds);
             why = covered;
             continue;
