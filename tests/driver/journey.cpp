@@ -114,16 +114,19 @@ Json Journey::Run() {
                 if (problem.empty() && Capped(*CarriedGun()) && OpenBoxes(problem) > 0 && problem.empty())
                     bought += Rearm(problem) + (problem.empty() ? Upgrade(problem) : 0);
                 if (!problem.empty()) break;
-                // Short of the price of anything that would help, a player earns it by winning a stage again.
-                const bool starved = bought == 0 && (need == Need::Refused ||
-                                                     (need == Need::Lost && lossesInRow >= kLossesBeforeReplays));
-                if (starved) {
-                    if (reached == 0 || ++replaysInRow > options_.replays) {
-                        problem = fmt::format("stage {} asks for a stronger gun, and {} replays did not pay for one",
-                                              next, replaysInRow - 1);
-                        break;
-                    }
+                // Short of the price of a part that would help, a player earns it by winning a stage again; with
+                // every part at its cap, coins buy nothing more, and a refused stage is the end of the road.
+                const bool stuck = bought == 0 && (need == Need::Refused ||
+                                                   (need == Need::Lost && lossesInRow >= kLossesBeforeReplays));
+                const WeaponBaseData* gun = CarriedGun();
+                const bool coinsWouldHelp = gun && !gun->CheckPartsIsAllMax();
+                if (stuck && coinsWouldHelp && reached > 0 && replaysInRow < options_.replays) {
+                    ++replaysInRow;
                     play = reached;
+                } else if (stuck && need == Need::Refused) {
+                    problem = fmt::format("stage {} asks for a stronger gun and nothing more can be bought{}", next,
+                                          replaysInRow > 0 ? fmt::format(" after {} replays", replaysInRow) : "");
+                    break;
                 }
             }
         }
