@@ -112,6 +112,7 @@ void Driver::Wait(double seconds) {
 
 void Driver::AdvanceClock(double seconds) {
     Clock::Advance(seconds);
+    clockMoved_ += seconds;
 }
 
 void Driver::Touch(int id, Input::TouchAction action, Vec2 position) {

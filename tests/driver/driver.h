@@ -57,6 +57,8 @@ public:
 
     /// Moves the calendar forward without running frames, as if the player had left the game for a while.
     void AdvanceClock(double seconds);
+    /// Seconds the calendar was moved on by AdvanceClock, all told.
+    double ClockMoved() const { return clockMoved_; }
 
     void Touch(int id, Input::TouchAction action, Vec2 position);
     void Key(Key key, bool down);
@@ -105,6 +107,7 @@ private:
     std::unique_ptr<Window> drawing_;  // an offscreen surface, opened at the first shot
     std::vector<std::function<void()>> queued_;
     std::int64_t frames_ = 0;
+    double clockMoved_ = 0;
     /// The finger that taps: above the ids a script is likely to use, so a held touch of its own is not lifted.
     static constexpr int kTapFinger = 9;
 };

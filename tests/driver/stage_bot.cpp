@@ -199,6 +199,7 @@ StageResult StageBot::Play(int stageId) {
     StageResult result;
     result.stage = stageId_ = stageId;
     const int faultsBefore = fault::Count();
+    refused_ = false;
     if (Reach(stageId, result.problem)) {
         leaveEndless_ = true;
         PlayBattle(result);
@@ -206,6 +207,7 @@ StageResult StageBot::Play(int stageId) {
         if (result.problem.empty()) Settle(result);
     }
     fingers_.Lift();
+    result.refused = refused_;
     result.faults = fault::Count() - faultsBefore;
     if (result.faults > 0 && result.problem.empty()) result.problem = "faults while playing (the log says which)";
     if (!result.problem.empty()) result.won = false;
@@ -372,6 +374,7 @@ bool StageBot::Reach(int stageId, std::string& problem) {
         return false;
     }
     if (!TapStageButton(stageId, problem)) return false;
+    if (StartRefused(stageId, problem)) return false;
     if (!TapWhenShown(kMapPage, kStartButton, kTapSeconds, problem)) return false;
     if (RefillEnergy() && !TapWhenShown(kMapPage, kStartButton, kTapSeconds, problem)) return false;
     if (!WaitForBattle(problem)) return false;
@@ -642,6 +645,21 @@ bool StageBot::TapStageButton(int stageId, std::string& problem) {
         Frame();
     }
     problem = "cannot tap the map's button of stage " + std::to_string(stageId) + ": " + error;
+    return false;
+}
+
+bool StageBot::StartRefused(int stageId, std::string& problem) {
+    for (StageInfo* info : driver_.GetWorld().FindComponents<StageInfo>()) {
+        if (!info->stageData || info->stageData->id != stageId) continue;
+        const Button* start = info->beginBtn.TryGet();
+        if (info->BtnState() == StageInfo::StageBtnState::CanFight && start && start->Interactable()) return false;
+        const Label* why = info->limtedTxt.TryGet();
+        problem =
+            fmt::format("the stage panel refuses the start of stage {}: {}", stageId,
+                        why && why->Owner().ActiveInHierarchy() ? why->text : std::string("its button is greyed"));
+        refused_ = true;
+        return true;
+    }
     return false;
 }
 

@@ -29,6 +29,7 @@ struct StageResult {
     int faults = 0;
     std::string problem;    ///< Why it did not win: a loss, a stall, a fault, a stage it could not reach.
     bool timedOut = false;  ///< The battle was still on when the time limit for it came.
+    bool refused = false;   ///< The stage panel would not start it: the carried guns are too weak for it.
 
     /// The stage's line of output.
     Json Line() const;
@@ -77,6 +78,25 @@ public:
     /// The last line: the counts of stages won and played, and the faults.
     static Json Summary(const std::vector<StageResult>& results);
 
+    // The hands it plays the menus with, which other drivers of the game share.
+
+    /// From the end of a battle (the settlement, or the game-over page on its way there) back to the main page,
+    /// with the battle's outcome in `result`; false when the main page never came.
+    bool Settle(StageResult& result);
+    /// A shown page of that object name, or nullptr.
+    SceneObject* ShownPage(const std::string& name) const;
+    /// The widget of that name on a shown page of that name, or nullptr.
+    SceneObject* WidgetOn(const std::string& page, const std::string& widget) const;
+    /// Goes Back out of every pop-up a page pushed on its visit (an offer, the daily videos, the rating question),
+    /// as a player does before going on.
+    void DismissPushedPopups();
+    /// Taps the widget once it shows, waiting up to `seconds`.
+    bool TapWhenShown(const std::string& page, const std::string& widget, double seconds, std::string& problem);
+    /// Taps the widget at `path` below the page's object once it shows, as TapWhenShown does by name.
+    bool TapPathWhenShown(const std::string& page, const std::string& path, double seconds, std::string& problem);
+    /// One frame, or a picture when one is due; an advert on the screen is skipped first, as a player would.
+    void Frame();
+
 private:
     bool Reach(int stageId, std::string& problem);
     /// From the chapter map, through the side mode's entrance (and its pop-up) into its stage.
@@ -94,9 +114,9 @@ private:
     /// are spent waits (moves the calendar on) for the stage's points to come back; true if it did.
     bool RefillEnergy();
     bool CarriesWantedGun(int stageId, std::string& problem);
-    /// Taps the widget at `path` below the page's object once it shows, as TapWhenShown does by name.
-    bool TapPathWhenShown(const std::string& page, const std::string& path, double seconds, std::string& problem);
     bool TapStageButton(int stageId, std::string& problem);
+    /// Whether the open stage panel refuses the start (its button greyed, the reason shown in its place).
+    bool StartRefused(int stageId, std::string& problem);
     /// Drags the chapter map sideways by a finger on its street, towards a button that lies off the screen at
     /// `buttonX` pixels.
     void DragMapTowards(float buttonX);
@@ -145,20 +165,10 @@ private:
     static Vec3 NextBend(const Vec3& from, const Vec3& goal);
     BaseEnemy* NearestEnemy(GameScene& scene) const;
     void CountKills(GameScene& scene);
-    bool Settle(StageResult& result);
     std::string Picture(GameScene* scene) const;
-    /// A shown page of that object name, or nullptr.
-    SceneObject* ShownPage(const std::string& name) const;
-    /// The widget of that name on a shown page of that name, or nullptr.
-    SceneObject* WidgetOn(const std::string& page, const std::string& widget) const;
     /// In a stage run, leaves an endless battle through the pause pop-up once it has gone on long enough; true
     /// when it left (or `problem` says why it could not).
     bool LeaveEndless(GameScene& scene, std::string& problem);
-    /// Goes Back out of every pop-up a page pushed on its visit (an offer, the daily videos, the rating question),
-    /// as a player does before going on.
-    void DismissPushedPopups();
-    /// Taps the widget once it shows, waiting up to `seconds`.
-    bool TapWhenShown(const std::string& page, const std::string& widget, double seconds, std::string& problem);
     /// Works a stage's puzzle while one is open, with a finger of its own; false when none is.
     bool SolvePuzzle();
     /// Tilts the key lock's key a pixel a frame until the pin to lift holds in the band.
@@ -169,8 +179,6 @@ private:
     void StopWheel();
     /// Where the nearest locked chest still shut stands, if one is near enough to pick.
     std::optional<Vec3> LockedChest(const Vec3& from) const;
-    /// One frame, or a picture when one is due; an advert on the screen is skipped first, as a player would.
-    void Frame();
     void SkipAdvert();
 
     Driver& driver_;
@@ -185,6 +193,7 @@ private:
     bool puzzleFinger_ = false;  ///< Its puzzle finger is down.
     bool refilling_ = false;     ///< On its way to, or at, an ammunition station.
     bool leaveEndless_ = false;  ///< A stage run, which leaves an endless battle once it has played enough.
+    bool refused_ = false;       ///< The last stage's panel refused the start.
     Vec2 puzzleAt_{0};
     float keyDirection_ = 1;  ///< Which way it tilts the key: up until a bound, then down.
     Vec2 wireTo_{0};          ///< Where the wire's end it carries goes.

@@ -23,6 +23,7 @@
 #include "driver/bench.h"
 #include "driver/content_check.h"
 #include "driver/driver.h"
+#include "driver/journey.h"
 #include "driver/monkey.h"
 #include "driver/page_tour.h"
 #include "driver/script.h"
@@ -133,6 +134,17 @@ int PlayStages(DriverOptions options, const std::vector<std::string>& ids, Stage
         if (!results.back().won) break;  // the stages after it are not reached
     }
     return Finish(StageBot::Summary(results));
+}
+
+/// Plays the story in order from a fresh save, earning and spending as a player does, and ends with the counts.
+int PlayJourney(DriverOptions options, Journey::Options journeyOptions, double shotEvery) {
+    options.startGame = true;
+    if (!options.shots.empty()) journeyOptions.bot.shotSeconds = shotEvery;
+    Driver driver(options);
+    std::string error;
+    if (!driver.Start(&error)) return Finish(Failure(error));
+    Journey journey(driver, journeyOptions);
+    return Finish(journey.Run());
 }
 
 /// Where a run of the monkey stands, handed on when the game quits and is started again.
@@ -319,6 +331,27 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber)
         ->type_name("N");
     addGameFlags(stage);
+    Journey::Options journeyOptions;
+    CLI::App* journey = app.add_subcommand(
+        "journey",
+        "Plays the story in order from a fresh save by touch, earning, buying and upgrading as a player does; a "
+        "JSON line a battle, then the counts");
+    journey->add_option("--stages", journeyOptions.stages, "Story stages to win, from the first (20)")
+        ->check(CLI::PositiveNumber)
+        ->type_name("N");
+    journey->add_option("--losses", journeyOptions.losses, "Losses in a row on one stage that end the journey (6)")
+        ->check(CLI::PositiveNumber)
+        ->type_name("N");
+    journey
+        ->add_option("--replays", journeyOptions.replays,
+                     "Replays in a row of a won stage, to earn what the next one asks, that end the journey (20)")
+        ->check(CLI::NonNegativeNumber)
+        ->type_name("N");
+    journey->add_option("--stall", journeyOptions.bot.stallSeconds, "Seconds without change that count as a stall (40)")
+        ->type_name("S");
+    journey->add_option("--shot-every", shotEvery, "Seconds of the run between pictures with --shots (5)")
+        ->type_name("S");
+    addGameFlags(journey);
     Bench::Options benchOptions;
     std::string benchPart;
     std::int64_t startedNs = 0;
@@ -377,7 +410,7 @@ int main(int argc, char** argv) {
     options.size = *screen;
     options.saveDir = saveDir;
     options.shots = shots;
-    for (CLI::App* verb : {script, content, pages, stage, bench, monkey}) {
+    for (CLI::App* verb : {script, content, pages, stage, journey, bench, monkey}) {
         if (!(*verb)["--seed"]->empty()) options.seed = seed;
     }
 
@@ -425,6 +458,8 @@ int main(int argc, char** argv) {
             runFlags.insert(runFlags.end(), {"--shots", shots, "--shot-every", std::to_string(shotEvery)});
         return PlayStages(options, stageIds, botOptions, shotEvery, jobs, runFlags);
     }
+
+    if (journey->parsed()) return PlayJourney(options, journeyOptions, shotEvery);
 
     if (bench->parsed()) {
         if (benchPart.empty()) return Finish(Bench::Run("/proc/self/exe", benchOptions, options));
