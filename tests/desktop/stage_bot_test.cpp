@@ -10,6 +10,7 @@
 #include "battle/player.h"
 #include "battle/tps_input_controller.h"
 #include "battle/tps_simple_camera_script.h"
+#include "battle/weapon_base.h"
 #include "data/stages/stage_data_system.h"
 #include "driver/bot_fingers.h"
 #include "driver/driver.h"
@@ -275,6 +276,48 @@ TEST_F(StageBotTest, TurnsTheViewTowardTheNearestEnemyByDragAndWalksUpToIt) {
     EXPECT_TRUE(result.won) << result.problem;
     EXPECT_LT(error, 5);
     EXPECT_GT(pass.furthestPush, 0.5f);
+}
+
+TEST_F(StageBotTest, ReloadsAHalfSpentClipWhenNobodyIsLeftToShoot) {
+    World& world = driver.GetWorld();
+    auto& input = player->Owner().AddComponent<TPSInputController>();
+    player->inputController = &input;
+    input.ChangeControlMode(ControlMode::TWO_SIDE);
+    auto& gun = world.CreateObject("Gun").AddComponent<WeaponBase>();
+    gun.maxCapacity = 30;
+    gun.magazine = 100;
+    player->curWeapon = &gun;
+    player->canReload = true;
+    // The battle page's reload button, counting its taps.
+    SceneObject& page = world.CreateObject("FightingPage");
+    page.AddComponent<Placement>();
+    page.AddComponent<Canvas>();
+    page.AddComponent<GamePage>();
+    SceneObject& button = page.AddChild("ReloadButton");
+    button.AddComponent<Placement>().Pin({1, 0}, {120, 120}, {-200, 100});
+    button.AddComponent<UiImage>();
+    int taps = 0;
+    button.AddComponent<Button>().onClick.Add(Action<>::Static([&] { ++taps; }));
+    struct Case {
+        int clip;
+        int reserve;
+        bool reloads;
+    };
+    // Half spent, a third spent, and half spent with nothing left in reserve.
+    for (const Case& c : {Case{14, 100, true}, Case{20, 100, false}, Case{14, 0, false}}) {
+        gun.curCapacity = c.clip;
+        gun.magazine = c.reserve;
+        taps = 0;
+        scene->SetPlayingState(GamePlayingState::Playing);
+        battle->frame = 0;
+        battle->script = [this](int now) {
+            if (now == 60) Settle(true);
+        };
+        StageResult result = StageBot(driver, {}).Play(1);
+        EXPECT_TRUE(result.won) << result.problem;
+        EXPECT_EQ(c.reloads, taps > 0) << c.clip << " in the clip, " << c.reserve << " in reserve";
+        pages.at("MainPage")->SetActive(false);
+    }
 }
 
 }  // namespace

@@ -843,6 +843,8 @@ void StageBot::Think(GameScene& scene) {
         return;
     }
     fingers_.Fire(false, nullptr);
+    // With nobody to shoot, a half-spent clip is reloaded before the next wave comes.
+    if (!target && TopUpClip(*hero)) return;
     // With nobody to shoot, it walks to what the battle page marks as the task's target, or else on up the
     // street to where more enemies wait to be woken.
     std::optional<Vec3> goal = TaskGoal();
@@ -1168,15 +1170,19 @@ bool StageBot::ShootDrum(GameScene& scene) {
 }
 
 bool StageBot::ReloadBetweenDrums(GameScene& scene, Player& hero) {
-    constexpr const char* kReloadButton = "ReloadButton";
-    const WeaponBase* gun = hero.CurWeapon();
-    if (!gun || !hero.canReload || gun->magazine <= 0 || gun->curCapacity * 2 > gun->maxCapacity) return false;
     const auto& enemies = scene.GetEnemys();
     const bool twins = std::any_of(enemies.begin(), enemies.end(), [](const Ref<BaseEnemy>& ref) {
         const BaseEnemy* enemy = ref.TryGet();
         return enemy && enemy->hp > 0 && dynamic_cast<const EnemyTwins*>(enemy);
     });
-    SceneObject* reload = twins ? WidgetOn(kBattlePage, kReloadButton) : nullptr;
+    return twins && TopUpClip(hero);
+}
+
+bool StageBot::TopUpClip(Player& hero) {
+    constexpr const char* kReloadButton = "ReloadButton";
+    const WeaponBase* gun = hero.CurWeapon();
+    if (!gun || !hero.canReload || gun->magazine <= 0 || gun->curCapacity * 2 > gun->maxCapacity) return false;
+    SceneObject* reload = WidgetOn(kBattlePage, kReloadButton);
     if (!reload) return false;
     fingers_.Fire(false, nullptr);
     std::string error;

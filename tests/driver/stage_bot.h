@@ -118,6 +118,9 @@ private:
     /// With the twins about, tops the clip up once half of it is spent and no drum rolls, so that the next drum
     /// finds the gun loaded; true while it taps reload.
     bool ReloadBetweenDrums(GameScene& scene, Player& hero);
+    /// Taps reload once half of the clip is spent and the reserve holds more, as a player does in a lull; true
+    /// while it taps.
+    bool TopUpClip(Player& hero);
     /// A wall on the line-of-sight layer stands between `eye` and `point`.
     static bool Behind(const Vec3& eye, const Vec3& point);
     /// The player can walk straight from `from` to `to` on the navigation mesh.
