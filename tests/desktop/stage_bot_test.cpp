@@ -320,5 +320,46 @@ TEST_F(StageBotTest, ReloadsAHalfSpentClipWhenNobodyIsLeftToShoot) {
     }
 }
 
+TEST_F(StageBotTest, KeepsShootingItsEnemyUntilAnotherComesClearlyCloser) {
+    auto& input = player->Owner().AddComponent<TPSInputController>();
+    player->inputController = &input;
+    input.ChangeControlMode(ControlMode::TWO_SIDE);
+    driver.GetWorld().CreateObject("Pass").AddComponent<BotTestPass>().player = player;
+    SceneObject* rig = Template::Instantiate("MainCamera");
+    ASSERT_TRUE(rig);
+    auto* camera = rig->GetComponent<TPSSimpleCameraScript>();
+    camera->Init(&player->Owner(), GameMode::PlayerMode);
+    scene->mainCamera = camera;
+    // A gun that reaches both, so the bot stands and turns.
+    auto& gun = driver.GetWorld().CreateObject("Gun").AddComponent<WeaponBase>();
+    gun.shootDistances = 40;
+    gun.curCapacity = gun.maxCapacity = 30;
+    player->curWeapon = &gun;
+    BaseEnemy& first = Enemy({-5, 0, 10});  // the nearer at the start
+    BaseEnemy& second = Enemy({5, 0, 10.5f});
+    auto errorTo = [&](BaseEnemy& enemy) {
+        Vec3 to = math::Normalize(enemy.Owner().Position() + Vec3(0, 1.2f, 0) - camera->Anchor());
+        return math::Angle(camera->MainCamera()->Owner().Forward(), to);
+    };
+    float firstWhileSecondNearer = 180, secondWhileFirstNearer = 0, secondOnceClose = 180;
+    battle->script = [&](int now) {
+        if (now == 150) second.Owner().SetPosition({5, 0, 9});  // a metre nearer than the first
+        if (now == 300) {
+            firstWhileSecondNearer = errorTo(first);
+            secondWhileFirstNearer = errorTo(second);
+            second.Owner().SetPosition({2, 0, 3});  // now far the nearer
+        }
+        if (now == 450) {
+            secondOnceClose = errorTo(second);
+            Settle(true);
+        }
+    };
+    StageResult result = StageBot(driver, {}).Play(1);
+    EXPECT_TRUE(result.won) << result.problem;
+    EXPECT_LT(firstWhileSecondNearer, 5);
+    EXPECT_GT(secondWhileFirstNearer, 20);
+    EXPECT_LT(secondOnceClose, 10);
+}
+
 }  // namespace
 }  // namespace mortwake

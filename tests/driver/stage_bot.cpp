@@ -815,6 +815,22 @@ BaseEnemy* StageBot::NearestEnemy(GameScene& scene) const {
     return nearest;
 }
 
+BaseEnemy* StageBot::FocusedEnemy(GameScene& scene) {
+    // A player keeps shooting the enemy it began on until it falls, unless another comes clearly closer: bullets
+    // spread over a crowd fell nobody for longer.
+    constexpr float kSlackMetres = 3;
+    BaseEnemy* nearest = NearestEnemy(scene);
+    BaseEnemy* focused = focus_.TryGet();
+    Player* hero = scene.player.TryGet();
+    if (nearest && hero && focused && focused != nearest && !focused->IsDead() && focused->hp > 0) {
+        const Vec3 here = hero->Owner().Position();
+        const float toFocused = glm::length(focused->Owner().Position() - here);
+        if (toFocused < glm::length(nearest->Owner().Position() - here) + kSlackMetres) return focused;
+    }
+    focus_ = nearest;
+    return nearest;
+}
+
 void StageBot::Think(GameScene& scene) {
     Player* hero = scene.player.TryGet();
     if (hero && scene.GetGameMode() == GameMode::CannonMode) {
@@ -836,7 +852,7 @@ void StageBot::Think(GameScene& scene) {
     }
     if (Refill(scene, *hero)) return;
     if (ShootDrum(scene) || ReloadBetweenDrums(scene, *hero)) return;
-    BaseEnemy* target = NearestEnemy(scene);
+    BaseEnemy* target = FocusedEnemy(scene);
     // A player holding an area walks back into it before fighting on: the hold only counts inside.
     if (target && !OutOfHold(*hero)) {
         Aim(scene, *target);

@@ -147,6 +147,8 @@ private:
     /// player would see it; the goal itself when no way is found.
     static Vec3 NextBend(const Vec3& from, const Vec3& goal);
     BaseEnemy* NearestEnemy(GameScene& scene) const;
+    /// The enemy it is shooting while that one stands and no other is clearly nearer; else the nearest.
+    BaseEnemy* FocusedEnemy(GameScene& scene);
     void CountKills(GameScene& scene);
     bool Settle(StageResult& result);
     std::string Picture(GameScene* scene) const;
@@ -184,6 +186,7 @@ private:
     int shotsTaken_ = 0;
     int stageId_ = 0;
     std::map<const BaseEnemy*, Ref<BaseEnemy>> living_;
+    Ref<BaseEnemy> focus_;  ///< The enemy it is shooting.
     int kills_ = 0;
     bool puzzleFinger_ = false;  ///< Its puzzle finger is down.
     bool refilling_ = false;     ///< On its way to, or at, an ammunition station.
