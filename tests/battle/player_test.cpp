@@ -190,6 +190,45 @@ TEST_F(PlayerStageTest, FiresWhileTheButtonIsHeldAndStandsAgainAfterTheAimHold) 
     EXPECT_EQ(StateKey::IDLE, player->upperState);
 }
 
+TEST_F(PlayerStageTest, AnAssaultRifleFiresAboutSixShotsASecond) {
+    // The gun's firing speed scales its shooting clip, which fires once a cycle.
+    constexpr float kHeld = 2;
+    const int clip = Gun().curCapacity;
+    ASSERT_GT(clip, 15);  // the burst ends before the reload
+    player->SetShootBtnPressed(true);
+    Seconds(kHeld);
+    const float perSecond = static_cast<float>(clip - Gun().curCapacity) / kHeld;
+    EXPECT_NEAR(6, perSecond, 1);
+}
+
+TEST_F(PlayerStageTest, EachKindOfGunFiresAtItsOwnPaceAndMoreStarsFireFaster) {
+    struct Case {
+        const char* gun;
+        int star;
+        float perSecond;
+    };
+    // A rifle, a submachine gun, a machine gun (a shorter clip), a shotgun and a sniper rifle; the rifle again at
+    // full stars, whose factor is 1.416 against 1.2.
+    for (const Case& c : {Case{"Gun_Viper", 0, 6}, Case{"Gun_Hornet", 0, 9}, Case{"Gun_Torrent", 0, 10},
+                          Case{"Gun_Breaker", 0, 1.2f}, Case{"Gun_Longreach", 0, 0.8f}, Case{"Gun_Viper", 5, 7.08f}}) {
+        WeaponBaseData& row = *WeaponDataSystem::GetData(c.gun);
+        const int star = row.saveData.starLevel;
+        row.saveData.starLevel = c.star;
+        WeaponBase* gun = player->EquipGun(c.gun);
+        row.saveData.starLevel = star;
+        ASSERT_TRUE(gun) << c.gun;
+        gun->curCapacity = gun->maxCapacity = 1000;  // no reload within the count
+        Seconds(1);
+        constexpr float kHeld = 5;
+        player->SetShootBtnPressed(true);
+        Seconds(kHeld);
+        player->SetShootBtnPressed(false);
+        Seconds(1);
+        const float perSecond = static_cast<float>(1000 - gun->curCapacity) / kHeld;
+        EXPECT_NEAR(c.perSecond, perSecond, c.perSecond * 0.2f + 0.2f) << c.gun << " at " << c.star << " stars";
+    }
+}
+
 TEST_F(PlayerStageTest, ReloadsThroughItsAnimationAndTellsTheInterface) {
     Gun().curCapacity = 3;
     const int reserve = Gun().magazine;

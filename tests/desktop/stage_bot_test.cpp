@@ -10,6 +10,7 @@
 #include "battle/player.h"
 #include "battle/tps_input_controller.h"
 #include "battle/tps_simple_camera_script.h"
+#include "battle/weapon_base.h"
 #include "data/stages/stage_data_system.h"
 #include "driver/bot_fingers.h"
 #include "driver/driver.h"
@@ -275,6 +276,89 @@ TEST_F(StageBotTest, TurnsTheViewTowardTheNearestEnemyByDragAndWalksUpToIt) {
     EXPECT_TRUE(result.won) << result.problem;
     EXPECT_LT(error, 5);
     EXPECT_GT(pass.furthestPush, 0.5f);
+}
+
+TEST_F(StageBotTest, ReloadsAHalfSpentClipWhenNobodyIsLeftToShoot) {
+    World& world = driver.GetWorld();
+    auto& input = player->Owner().AddComponent<TPSInputController>();
+    player->inputController = &input;
+    input.ChangeControlMode(ControlMode::TWO_SIDE);
+    auto& gun = world.CreateObject("Gun").AddComponent<WeaponBase>();
+    gun.maxCapacity = 30;
+    gun.magazine = 100;
+    player->curWeapon = &gun;
+    player->canReload = true;
+    // The battle page's reload button, counting its taps.
+    SceneObject& page = world.CreateObject("FightingPage");
+    page.AddComponent<Placement>();
+    page.AddComponent<Canvas>();
+    page.AddComponent<GamePage>();
+    SceneObject& button = page.AddChild("ReloadButton");
+    button.AddComponent<Placement>().Pin({1, 0}, {120, 120}, {-200, 100});
+    button.AddComponent<UiImage>();
+    int taps = 0;
+    button.AddComponent<Button>().onClick.Add(Action<>::Static([&] { ++taps; }));
+    struct Case {
+        int clip;
+        int reserve;
+        bool reloads;
+    };
+    // Half spent, a third spent, and half spent with nothing left in reserve.
+    for (const Case& c : {Case{14, 100, true}, Case{20, 100, false}, Case{14, 0, false}}) {
+        gun.curCapacity = c.clip;
+        gun.magazine = c.reserve;
+        taps = 0;
+        scene->SetPlayingState(GamePlayingState::Playing);
+        battle->frame = 0;
+        battle->script = [this](int now) {
+            if (now == 60) Settle(true);
+        };
+        StageResult result = StageBot(driver, {}).Play(1);
+        EXPECT_TRUE(result.won) << result.problem;
+        EXPECT_EQ(c.reloads, taps > 0) << c.clip << " in the clip, " << c.reserve << " in reserve";
+        pages.at("MainPage")->SetActive(false);
+    }
+}
+
+TEST_F(StageBotTest, KeepsShootingItsEnemyUntilAnotherComesClearlyCloser) {
+    auto& input = player->Owner().AddComponent<TPSInputController>();
+    player->inputController = &input;
+    input.ChangeControlMode(ControlMode::TWO_SIDE);
+    driver.GetWorld().CreateObject("Pass").AddComponent<BotTestPass>().player = player;
+    SceneObject* rig = Template::Instantiate("MainCamera");
+    ASSERT_TRUE(rig);
+    auto* camera = rig->GetComponent<TPSSimpleCameraScript>();
+    camera->Init(&player->Owner(), GameMode::PlayerMode);
+    scene->mainCamera = camera;
+    // A gun that reaches both, so the bot stands and turns.
+    auto& gun = driver.GetWorld().CreateObject("Gun").AddComponent<WeaponBase>();
+    gun.shootDistances = 40;
+    gun.curCapacity = gun.maxCapacity = 30;
+    player->curWeapon = &gun;
+    BaseEnemy& first = Enemy({-5, 0, 10});  // the nearer at the start
+    BaseEnemy& second = Enemy({5, 0, 10.5f});
+    auto errorTo = [&](BaseEnemy& enemy) {
+        Vec3 to = math::Normalize(enemy.Owner().Position() + Vec3(0, 1.2f, 0) - camera->Anchor());
+        return math::Angle(camera->MainCamera()->Owner().Forward(), to);
+    };
+    float firstWhileSecondNearer = 180, secondWhileFirstNearer = 0, secondOnceClose = 180;
+    battle->script = [&](int now) {
+        if (now == 150) second.Owner().SetPosition({5, 0, 9});  // a metre nearer than the first
+        if (now == 300) {
+            firstWhileSecondNearer = errorTo(first);
+            secondWhileFirstNearer = errorTo(second);
+            second.Owner().SetPosition({2, 0, 3});  // now far the nearer
+        }
+        if (now == 450) {
+            secondOnceClose = errorTo(second);
+            Settle(true);
+        }
+    };
+    StageResult result = StageBot(driver, {}).Play(1);
+    EXPECT_TRUE(result.won) << result.problem;
+    EXPECT_LT(firstWhileSecondNearer, 5);
+    EXPECT_GT(secondWhileFirstNearer, 20);
+    EXPECT_LT(secondOnceClose, 10);
 }
 
 }  // namespace

@@ -833,6 +833,22 @@ BaseEnemy* StageBot::NearestEnemy(GameScene& scene) const {
     return nearest;
 }
 
+BaseEnemy* StageBot::FocusedEnemy(GameScene& scene) {
+    // A player keeps shooting the enemy it began on until it falls, unless another comes clearly closer: bullets
+    // spread over a crowd fell nobody for longer.
+    constexpr float kSlackMetres = 3;
+    BaseEnemy* nearest = NearestEnemy(scene);
+    BaseEnemy* focused = focus_.TryGet();
+    Player* hero = scene.player.TryGet();
+    if (nearest && hero && focused && focused != nearest && !focused->IsDead() && focused->hp > 0) {
+        const Vec3 here = hero->Owner().Position();
+        const float toFocused = glm::length(focused->Owner().Position() - here);
+        if (toFocused < glm::length(nearest->Owner().Position() - here) + kSlackMetres) return focused;
+    }
+    focus_ = nearest;
+    return nearest;
+}
+
 void StageBot::Think(GameScene& scene) {
     Player* hero = scene.player.TryGet();
     if (hero && scene.GetGameMode() == GameMode::CannonMode) {
@@ -854,13 +870,15 @@ void StageBot::Think(GameScene& scene) {
     }
     if (Refill(scene, *hero)) return;
     if (ShootDrum(scene) || ReloadBetweenDrums(scene, *hero)) return;
-    BaseEnemy* target = NearestEnemy(scene);
+    BaseEnemy* target = FocusedEnemy(scene);
     // A player holding an area walks back into it before fighting on: the hold only counts inside.
     if (target && !OutOfHold(*hero)) {
         Aim(scene, *target);
         return;
     }
     fingers_.Fire(false, nullptr);
+    // With nobody to shoot, a half-spent clip is reloaded before the next wave comes.
+    if (!target && TopUpClip(*hero)) return;
     // With nobody to shoot, it walks to what the battle page marks as the task's target, or else on up the
     // street to where more enemies wait to be woken.
     std::optional<Vec3> goal = TaskGoal();
@@ -1186,15 +1204,19 @@ bool StageBot::ShootDrum(GameScene& scene) {
 }
 
 bool StageBot::ReloadBetweenDrums(GameScene& scene, Player& hero) {
-    constexpr const char* kReloadButton = "ReloadButton";
-    const WeaponBase* gun = hero.CurWeapon();
-    if (!gun || !hero.canReload || gun->magazine <= 0 || gun->curCapacity * 2 > gun->maxCapacity) return false;
     const auto& enemies = scene.GetEnemys();
     const bool twins = std::any_of(enemies.begin(), enemies.end(), [](const Ref<BaseEnemy>& ref) {
         const BaseEnemy* enemy = ref.TryGet();
         return enemy && enemy->hp > 0 && dynamic_cast<const EnemyTwins*>(enemy);
     });
-    SceneObject* reload = twins ? WidgetOn(kBattlePage, kReloadButton) : nullptr;
+    return twins && TopUpClip(hero);
+}
+
+bool StageBot::TopUpClip(Player& hero) {
+    constexpr const char* kReloadButton = "ReloadButton";
+    const WeaponBase* gun = hero.CurWeapon();
+    if (!gun || !hero.canReload || gun->magazine <= 0 || gun->curCapacity * 2 > gun->maxCapacity) return false;
+    SceneObject* reload = WidgetOn(kBattlePage, kReloadButton);
     if (!reload) return false;
     fingers_.Fire(false, nullptr);
     std::string error;

@@ -138,6 +138,9 @@ private:
     /// With the twins about, tops the clip up once half of it is spent and no drum rolls, so that the next drum
     /// finds the gun loaded; true while it taps reload.
     bool ReloadBetweenDrums(GameScene& scene, Player& hero);
+    /// Taps reload once half of the clip is spent and the reserve holds more, as a player does in a lull; true
+    /// while it taps.
+    bool TopUpClip(Player& hero);
     /// A wall on the line-of-sight layer stands between `eye` and `point`.
     static bool Behind(const Vec3& eye, const Vec3& point);
     /// The player can walk straight from `from` to `to` on the navigation mesh.
@@ -164,6 +167,8 @@ private:
     /// player would see it; the goal itself when no way is found.
     static Vec3 NextBend(const Vec3& from, const Vec3& goal);
     BaseEnemy* NearestEnemy(GameScene& scene) const;
+    /// The enemy it is shooting while that one stands and no other is clearly nearer; else the nearest.
+    BaseEnemy* FocusedEnemy(GameScene& scene);
     void CountKills(GameScene& scene);
     std::string Picture(GameScene* scene) const;
     /// In a stage run, leaves an endless battle through the pause pop-up once it has gone on long enough; true
@@ -189,6 +194,7 @@ private:
     int shotsTaken_ = 0;
     int stageId_ = 0;
     std::map<const BaseEnemy*, Ref<BaseEnemy>> living_;
+    Ref<BaseEnemy> focus_;  ///< The enemy it is shooting.
     int kills_ = 0;
     bool puzzleFinger_ = false;  ///< Its puzzle finger is down.
     bool refilling_ = false;     ///< On its way to, or at, an ammunition station.

@@ -25,6 +25,7 @@ protected:
         auto& gun = *made->GetComponent<AssaultRifle>();
         gun.Init(&owner, "Gun_AK47");
         gun.baseDamage = 100;
+        gun.shootInterval = 0;  // no wait before the first shot
         gun.shootDistances = 50;
         gun.criticalPercent = 0;
         gun.headShotPercent = 1;

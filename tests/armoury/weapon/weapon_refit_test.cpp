@@ -45,7 +45,8 @@ using testing::MenuWorld;
 /// Chapter 2's first stage: chapter 1 is passed.
 constexpr int kChapterTwoStage = 13;
 // Refit rows: a general muzzle (a starter), a clip, a rifle and SMG muzzle, and a sight for heavier guns (a starter).
-constexpr int kMuzzle = 27001, kClip = 27002, kRifleMuzzle = 27006, kHeavySight = 27013;
+constexpr int kMuzzle = 27001, kClip = 27002, kButt = 27004, kRifleMuzzle = 27006, kRifleButt = 27009,
+              kHeavySight = 27013;
 
 class WeaponRefitTest : public ::testing::Test {
 protected:
@@ -180,13 +181,15 @@ TEST_F(WeaponRefitTest, FittingOffersWhatTheRefitsStateAllowsAndMovesItFromAnoth
 
 TEST_F(WeaponRefitTest, TheCardSignsEachAttributeOnceWhetherItRaisesOrLowersIt) {
     Refit(kHeavySight).saveData.level = 2;
+    Refit(kButt).saveData.level = 1;
     Open(Gun("Gun_Viper"));
     struct Case {
         int refit;
         const char* shown;
     };
-    // The muzzle shortens the shooting pace by 0.01 a level; the sight adds 2% a level to its attribute.
-    for (auto [refit, shown] : {Case{kMuzzle, "-0.01"}, Case{kHeavySight, "+4%"}}) {
+    // The muzzle raises the shots a second by 0.05 a level, the butt shortens the reload by 0.03 a level and the
+    // sight adds 2% a level to its attribute.
+    for (auto [refit, shown] : {Case{kMuzzle, "+0.05"}, Case{kButt, "-0.03"}, Case{kHeavySight, "+4%"}}) {
         Tab().ChoiceItem(&Refit(refit));
         const WeaponSingleAttributeInfo& row = *Fitting().weaponRefitInfo->attributeList.at(0);
         ASSERT_TRUE(row.Owner().ActiveSelf()) << refit;
@@ -327,17 +330,17 @@ TEST_F(WeaponRefitTest, TheUpgradeViewWithNoRefitShowsNeitherCardNorButtons) {
 }
 
 TEST_F(WeaponRefitTest, TheRefitCardNamesItsGunKindsInWordsAndSignsItsValuesOnce) {
-    WeaponRefitData& muzzle = Refit(kRifleMuzzle);
-    ASSERT_EQ(muzzle.limitedWeaponType, (std::vector<int>{0, 2}));  // assault rifles and submachine guns
-    muzzle.Unlock();
-    muzzle.saveData.level = 2;
+    WeaponRefitData& butt = Refit(kRifleButt);
+    ASSERT_EQ(butt.limitedWeaponType, (std::vector<int>{0, 2}));  // assault rifles and submachine guns
+    butt.Unlock();
+    butt.saveData.level = 2;
     Open(Gun("Gun_Viper"));
     Tab().upgradeTagClick();
-    Tab().ChoiceItem(&muzzle);
+    Tab().ChoiceItem(&butt);
     WeaponRefitInfo& card = *Upgrading().refitInfo;
     EXPECT_EQ(card.limitedTxt->text,
               LanguageManager::Translate("AssaultRifle") + ", " + LanguageManager::Translate("SubMachineGun"));
-    // This muzzle lowers a value: its row reads "-0.04", not "+-0.04".
+    // This butt lowers a value: its row reads "-0.06", not "+-0.06".
     const WeaponSingleAttributeInfo& row = *card.attributeList.at(0);
     ASSERT_TRUE(row.curData);
     const std::string lowered = row.curData->GetValueTxt(2);
