@@ -130,9 +130,9 @@ def crane() -> Prop:
     tilts down the sealed street as it climbs (clip `Pan`, CRANE_SECONDS long, eased at both ends)."""
     times = np.linspace(0, CRANE_SECONDS, CRANE_FRAMES)
     ease = 0.5 - 0.5 * np.cos(math.pi * times / CRANE_SECONDS)
-    start, end = np.array([1.5, 1.8, -2.0]), np.array([-2.0, 11.0, 8.0])
+    start, end = np.array([1.5, 2.4, 2.0]), np.array([-1.5, 12.0, 12.0])
     moves = np.array([start + (end - start) * e for e in ease])
-    turns = np.array([quat_euler(x=4 + 22 * e, y=8 - 14 * e) for e in ease])
+    turns = np.array([quat_euler(x=3 + 27 * e, y=8 - 14 * e) for e in ease])
     return Prop({"CutScene": PropNode(None), "Eye": PropNode(None, tuple(start), "CutScene")},
                 clips=[("Pan", False, [("Eye", "translation", times, moves), ("Eye", "rotation", times, turns)])])
 
