@@ -897,7 +897,8 @@ def _main_task(design: LevelDesign) -> tuple:
                  "TargetAreas": [f"Spot{n}" for n in range(len(spots))]}, objects)
     if kind == "destroy":
         _, spots, templates = design.search
-        names = [f"Target{n}" for n in range(len(spots))]
+        # Named after their kind: a bare "Target0" is also a row of the battle page's star list, found first.
+        names = [f"{template}{n}" for n, template in enumerate(templates)]
         return ({"Type": TASK_DESTROY_OBJECT, "Describe": describe, "TargetObjects": names},
                 [_crate(name, spot, template) for name, spot, template in zip(names, spots, templates)])
     if kind == "cull":

@@ -354,7 +354,7 @@ class Levels(unittest.TestCase):
                  ("task arm TASK_ARM at 22L:Gun_M60\n",
                   {"Type": street.TASK_CHANGE_GUN, "TargetObjects": ["GunCase0"], "GunNames": ["Gun_M60"]}, None),
                  ("task destroy TASK_NESTS at 20L 34R:RelayBox\n",
-                  {"Type": street.TASK_DESTROY_OBJECT, "TargetObjects": ["Target0", "Target1"]}, None)]
+                  {"Type": street.TASK_DESTROY_OBJECT, "TargetObjects": ["Nest0", "RelayBox1"]}, None)]
         for line, wanted, area in cases:
             record = street.level_record(street.parse_level(base + line), theme)
             for key, value in wanted.items():
@@ -373,7 +373,7 @@ class Levels(unittest.TestCase):
         self.assertEqual((trigger["MonsterCollider"], trigger["MonsterColliderMode"]), (["Late"], 1))
         destroy = street.level_record(street.parse_level(base + cases[-1][0]), theme)
         self.assertEqual([(o["nameInScene"], o["prefabName"], o["localPos"][0]) for o in destroy["processPrefabs"]],
-                         [("Target0", "Nest", 3.5), ("Target1", "RelayBox", -3.5)])
+                         [("Nest0", "Nest", 3.5), ("RelayBox1", "RelayBox", -3.5)])
         for broken in ("task survive TASK_HOLD\n", "task defend TASK_HOLD time 0 at 40\n",
                        "task destroy TASK_NESTS at 20L:Piano\n", "task destroy TASK_NESTS\n",
                        "task cull TASK_CULL count 3 kinds E_NOBODY\n",  # a kind no wave sends

@@ -118,6 +118,9 @@ private:
     /// With the twins about, tops the clip up once half of it is spent and no drum rolls, so that the next drum
     /// finds the gun loaded; true while it taps reload.
     bool ReloadBetweenDrums(GameScene& scene, Player& hero);
+    /// A target the task has the player shoot down (a nest, a relay box) that stands marked in the gun's reach with
+    /// nothing before it is turned to and fired at; true while it does so.
+    bool ShootTaskTarget(GameScene& scene, Player& hero);
     /// A wall on the line-of-sight layer stands between `eye` and `point`.
     static bool Behind(const Vec3& eye, const Vec3& point);
     /// The player can walk straight from `from` to `to` on the navigation mesh.
