@@ -908,7 +908,15 @@ std::optional<Vec3> StageBot::TaskGoal() const {
     // A kill task marks no place: its enemies come from the spawn points.
     if (!task || task->Type == TaskType::KILL_TARGET || task->Type == TaskType::KILL_NUMBER) return std::nullopt;
     for (const Ref<SceneObject>& point : task->CollectTargetPoints()) {
-        if (SceneObject* at = point.TryGet(); at && at->ActiveInHierarchy()) return at->Position();
+        SceneObject* at = point.TryGet();
+        if (!at || !at->ActiveInHierarchy()) continue;
+        // A target to shoot down stands where nobody walks: the way leads to the walkable ground beside it.
+        constexpr float kBesideMetres = 3;
+        NavHit beside;
+        if (task->Type == TaskType::DESTROY_OBJECT &&
+            Navigation::FindNearest(at->Position(), kBesideMetres, kAllNavAreas, beside))
+            return beside.position;
+        return at->Position();
     }
     return std::nullopt;
 }
