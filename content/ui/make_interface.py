@@ -306,6 +306,7 @@ def sprites() -> dict:
         "Badge": (_circle(32, DANGER, 1.0, "#ffffff", 0.9, 2), (0, 0, 0, 0)),
         "Stick_Base": (_circle(192, "#000000", 0.28, "#ffffff", 0.35, 4), (0, 0, 0, 0)),
         "Stick_Knob": (_circle(96, "#ffffff", 0.45, "#ffffff", 0.8, 3), (0, 0, 0, 0)),
+        "Switch_Knob": (_circle(64, "#f4f1ea", 1.0, "#c9c2b4", 1.0, 3), (0, 0, 0, 0)),
         "Action_Fire": (_circle(160, DANGER, 0.75, "#ffffff", 0.6, 4), (0, 0, 0, 0)),
         "Action_Round": (_circle(112, SLATE, 0.7, AMBER, 0.9, 4), (0, 0, 0, 0)),
         "Action_Primary": (_circle(160, AMBER, 0.92, "#fff1d6", 0.8, 4), (0, 0, 0, 0)),

@@ -334,11 +334,15 @@ void TPSSimpleCameraScript::DrawPlayerReticle() {
     Player* who = player.TryGet();
     InputController* input = who->inputController.TryGet();
     if (input && input->containsMoveTouch) {
+        // The ring follows the thumb anywhere on the left half, also next to the status panels, which stay
+        // readable over it.
+        Gui::BeginUnderPages();
         float ring = input->thumbRadius * 2;
         Vec2 centre{input->thumbCenter.x, ScreenHeight - input->thumbCenter.y};
         DrawCentred(joyStickBG, centre, {ring, ring});
         DrawCentred(joyStick, {input->moveTouchPosition.x, ScreenHeight - input->moveTouchPosition.y},
                     {kKnobSize, kKnobSize});
+        Gui::EndUnderPages();
     }
     bool aimed = who->aimState == AimState::Aimed;
     Asset<Texture> point = aimed ? shootPoint_red : shootPoint;

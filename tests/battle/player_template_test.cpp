@@ -129,7 +129,7 @@ TEST_F(PlayerTemplate, EachRoleHasItsAnimatorHitVolumesEquipPointsAndAgent) {
             if (&collider->Owner() == body) continue;  // the box that meets the street's trigger volumes
             if (&collider->Owner() == receiver) continue;
             EXPECT_TRUE(collider->isTrigger);
-            EXPECT_EQ(collider->Owner().Layer(), 9);
+            EXPECT_EQ(collider->Owner().Layer(), 11) << "the player's own, which only attack boxes meet";
             hit.push_back(collider->Owner().Name());
         }
         std::sort(hit.begin(), hit.end());

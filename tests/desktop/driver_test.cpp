@@ -219,7 +219,11 @@ TEST(Script, EveryLineIsCheckedBeforeAnyRuns) {
              Case{"value coins 10\n", "s.txt:1: \"value coins\" takes 2 word(s) after it, not 1"},
              Case{"value gun.star == 1\n", "s.txt:1: \"value gun.star\" takes 3 word(s) after it, not 2"},
              Case{"value coins = 10\n", "s.txt:1: value wants one of == != < <= > >= changed, not \"=\""},
-             Case{"value coins == ten\n", "s.txt:1: value wants a number or @PATH, not \"ten\""},
+             Case{"value coins == ten\n", "s.txt:1: value wants a number, @PATH or =NAME, not \"ten\""},
+             Case{"value diamonds changed =wheel.prize\nvalue held == =cards\n", ""},
+             Case{"value coins == =luck\n", "s.txt:1: no value is named \"luck\""},
+             Case{"value coins == =gun.star\n",
+                  "s.txt:1: =NAME wants a value of no words, and \"gun.star\" takes some"},
              Case{"note coins 1\n", "s.txt:1: \"note coins\" takes 0 word(s) after it, not 1"},
              Case{"text A/B equals x\n", "s.txt:1: text wants is or has, not \"equals\""},
              Case{"restart now\n", "s.txt:1: \"restart\" takes 0 word(s) after it, not 1"},
@@ -278,6 +282,9 @@ TEST(Script, ValuesAndTextsAreComparedAndNameTheLineThatFails) {
              Case{"value role.outfit 18001 4 == 0\n", "s.txt:1: outfit slots are 1 head, 2 cloth, 3 bag"},
              Case{"value coins == @Page/Price\n", "s.txt:1: coins is 1200, not == 900"},
              Case{"value coins == @Page\n", "s.txt:1: \"Page\" shows no text"},
+             Case{"value coins == =coins\nvalue dna < =coins\n", ""},
+             Case{"value dna == =coins\n", "s.txt:1: dna is 0, not == 1200"},
+             Case{"value coins == =cards\n", "s.txt:1: no box opening page is shown"},
          }) {
         EXPECT_EQ(run(text), expected) << text;
     }

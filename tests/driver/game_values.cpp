@@ -4,10 +4,12 @@
 #include <charconv>
 #include <functional>
 
+#include "app/ui_manager.h"
 #include "battle/game_scene.h"
 #include "battle/player.h"
 #include "battle/weapon_base.h"
 #include "data/activity/periodic_activities_data_system.h"
+#include "data/data_encryption_manager.h"
 #include "data/gear/equipment_data_system.h"
 #include "data/gear/pet_data_system.h"
 #include "data/gear/pet_equipment_system.h"
@@ -20,12 +22,26 @@
 #include "data/role/role_system.h"
 #include "data/role/talent_system.h"
 #include "data/stages/stage_data_system.h"
+#include "data/store/box_data_manager.h"
+#include "data/store/random_store_data.h"
+#include "data/store/store_data.h"
+#include "data/store/store_data_system.h"
+#include "data/task/daily_task_data.h"
+#include "data/task/daily_task_data_system.h"
 #include "data/weapon/weapon_data_system.h"
 #include "data/weapon/weapon_part_data.h"
 #include "data/weapon/weapon_parts_system.h"
 #include "data/weapon/weapon_refit_data_system.h"
 #include "engine/core/log.h"
 #include "engine/platform/preferences.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/label.h"
+#include "menu/rewards/luck_pop.h"
+#include "menu/store/card_reward_item.h"
+#include "menu/store/goods_item.h"
+#include "menu/store/open_box_page.h"
+#include "menu/store/open_gold_box_page.h"
+#include "menu/store/store_page.h"
 
 namespace mortwake {
 namespace {
@@ -103,6 +119,86 @@ WeaponPartType PartType(Reading& reading, const std::string& word) {
 
 double Balance(ConsumeType type) {
     return ConsumeDataSystem::GetCount(type);
+}
+
+/// What is held of a consumable or a debris item.
+double Held(int id) {
+    if (ItemBaseDataManage::KindOf(id) == ItemBaseType::Debris) return DebrisSystem::GetCount(id);
+    return ConsumeDataSystem::GetCount(static_cast<ConsumeType>(id));
+}
+
+/// Items a box card can give that "held" and "cards" count: every one the box table names but diamonds, which buy
+/// boxes, and whole guns.
+bool CountedCardItem(int id) {
+    const ItemBaseType kind = ItemBaseDataManage::KindOf(id);
+    if (kind == ItemBaseType::Debris) return true;
+    return kind == ItemBaseType::Consumable && id != static_cast<int>(ConsumeType::Diamond);
+}
+
+/// The box opening page on screen, gold or not.
+BoxOpeningPage* ShownBoxPage(Reading& reading) {
+    UIManager* pages = UIManager::Instance();
+    BoxOpeningPage* shown = nullptr;
+    if (pages) {
+        if (auto* gold = pages->GetPage<OpenGoldBoxPage>(false); gold && gold->IsShown()) shown = gold;
+        if (auto* plain = pages->GetPage<OpenBoxPage>(false); plain && plain->IsShown()) shown = plain;
+    }
+    if (!shown) reading.Fail("no box opening page is shown");
+    return shown;
+}
+
+/// The sum of what the dealt cards of the shown box page say they give, by their count labels ("X1500").
+double DealtCards(Reading& reading) {
+    BoxOpeningPage* page = ShownBoxPage(reading);
+    if (!page) return 0;
+    double sum = 0;
+    for (const Ref<CardRewardItem>& ref : page->cards) {
+        CardRewardItem* card = ref.TryGet();
+        if (!card || !card->Owner().ActiveSelf() || !CountedCardItem(card->Id())) continue;
+        const Label* count = card->count.TryGet();
+        const std::string shown = count ? count->text : std::string();
+        const size_t digits = shown.find_first_of("0123456789");
+        int value = 0;
+        if (digits != std::string::npos) std::from_chars(shown.data() + digits, shown.data() + shown.size(), value);
+        sum += value;
+    }
+    return sum;
+}
+
+/// The sum of what is held of every item that "cards" counts.
+double HeldCardItems() {
+    std::vector<int> ids;
+    for (const auto& row : BoxDataManager::BoxDatas()) {
+        if (CountedCardItem(row->ItemID) && std::ranges::find(ids, row->ItemID) == ids.end())
+            ids.push_back(row->ItemID);
+    }
+    double sum = 0;
+    for (int id : ids) sum += Held(id);
+    return sum;
+}
+
+/// The exchange's good shown Nth (words[0], from 1) on the store page, as the path "Goods/Pre#N" picks it.
+RandomStoreData* Good(Reading& reading) {
+    const int wanted = reading.Id(0);
+    UIManager* pages = UIManager::Instance();
+    StorePage* store = pages ? pages->GetPage<StorePage>(false) : nullptr;
+    SceneObject* list = store ? store->Owner().Find("Panels/Random/Goods") : nullptr;
+    for (int i = 0, seen = 0; list && i < list->ChildCount(); ++i) {
+        SceneObject* child = list->Child(i);
+        if (child->Name() != "Pre" || !child->ActiveSelf() || ++seen != wanted) continue;
+        GoodsItem* good = child->GetComponent<GoodsItem>();
+        if (good && good->curRandomData) return good->curRandomData;
+    }
+    if (reading.Ok()) reading.Fail(fmt::format("the exchange shows no good {}", wanted));
+    return nullptr;
+}
+
+/// The lucky wheel page, made or not.
+LuckPop* Wheel(Reading& reading) {
+    UIManager* pages = UIManager::Instance();
+    LuckPop* wheel = pages ? pages->GetPage<LuckPop>(false) : nullptr;
+    if (!wheel) reading.Fail("the lucky wheel has not been opened");
+    return wheel;
 }
 
 WeaponBaseData* Gun(Reading& reading) {
@@ -337,6 +433,91 @@ const std::vector<Entry>& Table() {
              if (!store) return r.Fail("no save is open");
              store->SetInt(PlayerRecorderKey::ACTIVITY_KIllENEMY, value);
              store->Save();
+         }},
+        {"cards", "", 0, DealtCards,
+         "what the dealt cards of the box page on screen give, summed over their items but diamonds and guns"},
+        {"held", "", 0, [](Reading&) { return HeldCardItems(); },
+         "what is held of the items a box card can give, summed, but diamonds and guns"},
+        {"wheel.prize", "", 0,
+         [](Reading& r) -> double {
+             LuckPop* wheel = Wheel(r);
+             if (!wheel) return 0;
+             const auto slot = static_cast<size_t>(wheel->awardListNum);
+             if (wheel->awardListNum < 0 || slot >= wheel->diamondNumList.size()) {
+                 r.Fail("the wheel has drawn no slot");
+                 return 0;
+             }
+             return wheel->diamondNumList.at(slot);
+         },
+         "the diamonds of the slot the wheel's last spin drew"},
+        {"wheel.unpaid", "", 0,
+         [](Reading&) -> double { return std::max(0, DataEncryptionManager::GetInt(LuckPop::kUnpaidPrizeKey, 0)); },
+         "the diamonds of a drawn spin not paid yet, kept in the save; 0 when none"},
+        {"goods.bought", "N", 1,
+         [](Reading& r) -> double {
+             RandomStoreData* good = Good(r);
+             return good && good->saveData.randomStoreState == RandomStoreState::BOUGHT;
+         },
+         "1 when the exchange's Nth good is bought"},
+        {"goods.purse", "N", 1,
+         [](Reading& r) -> double {
+             RandomStoreData* good = Good(r);
+             if (!good) return 0;
+             const bool bought = good->saveData.randomStoreState == RandomStoreState::BOUGHT;
+             const bool paid = good->consumeType != ConsumeType::ADS;  // an advert costs nothing held
+             return Held(static_cast<int>(good->consumeType)) + (bought && paid ? good->consumeNum : 0);
+         },
+         "what is held of the currency the exchange's Nth good costs, plus its price once it is bought: a purchase "
+         "paid once leaves it as it was"},
+        {"goods.stock", "N", 1,
+         [](Reading& r) -> double {
+             RandomStoreData* good = Good(r);
+             if (!good) return 0;
+             const bool bought = good->saveData.randomStoreState == RandomStoreState::BOUGHT;
+             return Held(good->itemID) - (bought ? good->itemNum : 0);
+         },
+         "what is held of the item the exchange's Nth good gives, less what it gives once it is bought: a purchase "
+         "given once leaves it as it was"},
+        {"dailytask.drawn", "ID", 1,
+         [](Reading& r) -> double {
+             DailyTaskData* task = r.Found(DailyTaskDataSystem::GetData(r.Id(0)), 0, "daily task");
+             return task && task->saveData.state != DailyTaskState::Lock;
+         },
+         "1 when the daily task is among the day's draw",
+         [](Reading& r, int value) {
+             DailyTaskData* task = r.Found(DailyTaskDataSystem::GetData(r.Id(0)), 0, "daily task");
+             if (!task) return;
+             task->saveData.state = value ? DailyTaskState::UnfinishLock : DailyTaskState::Lock;
+             task->saveData.curNum = 0;
+             task->Save();
+         }},
+        {"dailytask.first", "", 0,
+         [](Reading& r) -> double {
+             for (DailyTaskData* task : DailyTaskDataSystem::TodayTask()) {
+                 if (task->saveData.state != DailyTaskState::Got) return task->id;
+             }
+             r.Fail("no daily task is left to show");
+             return 0;
+         },
+         "the daily task on the first row: the first of the day's draw not yet claimed"},
+        {"dailytask.purse", "ID", 1,
+         [](Reading& r) -> double {
+             DailyTaskData* task = r.Found(DailyTaskDataSystem::GetData(r.Id(0)), 0, "daily task");
+             if (!task) return 0;
+             const bool claimed = task->saveData.state == DailyTaskState::Got;
+             return Held(task->GetRewardID()) - (claimed ? task->GetRewardCount() : 0);
+         },
+         "what is held of the item the daily task's drawn reward pays, less the reward once claimed: a claim paid "
+         "once leaves it as it was"},
+        {"store.dailygift", "", 0,
+         [](Reading&) -> double { return StoreDataSystem::GetDailyGift() ? StoreDataSystem::dailyGiftID : 0; },
+         "the store row of the day's drawn gift",
+         [](Reading& r, int value) {
+             StoreData* row = StoreDataSystem::GetData(value);
+             if (!row || row->storeType != StoreDataType::DailyGift)
+                 return r.Fail(fmt::format("{} is no daily gift of the store", value));
+             StoreDataSystem::dailyGiftID = value;
+             DataEncryptionManager::SetInt(StoreDataSystem::kDailyGiftKey, value);
          }},
         {"pet", "", 0, [](Reading&) -> double { return PlayerDataSystem::Player().petID; }, "the pet led"},
         {"pet.equipment", "PET", 1,

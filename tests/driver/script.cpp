@@ -160,7 +160,13 @@ std::string Script::CheckValue(const std::vector<std::string>& words) {
     }
     const std::string& number = words[wanted - 1];
     if (number.size() > 1 && number.starts_with('@')) return "";
-    if (!Number(number)) return fmt::format("value wants a number or @PATH, not \"{}\"", number);
+    if (number.size() > 1 && number.starts_with('=')) {
+        auto named = GameValues::Arguments(number.substr(1));
+        if (!named) return fmt::format("no value is named \"{}\"", number.substr(1));
+        if (*named != 0) return fmt::format("=NAME wants a value of no words, and \"{}\" takes some", number.substr(1));
+        return "";
+    }
+    if (!Number(number)) return fmt::format("value wants a number, @PATH or =NAME, not \"{}\"", number);
     return "";
 }
 
@@ -208,7 +214,9 @@ std::string Script::Compare(const Step& step, Driver& driver) {
     }
     const std::string& comparison = words.at(named + 1);
     const std::string& number = words.at(named + 2);
-    auto shown = number.starts_with('@') ? ShownNumber(driver, number.substr(1), &error) : Number(number);
+    auto shown = number.starts_with('@')   ? ShownNumber(driver, number.substr(1), &error)
+                 : number.starts_with('=') ? GameValues::Read(number.substr(1), {}, &error)
+                                           : Number(number);
     // A page hides the row of an amount it does not pay (a reward of none): to a player that reads as 0.
     if (!shown && number.starts_with('@') && error.ends_with("is there but not shown")) shown = 0.0;
     if (!shown) return error;

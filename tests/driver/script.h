@@ -39,7 +39,8 @@ class Driver;
 /// black or empty screen (ScreenCheck says which). `absent` fails while an object is shown at the path. `advert` skips
 /// the publisher's advert when one shows, once its skip button appears, as a player does; with none it does nothing. In
 /// place of the number a `value` step may name a label, @PATH, to compare with the one number that label shows ("X1500"
-/// reads 1500); a label that is there but hidden, as a reward row of nothing is, reads 0.
+/// reads 1500); a label that is there but hidden, as a reward row of nothing is, reads 0. It may also name another
+/// value of no words, =NAME, for what the game drew by chance ("value diamonds changed =wheel.prize").
 class Script {
 public:
     struct Step {

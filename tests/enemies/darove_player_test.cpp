@@ -8,10 +8,12 @@
 
 #include "battle/battle_stage.h"
 #include "battle/player.h"
+#include "battle/weapon_base.h"
 #include "enemies/base_enemy.h"
 #include "enemies/spawn/spawn_records.h"
 #include "engine/nav/nav_surface.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
 #include "engine/scene/template.h"
@@ -58,6 +60,30 @@ TEST(DaroveAgainstPlayer, ADaroveChasesThePlayerAndItsBlowsCostThePlayerHealth) 
     EXPECT_LT(player.HP(), full);
     EXPECT_EQ(BaseEnemy::ATTACK_STATE, enemy.State());
     EXPECT_EQ(0, stage.NewFaults());
+}
+
+TEST(DaroveAgainstPlayer, ShotsOfThePlayersSidePassThroughThePlayerWhileEnemyShotsStrikeIt) {
+    Input::Reset();
+    Application::SetScreenSize({1280, 720});
+    LevelInfoAsset level;
+    level.playerSpawnPoint.paths = {MakePath(0, {0, 0, 0}, {0, 0, 0.1f})};
+    level.playerSpawnPoint.forceWeapon1 = "Gun_AK47";
+    BattleStage stage(std::move(level));
+    stage.Start();
+    for (int i = 0; i < 20; ++i) stage.world.Step(kFrame);
+    ASSERT_TRUE(stage.scene->player);
+    SceneObject& player = stage.scene->player->Owner();
+    // A shot across the chest and one across the head, from the side, as an ally's or the player's own gun casts
+    // it (enemy parts, walls, floors) and as an enemy's gun does (the player, walls, floors).
+    constexpr uint32_t kEnemyGunMask = (1u << 8) | (1u << 28) | (1u << 29);
+    for (float height : {1.2f, 1.6f}) {
+        const Vec3 from = player.Position() + Vec3(-3, height, 0);
+        RaycastHit hit;
+        EXPECT_FALSE(Physics::Raycast(from, {1, 0, 0}, hit, 6, WeaponBase::kShotMask))
+            << "at " << height << " m the ray stops at " << (hit.collider ? hit.collider->Owner().Path() : "");
+        ASSERT_TRUE(Physics::Raycast(from, {1, 0, 0}, hit, 6, kEnemyGunMask)) << height;
+        EXPECT_EQ(stage.scene->player.TryGet(), hit.collider->Owner().GetComponentInParent<Player>());
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "armoury/pet/pet_property_child.h"
 
+#include <cmath>
+#include <string>
+
 #include "app/ui_text.h"
 #include "data/gear/pet_data.h"
 #include "engine/core/describe.h"
@@ -23,6 +26,12 @@ float Shown(PetProperty type, float value) {
     return value;
 }
 
+/// The rows' values carry at most one decimal (1.5 a second, 3.5 metres), so a quotient is rounded to one too.
+std::string ValueText(float shown) {
+    constexpr float kTenths = 10;
+    return text::FloatText(std::round(shown * kTenths) / kTenths);
+}
+
 }  // namespace
 
 void PetPropertyChild::Init(PetData* pet) {
@@ -36,7 +45,7 @@ void PetPropertyChild::Refresh() {
     const float now = Shown(petPropertyType, curPetData->GetProprety(petPropertyType, false, false));
     const float next = Shown(petPropertyType, curPetData->GetProprety(petPropertyType, true, false));
     const float scale = static_cast<float>(MaxValue.at(static_cast<size_t>(petPropertyType)));
-    if (Label* value = propertyValueTxt.TryGet()) value->text = text::FloatText(now);
+    if (Label* value = propertyValueTxt.TryGet()) value->text = ValueText(now);
     if (Slider* bar = normalSlider.TryGet()) bar->SetValueWithoutNotify(now / scale);
     if (Slider* bar = nextSlider.TryGet()) bar->SetValueWithoutNotify(next / scale);
     const bool grows = curPetData->level > 0 && !curPetData->CheckIsMax();

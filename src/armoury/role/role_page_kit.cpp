@@ -1,5 +1,7 @@
 #include "armoury/role/role_page_kit.h"
 
+#include <algorithm>
+
 #include "app/game_audio_manager.h"
 #include "app/image_manager.h"
 #include "app/ui_manager.h"
@@ -60,7 +62,12 @@ void PlaceAtAnchorHeight(SceneObject& pop, const SceneObject& anchor) {
     const Vec3 target(world.x, anchor.Position().y, world.z);
     float y = parent ? parent->InverseTransformPoint(target).y : target.y;
     if (const auto* rect = anchor.GetComponent<Placement>()) y += rect->LocalRect().height / 2;
-    if (auto* place = pop.GetComponent<Placement>()) {
+    // A widget of the top row would lift its pop-up against the top bar; it stops below the bar instead.
+    auto* place = pop.GetComponent<Placement>();
+    if (place) place->Refresh();  // a pop-up never shown yet has no rectangle of its own
+    const auto* page = parent ? parent->GetComponent<Placement>() : nullptr;
+    if (place && page) y = std::min(y, page->LocalRect().YMax() - kTopBarClearance - place->LocalRect().YMax());
+    if (place) {
         place->offset.y += y - pop.LocalPosition().y;
         place->Refresh();
     } else {

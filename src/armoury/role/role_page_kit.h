@@ -36,8 +36,11 @@ int UnlockChapter(int roleID);
 /// button, and its price on `priceImg` and `priceTxt`; everything hidden for an unlocked role.
 void ShowUnlockOffer(const RoleData& role, UIText* lockTxt, SceneObject* buyBtn, UiImage* priceImg, Label* priceTxt);
 
-/// Puts a description pop-up at the height of the widget it describes, raised by half that widget's height; the
-/// pop-up keeps its own horizontal place and depth.
+/// Keeps a pop-up's top this far under its page's top edge: the menu's top bar (84 tall) lies over every page there.
+inline constexpr float kTopBarClearance = 96;
+
+/// Puts a description pop-up at the height of the widget it describes, raised by half that widget's height, but
+/// never into the top bar's band; the pop-up keeps its own horizontal place and depth.
 void PlaceAtAnchorHeight(SceneObject& pop, const SceneObject& anchor);
 
 /// A bonus as the pages show it: "+" and the value, or "+" and the value x 100 with "%" for a fraction.

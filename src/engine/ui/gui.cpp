@@ -71,6 +71,14 @@ void Gui::DrawTexture(const Rect& pixels, const std::shared_ptr<Texture>& textur
     Panels().Add(mesh, texture, nullptr);
 }
 
+void Gui::BeginUnderPages() {
+    Panels().SetUnderPages(true);
+}
+
+void Gui::EndUnderPages() {
+    Panels().SetUnderPages(false);
+}
+
 void Gui::Box(const Rect& pixels, const Color& color) {
     UiMesh mesh;
     mesh.AddQuad(Flip(pixels), {0, 0, 1, 1}, color);

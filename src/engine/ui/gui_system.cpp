@@ -29,6 +29,10 @@ void GuiSystem::Run(Phase phase) {
     std::swap(shown_, building_);
     building_.Clear();
     ++shown_.revision;
+    std::swap(underShown_, underBuilding_);
+    underBuilding_.Clear();
+    ++underShown_.revision;
+    underPages_ = false;
     clips_.clear();
     offsets_.clear();
 }
@@ -43,28 +47,29 @@ void GuiSystem::Add(const UiMesh& mesh, const std::shared_ptr<Texture>& texture,
     if (mesh.Empty()) return;
     const std::optional<Rect> clip = Clip();
     if (clip && (clip->width <= 0 || clip->height <= 0)) return;
-    CanvasBatch* batch = building_.batches.empty() ? nullptr : &building_.batches.back();
+    CanvasDrawList& building = Building();
+    CanvasBatch* batch = building.batches.empty() ? nullptr : &building.batches.back();
     const bool fits = batch && batch->scissor == clip && (!texture || !batch->texture || batch->texture == texture) &&
                       (!atlas || !batch->atlas || batch->atlas == atlas);
     if (!fits) {
         CanvasBatch fresh;
-        fresh.firstIndex = static_cast<uint32_t>(building_.indices.size());
+        fresh.firstIndex = static_cast<uint32_t>(building.indices.size());
         fresh.scissor = clip;
-        building_.batches.push_back(fresh);
-        batch = &building_.batches.back();
+        building.batches.push_back(fresh);
+        batch = &building.batches.back();
     }
     if (texture) batch->texture = texture;
     if (atlas) batch->atlas = atlas;
     const float mode = static_cast<float>(atlas     ? VertexMode::Glyph
                                           : texture ? VertexMode::Picture
                                                     : VertexMode::Solid);
-    const auto first = static_cast<uint32_t>(building_.vertices.size());
+    const auto first = static_cast<uint32_t>(building.vertices.size());
     const Vec2 offset = Offset();
     for (const UiVertex& vertex : mesh.vertices) {
-        building_.vertices.push_back({Vec3(vertex.position + offset, 0), vertex.uv, vertex.color, mode});
+        building.vertices.push_back({Vec3(vertex.position + offset, 0), vertex.uv, vertex.color, mode});
     }
-    for (uint32_t index : mesh.indices) building_.indices.push_back(first + index);
-    batch->indexCount = static_cast<uint32_t>(building_.indices.size()) - batch->firstIndex;
+    for (uint32_t index : mesh.indices) building.indices.push_back(first + index);
+    batch->indexCount = static_cast<uint32_t>(building.indices.size()) - batch->firstIndex;
 }
 
 void GuiSystem::PushClip(const Rect& pixels) {
@@ -92,7 +97,8 @@ void GuiSystem::PopOffset() {
 
 void GuiSystem::CollectDraws(const Camera& camera, DrawList& list) {
     const RenderSystem& render = GetWorld().Get<RenderSystem>();
-    if (render.Cameras().empty() || render.Cameras().back() != &camera || shown_.batches.empty()) return;
+    if (render.Cameras().empty() || render.Cameras().back() != &camera) return;
+    if (shown_.batches.empty() && underShown_.batches.empty()) return;
     if (!painter_) painter_ = std::make_unique<UiPainter>();
     painter_->ForgetUnused();
     // Pixels from the bottom left, seen straight on.
@@ -105,7 +111,10 @@ void GuiSystem::CollectDraws(const Camera& camera, DrawList& list) {
     view.nearClip = 0.01f;
     view.farClip = 10;
     constexpr int kOverPages = 1 << 14;  // a page sort order above any page's
-    painter_->AddList(this, shown_, Mat4(1), view.ViewProjection(), kOverPages, list);
+    constexpr int kUnderPages = -kOverPages;
+    if (!underShown_.batches.empty())
+        painter_->AddList(&underShown_, underShown_, Mat4(1), view.ViewProjection(), kUnderPages, list);
+    if (!shown_.batches.empty()) painter_->AddList(this, shown_, Mat4(1), view.ViewProjection(), kOverPages, list);
 }
 
 }  // namespace mortwake

@@ -31,6 +31,8 @@ public:
 
     /// Appends a mesh in screen pixels, y up, sampling `texture` (or glyphs of `atlas`, or nothing).
     void Add(const UiMesh& mesh, const std::shared_ptr<Texture>& texture, const GlyphAtlas* atlas);
+    /// Whether what is added from now until this frame's hooks end is drawn under the pages instead of over them.
+    void SetUnderPages(bool under) { underPages_ = under; }
     /// Clipping for what is added until it is popped, in screen pixels, y up; nested clips intersect.
     void PushClip(const Rect& pixels);
     void PopClip();
@@ -40,7 +42,7 @@ public:
     Vec2 Offset() const { return offsets_.empty() ? Vec2(0) : offsets_.back(); }
     std::optional<Rect> Clip() const { return clips_.empty() ? std::nullopt : std::optional<Rect>(clips_.back()); }
 
-    /// The list drawn on the coming frames; what the hooks add now goes to the next one.
+    /// The list drawn on the coming frames over the pages; what the hooks add now goes to the next one.
     const CanvasDrawList& Shown() const { return shown_; }
     /// Where a touch that is down began, in pixels from the bottom left.
     std::optional<Vec2> TouchStart(int id) const;
@@ -48,7 +50,11 @@ public:
     std::optional<Vec2> focus;
 
 private:
+    CanvasDrawList& Building() { return underPages_ ? underBuilding_ : building_; }
+
     CanvasDrawList building_, shown_;
+    CanvasDrawList underBuilding_, underShown_;
+    bool underPages_ = false;
     std::vector<Rect> clips_;
     std::vector<Vec2> offsets_;
     std::map<int, Vec2> starts_;

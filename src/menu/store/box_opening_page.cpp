@@ -18,7 +18,8 @@
 namespace mortwake {
 
 DESCRIBE(BoxOpeningPage, GamePage,
-         FIELDS(cards, goBtnTxt, againBtnTxt, youHaveTxt, numTxt, goBtn, againBtn, buyBtn, buyBtnTxt, colorEffect),
+         FIELDS(cards, goBtnTxt, againBtnTxt, youHaveTxt, numTxt, goBtn, againBtn, openAllBtn, buyBtn, buyBtnTxt,
+                colorEffect),
          METHODS(OpenAgain, SetAllClick, Close));
 
 void BoxOpeningPage::Init() {
@@ -44,6 +45,7 @@ void BoxOpeningPage::SetBoxData(const std::vector<BoxData*>& datas, ConsumeData*
     store_ui::SetShown(goBtn, false);
     store_ui::SetShown(againBtn, false);
     store_ui::SetShown(buyBtn, false);
+    store_ui::SetShown(openAllBtn, true);
     ShowExtras(false);
     if (box) ResetScene(*box);
     for (size_t i = 0; i < cards.size(); ++i) {
@@ -73,6 +75,7 @@ void BoxOpeningPage::OpenAgain() {
 
 void BoxOpeningPage::SetCardClick() {
     cardOpenNum += 1;
+    store_ui::SetShown(openAllBtn, false);
     if (cardOpenNum == AllFlippedAfter() + 1) StartRoutine(EndReveal());
 }
 

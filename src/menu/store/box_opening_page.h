@@ -32,6 +32,8 @@ public:
     Ref<UIText> youHaveTxt;
     Ref<Label> numTxt;
     Ref<Button> goBtn, againBtn;
+    /// The open-all control; it acts only until the first flip has finished, so from then on it is hidden.
+    Ref<Button> openAllBtn;
     Ref<StoreItemBase> buyBtn;
     Ref<UIText> buyBtnTxt;
     int cardOpenNum = 0;

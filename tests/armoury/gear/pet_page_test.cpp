@@ -145,14 +145,21 @@ TEST_F(GearPetPageTest, ButtonsFollowWhetherThePetIsOwnedChosenOrAtTheTop) {
 TEST_F(GearPetPageTest, PropertyRowsShowRatesTheOtherWayRoundOnTheirScale) {
     PetPropertyChild* speed = nullptr;
     PetPropertyChild* hp = nullptr;
+    PetPropertyChild* revival = nullptr;
     for (const auto& row : view->propertyList) {
         if (row->petPropertyType == PetProperty::AttackSpeed) speed = row.TryGet();
         if (row->petPropertyType == PetProperty::Hp) hp = row.TryGet();
+        if (row->petPropertyType == PetProperty::ReliveTime) revival = row.TryGet();
     }
-    ASSERT_TRUE(speed && hp);
+    ASSERT_TRUE(speed && hp && revival);
     const PetData& pet = Pet(kOwnedPet);
     EXPECT_EQ("PetProertyType_AttackSpeed", speed->propertyNameTxt->key);
     EXPECT_EQ(text::FloatText(1000 / pet.attackSpeed.at(1)), speed->propertyValueTxt->text);
+    // 100 / 28 s is written to one decimal, as the other rows are, while its bar keeps the whole quotient.
+    ASSERT_FLOAT_EQ(28, pet.reliveTime.at(1));
+    EXPECT_EQ("3.6", revival->propertyValueTxt->text);
+    const float revivalScale = static_cast<float>(revival->MaxValue.at(static_cast<size_t>(PetProperty::ReliveTime)));
+    EXPECT_FLOAT_EQ(100.0f / 28 / revivalScale, revival->normalSlider->Value());
     EXPECT_EQ(text::FloatText(static_cast<float>(pet.hp.at(1))), hp->propertyValueTxt->text);
     const float scale = static_cast<float>(hp->MaxValue.at(static_cast<size_t>(PetProperty::Hp)));
     EXPECT_FLOAT_EQ(static_cast<float>(pet.hp.at(1)) / scale, hp->normalSlider->Value());

@@ -11,6 +11,7 @@
 #include "armoury/role/passive_skill_child.h"
 #include "armoury/role/role_choice_tag.h"
 #include "armoury/role/role_facade_panel.h"
+#include "armoury/role/role_page_kit.h"
 #include "armoury/role/role_panel.h"
 #include "armoury/role/role_world.h"
 #include "armoury/role/talent_page.h"
@@ -24,7 +25,9 @@
 #include "data/role/role_system.h"
 #include "data/role/talent_data.h"
 #include "engine/core/json.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/placement.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_image.h"
 #include "menu/main/main_page.h"
@@ -139,6 +142,21 @@ TEST_F(RoleFacadePageTest, TouchingASkillDescribesItAtItsHeight) {
     EXPECT_FALSE(roleView->passiveSkillList.at(0)->isChoice);
     const float anchorTop = passive.Owner().Position().y + 68.0f / 2;
     EXPECT_NEAR(anchorTop, roleView->desPop->Owner().Position().y, 1.0f);
+}
+
+TEST_F(RoleFacadePageTest, AnOutfitOfTheTopRowIsDescribedBelowTheTopBar) {
+    const auto top = [](const SceneObject& object) {
+        const auto* rect = object.GetComponent<Placement>();
+        return object.LocalPosition().y + rect->LocalRect().YMax();
+    };
+    const float pageTop = page->Owner().GetComponent<Placement>()->LocalRect().YMax();
+    SceneObject& pop = outfits->desPop->Owner();
+    Touch(kHelmet);
+    EXPECT_LE(top(pop), pageTop - role_page::kTopBarClearance + 0.5f);
+    // A lower row keeps the pop-up at its entry's height, raised by half the entry.
+    Touch(kDyedTop);
+    const SceneObject& cell = Cell(kDyedTop)->Owner();
+    EXPECT_NEAR(cell.Position().y + cell.GetComponent<Placement>()->LocalRect().height / 2, pop.Position().y, 1.0f);
 }
 
 TEST_F(RoleFacadePageTest, TryingOnPreviewsWithoutStoringAndLeavingPutsTheSavedOutfitsBack) {

@@ -11,6 +11,7 @@
 #include "armoury/role/main_talent_panel.h"
 #include "armoury/role/role_choice_tag.h"
 #include "armoury/role/role_facade_page.h"
+#include "armoury/role/role_page_kit.h"
 #include "armoury/role/role_panel.h"
 #include "armoury/role/role_world.h"
 #include "armoury/role/talent_des_pop.h"
@@ -25,8 +26,10 @@
 #include "data/task/achievement_data.h"
 #include "data/task/achievement_data_system.h"
 #include "engine/core/text.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/placement.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_image.h"
 
@@ -132,8 +135,14 @@ TEST_F(TalentPageTest, ALockedTalentCannotBeRaisedAndSaysWhatItWaitsFor) {
     EXPECT_FALSE(tree->desPop->upObj->ActiveSelf());
     const std::string args[] = {LanguageManager::Translate("Talent_108"), "1"};
     EXPECT_EQ(text::FormatTexts(LanguageManager::Translate("TANLENT_LOCK_TIP"), args, 2), tree->desPop->lockTxt->text);
-    EXPECT_NEAR(Node(kCrit).Owner().Position().y + 104.0f / 2, tree->desPop->Owner().Position().y, 1.0f)
-        << "the pop-up follows the chosen node";
+    // The pop-up follows the chosen node, raised by half the node, but a node of the top row would lift it into
+    // the top bar, so there it stops below the bar.
+    SceneObject& pop = tree->desPop->Owner();
+    const float popTop = pop.GetComponent<Placement>()->LocalRect().YMax();
+    const float pageTop = page->Owner().GetComponent<Placement>()->LocalRect().YMax();
+    const float nodeTop = Node(kCrit).Owner().Position().y + 104.0f / 2;
+    EXPECT_GT(nodeTop + popTop, pageTop - role_page::kTopBarClearance);
+    EXPECT_NEAR(pageTop - role_page::kTopBarClearance - popTop, pop.Position().y, 1.0f);
 }
 
 TEST_F(TalentPageTest, AtTheTopATalentOffersNoMoreLevels) {

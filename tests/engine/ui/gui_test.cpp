@@ -9,6 +9,7 @@
 #include "engine/render/render_system.h"
 #include "engine/ui/gui_system.h"
 #include "engine/ui/painted_page_fixture.h"
+#include "engine/ui/ui_image.h"
 
 namespace mortwake::testing {
 namespace {
@@ -77,6 +78,30 @@ TEST_F(GuiTest, RectanglesAreDrawnFromTheTopLeftMirroredAndTinted) {
     EXPECT_EQ(TopLeftPixel(image, 210, 30).b, 255) << "mirrored: blue on the left";
     EXPECT_EQ(TopLeftPixel(image, 290, 30).r, 255);
     EXPECT_NEAR(TopLeftPixel(image, 410, 30).r, 128, 3) << "half tinted away";
+}
+
+TEST_F(GuiTest, WhatIsDrawnUnderThePagesLiesBelowAPanelAndShowsBesideIt) {
+    // A page's opaque red panel in the middle of the top left quarter of the screen.
+    SceneObject& cover = Add(page, "Cover", {200, 200}, {0.5f, 0.5f}, {-440, 160});
+    cover.AddComponent<UiImage>().color = Color(1, 0, 0);
+    panel->draw = [&] {
+        Gui::BeginUnderPages();
+        Gui::Box({100, 0, 300, 400}, Color(0, 0, 1));  // under the panel and past it
+        Gui::EndUnderPages();
+        Gui::Box({150, 150, 20, 20}, Color(0, 1, 0));  // over it
+    };
+    Frame();
+    const Image image = Frame();
+    EXPECT_EQ(TopLeftPixel(image, 200, 200), glm::ivec3(255, 0, 0)) << "the page covers what lies under it";
+    EXPECT_EQ(TopLeftPixel(image, 200, 350), glm::ivec3(0, 0, 255)) << "and leaves it seen beside it";
+    EXPECT_EQ(TopLeftPixel(image, 160, 160), glm::ivec3(0, 255, 0)) << "the rest still draws over the page";
+    // The layer lasts one frame's hooks: a hook that forgets to end it leaves the next frame over the pages.
+    panel->draw = [&] {
+        Gui::Box({150, 150, 20, 20}, Color(0, 1, 0));
+        Gui::BeginUnderPages();
+    };
+    Frame();
+    EXPECT_EQ(TopLeftPixel(Frame(), 160, 160), glm::ivec3(0, 255, 0));
 }
 
 TEST_F(GuiTest, ButtonsTextFieldsAndScrollViewsReact) {

@@ -121,6 +121,7 @@ TEST_F(BoxOpeningTest, ASilverBoxPaysItsCardsOnceAndOffersTheNextBoxOnceEveryCar
     EXPECT_TRUE(page->isOpening);
     EXPECT_EQ(0, page->cardOpenNum);
     EXPECT_FALSE(page->againBtn->Owner().ActiveSelf());
+    EXPECT_TRUE(page->openAllBtn->Owner().ActiveSelf()) << "a new deal can be turned all at once again";
     Deal();
     TurnAll(*page);
     page->Close();
@@ -137,10 +138,12 @@ TEST_F(BoxOpeningTest, TheLastWoodenBoxEndsWithTheConfirmButtonAlone) {
     auto* page = menu.pages->GetPage<OpenBoxPage>();
     ASSERT_TRUE(page);
     Deal();
-    // Turning all after one card has finished does nothing more.
+    EXPECT_TRUE(page->openAllBtn->Owner().ActiveSelf());
+    // Turning all after one card has finished does nothing more, so the control leaves with the first flip.
     page->cards.at(1)->Click();
     menu.Seconds(1.5f);
     EXPECT_EQ(1, page->cardOpenNum);
+    EXPECT_FALSE(page->openAllBtn->Owner().ActiveSelf());
     page->SetAllClick();
     menu.Seconds(1.5f);
     EXPECT_EQ(1, page->cardOpenNum);
