@@ -23,8 +23,8 @@
 
 A building token is kind:floors (gap:width leaves an empty lot of that many metres); warehouse:width is a wide shed
 that many metres long, containers:levels a stack of shipping containers, hall:width a works hall, pipes:width a
-pipe rack, tank:height a storage tank, chimney:height a brick stack on its boiler house, and quay makes the rest of that side the
-water's edge. On a farm road a side may hold barn:width, silo:height (two silos, 8 m), farmhouse (9 m), field:width (stubble
+pipe rack, tank:height a storage tank, chimney:height a brick stack on its boiler house, tent:width a field tent, lab:width a block
+of the research campus, and quay makes the rest of that side the water's edge. On a farm road a side may hold barn:width, silo:height (two silos, 8 m), farmhouse (9 m), field:width (stubble
 and hay bales behind a rail fence), crops:width (drills of a green crop), pump (a wind pump, 4 m) and hay (stacked bales). The blocks are written once and placed by nodes, so the scene repeats meshes rather than copies them.
 """
 
@@ -38,6 +38,7 @@ import numpy as np
 
 from . import farm
 from . import place as kit
+from . import quarantine
 from .gltf import Gltf
 from .skeleton import quat_euler, quat_matrix
 
@@ -94,6 +95,9 @@ def _side_block(t: kit.Theme, kind: str, amount: int, seed: int):
     elif kind == "chimney":
         width = 4.6
         make = lambda h=float(amount), s=seed: kit.chimney(t, h, s)
+    elif kind in ("tent", "lab"):
+        width = float(amount)
+        make = (lambda w=width, s=seed: quarantine.tent(t, w, s)) if kind == "tent" else (lambda w=width, s=seed: quarantine.lab(t, w, s))
     elif kind in farm.SIDES:
         measure, build = farm.SIDES[kind]
         width = measure(amount)
@@ -350,7 +354,13 @@ def write_street(path, street: Street, name: str) -> int:
 # (walk into each crate), `task open KEY time S at SPOT...` (open each crate, S seconds at it) and `task place KEY
 # time S at SPOT...` (set a charge at each spot, S seconds each), `task guard KEY time S count N at Z` (for S
 # seconds let fewer than N enemies into the area at Z) and `task arm KEY at SPOT:GUN...` (take up each gun lying
-# there, which replaces the one in hand).
+# there, which replaces the one in hand), `task destroy KEY at SPOT[:TEMPLATE]...` (shoot down each target standing
+# there, a template under Prefabs/ProcessObject: a nest by default, or a relay box or a barricade, each with its own
+# endurance).
+#
+# `object NAME TEMPLATE at SPOT` stands a process object of that template there, for plots to address by name: a
+# checkpoint's gate that an ENABLE_DISABLE plot takes away (`SwitchAbleObjects=Gate0/Bar`), a searchlight it
+# switches on, or the camera of a CG plot's cut-scene (`TargetAnimator=View0/Crane`).
 #
 # A plot line runs one plot of the stage: `plot KIND before|during|after [wait]` (around the main task; "wait":
 # the task waits for it) or `plot KIND at Z` (once the player walks into a box across the road at Z), then
@@ -409,6 +419,8 @@ CHARGE_SPOT_PREFAB, CHARGE_PREFAB = "ChargeSpot", "Charge"
 TASK_SURVIVAL = 13
 TASK_OPEN_LOCK = 14
 TASK_SEARCH_OBJECT = 5
+TASK_DESTROY_OBJECT = 10
+DESTROY_TARGETS = ("Nest", "RelayBox", "Barricade")  # what a destroy task's targets may be (process templates)
 CRATE_PREFAB = "Crate"
 LOCK_KINDS = {"none": 0, "wires": 1, "key": 2}  # the lock task's puzzles
 NPC_TYPES = {"man": "NPC_MAN", "woman": "NPC_WOMAN", "girl": "NPC_GIRL"}
@@ -464,6 +476,7 @@ class LevelDesign:
     task_time: float = 0.0  # seconds a survive or defend task lasts
     cull: tuple = (0, [])  # a cull's count and the enemy kinds that count
     plots: list = field(default_factory=list)  # plot records of the stage's own plot lines
+    objects: list = field(default_factory=list)  # (name, template, metres along, side): process objects for plots
 
 
 def parse_level(text: str) -> LevelDesign:
@@ -506,6 +519,13 @@ def parse_level(text: str) -> LevelDesign:
                     raise ValueError(f"an open task gives the seconds each crate takes: {line!r}")
                 design.search = (seconds, [_spot(t) for t in spots], [])
                 rest = rest[:2]
+            elif rest[0] == "destroy":
+                # task destroy KEY at SPOT[:TEMPLATE]...
+                pairs = [token.partition(":") for token in rest[3:]]
+                if len(rest) < 4 or rest[2] != "at" or any(t and t not in DESTROY_TARGETS for _, _, t in pairs):
+                    raise ValueError(f"a destroy task names its targets' spots (and kinds: {DESTROY_TARGETS}): {line!r}")
+                design.search = (0.0, [_spot(spot) for spot, _, _ in pairs], [t or DESTROY_TARGETS[0] for _, _, t in pairs])
+                rest = rest[:2]
             elif rest[0] == "arm":
                 # task arm KEY at SPOT:GUN...
                 pairs = [token.partition(":") for token in rest[3:]]
@@ -535,6 +555,11 @@ def parse_level(text: str) -> LevelDesign:
                 design.task_at = float(rest[3])
         elif word == "plot":
             design.plots.append(_plot(rest))
+        elif word == "object":
+            # object NAME TEMPLATE at SPOT: a process object that plots address by its name
+            if len(rest) != 4 or rest[2] != "at":
+                raise ValueError(f"an object line gives its name, template and spot: {line!r}")
+            design.objects.append((rest[0], rest[1], *_spot(rest[3])))
         elif word == "npc":
             # npc ID LOOK at Z [gun NAME]: a survivor the escort takes along
             gun = rest[rest.index("gun") + 1] if "gun" in rest else "Gun_AK47"
@@ -818,6 +843,10 @@ def level_record(design: LevelDesign, theme: kit.Theme) -> dict:
     if design.task[0] == "waves":
         del process["MainTask"]
         process.update(_missions(design))
+    objects = [_process_object(f"Teach_{kind}", LESSONS[kind], z, ROAD_ACROSS) for kind, z in design.lessons] + task_objects
+    objects += [_volume(n, *volume) for n, volume in enumerate(design.volumes)]
+    objects += [_crate(name, (z, side), template) for name, template, z, side in design.objects]
+    _check_plot_paths(design.plots, [o["nameInScene"] for o in objects])
     return {
         "playerSpawnPoint": spawn,
         "prefabInfo": [{"nameInScene": "Street", "prefabName": design.layout, "localPos": [0.0, 0.0, 0.0],
@@ -825,13 +854,32 @@ def level_record(design: LevelDesign, theme: kit.Theme) -> dict:
                         "isStatic": True}] + walls + [_scene_prop(n, *prop) for n, prop in enumerate(design.props)],
         "waveSpawns": [_wave_point(p, design.start) for p in design.points],
         "process": process,
-        "processPrefabs": [_process_object(f"Teach_{kind}", LESSONS[kind], z, ROAD_ACROSS)
-                           for kind, z in design.lessons] + task_objects
-                          + [_volume(n, *volume) for n, volume in enumerate(design.volumes)],
+        "processPrefabs": objects,
         "offmeshlinkInfo": links,
         "hidePointInfo": [{"position": [COVER_X[side], 0.0, z], "rot": [0.0, 90.0 + 90.0 * _facing(z, design.start), 0.0]}
                           for z, side in design.cover],
     }
+
+
+def _check_plot_paths(plots: list, objects: list) -> None:
+    """A plot that switches objects or plays a cut-scene addresses them through a process object of the level, whose
+    children may be hidden: a path that names none finds nothing in play, and the plot silently does nothing."""
+    if len(set(objects)) != len(objects):
+        raise ValueError(f"process objects share a name: {objects}")
+    for plot in plots:
+        paths = list(plot.get("SwitchAbleObjects", []))
+        if plot["Type"] in ("CG", "ANIMATION") and "TargetAnimator" in plot:
+            paths.append(plot["TargetAnimator"])
+        if plot["Type"] == "ENABLE_DISABLE" and not paths:
+            raise ValueError("an ENABLE_DISABLE plot names the objects it switches (SwitchAbleObjects=...)")
+        if plot["Type"] == "CG" and not plot.get("TargetAnimator"):
+            raise ValueError("a CG plot names the animator of its cut-scene (TargetAnimator=...)")
+        if plot["Type"] == "CG" and not plot.get("NeedBlackScreen") and plot["Position"] != PLOT_WHEN["after"]:
+            # Without the black screen the battle's view is not given back at its end.
+            raise ValueError("a CG plot without NeedBlackScreen=true may only close the stage (after)")
+        for path in paths:
+            if str(path).split("/")[0] not in objects:
+                raise ValueError(f"a {plot['Type']} plot's {path!r} names no object of the level")
 
 
 def _missions(design: LevelDesign) -> dict:
@@ -917,6 +965,12 @@ def _main_task(design: LevelDesign) -> tuple:
         return ({"Type": TASK_PLACE_OBJECT, "Describe": describe, "ActionTime": seconds,
                  "TargetObjects": [f"Charge{n}" for n in range(len(spots))],
                  "TargetAreas": [f"Spot{n}" for n in range(len(spots))]}, objects)
+    if kind == "destroy":
+        _, spots, templates = design.search
+        # Named after their kind: a bare "Target0" is also a row of the battle page's star list, found first.
+        names = [f"{template}{n}" for n, template in enumerate(templates)]
+        return ({"Type": TASK_DESTROY_OBJECT, "Describe": describe, "TargetObjects": names},
+                [_crate(name, spot, template) for name, spot, template in zip(names, spots, templates)])
     if kind == "cull":
         count, kinds = design.cull
         sent = {k for p in design.points for wave in p.waves for k in wave["kinds"]}

@@ -369,7 +369,9 @@ class Levels(unittest.TestCase):
                   {"Type": street.TASK_PLACE_OBJECT, "TargetAreas": ["Spot0", "Spot1"],
                    "TargetObjects": ["Charge0", "Charge1"]}, None),
                  ("task arm TASK_ARM at 22L:Gun_M60\n",
-                  {"Type": street.TASK_CHANGE_GUN, "TargetObjects": ["GunCase0"], "GunNames": ["Gun_M60"]}, None)]
+                  {"Type": street.TASK_CHANGE_GUN, "TargetObjects": ["GunCase0"], "GunNames": ["Gun_M60"]}, None),
+                 ("task destroy TASK_NESTS at 20L 34R:RelayBox\n",
+                  {"Type": street.TASK_DESTROY_OBJECT, "TargetObjects": ["Nest0", "RelayBox1"]}, None)]
         for line, wanted, area in cases:
             record = street.level_record(street.parse_level(base + line), theme)
             for key, value in wanted.items():
@@ -386,7 +388,11 @@ class Levels(unittest.TestCase):
         self.assertEqual((music["Position"], music["Delay"], music["bgMusic"]), (street.PLOT_DURING_TASK, 55.0, "Music/Menu"))
         self.assertEqual((mask["Position"], mask["InfluenceMission"], mask["Duration"]), (street.PLOT_BEFORE_TASK, True, 1.5))
         self.assertEqual((trigger["MonsterCollider"], trigger["MonsterColliderMode"]), (["Late"], 1))
+        destroy = street.level_record(street.parse_level(base + cases[-1][0]), theme)
+        self.assertEqual([(o["nameInScene"], o["prefabName"], o["localPos"][0]) for o in destroy["processPrefabs"]],
+                         [("Nest0", "Nest", 3.5), ("RelayBox1", "RelayBox", -3.5)])
         for broken in ("task survive TASK_HOLD\n", "task defend TASK_HOLD time 0 at 40\n",
+                       "task destroy TASK_NESTS at 20L:Piano\n", "task destroy TASK_NESTS\n",
                        "task cull TASK_CULL count 3 kinds E_NOBODY\n",  # a kind no wave sends
                        "task open TASK_OPEN at 20R\n", "task arm TASK_ARM at 22L\n", "task guard TASK_G time 9 at 3\n",
                        "task survive TASK_HOLD time 80\nplot FIREWORKS at 20\n",
@@ -395,6 +401,26 @@ class Levels(unittest.TestCase):
                        "task survive TASK_HOLD time 80\nwaves Late at 50\n  2 E_MAN1\n"):  # nothing starts Late
             with self.assertRaises(ValueError, msg=broken):
                 street.level_record(street.parse_level(base + broken), theme)
+
+    def test_switch_and_cut_scene_plots_address_objects_the_level_stands(self):
+        theme = place.THEMES["Quarantine"]
+        base = "street Quarantine\ntask arrive TASK_GO at 55\nobject Gate0 Gate at 40C\nobject View0 CutScene at 0C\n"
+        text = base + ("plot ENABLE_DISABLE at 30 isTargetEnable=false SwitchAbleObjects=Gate0/Bar\n"
+                       "plot CG before wait for 6 NeedBlackScreen=true TargetAnimator=View0/Crane AnimatorName=Pan\n")
+        record = street.level_record(street.parse_level(text), theme)
+        gate, view = (o for o in record["processPrefabs"] if o["nameInScene"] in ("Gate0", "View0"))
+        self.assertEqual((gate["prefabName"], gate["localPos"]), ("Gate", [0.0, 0.0, 40.0]))
+        switch, cut = record["process"]["Plots"]
+        self.assertEqual((switch["SwitchAbleObjects"], switch["isTargetEnable"]), (["Gate0/Bar"], False))
+        self.assertEqual((cut["TargetAnimator"], cut["InfluenceMission"], cut["Duration"]), ("View0/Crane", True, 6.0))
+        for broken in ("plot ENABLE_DISABLE at 30 SwitchAbleObjects=Gone0/Bar\n",  # no such object
+                       "plot ENABLE_DISABLE at 30 isTargetEnable=true\n",  # switches nothing
+                       "plot CG before wait for 6 TargetAnimator=View0/Crane\n",  # would leave the view hidden
+                       "plot CG after for 6\n",
+                       "object Gate0 Gate 40C\n", "object Gate0 Gate at 41C\n"):  # malformed; a second Gate0
+            with self.assertRaises(ValueError, msg=broken):
+                street.level_record(street.parse_level(base + broken), theme)
+
 
 class Video(unittest.TestCase):
     def test_the_intro_fades_in_from_black_shows_its_shots_and_ends_black(self):

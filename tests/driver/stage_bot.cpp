@@ -71,6 +71,7 @@
 #include "stage/open_box_lock_pop.h"
 #include "stage/process.h"
 #include "stage/task.h"
+#include "stage/task_trigger.h"
 
 namespace mortwake {
 
@@ -876,6 +877,7 @@ void StageBot::Think(GameScene& scene) {
         Aim(scene, *target);
         return;
     }
+    if (ShootTaskTarget(scene, *hero)) return;
     fingers_.Fire(false, nullptr);
     // With nobody to shoot, a half-spent clip is reloaded before the next wave comes.
     if (!target && TopUpClip(*hero)) return;
@@ -942,7 +944,15 @@ std::optional<Vec3> StageBot::TaskGoal() const {
     // A kill task marks no place: its enemies come from the spawn points.
     if (!task || task->Type == TaskType::KILL_TARGET || task->Type == TaskType::KILL_NUMBER) return std::nullopt;
     for (const Ref<SceneObject>& point : task->CollectTargetPoints()) {
-        if (SceneObject* at = point.TryGet(); at && at->ActiveInHierarchy()) return at->Position();
+        SceneObject* at = point.TryGet();
+        if (!at || !at->ActiveInHierarchy()) continue;
+        // A target to shoot down stands where nobody walks: the way leads to the walkable ground beside it.
+        constexpr float kBesideMetres = 3;
+        NavHit beside;
+        if (task->Type == TaskType::DESTROY_OBJECT &&
+            Navigation::FindNearest(at->Position(), kBesideMetres, kAllNavAreas, beside))
+            return beside.position;
+        return at->Position();
     }
     return std::nullopt;
 }
@@ -1203,6 +1213,38 @@ bool StageBot::ShootDrum(GameScene& scene) {
     return true;
 }
 
+bool StageBot::ShootTaskTarget(GameScene& scene, Player& hero) {
+    // The target's body stands inside the volume that shots hit, so the shot goes at the volume's middle; whether
+    // a wall stands before it is judged by its top, over the body.
+    constexpr float kUnderTop = 0.15f;
+    Process* process = Process::Instance();
+    Task* task = process ? process->GetCurrentTask() : nullptr;
+    BaseCameraScript* rig = scene.mainCamera.TryGet();
+    const WeaponBase* gun = hero.CurWeapon();
+    if (!task || task->Type != TaskType::DESTROY_OBJECT || !rig || !gun) return false;
+    const Vec3 eye = rig->Anchor();
+    // A still target is walked up to, as a player would, so that the spread of the shots stays on it.
+    constexpr float kTargetMetres = 14;
+    const float reach = std::min(gun->shootDistances * kApproachShare, kTargetMetres);
+    std::optional<Vec3> nearest;
+    for (const Ref<SceneObject>& point : task->CollectTargetPoints()) {
+        SceneObject* at = point.TryGet();
+        TaskTrigger* target = at ? at->GetComponent<TaskTrigger>() : nullptr;
+        BoxCollider* volume = target ? target->Volume() : nullptr;
+        if (!volume || target->State != ProcessState::Enable || !at->ActiveInHierarchy()) continue;
+        const Vec3 middle = at->Position() + volume->center;
+        const Vec3 top = middle + Vec3(0, volume->size.y / 2 - kUnderTop, 0);
+        if (glm::length(top - hero.Owner().Position()) > reach || Behind(eye, top)) continue;
+        if (!nearest || glm::length(middle - eye) < glm::length(*nearest - eye)) nearest = middle;
+    }
+    if (!nearest) return false;
+    const Vec2 error = TurnToward(scene, *nearest);
+    const bool onTarget = std::abs(error.x) < kAimedDegrees && std::abs(error.y) < kAimedDegrees;
+    fingers_.Push(Vec2(0));
+    fingers_.Fire(onTarget, WidgetOn(kBattlePage, kFireButton));
+    return true;
+}
+
 bool StageBot::ReloadBetweenDrums(GameScene& scene, Player& hero) {
     const auto& enemies = scene.GetEnemys();
     const bool twins = std::any_of(enemies.begin(), enemies.end(), [](const Ref<BaseEnemy>& ref) {
@@ -1397,6 +1439,13 @@ std::string StageBot::Picture(GameScene* scene) const {
     Process* process = Process::Instance();
     if (Task* task = process ? process->GetCurrentTask() : nullptr) {
         picture += fmt::format(" task {} {}", NameOf(task->Type), NameOf(task->State));
+        // So does what the targets to shoot down have left: a long fight with a nest changes it.
+        float endurance = 0;
+        for (const Ref<SceneObject>& point : task->CollectTargetPoints()) {
+            const TaskTrigger* target = point ? point->GetComponent<TaskTrigger>() : nullptr;
+            if (target && target->Type == TaskTriggerType::HITABLE) endurance += target->GetEndurance();
+        }
+        if (endurance > 0) picture += fmt::format(" targets {}", std::round(endurance));
     }
     return picture;
 }

@@ -141,6 +141,9 @@ private:
     /// Taps reload once half of the clip is spent and the reserve holds more, as a player does in a lull; true
     /// while it taps.
     bool TopUpClip(Player& hero);
+    /// A target the task has the player shoot down (a nest, a relay box) that stands marked in the gun's reach with
+    /// nothing before it is turned to and fired at; true while it does so.
+    bool ShootTaskTarget(GameScene& scene, Player& hero);
     /// A wall on the line-of-sight layer stands between `eye` and `point`.
     static bool Behind(const Vec3& eye, const Vec3& point);
     /// The player can walk straight from `from` to `to` on the navigation mesh.

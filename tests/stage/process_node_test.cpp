@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "stage/plot.h"
 #include "stage/process.h"
+#include "stage/switch_able_show.h"
 #include "stage_bench.h"
 
 namespace mortwake {
@@ -231,6 +232,28 @@ TEST_F(ProcessNodeBench, PlotsOrderSpawnPointsAndSwitchesAndUndoWhatTheirKindUnd
     EXPECT_EQ(0, triggered.stopped);
     EXPECT_EQ(0, armed.stopped);
     EXPECT_EQ(0, gate.disabled);
+    EXPECT_EQ(0, NewFaults());
+}
+
+TEST_F(ProcessNodeBench, ASwitchPlotTakesAGateAwayAndLightsALampHiddenUnderAShownParent) {
+    SceneObject& gate = world.CreateObject("Gate0");
+    SceneObject& bar = world.CreateObject("Bar", &gate);
+    bar.AddComponent<SwitchAbleShow>();
+    SceneObject& light = world.CreateObject("Light0");
+    SceneObject& lamp = world.CreateObject("Lamp", &light);
+    lamp.AddComponent<SwitchAbleShow>();
+    lamp.SetActive(false);  // found only through its parent, as play finds hidden objects
+    ProcessAsset asset = WithMain();
+    for (auto [path, on] : {std::pair{"Gate0/Bar", false}, std::pair{"Light0/Lamp", true}}) {
+        ProcessPlotData plot{.Position = PlotPosition::DURING_TASK, .Type = GamePlotType::ENABLE_DISABLE};
+        plot.isTargetEnable = on;
+        plot.SwitchAbleObjects = {path};
+        asset.Plots.push_back(plot);
+    }
+    Run(asset);
+    EXPECT_FALSE(bar.ActiveSelf());
+    EXPECT_TRUE(gate.ActiveSelf());
+    EXPECT_TRUE(lamp.ActiveInHierarchy());
     EXPECT_EQ(0, NewFaults());
 }
 
