@@ -357,8 +357,9 @@ TASK_TRANSPORT_OBJECT = 6
 CARGO_PREFAB, DROP_OFF_PREFAB = "Cargo", "DropOff"
 CLIMB_PREFAB = "Climb_Ledge"  # a loading ledge climbed by its ladder (Prefabs/ProcessObject)
 LEDGE_X = {"L": kit.ROAD_WIDTH / 2 + winter.LEDGE_WIDTH / 2, "R": -(kit.ROAD_WIDTH / 2 + winter.LEDGE_WIDTH / 2)}
+DROP_OFF_X = {"L": 2.0, "R": -2.0, "C": 0.0}  # on the road beside a vehicle parked on the pavement there
 LEDGE_AREA_ACROSS = 2.6  # metres: a task area on a ledge's deck, clear of the road below it
-LEDGE_AREA_DEPTH = 0.6  # of the area template's 10 m, so that it stays short of the ledge's hut
+LEDGE_AREA_DEPTH = 0.8  # of the area template's 10 m, so that it stays short of the ledge's hut
 CRATE_PREFAB = "Crate"
 LOCK_KINDS = {"none": 0, "wires": 1, "key": 2}  # the lock task's puzzles
 NPC_TYPES = {"man": "NPC_MAN", "woman": "NPC_WOMAN", "girl": "NPC_GIRL"}
@@ -876,7 +877,7 @@ def _main_task(design: LevelDesign) -> tuple:
         if not spots or design.drop_off is None:
             raise ValueError("a carry task needs things to carry and a place to set them down")
         drop = _process_object("DropOff", DROP_OFF_PREFAB, design.drop_off[0])
-        drop["localPos"] = list(_side_spot(design, *design.drop_off))
+        drop["localPos"] = list(_drop_off_spot(design, *design.drop_off))
         return ({"Type": TASK_TRANSPORT_OBJECT, "Describe": describe, "TargetArea": "DropOff",
                  "TargetObjects": [f"Cargo{n}" for n in range(len(spots))]},
                 [_crate(f"Cargo{n}", spot, CARGO_PREFAB) for n, spot in enumerate(spots)] + [drop])
@@ -923,11 +924,11 @@ def _ledge_at(design: LevelDesign, z: float, side: str):
     return None
 
 
-def _side_spot(design: LevelDesign, z: float, side: str) -> tuple:
-    """A task spot by the roadside, or on the deck of a ledge when one stands there."""
+def _drop_off_spot(design: LevelDesign, z: float, side: str) -> tuple:
+    """A drop-off on the road by the pavement, or on the deck of a ledge when one stands there."""
     if side in LEDGE_X and _ledge_at(design, z, side) is not None:
         return (LEDGE_X[side], winter.LEDGE_HEIGHT, z)
-    return (COVER_X[side], 0.0, z)
+    return (DROP_OFF_X[side], 0.0, z)
 
 
 def _task_area(name: str, design: LevelDesign) -> dict:
