@@ -24,7 +24,7 @@
 A building token is kind:floors (gap:width leaves an empty lot of that many metres); warehouse:width is a wide shed
 that many metres long, containers:levels a stack of shipping containers, hall:width a works hall, pipes:width a
 pipe rack, tank:height a storage tank, chimney:height a brick stack on its boiler house, tent:width a field tent, lab:width a block
-of the research campus, and quay makes the rest of that side the water's edge. On a farm road a side may hold barn:width, silo:height (two silos, 8 m), farmhouse (9 m), field:width (stubble
+of the research campus, chalet a timber chalet 9 m wide under a snowed roof, and quay makes the rest of that side the water's edge (lake: the frozen lake's shore). On a farm road a side may hold barn:width, silo:height (two silos, 8 m), farmhouse (9 m), field:width (stubble
 and hay bales behind a rail fence), crops:width (drills of a green crop), pump (a wind pump, 4 m) and hay (stacked bales). The blocks are written once and placed by nodes, so the scene repeats meshes rather than copies them.
 """
 
@@ -39,6 +39,7 @@ import numpy as np
 from . import farm
 from . import place as kit
 from . import quarantine
+from . import winter
 from .gltf import Gltf
 from .skeleton import quat_euler, quat_matrix
 
@@ -138,6 +139,11 @@ def compose(text: str) -> Street:
                 # Its water lies towards the block's +x: outwards on the left as it stands, turned round on the right.
                 at, turn = ((x, 0, 0), 0.0) if side == "left" else ((x, 0, length), 180.0)
                 street.put(name, lambda: kit.quay(t, length), at, turn)
+                break
+            if kind == "lake":
+                # The frozen lake's shore, laid along the rest of the side as a quay is.
+                at, turn = ((x, 0, 0), 0.0) if side == "left" else ((x, 0, length), 180.0)
+                street.put(name, lambda: winter.lake_shore(t, length), at, turn)
                 break
             width, make = _side_block(t, kind, amount, seed)
             street.put(name, make, (x, 0, z + width / 2), yaw)
@@ -356,11 +362,16 @@ def write_street(path, street: Street, name: str) -> int:
 # seconds let fewer than N enemies into the area at Z) and `task arm KEY at SPOT:GUN...` (take up each gun lying
 # there, which replaces the one in hand), `task destroy KEY at SPOT[:TEMPLATE]...` (shoot down each target standing
 # there, a template under Prefabs/ProcessObject: a nest by default, or a relay box or a barricade, each with its own
-# endurance).
+# endurance), `task carry KEY at SPOT... to SPOT` (walk into each thing to take it up, one at a time, and
+# carry it into the drop-off).
 #
 # `object NAME TEMPLATE at SPOT` stands a process object of that template there, for plots to address by name: a
 # checkpoint's gate that an ENABLE_DISABLE plot takes away (`SwitchAbleObjects=Gate0/Bar`), a searchlight it
 # switches on, or the camera of a CG plot's cut-scene (`TargetAnimator=View0/Crane`).
+#
+# `climb 28L` puts a loading ledge 1 m high on that side's pavement, its ladder at 28 m and its deck along the next
+# 12 m; the player takes the ladder with the climb button. A task's area written with a side (`task defend KEY time
+# 40 at 34L`) stands on the ledge's deck there, as does a carry's drop-off on a ledge.
 #
 # A plot line runs one plot of the stage: `plot KIND before|during|after [wait]` (around the main task; "wait":
 # the task waits for it) or `plot KIND at Z` (once the player walks into a box across the road at Z), then
@@ -421,6 +432,13 @@ TASK_OPEN_LOCK = 14
 TASK_SEARCH_OBJECT = 5
 TASK_DESTROY_OBJECT = 10
 DESTROY_TARGETS = ("Nest", "RelayBox", "Barricade")  # what a destroy task's targets may be (process templates)
+TASK_TRANSPORT_OBJECT = 6
+CARGO_PREFAB, DROP_OFF_PREFAB = "Cargo", "DropOff"
+CLIMB_PREFAB = "Climb_Ledge"  # a loading ledge climbed by its ladder (Prefabs/ProcessObject)
+LEDGE_X = {"L": kit.ROAD_WIDTH / 2 + winter.LEDGE_WIDTH / 2, "R": -(kit.ROAD_WIDTH / 2 + winter.LEDGE_WIDTH / 2)}
+DROP_OFF_X = {"L": 2.0, "R": -2.0, "C": 0.0}  # on the road beside a vehicle parked on the pavement there
+LEDGE_AREA_ACROSS = 2.6  # metres: a task area on a ledge's deck, clear of the road below it
+LEDGE_AREA_DEPTH = 0.8  # of the area template's 10 m, so that it stays short of the ledge's hut
 CRATE_PREFAB = "Crate"
 LOCK_KINDS = {"none": 0, "wires": 1, "key": 2}  # the lock task's puzzles
 NPC_TYPES = {"man": "NPC_MAN", "woman": "NPC_WOMAN", "girl": "NPC_GIRL"}
@@ -430,7 +448,7 @@ LESSONS = {"move": "TeachTrigger_Move", "shoot": "TeachTrigger_Shoot"}  # templa
 AREA_PREFAB, LOCK_PREFAB = "Area", "Lock_Door"  # the task objects under Prefabs/ProcessObject
 # Hand-placed props, templates of the theme's folder (Prefabs/Places/<Theme>/) that extend Prefabs/SceneProps/.
 SCENE_PROPS = {"chest": "Chest_Wood", "locked": "Chest_Metal_Locked", "ammo": "AmmoStation",
-               "grenade": "WeaponProp_Grenade", "trap": "Trap_Clamp"}
+               "grenade": "WeaponProp_Grenade", "trap": "Trap_Clamp", "gate": "Gate_Yard", "snowcat": "Snowcat"}
 PROP_X = {"L": 5.0, "R": -5.0, "C": 0.0}  # on the pavement, clear of the buildings' fronts
 # Where-is-the-player volumes (Prefabs/ProcessObject/), by the message they send: 21 in front of, 22 behind a boss;
 # "arrive" sends 11 once the boss comes into it (the twins' blows kill from then on).
@@ -467,6 +485,9 @@ class LevelDesign:
     station: dict | None = None  # where the opening path ends: a sniper post, a mounted cannon or a truck ride
     carrier: list = field(default_factory=list)  # (start or stop, seconds into the task)
     task_at: float = 0.0  # where an escort's goal or a lock stands, metres along
+    task_side: str = ""  # L or R: the task's area stands on the ledge on that side, not across the road
+    climbs: list = field(default_factory=list)  # (metres along of the ladder, side) of each ledge
+    drop_off: tuple | None = None  # where a carry task's things are set down: metres along and a side
     lock: tuple = ("none", 1)  # a lock task's puzzle and its pins
     npcs: list = field(default_factory=list)  # (id, look, metres along, gun)
     dialogues: list = field(default_factory=list)  # (tag, metres along, seconds a line)
@@ -526,6 +547,13 @@ def parse_level(text: str) -> LevelDesign:
                     raise ValueError(f"a destroy task names its targets' spots (and kinds: {DESTROY_TARGETS}): {line!r}")
                 design.search = (0.0, [_spot(spot) for spot, _, _ in pairs], [t or DESTROY_TARGETS[0] for _, _, t in pairs])
                 rest = rest[:2]
+            elif rest[0] == "carry":
+                # task carry KEY at SPOT... to SPOT: carry each thing to the drop-off, one at a time
+                if "to" not in rest or rest.index("to") != len(rest) - 2 or len(rest) < 6 or rest[2] != "at":
+                    raise ValueError(f"a carry task names where its things lie and where they go: {line!r}")
+                design.search = (0.0, [_spot(t) for t in rest[3:-2]], [])
+                design.drop_off = _spot(rest[-1])
+                rest = rest[:2]
             elif rest[0] == "arm":
                 # task arm KEY at SPOT:GUN...
                 pairs = [token.partition(":") for token in rest[3:]]
@@ -552,7 +580,8 @@ def parse_level(text: str) -> LevelDesign:
                     rest = rest[:2] + rest[4:]
             design.task = (rest[0], rest[1])
             if len(rest) > 3 and rest[2] == "at":
-                design.task_at = float(rest[3])
+                # A side after the metres puts the task's area on the ledge there (a climb line's).
+                design.task_at, design.task_side = _spot(rest[3]) if rest[3][-1] in "LR" else (float(rest[3]), "")
         elif word == "plot":
             design.plots.append(_plot(rest))
         elif word == "object":
@@ -581,6 +610,13 @@ def parse_level(text: str) -> LevelDesign:
             design.volumes.append((VOLUMES[rest[0]], float(rest[1]), float(rest[2])))
         elif word == "cover":
             design.cover = [_spot(token) for token in rest]
+        elif word == "climb":
+            # climb 28L: a loading ledge on that side's pavement, its ladder at 28 m and its deck on from there
+            for token in rest:
+                z, side = _spot(token)
+                if side not in LEDGE_X:
+                    raise ValueError(f"a ledge stands on the left or right pavement, not {token!r}")
+                design.climbs.append((z, side))
         elif word == "jump":
             design.jumps.append((float(rest[0]), rest[1]))
         elif word == "teach":
@@ -846,6 +882,7 @@ def level_record(design: LevelDesign, theme: kit.Theme) -> dict:
     objects = [_process_object(f"Teach_{kind}", LESSONS[kind], z, ROAD_ACROSS) for kind, z in design.lessons] + task_objects
     objects += [_volume(n, *volume) for n, volume in enumerate(design.volumes)]
     objects += [_crate(name, (z, side), template) for name, template, z, side in design.objects]
+    objects += [_climb(n, z, side) for n, (z, side) in enumerate(design.climbs)]
     _check_plot_paths(design.plots, [o["nameInScene"] for o in objects])
     return {
         "playerSpawnPoint": spawn,
@@ -940,7 +977,7 @@ def _main_task(design: LevelDesign) -> tuple:
         if design.task_time <= 0:
             raise ValueError("a defend task holds its area some time")
         return ({"Type": TASK_DEFEND_AREA, "Describe": describe, "TargetArea": "Hold", "ActionTime": design.task_time},
-                [_process_object("Hold", AREA_PREFAB, design.task_at, ROAD_ACROSS)])
+                [_task_area("Hold", design)])
     if kind in ("collect", "open"):
         seconds, crates, _ = design.search
         if not crates:
@@ -950,6 +987,15 @@ def _main_task(design: LevelDesign) -> tuple:
         if kind == "open":
             task["ActionTime"] = seconds
         return task, [_crate(f"Crate{n}", spot) for n, spot in enumerate(crates)]
+    if kind == "carry":
+        _, spots, _ = design.search
+        if not spots or design.drop_off is None:
+            raise ValueError("a carry task needs things to carry and a place to set them down")
+        drop = _process_object("DropOff", DROP_OFF_PREFAB, design.drop_off[0])
+        drop["localPos"] = list(_drop_off_spot(design, *design.drop_off))
+        return ({"Type": TASK_TRANSPORT_OBJECT, "Describe": describe, "TargetArea": "DropOff",
+                 "TargetObjects": [f"Cargo{n}" for n in range(len(spots))]},
+                [_crate(f"Cargo{n}", spot, CARGO_PREFAB) for n, spot in enumerate(spots)] + [drop])
     if kind == "arm":
         _, spots, guns = design.search
         return ({"Type": TASK_CHANGE_GUN, "Describe": describe,
@@ -987,8 +1033,41 @@ def _main_task(design: LevelDesign) -> tuple:
                 [_process_object("Gate", AREA_PREFAB, design.task_at, ROAD_ACROSS)])
     if kind == "arrive":
         return ({"Type": TASK_ARRIVE_AREA, "Describe": describe, "TargetArea": "Goal"},
-                [_process_object("Goal", AREA_PREFAB, design.task_at, ROAD_ACROSS)])
+                [_task_area("Goal", design)])
     raise ValueError(f"unknown task {kind!r}")
+
+
+def _ledge_at(design: LevelDesign, z: float, side: str):
+    """The ladder's metres along of the ledge on that side whose deck holds `z`, or None."""
+    for at, ledge_side in design.climbs:
+        if ledge_side == side and at + 1.0 <= z <= at + winter.LEDGE_LENGTH - 3.0:
+            return at
+    return None
+
+
+def _drop_off_spot(design: LevelDesign, z: float, side: str) -> tuple:
+    """A drop-off on the road by the pavement, or on the deck of a ledge when one stands there."""
+    if side in LEDGE_X and _ledge_at(design, z, side) is not None:
+        return (LEDGE_X[side], winter.LEDGE_HEIGHT, z)
+    return (DROP_OFF_X[side], 0.0, z)
+
+
+def _task_area(name: str, design: LevelDesign) -> dict:
+    """A task's area: across the road at its metres along, or on the deck of the ledge on its side."""
+    if not design.task_side:
+        return _process_object(name, AREA_PREFAB, design.task_at, ROAD_ACROSS)
+    if _ledge_at(design, design.task_at, design.task_side) is None:
+        raise ValueError(f"the task's area at {design.task_at}{design.task_side} needs a ledge there (a climb line)")
+    record = _process_object(name, AREA_PREFAB, design.task_at, LEDGE_AREA_ACROSS)
+    record["localPos"] = [LEDGE_X[design.task_side], winter.LEDGE_HEIGHT, design.task_at]
+    record["localScale"][2] = LEDGE_AREA_DEPTH
+    return record
+
+
+def _climb(n: int, z: float, side: str) -> dict:
+    record = _process_object(f"{CLIMB_PREFAB}{n}", CLIMB_PREFAB, z)
+    record["localPos"][0] = LEDGE_X[side]
+    return record
 
 
 def _scene_prop(n: int, prefab: str, z: float, side: str) -> dict:

@@ -20,7 +20,7 @@ from kit.gltf import read  # noqa: E402
 from kit.moves import Moves  # noqa: E402
 from kit.raster import Model  # noqa: E402
 from kit.skeleton import HUMANOID, Build, humanoid, identity_rotations  # noqa: E402
-from kit import place, rooms, street  # noqa: E402
+from kit import place, rooms, street, winter  # noqa: E402
 from places.make_places import LEVELS, STREETS, make_level, make_street  # noqa: E402
 from sounds.make_sounds import make_sound  # noqa: E402
 from weapons.make_weapons import GUNS, make_gun  # noqa: E402
@@ -420,6 +420,44 @@ class Levels(unittest.TestCase):
                        "object Gate0 Gate 40C\n", "object Gate0 Gate at 41C\n"):  # malformed; a second Gate0
             with self.assertRaises(ValueError, msg=broken):
                 street.level_record(street.parse_level(base + broken), theme)
+
+    def test_a_carried_load_and_a_climbed_ledge_reach_the_record(self):
+        base = "street Winter Yard\nclimb 26L\nwaves Yard box 16 at 50\n  2 E_MAN1\n"
+        theme = place.THEMES["Winter"]
+        record = street.level_record(street.parse_level(base + "task carry TASK_CARRY at 20R 30L to 32L\n"), theme)
+        task = record["process"]["MainTask"]
+        self.assertEqual((task["Type"], task["TargetArea"], task["TargetObjects"]),
+                         (street.TASK_TRANSPORT_OBJECT, "DropOff", ["Cargo0", "Cargo1"]))
+        objects = {o["nameInScene"]: o for o in record["processPrefabs"]}
+        self.assertEqual(objects["Cargo1"]["localPos"], [street.COVER_X["L"], 0.0, 30.0])
+        # The drop-off at 32L is on the ledge's deck, which the ledge's ladder at 26 m reaches.
+        self.assertEqual(objects["DropOff"]["localPos"], [street.LEDGE_X["L"], winter.LEDGE_HEIGHT, 32.0])
+        self.assertEqual((objects["Climb_Ledge0"]["prefabName"], objects["Climb_Ledge0"]["localPos"]),
+                         ("Climb_Ledge", [street.LEDGE_X["L"], 0.0, 26.0]))
+        low = street.level_record(street.parse_level(base + "task carry TASK_CARRY at 20R to 12R\n"), theme)
+        drop = next(o for o in low["processPrefabs"] if o["nameInScene"] == "DropOff")
+        self.assertEqual(drop["localPos"], [street.DROP_OFF_X["R"], 0.0, 12.0])  # on the road: no ledge there
+        held = street.level_record(street.parse_level(base + "task defend TASK_HOLD time 40 at 32L\n"), theme)
+        hold = next(o for o in held["processPrefabs"] if o["nameInScene"] == "Hold")
+        self.assertEqual(hold["localPos"], [street.LEDGE_X["L"], winter.LEDGE_HEIGHT, 32.0])
+        self.assertLess(hold["localScale"][0], 2 * (street.LEDGE_X["L"] - place.ROAD_WIDTH / 2))  # clear of the road
+        for broken in ("task carry TASK_CARRY at 20R\n", "task carry TASK_CARRY to 32L\n",
+                       "task carry TASK_CARRY at 20R to 32L 40L\n",
+                       "task defend TASK_HOLD time 40 at 32R\n",  # no ledge on the right
+                       "task defend TASK_HOLD time 40 at 50L\n",  # past the ledge's deck
+                       "task kill TASK_K\nclimb 30C\n"):
+            with self.assertRaises(ValueError, msg=broken):
+                street.level_record(street.parse_level(base + broken), theme)
+
+    def test_the_climbed_ledge_template_matches_its_block(self):
+        # The game's climb ends on the template's Top and bakes its Deck as floor; both must sit on the block's deck.
+        text = (CONTENT.parent / "Resources/Prefabs/ProcessObject/Climb_Ledge.json").read_text(encoding="utf-8")
+        template = json.loads("\n".join(line.split("//")[0] for line in text.splitlines()))
+        children = template["children"]
+        self.assertEqual(children["Deck"]["BoxCollider"]["size"], [winter.LEDGE_WIDTH, winter.LEDGE_HEIGHT, winter.LEDGE_LENGTH])
+        self.assertEqual(children["Deck"]["layer"], street.FLOOR_LAYER)
+        self.assertEqual(children["Top"]["position"][1], winter.LEDGE_HEIGHT)
+        self.assertEqual(children["Link"]["NavLink"]["area"], 9)  # the player's climb
 
 
 class Video(unittest.TestCase):

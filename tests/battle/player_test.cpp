@@ -513,6 +513,28 @@ TEST_F(PlayerStageTest, ClimbsAWallFromItsTriggerLockedUntilTheClimbEnds) {
     EXPECT_EQ(0, stage.NewFaults());
 }
 
+TEST_F(PlayerStageTest, ALedgeTemplateOffersItsLadderAndTheClimbEndsOnItsDeck) {
+    std::vector<std::string> errors;
+    SceneObject* ledge = Template::Instantiate("Prefabs/ProcessObject/Climb_Ledge", nullptr, &errors);
+    ASSERT_TRUE(ledge && errors.empty()) << (errors.empty() ? "" : errors.front());
+    const Vec3 face = player->Owner().Position() + Vec3(0, 0, 3);
+    ledge->SetPosition(face);
+    PlayerClimb* climb = ledge->GetComponent<PlayerClimb>();
+    ASSERT_TRUE(climb && climb->link && climb->startPoint);
+    ASSERT_EQ(1u, climb->endPoints.size());
+    Frames(3);
+    EXPECT_FALSE(player->raycaster->CanCheckClimbAble());  // 3 m short of the ladder
+    player->Owner().SetPosition(face - Vec3(0, 0, 0.6f));
+    Frames(3);
+    ASSERT_TRUE(player->raycaster->CanCheckClimbAble());
+    player->DoClimb();
+    ASSERT_EQ(StateKey::CLIMB, player->upperState);
+    ASSERT_TRUE(Until(StateKey::IDLE));
+    EXPECT_NEAR(face.y + 1, player->Owner().Position().y, 0.01f);  // up on the deck, past the ladder's face
+    EXPECT_GT(player->Owner().Position().z, face.z);
+    EXPECT_EQ(0, stage.NewFaults());
+}
+
 TEST(PlayerPathHold, ActionsWaitForThePathToGiveBackControlAndABlowOnlyCostsHealth) {
     LevelInfoAsset level = OneStation();
     level.playerSpawnPoint.paths[0]->recoverControl = 8;

@@ -80,6 +80,9 @@ namespace {
 // The pages and widgets the bot finds by name, as a player finds them by eye.
 constexpr const char* kBattlePage = "FightingPage";
 constexpr const char* kCommandButton = "CommandButton";
+constexpr const char* kClimbButton = "ClimbButton";
+/// Metres above the player's feet from which a marked target counts as up a ledge, to be climbed to.
+constexpr float kClimbRise = 0.5f;
 constexpr const char* kKeyLockPage = "KeyLockPop";
 constexpr const char* kColorLockPage = "DoorColorLockPop";
 constexpr const char* kBoxLockPage = "OpenBoxLockPop";
@@ -886,6 +889,7 @@ void StageBot::Think(GameScene& scene) {
     std::optional<Vec3> goal = TaskGoal();
     Vec3 from = hero->Owner().Position();
     if (std::optional<Vec3> chest = LockedChest(from)) goal = chest;
+    if (TakeClimb(goal, from)) return;
     // At a task's object, the battle page's command button starts its work (unlock, search, open, place).
     if (SceneObject* command = WidgetOn(kBattlePage, kCommandButton)) {
         std::string error;
@@ -919,6 +923,17 @@ void StageBot::Think(GameScene& scene) {
     if (away > 1e-3f && away < kLookAheadMetres) bend = from + bearing * (kLookAheadMetres / away);
     Vec2 error = TurnToward(scene, bend + kChestHeight);
     fingers_.Push(Vec2(0, std::abs(error.x) < kWalkOnDegrees ? kWalk : 0));
+}
+
+bool StageBot::TakeClimb(const std::optional<Vec3>& goal, const Vec3& from) {
+    // The climb button shows at the foot of any ladder; it is taken only on the way to a target up on its ledge,
+    // since the way back down is not by the ladder.
+    if (!goal || goal->y < from.y + kClimbRise) return false;
+    SceneObject* climb = WidgetOn(kBattlePage, kClimbButton);
+    if (!climb) return false;
+    fingers_.Push(Vec2(0));
+    std::string error;
+    return driver_.Tap(*climb, &error);
 }
 
 Vec3 StageBot::NextBend(const Vec3& from, const Vec3& goal) {

@@ -158,6 +158,8 @@ private:
     void WorkCannon(GameScene& scene);
     /// At a sniper post: turns the scope to the nearest enemy and taps the scope's button once aimed.
     void Snipe(GameScene& scene);
+    /// Standing at a ladder with the task's target up on its ledge: taps the climb button; true if it did.
+    bool TakeClimb(const std::optional<Vec3>& goal, const Vec3& from);
     /// Where the battle page marks the current task's target, if anywhere.
     std::optional<Vec3> TaskGoal() const;
     /// True while the task is to hold an area: the bot fights from inside it and does not chase or back off.
