@@ -28,6 +28,7 @@
 #include "driver/driver.h"
 #include "enemies/base_enemy.h"
 #include "enemies/boss_enemy.h"
+#include "enemies/enemy_big_saw.h"
 #include "enemies/enemy_huge.h"
 #include "enemies/enemy_twins.h"
 #include "enemies/oil_drum.h"
@@ -1111,6 +1112,8 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     // is fought as a player would: shots at its head, from out of its reach, backing off as it comes.
     const bool boss = dynamic_cast<BossEnemy*>(&target) != nullptr;
     SceneObject* bone = boss && target.headTrans ? target.headTrans.TryGet() : target.aimBone.TryGet();
+    // A big saw staggers from shots to its chest, as a player sees after the first few: those go there instead.
+    if (dynamic_cast<EnemyBigSaw*>(&target)) bone = target.aimBone.TryGet();
     // A kneeling giant shows the glowing core in its chest, and only the core takes hits until it stands again;
     // it strikes nothing while it kneels, so a player steps up for the better shot.
     auto* giant = dynamic_cast<EnemyHuge*>(&target);
