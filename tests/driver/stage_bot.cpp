@@ -29,6 +29,8 @@
 #include "enemies/base_enemy.h"
 #include "enemies/boss_enemy.h"
 #include "enemies/enemy_big_saw.h"
+#include "enemies/enemy_big_saw_hard.h"
+#include "enemies/enemy_collider.h"
 #include "enemies/enemy_huge.h"
 #include "enemies/enemy_twins.h"
 #include "enemies/oil_drum.h"
@@ -1279,8 +1281,7 @@ void StageBot::WorkCannon(GameScene& scene) {
         return;
     }
     // Its wanted angles move by the drag: right turns it right, down tips the guns down.
-    SceneObject* bone = target->aimBone.TryGet();
-    const Vec3 point = bone ? bone->Position() : target->Owner().Position() + kChestHeight;
+    const Vec3 point = CannonMark(*target, cannon->cameraAnchor->Position(), mark_);
     const Vec3 dir =
         cannon->Owner().InverseTransformDirection(math::Normalize(point - cannon->cameraAnchor->Position()));
     const float wantH = std::atan2(dir.x, dir.z) * math::kRadToDeg;
@@ -1304,8 +1305,36 @@ void StageBot::WorkCannon(GameScene& scene) {
     const float off =
         std::acos(std::clamp(glm::dot(aim, math::Normalize(point - cannon->cameraAnchor->Position())), -1.0f, 1.0f)) *
         math::kRadToDeg;
-    const bool inReach = glm::distance(point, cannon->cameraAnchor->Position()) < cannon->shootDistance;
-    fingers_.Fire(off < kCannonAimedDegrees && inReach, WidgetOn(kBattlePage, kFireButton));
+    const float distance = glm::distance(point, cannon->cameraAnchor->Position());
+    const bool inReach = distance < cannon->shootDistance;
+    // A small mark far off is fired at only once the line crosses it, or the heat goes on misses.
+    float aimed = kCannonAimedDegrees;
+    if (mark_ > 0) aimed = std::min(aimed, std::atan(mark_ / std::max(distance, 1.0f)) * math::kRadToDeg);
+    fingers_.Fire(off < aimed && inReach, WidgetOn(kBattlePage, kFireButton));
+}
+
+Vec3 StageBot::CannonMark(BaseEnemy& target, const Vec3& eye, float& reach) {
+    // Metres from a growth's or a core's middle that still hit it, at the giant's and the saw's size.
+    constexpr float kSmallMark = 0.22f;
+    reach = kSmallMark;
+    if (auto* saw = dynamic_cast<EnemyBigSawHard*>(&target); saw && saw->isLockHp) {
+        // Locked, it takes nothing but on the growths that glow: the nearest of those still standing.
+        SceneObject* nearest = nullptr;
+        for (const Ref<EnemyCollider>& part : saw->listAttackCol) {
+            EnemyCollider* growth = part.TryGet();
+            Collider* body = growth ? growth->collider.TryGet() : nullptr;
+            if (!body || !body->Enabled() || growth->curHp <= 0) continue;
+            if (!nearest || glm::distance(growth->Owner().Position(), eye) < glm::distance(nearest->Position(), eye))
+                nearest = &growth->Owner();
+        }
+        if (nearest) return OpenPartOf(*nearest, eye);
+    }
+    if (auto* giant = dynamic_cast<EnemyHuge*>(&target); giant && giant->inHurtIdle) {
+        if (SceneObject* core = giant->Owner().FindDeep(kGiantCore)) return OpenPartOf(*core, eye);
+    }
+    reach = 0;
+    SceneObject* bone = target.aimBone.TryGet();
+    return bone ? bone->Position() : target.Owner().Position() + kChestHeight;
 }
 
 void StageBot::Snipe(GameScene& scene) {
