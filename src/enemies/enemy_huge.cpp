@@ -379,6 +379,10 @@ void EnemyHuge::OnHit(const DamageInfo& hit) {
 
 void EnemyHuge::OnHurt() {
     DestroyWarnings();
+    // A rise still latched from before (key points broken after their beat's clip) would stand the boss up the
+    // moment it kneels, its core still bare: only this kneel's own end may raise it.
+    ResetTrigger("OnBreak");
+    ResetTrigger("OnSkillEnd");
     SetAnimatorInt("ActionID", curHurtActionID);
     SetTrigger("OnHurt");
 }

@@ -33,6 +33,7 @@
 #include "enemies/enemy_collider.h"
 #include "enemies/enemy_huge.h"
 #include "enemies/enemy_twins.h"
+#include "enemies/huge_enemy_special_collider.h"
 #include "enemies/oil_drum.h"
 #include "enemies/oil_drum_player_trigger.h"
 #include "enemies/spawn/enemy_spawn_base.h"
@@ -1329,8 +1330,19 @@ Vec3 StageBot::CannonMark(BaseEnemy& target, const Vec3& eye, float& reach) {
         }
         if (nearest) return OpenPartOf(*nearest, eye);
     }
-    if (auto* giant = dynamic_cast<EnemyHuge*>(&target); giant && giant->inHurtIdle) {
-        if (SceneObject* core = giant->Owner().FindDeep(kGiantCore)) return OpenPartOf(*core, eye);
+    if (auto* giant = dynamic_cast<EnemyHuge*>(&target)) {
+        if (giant->inHurtIdle) {
+            if (SceneObject* core = giant->Owner().FindDeep(kGiantCore)) return OpenPartOf(*core, eye);
+        }
+        // Slowed for its beat, it takes nothing but on the key points that glow on its limbs.
+        SceneObject* nearest = nullptr;
+        for (const Ref<HugeEnemySpecialCollider>& point : giant->keyPoints) {
+            HugeEnemySpecialCollider* glowing = point.TryGet();
+            if (!glowing || !glowing->IsEnable()) continue;
+            if (!nearest || glm::distance(glowing->Owner().Position(), eye) < glm::distance(nearest->Position(), eye))
+                nearest = &glowing->Owner();
+        }
+        if (nearest) return OpenPartOf(*nearest, eye);
     }
     reach = 0;
     SceneObject* bone = target.aimBone.TryGet();

@@ -11,6 +11,7 @@
 #include "enemies/enemy_state.h"
 #include "enemies/huge_enemy_special_collider.h"
 #include "enemies/huge_special_attack_trigger.h"
+#include "engine/anim/animator.h"
 
 namespace mortwake::testing {
 namespace {
@@ -182,6 +183,23 @@ TEST_F(HugeBossTest, SlowedItIgnoresHitsUntilItsThreeKeyPointsBreak) {
     EXPECT_NEAR(1, huge.curSpeedRatio, 0.05f);
     huge.OnHit(Hit(100));
     EXPECT_LT(huge.HP(), full);
+}
+
+TEST_F(HugeBossTest, KeyPointsBrokenWhileItStandsLeaveNoRiseBehindToCutItsNextKneelShort) {
+    AddTarget({0, 0, 10});
+    EnemyHuge& huge = AddHuge();
+    huge.DoSlow();
+    huge.ShowKeyPoint();
+    for (const Ref<HugeEnemySpecialCollider>& point : huge.keyPoints) {
+        if (point->IsEnable()) point->OnHit(Hit(1));
+    }
+    Step(30);
+    huge.OnHit(Hit(huge.MaxHP() + 1));
+    ASSERT_TRUE(StepUntil([&] { return huge.inHurtIdle; }, 5));
+    Step(90);
+    EXPECT_EQ(BaseEnemy::HURT_STATE, huge.State());
+    EXPECT_TRUE(huge.inHurtIdle);
+    EXPECT_EQ("KneelHold", huge.animator->CurrentStateName(0));
 }
 
 TEST_F(HugeBossTest, StrikesFromBelowLandUnderThePlayerAndRoundWhereItStoodAndGoAwayAgain) {
