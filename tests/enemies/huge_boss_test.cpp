@@ -309,6 +309,27 @@ TEST_F(HugeBossTest, AgainstTheHelicopterItAttacksOnlyAtAHaltAndItsLaserSweepsFr
     thrown.DoDestroy();
     EXPECT_FALSE(huge.attackThrowObj);
     huge.OnHugeSpecialAttack(5);
+
+    // A throw's clip cut short before the lump leaves the hand still throws it; a kneel drops a held one.
+    huge.OnHugeSpecialAttack(4);
+    ASSERT_TRUE(huge.attackThrowObj);
+    PlayerDestroyAbleBullet& cut = *huge.attackThrowObj;
+    huge.OnActionEnd(StateKey::ATTACK);
+    EXPECT_TRUE(cut.CanStart());
+    EXPECT_EQ(nullptr, cut.Owner().Parent());
+    cut.DoDestroy();
+    huge.OnHugeSpecialAttack(4);  // raised by the clip's fade after the attack ended: let go at the next idle step
+    ASSERT_TRUE(huge.attackThrowObj);
+    PlayerDestroyAbleBullet& late = *huge.attackThrowObj;
+    Step();
+    EXPECT_TRUE(late.CanStart());
+    late.DoDestroy();
+    huge.OnHugeSpecialAttack(4);
+    ASSERT_TRUE(huge.attackThrowObj);
+    SceneObject& dropped = huge.attackThrowObj->Owner();
+    huge.OnHit(Hit(huge.MaxHP() + 1));
+    EXPECT_FALSE(huge.attackThrowObj);
+    EXPECT_FALSE(dropped.ActiveSelf());
 }
 
 }  // namespace
