@@ -118,6 +118,7 @@ constexpr double kSettleSeconds = 60;  ///< Of the run, from the battle's end ba
 constexpr float kMaxDragPixels = 60;
 constexpr float kBossMetres = 9;         ///< Kept between the player and a boss.
 constexpr float kGiantMetres = 18;       ///< How near it stays to the giant, for the shot at its core.
+constexpr float kRootedMetres = 22;      ///< How near it walks to a big saw: short of the slabs it brings down.
 constexpr float kAimedDegrees = 2.5f;    ///< Close enough to fire without the probe's say.
 constexpr float kFinestDegrees = 0.4f;   ///< An aim this close is not worth a pixel's drag.
 constexpr float kCloseMetres = 3;        ///< Nearer than this, it backs off.
@@ -1137,7 +1138,11 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     float distance = glm::length(target.Owner().Position() - hero.Owner().Position());
     const float close = boss ? kBossMetres : kCloseMetres;
     // The giant kneels for a few seconds only: a player who means to hit its core waits near enough for it.
-    const float far = giant ? std::min(range * kApproachShare, kGiantMetres) : range * kApproachShare;
+    // A big saw is rooted and reaches no further than its sweep: a player walks up to where shots land surely.
+    const bool rooted = dynamic_cast<EnemyBigSaw*>(&target) != nullptr;
+    const float far = giant    ? std::min(range * kApproachShare, kGiantMetres)
+                      : rooted ? std::min(range * kApproachShare, kRootedMetres)
+                               : range * kApproachShare;
     Vec2 push{0, distance > far ? kWalk : 0};
     // Closer than this the aim turns round the player without settling on the enemy. Only an endless battle's
     // crowd pins the player at the street's end; a story stage's waves thin out and the plain back-off serves.
