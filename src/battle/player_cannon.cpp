@@ -69,7 +69,10 @@ void PlayerCannon::Init(float h, float v) {
 
 void PlayerCannon::SetContainer(SceneObject* root) {
     if (!root) return;
-    Owner().SetParent(root, true);
+    // It stands on the platform facing the way the platform faces (a helicopter's deck looks out of its door),
+    // whichever way the container happened to be turned when the rider boarded.
+    Owner().SetParent(root, false);
+    Owner().SetLocalPose(Vec3(0), Quat(1, 0, 0, 0));
     for (SceneObject* up = root; up; up = up->Parent()) {
         if (auto* helicopter = up->GetComponent<HelicopterContainer>()) {
             helicopter->wuYaAttackPos = &Owner();

@@ -223,6 +223,8 @@ void EnemyHuge::DoLogic(float dt) {
 }
 
 void EnemyHuge::DoIdle(float dt) {
+    // A throw's clip cut in its fade can still raise a lump after the attack has ended: standing idle, let it go.
+    ReleaseHeldThrown(true);
     Owner().SetRotation(math::Lerp(Owner().Rotation(), defaultRot, std::clamp(dt * kTurnBack, 0.0f, 1.0f)));
     if (curChapter == CHAPTER_3) {
         HelicopterContainer* copter = playerContainer.TryGet();
@@ -313,6 +315,8 @@ void EnemyHuge::OnActionEnd(StateKey key) {
     switch (key) {
         case StateKey::ATTACK:
             isAttacking = false;
+            // A throw whose clip was cut before the lump left the hand still throws it.
+            ReleaseHeldThrown(true);
             if (curAttackActionID >= 0 && curAttackActionID < kAttackKinds)
                 curAttackCD.at(curAttackActionID) = AttackCooldown(curAttackActionID);
             triggerPlaced = {};
@@ -379,6 +383,11 @@ void EnemyHuge::OnHit(const DamageInfo& hit) {
 
 void EnemyHuge::OnHurt() {
     DestroyWarnings();
+    ReleaseHeldThrown(false);  // a kneeling boss drops what it held
+    // A rise still latched from before (key points broken after their beat's clip) would stand the boss up the
+    // moment it kneels, its core still bare: only this kneel's own end may raise it.
+    ResetTrigger("OnBreak");
+    ResetTrigger("OnSkillEnd");
     SetAnimatorInt("ActionID", curHurtActionID);
     SetTrigger("OnHurt");
 }
@@ -407,6 +416,7 @@ void EnemyHuge::OnDead(bool isRecycle) {
     DeactivateLater();
     DisableLaser();
     DestroyWarnings();
+    ReleaseHeldThrown(false);
     SetState(DEAD_STATE);
     ReportDeath(isRecycle);
     HideHp();
@@ -492,6 +502,19 @@ void EnemyHuge::OnHugeSpecialAttack(int index) {
         held->Owner().SetParent(nullptr, true);
         LaunchThrown();
     }
+}
+
+void EnemyHuge::ReleaseHeldThrown(bool launch) {
+    // Held, a lump cannot be shot, yet it stands in the way of the shots; left in the hand it would stay for good.
+    PlayerDestroyAbleBullet* held = attackThrowObj.TryGet();
+    if (!held || held->CanStart()) return;
+    if (launch && RiderNode()) {
+        held->Owner().SetParent(nullptr, true);
+        LaunchThrown();
+        return;
+    }
+    attackThrowObj = nullptr;
+    held->DoDestroy();
 }
 
 void EnemyHuge::LaunchThrown() {

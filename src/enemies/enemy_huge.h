@@ -128,6 +128,8 @@ private:
     void DestroyWarnings();
     void DestroyWarning(int index);
     void PlaceStrikeTrigger();
+    /// A lump still in the hand: thrown at the rider when `launch` and there is one, else destroyed.
+    void ReleaseHeldThrown(bool launch);
     void LaunchThrown();
     void StepLaser(float dt);
     Routine PutAwayStrike(int index);

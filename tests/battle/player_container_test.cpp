@@ -277,9 +277,18 @@ TEST_F(PlayerContainerTest, ACannonOnAHelicopterRidesItsDeckAndDrawsTheCrows) {
     SceneObject* made = Template::Instantiate("Prefabs/Player/PlayerCannon");
     ASSERT_TRUE(made);
     auto* cannon = made->GetComponent<PlayerCannon>();
-    cannon->SetContainer(copter.playerRoot.TryGet());
-    EXPECT_EQ(copter.playerRoot.TryGet(), made->Parent());
+    // It boards from wherever its path put it, turned any way, and ends standing on the deck facing the way the
+    // deck does: out of the open door.
+    made->SetPose(Vec3(5, 0, 5), math::AngleAxis(70, math::kUp));
+    SceneObject* deck = copter.playerRoot.TryGet();
+    cannon->SetContainer(deck);
+    EXPECT_EQ(deck, made->Parent());
     EXPECT_EQ(made, copter.wuYaAttackPos.TryGet());
+    EXPECT_LT(glm::distance(made->Position(), deck->Position()), 1e-4f);
+    EXPECT_GT(glm::dot(made->Forward(), deck->Forward()), 0.999f);
+    SceneObject* door = copter.Owner().FindDeep("Door");
+    ASSERT_TRUE(door);
+    EXPECT_GT(glm::dot(deck->Forward(), door->Position() - copter.Owner().Position()), 0.5f);
     const Vec3 before = made->Position();
     Step(45 * 2);
     EXPECT_GT(glm::distance(before, made->Position()), 1.0f);  // carried along

@@ -28,8 +28,12 @@
 #include "driver/driver.h"
 #include "enemies/base_enemy.h"
 #include "enemies/boss_enemy.h"
+#include "enemies/enemy_big_saw.h"
+#include "enemies/enemy_big_saw_hard.h"
+#include "enemies/enemy_collider.h"
 #include "enemies/enemy_huge.h"
 #include "enemies/enemy_twins.h"
+#include "enemies/huge_enemy_special_collider.h"
 #include "enemies/oil_drum.h"
 #include "enemies/oil_drum_player_trigger.h"
 #include "enemies/spawn/enemy_spawn_base.h"
@@ -118,6 +122,7 @@ constexpr double kSettleSeconds = 60;  ///< Of the run, from the battle's end ba
 constexpr float kMaxDragPixels = 60;
 constexpr float kBossMetres = 9;         ///< Kept between the player and a boss.
 constexpr float kGiantMetres = 18;       ///< How near it stays to the giant, for the shot at its core.
+constexpr float kRootedMetres = 22;      ///< How near it walks to a big saw: short of the slabs it brings down.
 constexpr float kAimedDegrees = 2.5f;    ///< Close enough to fire without the probe's say.
 constexpr float kFinestDegrees = 0.4f;   ///< An aim this close is not worth a pixel's drag.
 constexpr float kCloseMetres = 3;        ///< Nearer than this, it backs off.
@@ -1172,6 +1177,8 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     // is fought as a player would: shots at its head, from out of its reach, backing off as it comes.
     const bool boss = dynamic_cast<BossEnemy*>(&target) != nullptr;
     SceneObject* bone = boss && target.headTrans ? target.headTrans.TryGet() : target.aimBone.TryGet();
+    // A big saw staggers from shots to its chest, as a player sees after the first few: those go there instead.
+    if (dynamic_cast<EnemyBigSaw*>(&target)) bone = target.aimBone.TryGet();
     // A kneeling giant shows the glowing core in its chest, and only the core takes hits until it stands again;
     // it strikes nothing while it kneels, so a player steps up for the better shot.
     auto* giant = dynamic_cast<EnemyHuge*>(&target);
@@ -1192,7 +1199,11 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     float distance = glm::length(target.Owner().Position() - hero.Owner().Position());
     const float close = boss ? kBossMetres : kCloseMetres;
     // The giant kneels for a few seconds only: a player who means to hit its core waits near enough for it.
-    const float far = giant ? std::min(range * kApproachShare, kGiantMetres) : range * kApproachShare;
+    // A big saw is rooted and reaches no further than its sweep: a player walks up to where shots land surely.
+    const bool rooted = dynamic_cast<EnemyBigSaw*>(&target) != nullptr;
+    const float far = giant    ? std::min(range * kApproachShare, kGiantMetres)
+                      : rooted ? std::min(range * kApproachShare, kRootedMetres)
+                               : range * kApproachShare;
     Vec2 push{0, distance > far ? kWalk : 0};
     // Closer than this the aim turns round the player without settling on the enemy. Only an endless battle's
     // crowd pins the player at the street's end; a story stage's waves thin out and the plain back-off serves.
@@ -1373,8 +1384,7 @@ void StageBot::WorkCannon(GameScene& scene) {
         return;
     }
     // Its wanted angles move by the drag: right turns it right, down tips the guns down.
-    SceneObject* bone = target->aimBone.TryGet();
-    const Vec3 point = bone ? bone->Position() : target->Owner().Position() + kChestHeight;
+    const Vec3 point = CannonMark(*target, cannon->cameraAnchor->Position(), mark_);
     const Vec3 dir =
         cannon->Owner().InverseTransformDirection(math::Normalize(point - cannon->cameraAnchor->Position()));
     const float wantH = std::atan2(dir.x, dir.z) * math::kRadToDeg;
@@ -1398,8 +1408,47 @@ void StageBot::WorkCannon(GameScene& scene) {
     const float off =
         std::acos(std::clamp(glm::dot(aim, math::Normalize(point - cannon->cameraAnchor->Position())), -1.0f, 1.0f)) *
         math::kRadToDeg;
-    const bool inReach = glm::distance(point, cannon->cameraAnchor->Position()) < cannon->shootDistance;
-    fingers_.Fire(off < kCannonAimedDegrees && inReach, WidgetOn(kBattlePage, kFireButton));
+    const float distance = glm::distance(point, cannon->cameraAnchor->Position());
+    const bool inReach = distance < cannon->shootDistance;
+    // A small mark far off is fired at only once the line crosses it, or the heat goes on misses.
+    float aimed = kCannonAimedDegrees;
+    if (mark_ > 0) aimed = std::min(aimed, std::atan(mark_ / std::max(distance, 1.0f)) * math::kRadToDeg);
+    fingers_.Fire(off < aimed && inReach, WidgetOn(kBattlePage, kFireButton));
+}
+
+Vec3 StageBot::CannonMark(BaseEnemy& target, const Vec3& eye, float& reach) {
+    // Metres from a growth's or a core's middle that still hit it, at the giant's and the saw's size.
+    constexpr float kSmallMark = 0.22f;
+    reach = kSmallMark;
+    if (auto* saw = dynamic_cast<EnemyBigSawHard*>(&target); saw && saw->isLockHp) {
+        // Locked, it takes nothing but on the growths that glow: the nearest of those still standing.
+        SceneObject* nearest = nullptr;
+        for (const Ref<EnemyCollider>& part : saw->listAttackCol) {
+            EnemyCollider* growth = part.TryGet();
+            Collider* body = growth ? growth->collider.TryGet() : nullptr;
+            if (!body || !body->Enabled() || growth->curHp <= 0) continue;
+            if (!nearest || glm::distance(growth->Owner().Position(), eye) < glm::distance(nearest->Position(), eye))
+                nearest = &growth->Owner();
+        }
+        if (nearest) return OpenPartOf(*nearest, eye);
+    }
+    if (auto* giant = dynamic_cast<EnemyHuge*>(&target)) {
+        if (giant->inHurtIdle) {
+            if (SceneObject* core = giant->Owner().FindDeep(kGiantCore)) return OpenPartOf(*core, eye);
+        }
+        // Slowed for its beat, it takes nothing but on the key points that glow on its limbs.
+        SceneObject* nearest = nullptr;
+        for (const Ref<HugeEnemySpecialCollider>& point : giant->keyPoints) {
+            HugeEnemySpecialCollider* glowing = point.TryGet();
+            if (!glowing || !glowing->IsEnable()) continue;
+            if (!nearest || glm::distance(glowing->Owner().Position(), eye) < glm::distance(nearest->Position(), eye))
+                nearest = &glowing->Owner();
+        }
+        if (nearest) return OpenPartOf(*nearest, eye);
+    }
+    reach = 0;
+    SceneObject* bone = target.aimBone.TryGet();
+    return bone ? bone->Position() : target.Owner().Position() + kChestHeight;
 }
 
 void StageBot::Snipe(GameScene& scene) {

@@ -156,6 +156,10 @@ private:
     Vec2 TurnToward(GameScene& scene, const Vec3& point);
     /// At a mounted cannon: steers its barrels to the nearest enemy by drags and holds fire once on it.
     void WorkCannon(GameScene& scene);
+    /// Where the cannon's shots at this enemy go, as the screen shows it: a hard saw's glowing growths while its
+    /// health is locked, a kneeling giant's bared core, else the enemy's chest. `reach` is set to the metres
+    /// from the point that still hit a small mark, or 0 for a whole body.
+    static Vec3 CannonMark(BaseEnemy& target, const Vec3& eye, float& reach);
     /// At a sniper post: turns the scope to the nearest enemy and taps the scope's button once aimed.
     void Snipe(GameScene& scene);
     /// Standing at a ladder with the task's target up on its ledge: taps the climb button; true if it did.
@@ -213,6 +217,7 @@ private:
     static constexpr Vec2 kFirstDegreesPerPixel{0.2f, 0.1f};  ///< The turn rate assumed before a drag is measured.
     Vec2 degreesPerPixel_ = kFirstDegreesPerPixel;
     Vec2 cannonDegreesPerPixel_{0.8f, 0.8f};
+    float mark_ = 0;  ///< Metres round the cannon's mark that still hit it; 0 for a whole body.
     double lastScopeTap_ = -100;
     Vec2 lastDrag_{0};
     Vec2 lastAngles_{0};

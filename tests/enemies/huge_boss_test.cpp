@@ -11,6 +11,7 @@
 #include "enemies/enemy_state.h"
 #include "enemies/huge_enemy_special_collider.h"
 #include "enemies/huge_special_attack_trigger.h"
+#include "engine/anim/animator.h"
 
 namespace mortwake::testing {
 namespace {
@@ -184,6 +185,23 @@ TEST_F(HugeBossTest, SlowedItIgnoresHitsUntilItsThreeKeyPointsBreak) {
     EXPECT_LT(huge.HP(), full);
 }
 
+TEST_F(HugeBossTest, KeyPointsBrokenWhileItStandsLeaveNoRiseBehindToCutItsNextKneelShort) {
+    AddTarget({0, 0, 10});
+    EnemyHuge& huge = AddHuge();
+    huge.DoSlow();
+    huge.ShowKeyPoint();
+    for (const Ref<HugeEnemySpecialCollider>& point : huge.keyPoints) {
+        if (point->IsEnable()) point->OnHit(Hit(1));
+    }
+    Step(30);
+    huge.OnHit(Hit(huge.MaxHP() + 1));
+    ASSERT_TRUE(StepUntil([&] { return huge.inHurtIdle; }, 5));
+    Step(90);
+    EXPECT_EQ(BaseEnemy::HURT_STATE, huge.State());
+    EXPECT_TRUE(huge.inHurtIdle);
+    EXPECT_EQ("KneelHold", huge.animator->CurrentStateName(0));
+}
+
 TEST_F(HugeBossTest, StrikesFromBelowLandUnderThePlayerAndRoundWhereItStoodAndGoAwayAgain) {
     EnemyTestTarget& target = AddTarget({0, 0, 10});
     EnemyHuge& huge = AddHuge();
@@ -291,6 +309,27 @@ TEST_F(HugeBossTest, AgainstTheHelicopterItAttacksOnlyAtAHaltAndItsLaserSweepsFr
     thrown.DoDestroy();
     EXPECT_FALSE(huge.attackThrowObj);
     huge.OnHugeSpecialAttack(5);
+
+    // A throw's clip cut short before the lump leaves the hand still throws it; a kneel drops a held one.
+    huge.OnHugeSpecialAttack(4);
+    ASSERT_TRUE(huge.attackThrowObj);
+    PlayerDestroyAbleBullet& cut = *huge.attackThrowObj;
+    huge.OnActionEnd(StateKey::ATTACK);
+    EXPECT_TRUE(cut.CanStart());
+    EXPECT_EQ(nullptr, cut.Owner().Parent());
+    cut.DoDestroy();
+    huge.OnHugeSpecialAttack(4);  // raised by the clip's fade after the attack ended: let go at the next idle step
+    ASSERT_TRUE(huge.attackThrowObj);
+    PlayerDestroyAbleBullet& late = *huge.attackThrowObj;
+    Step();
+    EXPECT_TRUE(late.CanStart());
+    late.DoDestroy();
+    huge.OnHugeSpecialAttack(4);
+    ASSERT_TRUE(huge.attackThrowObj);
+    SceneObject& dropped = huge.attackThrowObj->Owner();
+    huge.OnHit(Hit(huge.MaxHP() + 1));
+    EXPECT_FALSE(huge.attackThrowObj);
+    EXPECT_FALSE(dropped.ActiveSelf());
 }
 
 }  // namespace
