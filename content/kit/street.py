@@ -99,6 +99,9 @@ def _side_block(t: kit.Theme, kind: str, amount: int, seed: int):
     elif kind in ("tent", "lab"):
         width = float(amount)
         make = (lambda w=width, s=seed: quarantine.tent(t, w, s)) if kind == "tent" else (lambda w=width, s=seed: quarantine.lab(t, w, s))
+    elif kind == "chalet":
+        width = 9.0
+        make = lambda s=seed: winter.chalet(t, s)
     elif kind in farm.SIDES:
         measure, build = farm.SIDES[kind]
         width = measure(amount)
@@ -243,7 +246,7 @@ def _approach(street: Street, design: dict):
         for n, token in enumerate(design.get(side, [])):
             kind, _, amount = token.partition(":")
             amount = int(amount or 1)
-            if kind == "quay" or z < -APPROACH:
+            if kind in ("quay", "lake") or z < -APPROACH:
                 break
             if kind == "gap":
                 z -= amount
@@ -883,7 +886,8 @@ def level_record(design: LevelDesign, theme: kit.Theme) -> dict:
     objects += [_volume(n, *volume) for n, volume in enumerate(design.volumes)]
     objects += [_crate(name, (z, side), template) for name, template, z, side in design.objects]
     objects += [_climb(n, z, side) for n, (z, side) in enumerate(design.climbs)]
-    _check_plot_paths(design.plots, [o["nameInScene"] for o in objects])
+    _check_plot_paths(design.plots, [o["nameInScene"] for o in objects],
+                      [f"{prefab}{n}" for n, (prefab, _, _) in enumerate(design.props)])
     return {
         "playerSpawnPoint": spawn,
         "prefabInfo": [{"nameInScene": "Street", "prefabName": design.layout, "localPos": [0.0, 0.0, 0.0],
@@ -898,9 +902,10 @@ def level_record(design: LevelDesign, theme: kit.Theme) -> dict:
     }
 
 
-def _check_plot_paths(plots: list, objects: list) -> None:
+def _check_plot_paths(plots: list, objects: list, scenery: list) -> None:
     """A plot that switches objects or plays a cut-scene addresses them through a process object of the level, whose
-    children may be hidden: a path that names none finds nothing in play, and the plot silently does nothing."""
+    children may be hidden, or a prop of its scenery (a gate whose clip it plays): a path that names none finds
+    nothing in play, and the plot silently does nothing."""
     if len(set(objects)) != len(objects):
         raise ValueError(f"process objects share a name: {objects}")
     for plot in plots:
@@ -915,7 +920,7 @@ def _check_plot_paths(plots: list, objects: list) -> None:
             # Without the black screen the battle's view is not given back at its end.
             raise ValueError("a CG plot without NeedBlackScreen=true may only close the stage (after)")
         for path in paths:
-            if str(path).split("/")[0] not in objects:
+            if str(path).split("/")[0] not in objects + scenery:
                 raise ValueError(f"a {plot['Type']} plot's {path!r} names no object of the level")
 
 
