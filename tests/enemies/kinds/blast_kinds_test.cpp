@@ -178,7 +178,8 @@ TEST_F(OilDrumTest, TheDrumTemplateRollsFromTheHandAndBurstsAgainstThePlayer) {
     EXPECT_NEAR(1.4f, drum->anchor->Position().y, 0.05f) << "the body stays where it was carried";
     drum->DoActive({0, 0, 1});
     ASSERT_TRUE(StepUntil([&] { return drum->Exploded(); }, 3));
-    EXPECT_FLOAT_EQ(hero.maxHP * 0.7f, hero.hp);
+    EXPECT_FLOAT_EQ(hero.maxHP * (1 - drum->damage2Player), hero.hp);
+    EXPECT_FLOAT_EQ(0.12f, drum->damage2Player) << "the template's share of the player's health";
 }
 
 }  // namespace
