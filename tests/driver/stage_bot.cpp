@@ -629,15 +629,19 @@ bool StageBot::TapStageButton(int stageId, std::string& problem) {
     StageData* stage = StageDataSystem::GetData(stageId);
     const std::string chapterPoint = "P" + std::to_string(stage ? stage->chapterID : 1);
     const double until = Time::RealNow() + kTapSeconds;
-    std::string error = "the map shows no button for it";
+    constexpr const char* kNoButton = "the map shows no button for it (is the stage still locked?)";
+    std::string error = kNoButton;
     while (Time::RealNow() < until) {
         // As a player would, it taps again while the panel shows another stage (the map may still be moving).
         if (StageInfoShows(stageId)) return true;
         bool tapped = false;
+        bool listed = false;
         for (StageChild* button : driver_.GetWorld().FindComponents<StageChild>()) {
             if (!button->stageData || button->stageData->id != stageId || tapped) continue;
+            listed = true;
             tapped = driver_.Tap(button->Owner(), &error);
         }
+        if (!listed) error = kNoButton;
         // A stage further along the chapter's street is off the screen, or under the stage panel: the map is
         // dragged to bring it into the open.
         for (const std::string hidden : {"off the screen, at ", "cannot be pressed at "}) {
