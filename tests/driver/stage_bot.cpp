@@ -882,7 +882,7 @@ void StageBot::Think(GameScene& scene) {
         return;
     }
     if (Refill(scene, *hero)) return;
-    if (ShootDrum(scene) || ReloadBetweenDrums(scene, *hero)) return;
+    if (ShootDrum(scene) || ReloadBetweenDrums(scene, *hero) || ReloadEmptyClip(*hero)) return;
     BaseEnemy* target = FocusedEnemy(scene);
     // A player holding an area walks back into it before fighting on: the hold only counts inside.
     if (target && !OutOfHold(*hero)) {
@@ -1282,6 +1282,11 @@ bool StageBot::ReloadBetweenDrums(GameScene& scene, Player& hero) {
         return enemy && enemy->hp > 0 && dynamic_cast<const EnemyTwins*>(enemy);
     });
     return twins && TopUpClip(hero);
+}
+
+bool StageBot::ReloadEmptyClip(Player& hero) {
+    const WeaponBase* gun = hero.CurWeapon();
+    return gun && gun->curCapacity == 0 && TopUpClip(hero);
 }
 
 bool StageBot::TopUpClip(Player& hero) {

@@ -141,6 +141,9 @@ private:
     /// Taps reload once half of the clip is spent and the reserve holds more, as a player does in a lull; true
     /// while it taps.
     bool TopUpClip(Player& hero);
+    /// Taps reload when the bullet counter shows an empty clip and a reserve, as after a blow cut a reload short
+    /// (only the last shot reloads by itself); true while it taps.
+    bool ReloadEmptyClip(Player& hero);
     /// A target the task has the player shoot down (a nest, a relay box) that stands marked in the gun's reach with
     /// nothing before it is turned to and fired at; true while it does so.
     bool ShootTaskTarget(GameScene& scene, Player& hero);
