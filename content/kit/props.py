@@ -230,10 +230,14 @@ def cannon_guns() -> Prop:
     breech = [box(0.4, 0.3, 0.7, dark, bevel=0.05).moved(0, 0, -0.05),
               box(0.22, 0.26, 0.34, metal, bevel=0.03).moved(0.33, -0.02, -0.05),  # the ammunition box
               tube((0.0, 0.18, -0.15), (0.0, 0.24, 0.2), 0.03, 0.03, dark, 5)]  # a sight rail
+    # Bare gunmetal barrels: seen from the gunner's eye they run up from the view's lower edge, and olive paint
+    # would sink into the dusk there.
+    steel = "#7a8084"
     drum = [tube((0, 0, 0), (0, 0, 0.12), 0.14, 0.14, dark, 8)]
     for x in (-0.075, 0.075):
-        drum += [tube((x, 0, 0.0), (x, 0, 1.55), 0.05, 0.045, metal, 7), tube((x, 0, 1.5), (x, 0, 1.62), 0.06, 0.06, dark, 7)]
-    drum.append(tube((0, 0, 0.9), (0, 0, 0.96), 0.15, 0.15, dark, 8))  # the clamp that holds the barrels together
+        drum += [tube((x, 0, 0.0), (x, 0, 1.55), 0.05, 0.045, steel, 8, smooth=True),
+                 tube((x, 0, 1.5), (x, 0, 1.62), 0.06, 0.06, dark, 8)]
+    drum.append(tube((0, 0, 0.9), (0, 0, 0.96), 0.15, 0.15, shade(steel, 0.7), 8))  # the clamp that holds the barrels
     times = np.linspace(0, CANNON_FIRE_SECONDS, 7)
     turns = np.array([quat_axis((0, 0, 1), 180 * t / CANNON_FIRE_SECONDS) for t in times])
     return Prop({"CannonGuns": PropNode(merge(*breech)), "Drum": PropNode(merge(*drum), (0, 0, 0.3), "CannonGuns")},
