@@ -1212,7 +1212,10 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     // Closer than this the aim turns round the player without settling on the enemy. Only an endless battle's
     // crowd pins the player at the street's end; a story stage's waves thin out and the plain back-off serves.
     constexpr float kAgainstMetres = 1.5f;
-    if (distance < close) push = BackOff(hero, distance < kAgainstMetres && InEndlessBattle());
+    // The twins' cleaver is dodged the same way once they have caught the player up: steps aside take it out of
+    // reach, where a stand-up exchange of blows would outlast the player's health.
+    const bool dodges = InEndlessBattle() || dynamic_cast<EnemyTwins*>(&target) != nullptr;
+    if (distance < close) push = BackOff(hero, distance < kAgainstMetres && dodges);
     if (HoldingArea()) push = Vec2(0);  // Standing its ground: the enemies come to the area.
     fingers_.Push(push);
     bool onTarget = std::abs(error.x) < kAimedDegrees && std::abs(error.y) < kAimedDegrees && distance < range;
