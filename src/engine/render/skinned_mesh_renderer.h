@@ -46,11 +46,21 @@ public:
 private:
     /// For each vertex of `source`, the one bone that holds it whole, or a negative number: blended or unheld.
     static std::vector<int32_t> VertexKinds(const Mesh& source, size_t boneCount);
-    /// One vertex of each place a bone (or blend) holds, which together have the bounds of all of them.
-    static std::vector<uint32_t> BoundingVertices(const Mesh& source, std::span<const int32_t> kinds);
-    /// The bounds of the bent `vertices`.
-    static Bounds SkinBounds(const Mesh& source, std::span<const Mat4> palette, std::span<const int32_t> kinds,
-                             std::span<const uint32_t> vertices);
+    /// The vertices the bounds are bent from, laid out for a quick pass: one of each place a bone (or blend)
+    /// holds, which together have the bounds of all of them, in runs of one kind with their positions side by
+    /// side, so that a frame that is not drawn reads a few kilobytes instead of the whole mesh.
+    struct BoundingSet {
+        struct Run {
+            int32_t kind;
+            uint32_t end;  ///< One past the run's last entry.
+        };
+        std::vector<Run> runs;
+        std::vector<Vec3> positions;
+        std::vector<uint32_t> vertices;  ///< Each entry's vertex in the mesh, which a blended one needs.
+    };
+    static BoundingSet BoundingVertices(const Mesh& source, std::span<const int32_t> kinds);
+    /// The bounds of the bent bounding set.
+    static Bounds SkinBounds(const Mesh& source, std::span<const Mat4> palette, const BoundingSet& set);
     /// The two halves of Skin: the positions with the bounds, and the normals.
     static void SkinPositions(const Mesh& source, std::span<const Mat4> palette, std::span<const int32_t> kinds,
                               Mesh& target);
@@ -66,7 +76,7 @@ private:
     std::vector<Mat4> palette_;         ///< Of the last Prepare.
     std::vector<int32_t> vertexKinds_;  ///< Of the mesh skinned from.
     size_t kindsBones_ = 0;             ///< The bones vertexKinds_ was read for.
-    std::vector<uint32_t> boundingVertices_;
+    BoundingSet bounding_;
     bool verticesBehind_ = false;  ///< The bounds were bent in a frame that was not drawn.
 };
 

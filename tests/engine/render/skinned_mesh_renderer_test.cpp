@@ -197,5 +197,52 @@ TEST_F(SkinnedMeshRendererTest, VerticesBentInFramesNotDrawnCatchUpWhenOneIsDraw
     }
 }
 
+TEST_F(SkinnedMeshRendererTest, BoundsOfAFrameNotDrawnMatchTheWholeBendForEveryKindOfVertex) {
+    // Each kind of vertex reaches furthest along an axis of its own, and the kinds are interleaved with repeats,
+    // as a flat-shaded body's corners are: held by bone 0, by bone 1, blended, held by none, held by a bone past
+    // the skeleton's end (it stays, as one held by none).
+    struct Kind {
+        Vec3 reach;
+        glm::u16vec4 bones;
+        Vec4 weights;
+    };
+    const Kind kinds[] = {{{0, 0, -3}, {0, 0, 0, 0}, {1, 0, 0, 0}},
+                          {{0, 3, 0}, {1, 0, 0, 0}, {1, 0, 0, 0}},
+                          {{3, 1, 0}, {0, 1, 0, 0}, {0.3f, 0.6f, 0, 0}},
+                          {{-3, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}},
+                          {{0, -1, 3}, {7, 0, 0, 0}, {1, 0, 0, 0}}};
+    auto mesh = std::make_shared<Mesh>();
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        for (const Kind& kind : kinds) {
+            for (float share : {0.2f, 1.0f, 0.6f}) {
+                mesh->positions.push_back(kind.reach * share + Vec3(0.1f * static_cast<float>(repeat % 2)));
+                mesh->boneIndices.push_back(kind.bones);
+                mesh->boneWeights.push_back(kind.weights);
+            }
+        }
+    }
+    mesh->boneNames = {"Base", "Top"};
+    mesh->bindPoses = {Mat4(1), glm::translate(Mat4(1), Vec3(0, -1, 0))};
+    mesh->MarkChanged();
+    SceneObject& body = world_.CreateObject("Body");
+    SkinnedMeshRenderer& skin = Rig(body);
+    skin.mesh = mesh;
+    skin.updateWhenOffscreen = true;
+    SceneObject& base = *world_.Find("Body/Base");
+    SceneObject& top = *world_.Find("Body/Base/Top");
+    Application::SetDrawing(false);
+    for (const Vec3& turn : {Vec3(0, 0, 0), Vec3(20, 0, 25), Vec3(-15, 30, 10)}) {
+        base.SetLocalRotation(math::FromEuler(turn * 0.5f));
+        top.SetLocalRotation(math::FromEuler(turn));
+        world_.Step(0.02f);
+        Mesh expected;
+        const Mat4 palette[] = {base.LocalToWorld() * mesh->bindPoses[0], top.LocalToWorld() * mesh->bindPoses[1]};
+        SkinnedMeshRenderer::Skin(*mesh, palette, expected);
+        EXPECT_EQ(skin.SkinnedMesh().LocalBounds().Min(), expected.LocalBounds().Min()) << "turned " << turn.z;
+        EXPECT_EQ(skin.SkinnedMesh().LocalBounds().Max(), expected.LocalBounds().Max()) << "turned " << turn.z;
+    }
+    Application::SetDrawing(true);
+}
+
 }  // namespace
 }  // namespace mortwake
