@@ -6,7 +6,6 @@
 
 #include "engine/core/describe.h"
 #include "engine/core/log.h"
-#include "engine/platform/application.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
 
@@ -144,7 +143,10 @@ void SkinnedMeshRenderer::SkinNormals(const Mesh& source, std::span<const Mat4> 
     for (size_t v = 0; v < count; ++v) {
         const Mat4& m = VertexMatrix(source, palette, kinds[v], v, blend);
         const Vec3& n = source.normals[v];
-        target.normals[v] = math::Normalize(Vec3(m[0]) * n.x + Vec3(m[1]) * n.y + Vec3(m[2]) * n.z);
+        // As math::Normalize, written out so that it is done in the loop rather than called for every vertex.
+        const Vec3 bent = Vec3(m[0]) * n.x + Vec3(m[1]) * n.y + Vec3(m[2]) * n.z;
+        const float length = glm::length(bent);
+        target.normals[v] = length > math::kEpsilon ? bent / length : Vec3(0);
     }
     target.MarkChanged(target.LocalBounds());
 }
@@ -232,13 +234,47 @@ void SkinnedMeshRenderer::Combine(std::span<SkinnedMeshRenderer* const> parts) {
     versions_.clear();
 }
 
+bool SkinnedMeshRenderer::PaletteSharingCurrent() const {
+    if (sharingFor_ != mesh.get() || paletteFirst_.size() != mesh->bindPoses.size()) return false;
+    for (size_t i = 0; i < paletteKeys_.size(); ++i) {
+        if (paletteKeys_[i] != (i < bones.size() ? bones[i].Key() : nullptr)) return false;
+    }
+    return true;
+}
+
+void SkinnedMeshRenderer::SharePalette() {
+    // Parts combined on one skeleton list its bones again, each with the same bind pose; such a slot takes the
+    // matrix of the first slot like it instead of working it out again.
+    const size_t count = mesh->bindPoses.size();
+    sharingFor_ = mesh.get();
+    versions_.clear();
+    paletteKeys_.resize(count);
+    paletteFirst_.resize(count);
+    paletteOwnSlots_.clear();
+    for (size_t i = 0; i < count; ++i) {
+        paletteKeys_[i] = i < bones.size() ? bones[i].Key() : nullptr;
+        paletteFirst_[i] = static_cast<uint32_t>(i);
+        for (uint32_t j : paletteOwnSlots_) {
+            if (paletteKeys_[j] == paletteKeys_[i] && mesh->bindPoses[j] == mesh->bindPoses[i]) {
+                paletteFirst_[i] = j;
+                break;
+            }
+        }
+        if (paletteFirst_[i] == i) paletteOwnSlots_.push_back(static_cast<uint32_t>(i));
+    }
+}
+
 void SkinnedMeshRenderer::Prepare() {
     if (!mesh) return;
     if (!updateWhenOffscreen && !IsVisible() && skinnedFrom_ == mesh.get()) return;
+    if (!PaletteSharingCurrent()) SharePalette();
     // Skins again only when the mesh, the object or a bone moved since the last time.
     versionsScratch_.clear();
     versionsScratch_.push_back(Owner().TransformVersion());
-    for (const Ref<SceneObject>& bone : bones) versionsScratch_.push_back(bone ? bone->TransformVersion() : 0);
+    for (uint32_t slot : paletteOwnSlots_) {
+        const Ref<SceneObject>* bone = slot < bones.size() ? &bones[slot] : nullptr;
+        versionsScratch_.push_back(bone && *bone ? (*bone)->TransformVersion() : 0);
+    }
     if (skinnedFrom_ == mesh.get() && versionsScratch_ == versions_) return;
     std::swap(versions_, versionsScratch_);
     if (skinnedFrom_ != mesh.get()) {
@@ -256,15 +292,15 @@ void SkinnedMeshRenderer::Prepare() {
     }
     Mat4 toObject = Owner().WorldToLocal();
     palette_.resize(mesh->bindPoses.size());
-    for (size_t i = 0; i < palette_.size(); ++i) {
-        const Ref<SceneObject>& bone = i < bones.size() ? bones[i] : Ref<SceneObject>();
+    for (uint32_t slot : paletteOwnSlots_) {
+        const Ref<SceneObject>& bone = slot < bones.size() ? bones[slot] : Ref<SceneObject>();
         // A missing bone leaves its vertices in the bind pose.
-        palette_[i] = bone ? toObject * bone->LocalToWorld() * mesh->bindPoses[i] : Mat4(1);
+        palette_[slot] = bone ? toObject * bone->LocalToWorld() * mesh->bindPoses[slot] : Mat4(1);
     }
-    // Culling needs the bounds in every frame; the vertices only a frame that is drawn, so they wait for it.
+    for (size_t i = 0; i < palette_.size(); ++i) palette_[i] = palette_[paletteFirst_[i]];
+    // Culling needs the bounds in every frame; the vertices only a camera that draws them, so they wait for it.
     skinned_.MarkChanged(SkinBounds(*mesh, palette_, bounding_));
     verticesBehind_ = true;
-    if (Application::Drawing()) BringVertices();
 }
 
 void SkinnedMeshRenderer::BringVertices() {

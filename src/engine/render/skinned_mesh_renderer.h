@@ -14,8 +14,9 @@ namespace mortwake {
 class SceneObject;
 
 /// Draws its mesh bent by `bones`, one scene object for each of the mesh's bind poses, with up to four
-/// influences a vertex. Skinning is done on the CPU before culling, so the bounds are those of the bent mesh and
-/// shaders stay the same for bent and rigid meshes; it is done again only when a bone or the object moved.
+/// influences a vertex. Skinning is done on the CPU, so shaders stay the same for bent and rigid meshes: the
+/// bounds before culling, so that they are those of the bent mesh, the vertices when a camera draws them; it is
+/// done again only when a bone or the object moved.
 class SkinnedMeshRenderer : public Renderer {
 public:
     /// The mesh in its bind pose, with bind poses and bone names.
@@ -66,6 +67,9 @@ private:
                               Mesh& target);
     static void SkinNormals(const Mesh& source, std::span<const Mat4> palette, std::span<const int32_t> kinds,
                             Mesh& target);
+    /// Whether the palette's shared slots were found for the present mesh and bones.
+    bool PaletteSharingCurrent() const;
+    void SharePalette();
     /// Bends the vertices by the palette of the last Prepare, when they lag behind its bounds.
     void BringVertices();
 
@@ -73,9 +77,13 @@ private:
     const Mesh* skinnedFrom_ = nullptr;
     std::vector<uint64_t> versions_;
     std::vector<uint64_t> versionsScratch_;
-    std::vector<Mat4> palette_;         ///< Of the last Prepare.
-    std::vector<int32_t> vertexKinds_;  ///< Of the mesh skinned from.
-    size_t kindsBones_ = 0;             ///< The bones vertexKinds_ was read for.
+    std::vector<Mat4> palette_;              ///< Of the last Prepare.
+    const Mesh* sharingFor_ = nullptr;       ///< The mesh the palette's sharing was found for.
+    std::vector<const void*> paletteKeys_;   ///< The bone of each slot then, as its identity.
+    std::vector<uint32_t> paletteFirst_;     ///< For each slot, the first slot of the same bone and bind pose.
+    std::vector<uint32_t> paletteOwnSlots_;  ///< The slots that are their own first.
+    std::vector<int32_t> vertexKinds_;       ///< Of the mesh skinned from.
+    size_t kindsBones_ = 0;                  ///< The bones vertexKinds_ was read for.
     BoundingSet bounding_;
     bool verticesBehind_ = false;  ///< The bounds were bent in a frame that was not drawn.
 };

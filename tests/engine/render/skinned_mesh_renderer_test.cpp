@@ -147,6 +147,32 @@ TEST_F(SkinnedMeshRendererTest, CombinedPartsThatShareAMaterialAreOneRunOfTriang
     EXPECT_LT(*std::max_element(indices.begin() + 2 * boxIndices, indices.end()), 2 * boxVertices);
 }
 
+TEST_F(SkinnedMeshRendererTest, PartsCombinedOnOneSkeletonFollowABoneOfTheirOwnOnceGivenOne) {
+    SceneObject& body = world_.CreateObject("Body");
+    SkinnedMeshRenderer& first = Rig(body);
+    auto& second = world_.CreateObject("Clothes").AddComponent<SkinnedMeshRenderer>();
+    second.mesh = TwoBoneBox();
+    second.bones = first.bones;
+    auto& combined = world_.CreateObject("Whole").AddComponent<SkinnedMeshRenderer>();
+    SkinnedMeshRenderer* parts[] = {&first, &second};
+    combined.Combine(parts);
+    ASSERT_EQ(combined.bones.size(), 4u);
+    first.SetEnabled(false);
+    second.SetEnabled(false);
+    SceneObject& top = *world_.Find("Body/Base/Top");
+    top.SetLocalPosition({0, 2, 0});
+    world_.Step(0.02f);
+    EXPECT_NEAR(combined.WorldBounds().Max().y, 2, 1e-4f) << "both parts on the one skeleton's top";
+    SceneObject& lifted = world_.CreateObject("Lifted");
+    lifted.SetPosition({0, 3.5f, 0});
+    combined.bones[3] = &lifted;
+    world_.Step(0.02f);
+    EXPECT_NEAR(combined.WorldBounds().Max().y, 3.5f, 1e-4f) << "the second part's top on a bone of its own";
+    combined.bones[3] = &top;
+    world_.Step(0.02f);
+    EXPECT_NEAR(combined.WorldBounds().Max().y, 2, 1e-4f);
+}
+
 TEST(SkinnedMeshSkin, EachVertexFollowsItsOneBoneTheBlendOfSeveralOrStaysWithNone) {
     Mesh source;
     // One vertex a case: held whole by bone 1, shared half and half, held by none, held by weights that do not
