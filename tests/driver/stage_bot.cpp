@@ -11,6 +11,7 @@
 #include "battle/game_scene.h"
 #include "battle/player.h"
 #include "battle/player_cannon.h"
+#include "battle/player_state.h"
 #include "battle/weapon_base.h"
 #include "battle_ui/guide_manager.h"
 #include "battle_ui/teach_object.h"
@@ -715,6 +716,19 @@ bool StageBot::WaitForBattle(std::string& problem) {
     return false;
 }
 
+namespace {
+
+/// What the player was doing and what the gun held, for a stall's report.
+std::string HandsOf(GameScene& scene) {
+    const Player* hero = scene.player.TryGet();
+    if (!hero) return {};
+    std::string hands = fmt::format(" player state {}", hero->State() ? static_cast<int>(hero->State()->Key()) : -1);
+    if (const WeaponBase* gun = hero->CurWeapon()) hands += fmt::format(" gun {}/{}", gun->curCapacity, gun->magazine);
+    return hands;
+}
+
+}  // namespace
+
 void StageBot::PlayBattle(StageResult& result) {
     const double start = Time::RealNow();
     const double gameStart = Time::Now();
@@ -738,7 +752,7 @@ void StageBot::PlayBattle(StageResult& result) {
         }
         if (stall_.Stalled(Picture(scene), Time::RealNow())) {
             result.problem = "stalled: nothing changed for " + std::to_string(static_cast<int>(options_.stallSeconds)) +
-                             " s at " + Picture(scene);
+                             " s at " + Picture(scene) + HandsOf(*scene);
             break;
         }
         CountKills(*scene);
@@ -878,6 +892,7 @@ void StageBot::Think(GameScene& scene) {
         return;
     }
     if (Refill(scene, *hero)) return;
+    if (ReloadEmptyClip(*hero)) return;
     if (ShootDrum(scene) || ReloadBetweenDrums(scene, *hero)) return;
     BaseEnemy* target = FocusedEnemy(scene);
     // A player holding an area walks back into it before fighting on: the hold only counts inside.
@@ -1281,9 +1296,19 @@ bool StageBot::ReloadBetweenDrums(GameScene& scene, Player& hero) {
 }
 
 bool StageBot::TopUpClip(Player& hero) {
+    const WeaponBase* gun = hero.CurWeapon();
+    return gun && gun->curCapacity * 2 <= gun->maxCapacity && TapReload(hero);
+}
+
+bool StageBot::ReloadEmptyClip(Player& hero) {
+    const WeaponBase* gun = hero.CurWeapon();
+    return gun && gun->curCapacity <= 0 && TapReload(hero);
+}
+
+bool StageBot::TapReload(Player& hero) {
     constexpr const char* kReloadButton = "ReloadButton";
     const WeaponBase* gun = hero.CurWeapon();
-    if (!gun || !hero.canReload || gun->magazine <= 0 || gun->curCapacity * 2 > gun->maxCapacity) return false;
+    if (!gun || !hero.canReload || gun->magazine <= 0 || gun->curCapacity >= gun->maxCapacity) return false;
     SceneObject* reload = WidgetOn(kBattlePage, kReloadButton);
     if (!reload) return false;
     fingers_.Fire(false, nullptr);

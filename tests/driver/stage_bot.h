@@ -141,6 +141,11 @@ private:
     /// Taps reload once half of the clip is spent and the reserve holds more, as a player does in a lull; true
     /// while it taps.
     bool TopUpClip(Player& hero);
+    /// Taps reload when the clip shows empty and the reserve holds more: the gun reloads by itself on its last shot,
+    /// but a blow that throws the player down cuts that reload short and leaves the clip empty. True while it taps.
+    bool ReloadEmptyClip(Player& hero);
+    /// Taps the battle page's reload button when the gun can take more rounds from its reserve; true if it tapped.
+    bool TapReload(Player& hero);
     /// A target the task has the player shoot down (a nest, a relay box) that stands marked in the gun's reach with
     /// nothing before it is turned to and fired at; true while it does so.
     bool ShootTaskTarget(GameScene& scene, Player& hero);
