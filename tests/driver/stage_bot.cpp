@@ -1220,10 +1220,7 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
                       : rooted ? std::min(range * kApproachShare, kRootedMetres)
                                : range * kApproachShare;
     Vec2 push{0, distance > far ? kWalk : 0};
-    // Closer than this the aim turns round the player without settling on the enemy. Only an endless battle's
-    // crowd pins the player at the street's end; a story stage's waves thin out and the plain back-off serves.
-    constexpr float kAgainstMetres = 1.5f;
-    if (distance < close) push = BackOff(hero, distance < kAgainstMetres && InEndlessBattle());
+    if (distance < close) push = BackOff(hero);
     if (HoldingArea()) push = Vec2(0);  // Standing its ground: the enemies come to the area.
     fingers_.Push(push);
     bool onTarget = std::abs(error.x) < kAimedDegrees && std::abs(error.y) < kAimedDegrees && distance < range;
@@ -1368,7 +1365,7 @@ bool StageBot::Refill(GameScene& scene, Player& hero) {
     return true;
 }
 
-Vec2 StageBot::BackOff(Player& hero, bool against) {
+Vec2 StageBot::BackOff(Player& hero) {
     // Back from what comes, and drift toward the middle of the road (the street runs along x = 0), so as not to
     // be pinned against the houses; only onto ground it can see it may stand on.
     constexpr float kToMiddle = 0.25f;  ///< Sideways share per metre off the middle.
@@ -1381,14 +1378,15 @@ Vec2 StageBot::BackOff(Player& hero, bool against) {
     const Vec3 right = body.Right() * Vec3(1, 0, 1);
     const float sideways = std::clamp(-body.Position().x * kToMiddle, -kMostSideways, kMostSideways);
     const Vec3 way = glm::normalize(-forward + Vec3(sideways, 0, 0));
-    // Pinned with its back to the end of the street by an enemy come up against it, it steps aside instead: that
-    // enemy stands too near for the aim to settle on it, so staying put would hold the fight still for good.
-    const int ways = against ? 3 : 1;
+    // With a wreck or a wall at its back it steps aside instead, as a player does who feels the car behind them:
+    // standing put lets the crowd close round it. Pinned at the end of the street by an enemy come up against it,
+    // it also steps aside: that enemy stands too near for the aim to settle on it, so staying put would hold the
+    // fight still for good.
     const Vec3 steps[] = {way, right, -right};
-    for (int i = 0; i < ways; ++i) {
-        const Vec3& step = steps[i];
+    for (const Vec3& step : steps) {
+        const Vec3 to = body.Position() + step * kStepBack;
         NavHit ground;
-        if (Navigation::FindNearest(body.Position() + step * kStepBack, kOnGround, kWalkable, ground))
+        if (Navigation::FindNearest(to, kOnGround, kWalkable, ground) && WayClear(body.Position(), ground.position))
             return Vec2(glm::dot(step, right), glm::dot(step, forward)) * kWalk;
     }
     return Vec2(0);

@@ -129,9 +129,9 @@ private:
     /// With its reserve spent, walks to the street's nearest ammunition station and looks at its crate until the gun
     /// in hand is full again; false when it has no need or the street no station.
     bool Refill(GameScene& scene, Player& hero);
-    /// The joystick's push that backs the player off toward the middle of the road; none with no street there, but
-    /// with an enemy `against` it, a step to either side where there is street.
-    static Vec2 BackOff(Player& hero, bool against);
+    /// The joystick's push that backs the player off toward the middle of the road; with no clear street there, a
+    /// step to either side where there is; none when it is boxed in.
+    static Vec2 BackOff(Player& hero);
     /// A drum rolling at the player is shot before anything else, once shots count on it: it would take a good
     /// share of the player's health where it meets them. True while one rolls.
     bool ShootDrum(GameScene& scene);
