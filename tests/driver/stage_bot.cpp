@@ -1204,9 +1204,14 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     Vec3 aim = bone ? bone->Position() : target.Owner().Position() + kChestHeight;
     if (BaseCameraScript* rig = scene.mainCamera.TryGet(); kneeling && rig && bone)
         aim = OpenPartOf(*bone, rig->Anchor());
+    bool hidden = false;
     if (BaseCameraScript* rig = scene.mainCamera.TryGet(); rig && Behind(rig->Anchor(), aim)) {
-        if (SceneObject* head = target.headTrans.TryGet(); head && !Behind(rig->Anchor(), head->Position()))
+        SceneObject* head = target.headTrans.TryGet();
+        if (head && !Behind(rig->Anchor(), head->Position())) {
             aim = head->Position();
+        } else {
+            hidden = true;
+        }
     }
     Vec2 error = TurnToward(scene, aim);
     WeaponBase* gun = hero.CurWeapon();
@@ -1220,10 +1225,14 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
                       : rooted ? std::min(range * kApproachShare, kRootedMetres)
                                : range * kApproachShare;
     Vec2 push{0, distance > far ? kWalk : 0};
+    // A gunner that stays behind a wreck is not shot through it: a player walks round the wreck until it shows.
+    const bool walkRound = hidden && !boss && !rooted && !giant;
+    if (walkRound) push = Toward(hero, NextBend(hero.Owner().Position(), target.Owner().Position()));
     if (distance < close) push = BackOff(hero);
     if (HoldingArea()) push = Vec2(0);  // Standing its ground: the enemies come to the area.
     fingers_.Push(push);
-    bool onTarget = std::abs(error.x) < kAimedDegrees && std::abs(error.y) < kAimedDegrees && distance < range;
+    bool onTarget =
+        std::abs(error.x) < kAimedDegrees && std::abs(error.y) < kAimedDegrees && distance < range && !walkRound;
     fingers_.Fire(hero.aimState == AimState::Aimed || onTarget, WidgetOn(kBattlePage, kFireButton));
 }
 
@@ -1363,6 +1372,12 @@ bool StageBot::Refill(GameScene& scene, Player& hero) {
     fingers_.Push(Vec2(0));
     TurnToward(scene, crate->Position() + kCrateMiddle);
     return true;
+}
+
+Vec2 StageBot::Toward(const Player& hero, const Vec3& point) {
+    const SceneObject& body = hero.Owner();
+    const Vec3 way = math::Normalize((point - body.Position()) * Vec3(1, 0, 1));
+    return Vec2(glm::dot(way, body.Right() * Vec3(1, 0, 1)), glm::dot(way, body.Forward() * Vec3(1, 0, 1))) * kWalk;
 }
 
 Vec2 StageBot::BackOff(Player& hero) {

@@ -132,6 +132,8 @@ private:
     /// The joystick's push that backs the player off toward the middle of the road; with no clear street there, a
     /// step to either side where there is; none when it is boxed in.
     static Vec2 BackOff(Player& hero);
+    /// The joystick's push that walks the player toward the point, whichever way it faces.
+    static Vec2 Toward(const Player& hero, const Vec3& point);
     /// A drum rolling at the player is shot before anything else, once shots count on it: it would take a good
     /// share of the player's health where it meets them. True while one rolls.
     bool ShootDrum(GameScene& scene);
