@@ -1149,6 +1149,7 @@ void StageBot::ForgetView() {
     lastAngles_ = Vec2(0);
     lastScopeTap_ = -100;
     refilling_ = false;
+    hidden_ = nullptr;
 }
 
 Vec2 StageBot::TurnToward(GameScene& scene, const Vec3& point) {
@@ -1225,10 +1226,17 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
                       : rooted ? std::min(range * kApproachShare, kRootedMetres)
                                : range * kApproachShare;
     Vec2 push{0, distance > far ? kWalk : 0};
-    // A gunner that stays behind a wreck is not shot through it: a player walks round the wreck until it shows.
-    const bool walkRound = hidden && !boss && !rooted && !giant;
+    // A gunner that stays behind a wreck is not shot through it: a player waits a little for it to come out, as
+    // those that fight up close do, then walks round the wreck until it shows.
+    constexpr double kWaitForHiddenSeconds = 4;
+    if (!hidden || hidden_.TryGet() != &target) hiddenSince_ = Time::Now();
+    hidden_ = hidden ? &target : nullptr;
+    const bool walkRound = hidden && !boss && !rooted && !giant && Time::Now() - hiddenSince_ >= kWaitForHiddenSeconds;
     if (walkRound) push = Toward(hero, NextBend(hero.Owner().Position(), target.Owner().Position()));
-    if (distance < close) push = BackOff(hero);
+    // Closer than this the aim turns round the player without settling on the enemy. Only an endless battle's
+    // crowd pins the player at the street's end; a story stage's waves thin out and the plain back-off serves.
+    constexpr float kAgainstMetres = 1.5f;
+    if (distance < close) push = BackOff(hero, distance < kAgainstMetres && InEndlessBattle());
     if (HoldingArea()) push = Vec2(0);  // Standing its ground: the enemies come to the area.
     fingers_.Push(push);
     bool onTarget =
@@ -1380,7 +1388,7 @@ Vec2 StageBot::Toward(const Player& hero, const Vec3& point) {
     return Vec2(glm::dot(way, body.Right() * Vec3(1, 0, 1)), glm::dot(way, body.Forward() * Vec3(1, 0, 1))) * kWalk;
 }
 
-Vec2 StageBot::BackOff(Player& hero) {
+Vec2 StageBot::BackOff(Player& hero, bool against) {
     // Back from what comes, and drift toward the middle of the road (the street runs along x = 0), so as not to
     // be pinned against the houses; only onto ground it can see it may stand on.
     constexpr float kToMiddle = 0.25f;  ///< Sideways share per metre off the middle.
@@ -1393,15 +1401,14 @@ Vec2 StageBot::BackOff(Player& hero) {
     const Vec3 right = body.Right() * Vec3(1, 0, 1);
     const float sideways = std::clamp(-body.Position().x * kToMiddle, -kMostSideways, kMostSideways);
     const Vec3 way = glm::normalize(-forward + Vec3(sideways, 0, 0));
-    // With a wreck or a wall at its back it steps aside instead, as a player does who feels the car behind them:
-    // standing put lets the crowd close round it. Pinned at the end of the street by an enemy come up against it,
-    // it also steps aside: that enemy stands too near for the aim to settle on it, so staying put would hold the
-    // fight still for good.
+    // Pinned with its back to the end of the street by an enemy come up against it, it steps aside instead: that
+    // enemy stands too near for the aim to settle on it, so staying put would hold the fight still for good.
+    const int ways = against ? 3 : 1;
     const Vec3 steps[] = {way, right, -right};
-    for (const Vec3& step : steps) {
-        const Vec3 to = body.Position() + step * kStepBack;
+    for (int i = 0; i < ways; ++i) {
+        const Vec3& step = steps[i];
         NavHit ground;
-        if (Navigation::FindNearest(to, kOnGround, kWalkable, ground) && WayClear(body.Position(), ground.position))
+        if (Navigation::FindNearest(body.Position() + step * kStepBack, kOnGround, kWalkable, ground))
             return Vec2(glm::dot(step, right), glm::dot(step, forward)) * kWalk;
     }
     return Vec2(0);

@@ -129,9 +129,9 @@ private:
     /// With its reserve spent, walks to the street's nearest ammunition station and looks at its crate until the gun
     /// in hand is full again; false when it has no need or the street no station.
     bool Refill(GameScene& scene, Player& hero);
-    /// The joystick's push that backs the player off toward the middle of the road; with no clear street there, a
-    /// step to either side where there is; none when it is boxed in.
-    static Vec2 BackOff(Player& hero);
+    /// The joystick's push that backs the player off toward the middle of the road; none with no street there, but
+    /// with an enemy `against` it, a step to either side where there is street.
+    static Vec2 BackOff(Player& hero, bool against);
     /// The joystick's push that walks the player toward the point, whichever way it faces.
     static Vec2 Toward(const Player& hero, const Vec3& point);
     /// A drum rolling at the player is shot before anything else, once shots count on it: it would take a good
@@ -210,7 +210,9 @@ private:
     int shotsTaken_ = 0;
     int stageId_ = 0;
     std::map<const BaseEnemy*, Ref<BaseEnemy>> living_;
-    Ref<BaseEnemy> focus_;  ///< The enemy it is shooting.
+    Ref<BaseEnemy> focus_;   ///< The enemy it is shooting.
+    Ref<BaseEnemy> hidden_;  ///< The enemy it aims at while a wall hides it, since game second `hiddenSince_`.
+    double hiddenSince_ = 0;
     int kills_ = 0;
     bool puzzleFinger_ = false;  ///< Its puzzle finger is down.
     bool refilling_ = false;     ///< On its way to, or at, an ammunition station.
