@@ -1150,6 +1150,7 @@ void StageBot::ForgetView() {
     lastScopeTap_ = -100;
     refilling_ = false;
     hidden_ = nullptr;
+    againstSince_ = Time::Now();
 }
 
 Vec2 StageBot::TurnToward(GameScene& scene, const Vec3& point) {
@@ -1231,12 +1232,18 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     constexpr double kWaitForHiddenSeconds = 4;
     if (!hidden || hidden_.TryGet() != &target) hiddenSince_ = Time::Now();
     hidden_ = hidden ? &target : nullptr;
-    const bool walkRound = hidden && !boss && !rooted && !giant && Time::Now() - hiddenSince_ >= kWaitForHiddenSeconds;
+    const bool walkRound = hidden && distance >= close && !boss && !rooted && !giant &&
+                           Time::Now() - hiddenSince_ >= kWaitForHiddenSeconds;
     if (walkRound) push = Toward(hero, NextBend(hero.Owner().Position(), target.Owner().Position()));
-    // Closer than this the aim turns round the player without settling on the enemy. Only an endless battle's
-    // crowd pins the player at the street's end; a story stage's waves thin out and the plain back-off serves.
+    // Closer than this the aim turns round the player without settling on the enemy. An endless battle's crowd
+    // pins the player at the street's end; in a story stage the waves thin out and the plain back-off serves,
+    // unless one enemy stays against the player for long (it hangs on a wreck's corner): then it steps aside too.
     constexpr float kAgainstMetres = 1.5f;
-    if (distance < close) push = BackOff(hero, distance < kAgainstMetres && InEndlessBattle());
+    constexpr double kPinnedSeconds = 3;
+    const bool against = distance < kAgainstMetres;
+    if (!against) againstSince_ = Time::Now();
+    if (distance < close)
+        push = BackOff(hero, against && (InEndlessBattle() || Time::Now() - againstSince_ >= kPinnedSeconds));
     if (HoldingArea()) push = Vec2(0);  // Standing its ground: the enemies come to the area.
     fingers_.Push(push);
     bool onTarget =

@@ -213,6 +213,7 @@ private:
     Ref<BaseEnemy> focus_;   ///< The enemy it is shooting.
     Ref<BaseEnemy> hidden_;  ///< The enemy it aims at while a wall hides it, since game second `hiddenSince_`.
     double hiddenSince_ = 0;
+    double againstSince_ = 0;  ///< Game second since which the enemy it aims at has stood against the player.
     int kills_ = 0;
     bool puzzleFinger_ = false;  ///< Its puzzle finger is down.
     bool refilling_ = false;     ///< On its way to, or at, an ammunition station.
