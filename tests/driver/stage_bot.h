@@ -131,7 +131,7 @@ private:
     bool Refill(GameScene& scene, Player& hero);
     /// The joystick's push that backs the player off toward the middle of the road; none with no street there, but
     /// with an enemy `against` it, a step to either side where there is street.
-    static Vec2 BackOff(Player& hero, bool against);
+    static Vec2 BackOff(Player& hero, bool against, bool keepOffGate = false);
     /// A drum rolling at the player is shot before anything else, once shots count on it: it would take a good
     /// share of the player's health where it meets them. True while one rolls.
     bool ShootDrum(GameScene& scene);
