@@ -135,7 +135,8 @@ def helicopter() -> Prop:
     frame_bar = box(0.06, 0.06, 1.3, dark).transformed(place(0, 2.3, 1.3, rx=-22))
     side_windows = [box(0.02, 0.45, 0.6, glass).moved(side * 0.82, 1.8, 0.25) for side in (1, -1)]
     stripe = tube((0, 1.863, -2.4), (0, 1.888, -2.9), 0.245, 0.228, AMBER, 6)  # A band round the boom.
-    lights = [box(0.08, 0.08, 0.08, color).glowing().moved(x, 1.4, 1.0) for x, color in ((0.86, "#3aff6a"), (-0.86, "#ff3a3a"))]
+    # Navigation lights at the stabiliser's tips, well away from the door gunner's eye.
+    lights = [box(0.08, 0.08, 0.08, color).glowing().moved(x, 2.0, -4.6) for x, color in ((0.84, "#3aff6a"), (-0.84, "#ff3a3a"))]
     boom = tube((0, 1.8, -1.1), (0, 2.0, -5.2), 0.28, 0.12, body_c, 6)
     fin = extrude([(0, 0), (0.5, 0), (0.8, 1.2), (0.45, 1.2)], 0.08, body_c).transformed(place(0, 1.95, -5.1, ry=90))
     stab = box(1.6, 0.06, 0.4, body_c).moved(0, 2.0, -4.6)
