@@ -19,6 +19,7 @@
 #include "battle_ui/mission_path_elf.h"
 #include "battle_ui/sniper_mode_control.h"
 #include "battle_ui/ui_damage_num.h"
+#include "battle_ui/ui_drop_item.h"
 #include "battle_ui/ui_target_point.h"
 #include "data/weapon/weapon_base_data.h"
 #include "data/weapon/weapon_data_system.h"
@@ -315,6 +316,9 @@ TEST_F(HudMarkersTest, TheBlackFadeCoversTheBattlesWidgetsButNotTheTips) {
     UIDamageNum* number = Pool().SetUIPool<UIDamageNum>(UIPoolRoot::FightingRoot, false);
     ASSERT_TRUE(number);
     number->Init(10, point.Position(), false);
+    UISpDropItem* special = Pool().SetUIPool<UISpDropItem>(UIPoolRoot::FightingRoot, false);
+    ASSERT_TRUE(special);
+    special->Init(DropType::SPECIAL_BAG, 1, 0, {});
     UITip* tip = Pool().SetUIPool<UITip>(UIPoolRoot::NormalRoot, false);
     ASSERT_TRUE(tip);
     tip->SetTip("TIP");
@@ -338,7 +342,7 @@ TEST_F(HudMarkersTest, TheBlackFadeCoversTheBattlesWidgetsButNotTheTips) {
     };
     const std::ptrdiff_t black = drawnAt(panel->Owner());
     ASSERT_GE(black, 0);
-    for (const SceneObject* widget : {&marker.Owner(), &number->Owner()}) {
+    for (const SceneObject* widget : {&marker.Owner(), &number->Owner(), &special->Owner()}) {
         SCOPED_TRACE(widget->Name());
         EXPECT_GE(drawnAt(*widget), 0);
         EXPECT_LT(drawnAt(*widget), black) << "a battle widget draws over the black fade";

@@ -102,14 +102,19 @@ void DevelopTalentPanel::RefreshUpgradeButton(const TalentData& talent) {
 void DevelopTalentPanel::RefreshInfo() {
     TalentData* talent = ChosenTalent();
     if (!curRoleData || !talent) return;
-    const bool owned = curRoleData->saveData.isUnlock;
+    ShowOwnership();
+    if (Label* price = priceTxt.TryGet())
+        price->text = std::to_string(role_page::NextLevelPrice(curRoleData->itemID, *talent));
+    RefreshUpgradeButton(*talent);
+}
+
+bool DevelopTalentPanel::ShowOwnership() {
+    const bool owned = curRoleData && curRoleData->saveData.isUnlock;
     if (UIText* tip = needBuyTip.TryGet()) {
         tip->Owner().SetActive(!owned);
         if (!owned) tip->SetText("GET_ROLE_UNLOCK");
     }
-    if (Label* price = priceTxt.TryGet())
-        price->text = std::to_string(role_page::NextLevelPrice(curRoleData->itemID, *talent));
-    RefreshUpgradeButton(*talent);
+    return owned;
 }
 
 void DevelopTalentPanel::RefreshChoice() {

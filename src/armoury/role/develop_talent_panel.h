@@ -53,6 +53,8 @@ protected:
     /// What follows a paid level: the live tree redraws the whole page, which shows the DNA left.
     virtual void AfterUpgrade();
     TalentData* ChosenTalent() const;
+    /// Whether the role shown is owned; the tip that asks for the role first shows while it is not.
+    bool ShowOwnership();
 
 private:
     void OnPaid(bool paid);

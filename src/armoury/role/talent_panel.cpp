@@ -54,11 +54,7 @@ void TalentPanel::Refresh() {
 void TalentPanel::RefreshInfo() {
     TalentData* talent = ChosenTalent();
     if (!curRoleData || !talent) return;
-    const bool owned = curRoleData->saveData.isUnlock;
-    if (UIText* tip = needBuyTip.TryGet()) {
-        tip->Owner().SetActive(!owned);
-        if (!owned) tip->SetText("GET_ROLE_UNLOCK");
-    }
+    const bool owned = ShowOwnership();
     role_page::SetShown(talentLv, owned);
     Owner().SetActive(true);
     if (UIText* label = talentName.TryGet()) label->SetText(talent->name);
