@@ -149,6 +149,7 @@ Json StageResult::Line() const {
     line.Set("won", won);
     line.Set("gameSeconds", std::round(gameSeconds * 10) / 10);
     line.Set("kills", kills);
+    line.Set("lowestHealth", std::round(lowestHealth * 100) / 100);
     if (waves > 0) line.Set("waves", waves);
     line.Set("faults", faults);
     if (!problem.empty()) line.Set("problem", problem);
@@ -742,6 +743,7 @@ void StageBot::PlayBattle(StageResult& result) {
             break;
         }
         CountKills(*scene);
+        NoteHealth(*scene, result);
         if (leaveEndless_ && LeaveEndless(*scene, result.problem)) break;
         if (SolvePuzzle()) {
             // A puzzle has the screen; the battle's fingers are off it.
@@ -755,6 +757,12 @@ void StageBot::PlayBattle(StageResult& result) {
     result.gameSeconds = Time::Now() - gameStart;
     if (GameScene* scene = GameScene::Self()) CountKills(*scene);
     result.kills = kills_;
+}
+
+void StageBot::NoteHealth(GameScene& scene, StageResult& result) {
+    // The health bar a player watches: how close the battle came to a death.
+    const Player* hero = scene.player.TryGet();
+    if (hero && hero->MaxHP() > 0) result.lowestHealth = std::min(result.lowestHealth, hero->HP() / hero->MaxHP());
 }
 
 bool StageBot::Settle(StageResult& result) {
