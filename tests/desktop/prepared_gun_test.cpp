@@ -79,6 +79,23 @@ TEST_F(PreparedGunTest, TheGunIsOwnedAtItsStarsAndCarriedAloneOrInTheSniperSlot)
     EXPECT_EQ(player.fristWeaponID, falcon.itemID) << "a rifle for the scope leaves the hands' gun alone";
 }
 
+TEST_F(PreparedGunTest, TheRoadRecommendsTheChaptersRifleOrElseAnotherOfItsGunsAndNothingOutsideTheStory) {
+    struct Case {
+        int stage;
+        const char* gun;  ///< nullptr: none
+    };
+    const Case cases[] = {
+        {1, "Gun_Viper"}, {23, "Gun_Falcon"}, {57, "Gun_Thunder"}, {70, "Gun_Warden"}, {106, nullptr},
+    };
+    for (const Case& c : cases) {
+        std::optional<PreparedGun::Choice> choice = PreparedGun::RecommendedFor(c.stage);
+        ASSERT_EQ(choice.has_value(), c.gun != nullptr) << c.stage;
+        if (!choice) continue;
+        EXPECT_EQ(choice->id, Gun(c.gun).itemID) << c.stage;
+        EXPECT_EQ(choice->stars, 0);
+    }
+}
+
 TEST_F(PreparedGunTest, BuysTheCheapestPartLevelsUntilTheAskIsMetAndStopsWhenThePurseIsShort) {
     WeaponBaseData& viper = Gun("Gun_Viper");
     PlayerDataSystem::Player().fristWeaponID = viper.itemID;

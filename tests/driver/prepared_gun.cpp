@@ -91,6 +91,19 @@ int PreparedGun::BuyPartsFor(int fightPower) {
     return spent;
 }
 
+std::optional<PreparedGun::Choice> PreparedGun::RecommendedFor(int stageId) {
+    const StageData* stage = StageDataSystem::GetData(stageId);
+    if (!stage || !stage->IsStory()) return std::nullopt;
+    const WeaponBaseData* best = nullptr;
+    for (const auto& gun : WeaponDataSystem::WeaponDatas()) {
+        if (gun->chapterLimitedMin != stage->chapterID || gun->weaponType == WeaponType::Sniper) continue;
+        const bool rifle = gun->weaponType == WeaponType::AssaultRifle;
+        if (!best || (rifle && best->weaponType != WeaponType::AssaultRifle)) best = gun.get();
+    }
+    if (!best) return std::nullopt;
+    return Choice{best->itemID, 0};
+}
+
 int PreparedGun::HighestAsk(const std::vector<int>& stages) {
     int ask = 0;
     for (int id : stages) {

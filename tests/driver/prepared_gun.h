@@ -28,6 +28,10 @@ public:
     /// Raises the carried gun's parts, the cheapest level first and paid from the purse, until its fight power
     /// meets `fightPower` or the purse or the caps stop it; answers the coins spent.
     static int BuyPartsFor(int fightPower);
+    /// The gun the road recommends for a story stage: one made for its chapter (`chapterLimitedMin`), a rifle
+    /// where the chapter has one, at star 0, which meets every ask of that chapter as it comes. Nothing for a
+    /// stage outside the story.
+    static std::optional<Choice> RecommendedFor(int stageId);
     /// The highest fight power the story rows among `stages` ask for.
     static int HighestAsk(const std::vector<int>& stages);
 };

@@ -386,7 +386,10 @@ bool StageBot::Reach(int stageId, std::string& problem) {
     if (!TapStageButton(stageId, problem)) return false;
     if (StartRefused(stageId, problem)) return false;
     if (!TapWhenShown(kMapPage, kStartButton, kTapSeconds, problem)) return false;
-    if (RefillEnergy() && !TapWhenShown(kMapPage, kStartButton, kTapSeconds, problem)) return false;
+    // A video pays one point, and a boss's stage costs two: the start may send the player back for another.
+    constexpr int kMostRefills = 3;
+    for (int refills = 0; refills < kMostRefills && RefillEnergy(); ++refills)
+        if (!TapWhenShown(kMapPage, kStartButton, kTapSeconds, problem)) return false;
     if (!WaitForBattle(problem)) return false;
     StageData* playing = FightingDataManager::PlayingStage();
     if (playing && playing->id == stageId) return true;

@@ -133,8 +133,9 @@ int PlayStages(DriverOptions options, const std::vector<std::string>& ids, Stage
     StageBot bot(driver, botOptions);
     if (prepared) {
         WinEarlierStages(driver, stages.front());
-        // The player comes with the gun asked for, or the one carried, and the parts the earlier stages' coins
-        // bought for it as far as the run's stages ask.
+        // The player comes with the gun asked for, else the one the road recommends for the first stage, and the
+        // parts the earlier stages' coins buy for it as far as the run's stages ask.
+        if (!gun) gun = PreparedGun::RecommendedFor(stages.front());
         if (gun) PreparedGun::Give(*gun);
         PreparedGun::BuyPartsFor(PreparedGun::HighestAsk(stages));
     }
