@@ -24,7 +24,7 @@ int CoinCeiling(const WeaponBaseData& gun) {
     return power;
 }
 
-TEST_F(StageRoadTest, EveryStoryAskIsMetByItsChaptersTierAndWithinWhatCoinsBuyTheStartingGun) {
+TEST_F(StageRoadTest, EachChaptersTierMeetsItsAsksTwoTiersBelowDoesNotAndCoinsReachThemAll) {
     const WeaponBaseData* starting = WeaponDataSystem::GetData(PlayerData{}.fristWeaponID);
     ASSERT_NE(starting, nullptr);
     const int ceiling = CoinCeiling(*starting);
@@ -35,12 +35,17 @@ TEST_F(StageRoadTest, EveryStoryAskIsMetByItsChaptersTierAndWithinWhatCoinsBuyTh
         previous = stage->needFightPower;
         EXPECT_LE(stage->needFightPower, ceiling) << "beyond the starting gun's parts, the road hangs on random debris";
         EXPECT_EQ(stage->Tlevel, stage->chapterID);
-        // A gun made for the chapter meets its asks as it comes, and the stage panel lets it in.
+        // A gun made for the chapter meets its asks as it comes, and the stage panel lets it in; one made two
+        // chapters earlier, as it comes, meets none of them.
         bool met = false;
         for (const auto& gun : WeaponDataSystem::WeaponDatas()) {
-            if (gun->chapterLimitedMin != stage->chapterID || gun->weaponType == WeaponType::Sniper) continue;
-            met =
-                met || (gun->fightPower.at(0) >= stage->needFightPower && gun->chapterLimitedMin <= stage->Tlevel + 1);
+            if (gun->weaponType == WeaponType::Sniper) continue;
+            const bool meets = gun->fightPower.at(0) >= stage->needFightPower;
+            if (gun->chapterLimitedMin == stage->chapterID)
+                met = met || (meets && gun->chapterLimitedMin <= stage->Tlevel + 1);
+            if (gun->chapterLimitedMin <= stage->chapterID - 2) {
+                EXPECT_FALSE(meets) << gun->name;
+            }
         }
         EXPECT_TRUE(met) << "no gun of chapter " << stage->chapterID << " meets " << stage->needFightPower;
     }
