@@ -32,11 +32,17 @@ namespace {
 
 TEST(StageBotOutput, PrintsALineForEachStageAndTheCountsLast) {
     StageResult won{.stage = 1, .won = true, .gameSeconds = 93.26, .kills = 12};
-    EXPECT_EQ(R"({"stage":1,"won":true,"gameSeconds":93.3,"kills":12,"faults":0})", won.Line().Dump());
-    StageResult lost{.stage = 2, .gameSeconds = 40, .kills = 3, .faults = 1, .problem = "lost: the revive page showed"};
-    EXPECT_EQ(
-        R"({"stage":2,"won":false,"gameSeconds":40.0,"kills":3,"faults":1,"problem":"lost: the revive page showed"})",
-        lost.Line().Dump());
+    EXPECT_EQ(R"({"stage":1,"won":true,"gameSeconds":93.3,"kills":12,"lowestHealth":1.0,"faults":0})",
+              won.Line().Dump());
+    StageResult lost{.stage = 2,
+                     .gameSeconds = 40,
+                     .kills = 3,
+                     .faults = 1,
+                     .problem = "lost: the revive page showed",
+                     .lowestHealth = 0.004f};
+    EXPECT_EQ(R"({"stage":2,"won":false,"gameSeconds":40.0,"kills":3,"lowestHealth":0.0,"faults":1,)"
+              R"("problem":"lost: the revive page showed"})",
+              lost.Line().Dump());
     EXPECT_EQ(R"({"ok":false,"won":1,"played":2})", StageBot::Summary({won, lost}).Dump());
     EXPECT_EQ(R"({"ok":true,"won":1,"played":1})", StageBot::Summary({won}).Dump());
     EXPECT_EQ(R"({"ok":false,"won":0,"played":0})", StageBot::Summary({}).Dump());

@@ -151,6 +151,7 @@ Json StageResult::Line() const {
     line.Set("won", won);
     line.Set("gameSeconds", std::round(gameSeconds * 10) / 10);
     line.Set("kills", kills);
+    line.Set("lowestHealth", std::round(lowestHealth * 100) / 100);
     if (waves > 0) line.Set("waves", waves);
     line.Set("faults", faults);
     if (!problem.empty()) line.Set("problem", problem);
@@ -404,7 +405,10 @@ bool StageBot::Reach(int stageId, std::string& problem) {
     if (!TapStageButton(stageId, problem)) return false;
     if (StartRefused(stageId, problem)) return false;
     if (!TapWhenShown(kMapPage, kStartButton, kTapSeconds, problem)) return false;
-    if (RefillEnergy() && !TapWhenShown(kMapPage, kStartButton, kTapSeconds, problem)) return false;
+    // A video pays one point, and a boss's stage costs two: the start may send the player back for another.
+    constexpr int kMostRefills = 3;
+    for (int refills = 0; refills < kMostRefills && RefillEnergy(); ++refills)
+        if (!TapWhenShown(kMapPage, kStartButton, kTapSeconds, problem)) return false;
     if (!WaitForBattle(problem)) return false;
     StageData* playing = FightingDataManager::PlayingStage();
     if (playing && playing->id == stageId) return true;
@@ -778,6 +782,7 @@ void StageBot::PlayBattle(StageResult& result) {
             break;
         }
         CountKills(*scene);
+        NoteHealth(*scene, result);
         if (leaveEndless_ && LeaveEndless(*scene, result.problem)) break;
         if (SolvePuzzle()) {
             // A puzzle has the screen; the battle's fingers are off it.
@@ -791,6 +796,12 @@ void StageBot::PlayBattle(StageResult& result) {
     result.gameSeconds = Time::Now() - gameStart;
     if (GameScene* scene = GameScene::Self()) CountKills(*scene);
     result.kills = kills_;
+}
+
+void StageBot::NoteHealth(GameScene& scene, StageResult& result) {
+    // The health bar a player watches: how close the battle came to a death.
+    const Player* hero = scene.player.TryGet();
+    if (hero && hero->MaxHP() > 0) result.lowestHealth = std::min(result.lowestHealth, hero->HP() / hero->MaxHP());
 }
 
 bool StageBot::Settle(StageResult& result) {

@@ -27,9 +27,10 @@ struct StageResult {
     int kills = 0;
     int waves = 0;  ///< The last wave begun, in an endless stage.
     int faults = 0;
-    std::string problem;    ///< Why it did not win: a loss, a stall, a fault, a stage it could not reach.
-    bool timedOut = false;  ///< The battle was still on when the time limit for it came.
-    bool refused = false;   ///< The stage panel would not start it: the carried guns are too weak for it.
+    std::string problem;     ///< Why it did not win: a loss, a stall, a fault, a stage it could not reach.
+    bool timedOut = false;   ///< The battle was still on when the time limit for it came.
+    bool refused = false;    ///< The stage panel would not start it: the carried guns are too weak for it.
+    float lowestHealth = 1;  ///< The least share of the player's health left at any moment of the battle.
 
     /// The stage's line of output.
     Json Line() const;
@@ -186,6 +187,8 @@ private:
     /// The enemy it is shooting while that one stands and no other is clearly nearer; else the nearest.
     BaseEnemy* FocusedEnemy(GameScene& scene);
     void CountKills(GameScene& scene);
+    /// Keeps the least share of health the player has had in this battle.
+    static void NoteHealth(GameScene& scene, StageResult& result);
     std::string Picture(GameScene* scene) const;
     /// In a stage run, leaves an endless battle through the pause pop-up once it has gone on long enough; true
     /// when it left (or `problem` says why it could not).

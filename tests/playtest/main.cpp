@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "app/game_page.h"
 #include "app/ui_manager.h"
@@ -27,6 +28,7 @@
 #include "driver/journey.h"
 #include "driver/monkey.h"
 #include "driver/page_tour.h"
+#include "driver/prepared_gun.h"
 #include "driver/script.h"
 #include "driver/stage_bot.h"
 #include "engine/core/clock.h"
@@ -101,10 +103,11 @@ void MakeTodaysRewardStage(StageData& stage) {
 /// Plays the stages in order, printing a line for each, and ends with the counts; any loss, fault or stall fails.
 /// "all" plays the road one chapter to a run, `jobs` runs at once, each run given `runFlags`.
 int PlayStages(DriverOptions options, const std::vector<std::string>& ids, StageBot::Options botOptions,
-               double shotEvery, int jobs, const std::vector<std::string>& runFlags) {
+               double shotEvery, int jobs, const std::vector<std::string>& runFlags, const std::string& gunText) {
     options.startGame = true;
     if (ids.size() == 1 && ids.front() == "all") {
         if (!options.saveDir.empty()) return Finish(Failure("--save-dir keeps one run's save: name the stages"));
+        if (!gunText.empty()) return Finish(Failure("--gun is for the stages named, not the whole road"));
         std::error_code error;
         const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
         if (error) return Finish(Failure("cannot find this program: " + error.message()));
@@ -118,19 +121,30 @@ int PlayStages(DriverOptions options, const std::vector<std::string>& ids, Stage
         stages.push_back(static_cast<int>(number));
     }
     if (stages.empty()) return Finish(Failure("no stage to play"));
-    // A fresh save goes into the first stage by itself; to start further on, every stage is open from the start.
-    std::vector<int> playable = StageBot::PlayableStages();
-    if (playable.empty() || stages.front() != playable.front()) UIStart::SetSwitches({.unlockAll = true});
-    Driver driver(options);
+    std::optional<PreparedGun::Choice> gun;
     std::string error;
+    if (!gunText.empty() && !(gun = PreparedGun::Parse(gunText, &error))) return Finish(Failure(error));
+    // A fresh save goes into the first stage by itself; to start further on, or with a gun of the run's own,
+    // every stage is open from the start.
+    std::vector<int> playable = StageBot::PlayableStages();
+    const bool prepared = gun || playable.empty() || stages.front() != playable.front();
+    if (prepared) UIStart::SetSwitches({.unlockAll = true});
+    Driver driver(options);
     if (!driver.Start(&error)) return Finish(Failure(error));
     if (!options.shots.empty()) botOptions.shotSeconds = shotEvery;
     StageBot bot(driver, botOptions);
-    const bool fresh = !playable.empty() && stages.front() == playable.front();
+    const bool fresh = !prepared;
     std::vector<StageResult> results;
     for (int id : stages) {
         // A stage further on than the last one won is locked on the map, as it would be for a player.
         if (!fresh || !results.empty()) WinEarlierStages(driver, id);
+        if (prepared) {
+            // The player comes with the gun asked for, else the one the road recommends for the first stage, and
+            // the parts the credited coins buy for it as far as each stage asks.
+            if (results.empty() && !gun) gun = PreparedGun::RecommendedFor(id);
+            if (results.empty() && gun) PreparedGun::Give(*gun);
+            PreparedGun::BuyPartsFor(PreparedGun::HighestAsk({id}));
+        }
         if (StageData* stage = StageDataSystem::GetData(id)) MakeTodaysRewardStage(*stage);
         results.push_back(bot.Play(id));
         std::puts(results.back().Line().Dump().c_str());
@@ -327,6 +341,12 @@ int main(int argc, char** argv) {
         ->type_name("S");
     stage->add_option("--shot-every", shotEvery, "Seconds of the run between pictures with --shots (5)")
         ->type_name("S");
+    std::string gunText;
+    stage
+        ->add_option("--gun", gunText,
+                     "Plays with this gun of the weapon table carried, at this star level (0 when left out), its "
+                     "parts bought with the earlier stages' coins as far as the stages ask, nothing in the second slot")
+        ->type_name("ID[:STARS]");
     int jobs = ChapterRuns::DefaultJobs();
     stage
         ->add_option("--jobs", jobs,
@@ -460,7 +480,7 @@ int main(int argc, char** argv) {
         if (options.seed) runFlags.insert(runFlags.end(), {"--seed", std::to_string(*options.seed)});
         if (!shots.empty())
             runFlags.insert(runFlags.end(), {"--shots", shots, "--shot-every", std::to_string(shotEvery)});
-        return PlayStages(options, stageIds, botOptions, shotEvery, jobs, runFlags);
+        return PlayStages(options, stageIds, botOptions, shotEvery, jobs, runFlags, gunText);
     }
 
     if (journey->parsed()) return PlayJourney(options, journeyOptions, shotEvery);
