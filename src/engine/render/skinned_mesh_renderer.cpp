@@ -87,9 +87,9 @@ SkinnedMeshRenderer::BoundingSet SkinnedMeshRenderer::BoundingVertices(const Mes
     for (uint32_t v : order) {
         if (set.runs.empty() || set.runs.back().kind != kinds[v]) set.runs.push_back({kinds[v], 0});
         set.positions.push_back(source.positions[v]);
+        if (kinds[v] == kBlended) set.blended.push_back(v);
         set.runs.back().end = static_cast<uint32_t>(set.positions.size());
     }
-    set.vertices = std::move(order);
     return set;
 }
 
@@ -106,8 +106,9 @@ Bounds SkinnedMeshRenderer::SkinBounds(const Mesh& source, std::span<const Mat4>
     uint32_t begin = 0;
     for (const BoundingSet::Run& run : set.runs) {
         if (run.kind == kBlended) {
+            // The one run of blends (the set is sorted by kind).
             for (uint32_t i = begin; i < run.end; ++i)
-                take(VertexMatrix(source, palette, run.kind, set.vertices[i], blend), set.positions[i]);
+                take(VertexMatrix(source, palette, run.kind, set.blended[i - begin], blend), set.positions[i]);
         } else {
             // A run of one bone (or of none) shares one matrix.
             const Mat4 m = VertexMatrix(source, palette, run.kind, 0, blend);
@@ -279,6 +280,11 @@ void SkinnedMeshRenderer::Prepare() {
     std::swap(versions_, versionsScratch_);
     if (skinnedFrom_ != mesh.get()) {
         skinned_ = *mesh;
+        // The bent copy is drawn as it stands: the bones' data stays with the mesh it is bent from.
+        skinned_.boneIndices = {};
+        skinned_.boneWeights = {};
+        skinned_.bindPoses = {};
+        skinned_.boneNames = {};
         skinned_.SetDynamic(true);
         skinnedFrom_ = mesh.get();
         vertexKinds_.clear();

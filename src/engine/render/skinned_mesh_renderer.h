@@ -57,7 +57,7 @@ private:
         };
         std::vector<Run> runs;
         std::vector<Vec3> positions;
-        std::vector<uint32_t> vertices;  ///< Each entry's vertex in the mesh, which a blended one needs.
+        std::vector<uint32_t> blended;  ///< The vertex in the mesh of each entry of the run of blends.
     };
     static BoundingSet BoundingVertices(const Mesh& source, std::span<const int32_t> kinds);
     /// The bounds of the bent bounding set.
