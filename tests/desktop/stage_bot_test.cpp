@@ -278,7 +278,7 @@ TEST_F(StageBotTest, TurnsTheViewTowardTheNearestEnemyByDragAndWalksUpToIt) {
     EXPECT_GT(pass.furthestPush, 0.5f);
 }
 
-TEST_F(StageBotTest, ReloadsAHalfSpentClipWhenNobodyIsLeftToShoot) {
+TEST_F(StageBotTest, ReloadsAHalfSpentClipWhenNobodyIsLeftToShootAndAnEmptyOneInTheFight) {
     World& world = driver.GetWorld();
     auto& input = player->Owner().AddComponent<TPSInputController>();
     player->inputController = &input;
@@ -301,12 +301,17 @@ TEST_F(StageBotTest, ReloadsAHalfSpentClipWhenNobodyIsLeftToShoot) {
     struct Case {
         int clip;
         int reserve;
+        bool enemy;  ///< One stands in sight, to be shot.
         bool reloads;
     };
-    // Half spent, a third spent, and half spent with nothing left in reserve.
-    for (const Case& c : {Case{14, 100, true}, Case{20, 100, false}, Case{14, 0, false}}) {
+    // Half spent, a third spent, and half spent with nothing left in reserve, with nobody about; then in a fight,
+    // half spent (it fights on) and empty (a blow that threw the player down cut the gun's own reload short).
+    BaseEnemy& enemy = Enemy({0, 0, 10});
+    for (const Case& c : {Case{14, 100, false, true}, Case{20, 100, false, false}, Case{14, 0, false, false},
+                          Case{14, 100, true, false}, Case{0, 100, true, true}, Case{0, 0, true, false}}) {
         gun.curCapacity = c.clip;
         gun.magazine = c.reserve;
+        enemy.hp = c.enemy ? 100 : 0;
         taps = 0;
         scene->SetPlayingState(GamePlayingState::Playing);
         battle->frame = 0;
@@ -315,7 +320,8 @@ TEST_F(StageBotTest, ReloadsAHalfSpentClipWhenNobodyIsLeftToShoot) {
         };
         StageResult result = StageBot(driver, {}).Play(1);
         EXPECT_TRUE(result.won) << result.problem;
-        EXPECT_EQ(c.reloads, taps > 0) << c.clip << " in the clip, " << c.reserve << " in reserve";
+        EXPECT_EQ(c.reloads, taps > 0) << c.clip << " in the clip, " << c.reserve << " in reserve"
+                                       << (c.enemy ? ", an enemy in sight" : "");
         pages.at("MainPage")->SetActive(false);
     }
 }

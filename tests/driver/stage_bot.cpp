@@ -11,6 +11,7 @@
 #include "battle/game_scene.h"
 #include "battle/player.h"
 #include "battle/player_cannon.h"
+#include "battle/player_state.h"
 #include "battle/weapon_base.h"
 #include "battle_ui/guide_manager.h"
 #include "battle_ui/teach_object.h"
@@ -76,6 +77,7 @@
 #include "stage/process.h"
 #include "stage/task.h"
 #include "stage/task_trigger.h"
+#include "stage/trigger_evnt_rceiver.h"
 
 namespace mortwake {
 
@@ -224,6 +226,23 @@ StageResult StageBot::Play(int stageId) {
 }
 
 namespace {
+
+/// Whether `point` lies within `margin` metres (along the ground) of a boss's arrival volume: the gate the twins
+/// must not be let through, which a player sees at the street's end and is told of.
+bool NearArrivalVolume(World& world, const Vec3& point, float margin) {
+    for (TriggerEvntRceiver* volume : world.FindComponents<TriggerEvntRceiver>()) {
+        const SceneObject& body = volume->Owner();
+        const auto* box = body.GetComponent<BoxCollider>();
+        if (!box || !body.ActiveInHierarchy() || !body.Name().starts_with("Volume_BossArrive")) continue;
+        const Vec3 local = body.InverseTransformPoint(point) - box->center;
+        const Vec3 scale = body.LossyScale();
+        const auto within = [&](float offset, float size, float stretch) {
+            return std::abs(offset) <= size / 2 + margin / std::max(std::abs(stretch), 1e-3f);
+        };
+        if (within(local.x, box->size.x, scale.x) && within(local.z, box->size.z, scale.z)) return true;
+    }
+    return false;
+}
 
 /// Whether the battle is an endless one (unlimited hunting, the sniper ladder), whose waves never run out.
 bool InEndlessBattle() {
@@ -629,15 +648,19 @@ bool StageBot::TapStageButton(int stageId, std::string& problem) {
     StageData* stage = StageDataSystem::GetData(stageId);
     const std::string chapterPoint = "P" + std::to_string(stage ? stage->chapterID : 1);
     const double until = Time::RealNow() + kTapSeconds;
-    std::string error = "the map shows no button for it";
+    constexpr const char* kNoButton = "the map shows no button for it (is the stage still locked?)";
+    std::string error = kNoButton;
     while (Time::RealNow() < until) {
         // As a player would, it taps again while the panel shows another stage (the map may still be moving).
         if (StageInfoShows(stageId)) return true;
         bool tapped = false;
+        bool listed = false;
         for (StageChild* button : driver_.GetWorld().FindComponents<StageChild>()) {
             if (!button->stageData || button->stageData->id != stageId || tapped) continue;
+            listed = true;
             tapped = driver_.Tap(button->Owner(), &error);
         }
+        if (!listed) error = kNoButton;
         // A stage further along the chapter's street is off the screen, or under the stage panel: the map is
         // dragged to bring it into the open.
         for (const std::string hidden : {"off the screen, at ", "cannot be pressed at "}) {
@@ -715,6 +738,19 @@ bool StageBot::WaitForBattle(std::string& problem) {
     return false;
 }
 
+namespace {
+
+/// What the player was doing and what the gun held, for a stall's report.
+std::string HandsOf(GameScene& scene) {
+    const Player* hero = scene.player.TryGet();
+    if (!hero) return {};
+    std::string hands = fmt::format(" player state {}", hero->State() ? static_cast<int>(hero->State()->Key()) : -1);
+    if (const WeaponBase* gun = hero->CurWeapon()) hands += fmt::format(" gun {}/{}", gun->curCapacity, gun->magazine);
+    return hands;
+}
+
+}  // namespace
+
 void StageBot::PlayBattle(StageResult& result) {
     const double start = Time::RealNow();
     const double gameStart = Time::Now();
@@ -738,7 +774,7 @@ void StageBot::PlayBattle(StageResult& result) {
         }
         if (stall_.Stalled(Picture(scene), Time::RealNow())) {
             result.problem = "stalled: nothing changed for " + std::to_string(static_cast<int>(options_.stallSeconds)) +
-                             " s at " + Picture(scene);
+                             " s at " + Picture(scene) + HandsOf(*scene);
             break;
         }
         CountKills(*scene);
@@ -878,7 +914,8 @@ void StageBot::Think(GameScene& scene) {
         return;
     }
     if (Refill(scene, *hero)) return;
-    if (ShootDrum(scene) || ReloadBetweenDrums(scene, *hero) || ReloadEmptyClip(*hero)) return;
+    if (ReloadEmptyClip(*hero)) return;
+    if (ShootDrum(scene) || ReloadBetweenDrums(scene, *hero)) return;
     BaseEnemy* target = FocusedEnemy(scene);
     // A player holding an area walks back into it before fighting on: the hold only counts inside.
     if (target && !OutOfHold(*hero)) {
@@ -1134,6 +1171,8 @@ void StageBot::ForgetView() {
     lastAngles_ = Vec2(0);
     lastScopeTap_ = -100;
     refilling_ = false;
+    hidden_ = nullptr;
+    againstSince_ = Time::Now();
 }
 
 Vec2 StageBot::TurnToward(GameScene& scene, const Vec3& point) {
@@ -1189,9 +1228,14 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     Vec3 aim = bone ? bone->Position() : target.Owner().Position() + kChestHeight;
     if (BaseCameraScript* rig = scene.mainCamera.TryGet(); kneeling && rig && bone)
         aim = OpenPartOf(*bone, rig->Anchor());
+    bool hidden = false;
     if (BaseCameraScript* rig = scene.mainCamera.TryGet(); rig && Behind(rig->Anchor(), aim)) {
-        if (SceneObject* head = target.headTrans.TryGet(); head && !Behind(rig->Anchor(), head->Position()))
+        SceneObject* head = target.headTrans.TryGet();
+        if (head && !Behind(rig->Anchor(), head->Position())) {
             aim = head->Position();
+        } else {
+            hidden = true;
+        }
     }
     Vec2 error = TurnToward(scene, aim);
     WeaponBase* gun = hero.CurWeapon();
@@ -1205,13 +1249,30 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
                       : rooted ? std::min(range * kApproachShare, kRootedMetres)
                                : range * kApproachShare;
     Vec2 push{0, distance > far ? kWalk : 0};
-    // Closer than this the aim turns round the player without settling on the enemy. Only an endless battle's
-    // crowd pins the player at the street's end; a story stage's waves thin out and the plain back-off serves.
+    // A gunner that stays behind a wreck is not shot through it: a player waits a little for it to come out, as
+    // those that fight up close do, then walks round the wreck until it shows.
+    constexpr double kWaitForHiddenSeconds = 4;
+    if (!hidden || hidden_.TryGet() != &target) hiddenSince_ = Time::Now();
+    hidden_ = hidden ? &target : nullptr;
+    const bool walkRound = hidden && distance >= close && !boss && !rooted && !giant &&
+                           Time::Now() - hiddenSince_ >= kWaitForHiddenSeconds;
+    if (walkRound) push = Toward(hero, NextBend(hero.Owner().Position(), target.Owner().Position()));
+    // Closer than this the aim turns round the player without settling on the enemy. An endless battle's crowd
+    // pins the player at the street's end; in a story stage the waves thin out and the plain back-off serves,
+    // unless one enemy stays against the player for long (it hangs on a wreck's corner): then it steps aside too.
     constexpr float kAgainstMetres = 1.5f;
-    if (distance < close) push = BackOff(hero, distance < kAgainstMetres && InEndlessBattle());
+    constexpr double kPinnedSeconds = 3;
+    const bool against = distance < kAgainstMetres;
+    if (!against) againstSince_ = Time::Now();
+    // The twins' cleaver is dodged the same way once they have caught the player up: steps aside take it out of
+    // reach, where a stand-up exchange of blows would outlast the player's health.
+    const bool twins = dynamic_cast<EnemyTwins*>(&target) != nullptr;
+    const bool dodges = InEndlessBattle() || twins || Time::Now() - againstSince_ >= kPinnedSeconds;
+    if (distance < close) push = BackOff(hero, against && dodges, twins);
     if (HoldingArea()) push = Vec2(0);  // Standing its ground: the enemies come to the area.
     fingers_.Push(push);
-    bool onTarget = std::abs(error.x) < kAimedDegrees && std::abs(error.y) < kAimedDegrees && distance < range;
+    bool onTarget =
+        std::abs(error.x) < kAimedDegrees && std::abs(error.y) < kAimedDegrees && distance < range && !walkRound;
     fingers_.Fire(hero.aimState == AimState::Aimed || onTarget, WidgetOn(kBattlePage, kFireButton));
 }
 
@@ -1280,15 +1341,20 @@ bool StageBot::ReloadBetweenDrums(GameScene& scene, Player& hero) {
     return twins && TopUpClip(hero);
 }
 
-bool StageBot::ReloadEmptyClip(Player& hero) {
+bool StageBot::TopUpClip(Player& hero) {
     const WeaponBase* gun = hero.CurWeapon();
-    return gun && gun->curCapacity == 0 && TopUpClip(hero);
+    return gun && gun->curCapacity * 2 <= gun->maxCapacity && TapReload(hero);
 }
 
-bool StageBot::TopUpClip(Player& hero) {
+bool StageBot::ReloadEmptyClip(Player& hero) {
+    const WeaponBase* gun = hero.CurWeapon();
+    return gun && gun->curCapacity <= 0 && TapReload(hero);
+}
+
+bool StageBot::TapReload(Player& hero) {
     constexpr const char* kReloadButton = "ReloadButton";
     const WeaponBase* gun = hero.CurWeapon();
-    if (!gun || !hero.canReload || gun->magazine <= 0 || gun->curCapacity * 2 > gun->maxCapacity) return false;
+    if (!gun || !hero.canReload || gun->magazine <= 0 || gun->curCapacity >= gun->maxCapacity) return false;
     SceneObject* reload = WidgetOn(kBattlePage, kReloadButton);
     if (!reload) return false;
     fingers_.Fire(false, nullptr);
@@ -1348,7 +1414,13 @@ bool StageBot::Refill(GameScene& scene, Player& hero) {
     return true;
 }
 
-Vec2 StageBot::BackOff(Player& hero, bool against) {
+Vec2 StageBot::Toward(const Player& hero, const Vec3& point) {
+    const SceneObject& body = hero.Owner();
+    const Vec3 way = math::Normalize((point - body.Position()) * Vec3(1, 0, 1));
+    return Vec2(glm::dot(way, body.Right() * Vec3(1, 0, 1)), glm::dot(way, body.Forward() * Vec3(1, 0, 1))) * kWalk;
+}
+
+Vec2 StageBot::BackOff(Player& hero, bool against, bool keepOffGate) {
     // Back from what comes, and drift toward the middle of the road (the street runs along x = 0), so as not to
     // be pinned against the houses; only onto ground it can see it may stand on.
     constexpr float kToMiddle = 0.25f;  ///< Sideways share per metre off the middle.
@@ -1365,8 +1437,12 @@ Vec2 StageBot::BackOff(Player& hero, bool against) {
     // enemy stands too near for the aim to settle on it, so staying put would hold the fight still for good.
     const int ways = against ? 3 : 1;
     const Vec3 steps[] = {way, right, -right};
+    // Backing the twins into the gate would let them through, and every blow of theirs would kill from then on.
+    constexpr float kGateMetres = 2.5f;
     for (int i = 0; i < ways; ++i) {
         const Vec3& step = steps[i];
+        if (keepOffGate && NearArrivalVolume(body.GetWorld(), body.Position() + step * kStepBack, kGateMetres))
+            continue;
         NavHit ground;
         if (Navigation::FindNearest(body.Position() + step * kStepBack, kOnGround, kWalkable, ground))
             return Vec2(glm::dot(step, right), glm::dot(step, forward)) * kWalk;

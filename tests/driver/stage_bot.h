@@ -131,7 +131,9 @@ private:
     bool Refill(GameScene& scene, Player& hero);
     /// The joystick's push that backs the player off toward the middle of the road; none with no street there, but
     /// with an enemy `against` it, a step to either side where there is street.
-    static Vec2 BackOff(Player& hero, bool against);
+    static Vec2 BackOff(Player& hero, bool against, bool keepOffGate = false);
+    /// The joystick's push that walks the player toward the point, whichever way it faces.
+    static Vec2 Toward(const Player& hero, const Vec3& point);
     /// A drum rolling at the player is shot before anything else, once shots count on it: it would take a good
     /// share of the player's health where it meets them. True while one rolls.
     bool ShootDrum(GameScene& scene);
@@ -141,9 +143,11 @@ private:
     /// Taps reload once half of the clip is spent and the reserve holds more, as a player does in a lull; true
     /// while it taps.
     bool TopUpClip(Player& hero);
-    /// Taps reload when the bullet counter shows an empty clip and a reserve, as after a blow cut a reload short
-    /// (only the last shot reloads by itself); true while it taps.
+    /// Taps reload when the clip shows empty and the reserve holds more: the gun reloads by itself on its last shot,
+    /// but a blow that throws the player down cuts that reload short and leaves the clip empty. True while it taps.
     bool ReloadEmptyClip(Player& hero);
+    /// Taps the battle page's reload button when the gun can take more rounds from its reserve; true if it tapped.
+    bool TapReload(Player& hero);
     /// A target the task has the player shoot down (a nest, a relay box) that stands marked in the gun's reach with
     /// nothing before it is turned to and fired at; true while it does so.
     bool ShootTaskTarget(GameScene& scene, Player& hero);
@@ -206,7 +210,10 @@ private:
     int shotsTaken_ = 0;
     int stageId_ = 0;
     std::map<const BaseEnemy*, Ref<BaseEnemy>> living_;
-    Ref<BaseEnemy> focus_;  ///< The enemy it is shooting.
+    Ref<BaseEnemy> focus_;   ///< The enemy it is shooting.
+    Ref<BaseEnemy> hidden_;  ///< The enemy it aims at while a wall hides it, since game second `hiddenSince_`.
+    double hiddenSince_ = 0;
+    double againstSince_ = 0;  ///< Game second since which the enemy it aims at has stood against the player.
     int kills_ = 0;
     bool puzzleFinger_ = false;  ///< Its puzzle finger is down.
     bool refilling_ = false;     ///< On its way to, or at, an ammunition station.
