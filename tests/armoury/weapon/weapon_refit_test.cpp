@@ -187,9 +187,9 @@ TEST_F(WeaponRefitTest, TheCardSignsEachAttributeOnceWhetherItRaisesOrLowersIt) 
         int refit;
         const char* shown;
     };
-    // The muzzle raises the shots a second by 0.05 a level, the butt shortens the reload by 0.03 a level and the
+    // The muzzle raises the shots a second by 0.05 a level, the butt shortens the reload by 0.018 s a level and the
     // sight adds 2% a level to its attribute.
-    for (auto [refit, shown] : {Case{kMuzzle, "+0.05"}, Case{kButt, "-0.03"}, Case{kHeavySight, "+4%"}}) {
+    for (auto [refit, shown] : {Case{kMuzzle, "+0.05"}, Case{kButt, "-0.018"}, Case{kHeavySight, "+4%"}}) {
         Tab().ChoiceItem(&Refit(refit));
         const WeaponSingleAttributeInfo& row = *Fitting().weaponRefitInfo->attributeList.at(0);
         ASSERT_TRUE(row.Owner().ActiveSelf()) << refit;
