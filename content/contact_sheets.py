@@ -66,7 +66,10 @@ def guns(root: Path, out: Path):
 def props(root: Path, out: Path):
     images = []
     for file in sorted([*root.glob("Models/Props/*.glb"), *root.glob("Models/Pickups/*.glb")]):
-        images.append(label(_frame(Model(file), 300, 240, (0.6, 0.45, 0.8), 30, floor=True), file.stem))
+        model = Model(file)
+        if not len(model.triangles()[0]):  # an empty carrier of points, such as a cut scene's crane
+            continue
+        images.append(label(_frame(model, 300, 240, (0.6, 0.45, 0.8), 30, floor=True), file.stem))
     sheet(images, 4).save(out / "props.png")
 
 

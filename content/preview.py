@@ -33,7 +33,7 @@ def posed(model: Model, clip, t, gun: Model | None):
 
 
 def views(model: Model, clip=None, t=0.0, size=256, angles=(0, 35, 180), distance=None, height=0.25, title=""):
-    tris, cols = model.triangles(clip, t)
+    tris, cols, normals = model.triangles(clip, t, normals=True)
     centre, extent = frame_model(tris)
     images = []
     for angle in angles:
@@ -41,7 +41,8 @@ def views(model: Model, clip=None, t=0.0, size=256, angles=(0, 35, 180), distanc
         d = distance or extent * 2.1
         eye = centre + np.array([math.sin(a) * d, extent * height, math.cos(a) * d])
         camera = Camera(eye, centre, fov=30, width=size, height=size)
-        images.append(label(render(tris, cols, camera), f"{title} {angle}°" if title else f"{angle}°", 12))
+        picture = render(tris, cols, camera, normals=normals)
+        images.append(label(picture, f"{title} {angle}°" if title else f"{angle}°", 12))
     return images
 
 

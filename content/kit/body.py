@@ -16,6 +16,7 @@ from .palette import shade
 from .skeleton import BONE, HEAD_SIZE, Build, Skeleton, humanoid
 
 SLOTS = ("Head", "Hair", "Face", "HeadGear", "Top", "Hands", "Legs", "Feet", "Gear")
+LIMB_SIDES = 8  # arms and legs: with smooth sides eight read as round within the triangle budget
 
 
 @dataclass(frozen=True)
@@ -302,21 +303,21 @@ class _Builder:
             sx = 1 if side == "Left" else -1
             shoulder, upper, lower, hand = (self.at(side + n) for n in ("Shoulder", "UpperArm", "LowerArm", "Hand"))
             cap_color = color if sleeve > 0 else skin
-            parts.append(self.part(ball(0.068 * w, 0.062 * w, 0.066 * w, cap_color, sides=6, rings=4).moved(*(upper + (0.002 * sx, 0.0, 0))), side + "UpperArm"))
+            parts.append(self.part(ball(0.068 * w, 0.062 * w, 0.066 * w, cap_color, sides=6, rings=4, smooth=True).moved(*(upper + (0.002 * sx, 0.0, 0))), side + "UpperArm"))
             if kind == "padded":
-                parts.append(self.part(ball(0.078 * w, 0.07 * w, 0.075 * w, shade(color, 0.9), sides=6, rings=4).moved(*(upper + (0.01 * sx, 0.01, 0))), side + "UpperArm"))
+                parts.append(self.part(ball(0.078 * w, 0.07 * w, 0.075 * w, shade(color, 0.9), sides=6, rings=4, smooth=True).moved(*(upper + (0.01 * sx, 0.01, 0))), side + "UpperArm"))
             elbow = lower
             if 0 < sleeve < 1:
                 mid = upper + (elbow - upper) * sleeve
-                parts.append(self.part(tube(upper, mid + (0, -0.01, 0), 0.06 * w, 0.056 * w, color, 6), side + "UpperArm"))
-                parts.append(self.part(tube(mid, elbow + (0, -0.02 * s, 0), 0.047 * w, 0.042 * w, skin, 6), side + "UpperArm"))
+                parts.append(self.part(tube(upper, mid + (0, -0.01, 0), 0.06 * w, 0.056 * w, color, LIMB_SIDES, smooth=True), side + "UpperArm"))
+                parts.append(self.part(tube(mid, elbow + (0, -0.02 * s, 0), 0.047 * w, 0.042 * w, skin, LIMB_SIDES, smooth=True), side + "UpperArm"))
             else:
                 arm_color = color if sleeve else skin
-                parts.append(self.part(tube(upper, elbow + (0, -0.02 * s, 0), 0.054 * w, 0.045 * w, arm_color, 6), side + "UpperArm"))
+                parts.append(self.part(tube(upper, elbow + (0, -0.02 * s, 0), 0.054 * w, 0.045 * w, arm_color, LIMB_SIDES, smooth=True), side + "UpperArm"))
             fore_color = color if sleeve >= 1 else skin
-            parts.append(self.part(tube(elbow + (0, 0.015 * s, 0), hand + (0, 0.01 * s, 0), 0.046 * w, 0.036 * w, fore_color, 6), side + "LowerArm"))
+            parts.append(self.part(tube(elbow + (0, 0.015 * s, 0), hand + (0, 0.01 * s, 0), 0.046 * w, 0.036 * w, fore_color, LIMB_SIDES, smooth=True), side + "LowerArm"))
             if sleeve >= 1:
-                cuff = tube(hand + (0, 0.05 * s, 0), hand + (0, 0.012 * s, 0), 0.042 * w, 0.04 * w, look.top_trim if kind != "hazmat" else shade(color, 0.8), 6)
+                cuff = tube(hand + (0, 0.05 * s, 0), hand + (0, 0.012 * s, 0), 0.042 * w, 0.04 * w, look.top_trim if kind != "hazmat" else shade(color, 0.8), LIMB_SIDES, smooth=True)
                 parts.append(self.part(cuff, side + "LowerArm"))
         return parts
 
@@ -456,12 +457,12 @@ class _Builder:
         for side in ("Left", "Right"):
             sx = 1 if side == "Left" else -1
             upper, knee, ankle = (self.at(side + n) for n in ("UpperLeg", "LowerLeg", "Foot"))
-            parts.append(self.part(tube(upper + (0, 0.03 * s, 0), knee + (0, -0.01 * s, 0), 0.082 * lw, 0.06 * lw, color, 6), side + "UpperLeg"))
+            parts.append(self.part(tube(upper + (0, 0.03 * s, 0), knee + (0, -0.01 * s, 0), 0.082 * lw, 0.06 * lw, color, LIMB_SIDES, smooth=True), side + "UpperLeg"))
             shin_color = look.skin if kind == "shorts" else color
             if kind == "shorts":
-                parts[-1] = self.part(tube(upper + (0, 0.03 * s, 0), upper + (knee - upper) * 0.55, 0.086 * lw, 0.075 * lw, color, 6), side + "UpperLeg")
-                parts.append(self.part(tube(upper + (knee - upper) * 0.5, knee, 0.065 * lw, 0.055 * lw, look.skin, 6), side + "UpperLeg"))
-            parts.append(self.part(tube(knee + (0, 0.02 * s, 0), ankle + (0, 0.01 * s, 0), 0.058 * lw, 0.045 * lw, shin_color, 6), side + "LowerLeg"))
+                parts[-1] = self.part(tube(upper + (0, 0.03 * s, 0), upper + (knee - upper) * 0.55, 0.086 * lw, 0.075 * lw, color, LIMB_SIDES, smooth=True), side + "UpperLeg")
+                parts.append(self.part(tube(upper + (knee - upper) * 0.5, knee, 0.065 * lw, 0.055 * lw, look.skin, LIMB_SIDES, smooth=True), side + "UpperLeg"))
+            parts.append(self.part(tube(knee + (0, 0.02 * s, 0), ankle + (0, 0.01 * s, 0), 0.058 * lw, 0.045 * lw, shin_color, LIMB_SIDES, smooth=True), side + "LowerLeg"))
             if kind == "cargo":
                 pocket = box(0.03 * s, 0.1 * s, 0.08 * s, shade(color, 0.85), bevel=0.008).moved(*(upper + (knee - upper) * 0.45 + (sx * 0.085 * lw, 0, 0)))
                 parts.append(self.part(pocket, side + "UpperLeg"))
@@ -492,7 +493,7 @@ class _Builder:
             sole = box(0.098 * s, 0.016 * s, toe_z - heel_z + 0.05 * s, "#f0ece2" if look.feet == "sneakers" else "#1e1c1a")
             parts.append(self.part(sole.moved(ankle[0], 0.01 * s, (heel_z + toe_z) / 2 + 0.02 * s), side + "Foot"))
             if look.feet == "boots":
-                parts.append(self.part(tube(ankle + (0, -0.05 * s, -0.01), ankle + (0, 0.09 * s, -0.01), 0.058 * s, 0.055 * s, color, 6), side + "Foot"))
+                parts.append(self.part(tube(ankle + (0, -0.05 * s, -0.01), ankle + (0, 0.09 * s, -0.01), 0.058 * s, 0.055 * s, color, LIMB_SIDES, smooth=True), side + "Foot"))
         return merge(*parts)
 
     def make_gear(self) -> Mesh:

@@ -131,7 +131,7 @@ class Gltf:
                 groups.append((f"Glow_{key:06x}", srgb_to_linear(srgb), mesh.glows & (keys == key)))
         for material, glow, keep in groups:
             if keep.any():
-                part = Mesh(mesh.positions[keep], mesh.colors[keep], mesh.bones[keep])
+                part = Mesh(mesh.positions[keep], mesh.colors[keep], mesh.bones[keep], smooth=mesh.smooth[keep])
                 primitives.append(self._primitive(part, skinned, self.material(material, glow)))
         self.doc["meshes"].append({"name": name, "primitives": primitives})
         return len(self.doc["meshes"]) - 1
@@ -140,7 +140,7 @@ class Gltf:
         """Corners that share position, normal, colour and bone are merged."""
         count = len(mesh)
         positions = mesh.positions.reshape(-1, 3).astype(np.float32)
-        normals = np.repeat(mesh.normals(), 3, axis=0).astype(np.float32)
+        normals = mesh.corner_normals().reshape(-1, 3).astype(np.float32)
         linear = srgb_to_linear(np.asarray(mesh.colors[:, :3]))
         colors = np.column_stack([linear, mesh.colors[:, 3:4]])
         colors = np.repeat(np.round(np.clip(colors, 0, 1) * 255), 3, axis=0).astype(np.uint8)

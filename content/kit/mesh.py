@@ -1,7 +1,8 @@
 """Flat-shaded triangle soups with a colour and a bone for every corner, and the shapes they are built from.
 
 Every triangle owns its three corners, so a face has one normal and one colour: the low-poly look comes from the data,
-not from the shader. Lengths are metres; glTF axes (y up, the front of a model towards +z, its left towards +x).
+not from the shader. The sides of a rounded part (a limb) may be marked smooth: their corners then take the normal
+averaged over the smooth faces that meet there, so a few sides read as round while the caps keep their edges. Lengths are metres; glTF axes (y up, the front of a model towards +z, its left towards +x).
 """
 
 from __future__ import annotations
@@ -15,14 +16,16 @@ from .palette import rgba
 
 class Mesh:
     """Triangles as arrays: positions (T, 3, 3), colours (T, 4), one bone index per corner (T, 3), and whether each
-    triangle glows (T,): eyes, embers, lit windows and lamps are drawn unlit, at full colour."""
+    triangle glows (T,): eyes, embers, lit windows and lamps are drawn unlit, at full colour; and whether it is shaded
+    smooth (T,)."""
 
-    def __init__(self, positions=None, colors=None, bones=None, glows=None):
+    def __init__(self, positions=None, colors=None, bones=None, glows=None, smooth=None):
         self.positions = np.zeros((0, 3, 3)) if positions is None else np.asarray(positions, float).reshape(-1, 3, 3)
         count = len(self.positions)
         self.colors = np.zeros((count, 4)) if colors is None else np.asarray(colors, float).reshape(count, 4)
         self.bones = np.zeros((count, 3), int) if bones is None else np.asarray(bones, int).reshape(count, 3)
         self.glows = np.zeros(count, bool) if glows is None else np.asarray(glows, bool).reshape(count)
+        self.smooth = np.zeros(count, bool) if smooth is None else np.asarray(smooth, bool).reshape(count)
 
     def __len__(self) -> int:
         return len(self.positions)
@@ -33,15 +36,16 @@ class Mesh:
             self.colors = np.concatenate([self.colors, other.colors])
             self.bones = np.concatenate([self.bones, other.bones])
             self.glows = np.concatenate([self.glows, other.glows])
+            self.smooth = np.concatenate([self.smooth, other.smooth])
         return self
 
     def copy(self) -> "Mesh":
-        return Mesh(self.positions.copy(), self.colors.copy(), self.bones.copy(), self.glows.copy())
+        return Mesh(self.positions.copy(), self.colors.copy(), self.bones.copy(), self.glows.copy(), self.smooth.copy())
 
     def transformed(self, matrix) -> "Mesh":
         matrix = np.asarray(matrix, float)
         flat = self.positions.reshape(-1, 3) @ matrix[:3, :3].T + matrix[:3, 3]
-        result = Mesh(flat.reshape(-1, 3, 3), self.colors.copy(), self.bones.copy(), self.glows.copy())
+        result = Mesh(flat.reshape(-1, 3, 3), self.colors.copy(), self.bones.copy(), self.glows.copy(), self.smooth.copy())
         if np.linalg.det(matrix[:3, :3]) < 0:  # A mirror turns the winding inside out.
             result.positions = result.positions[:, ::-1]
         return result
@@ -57,6 +61,10 @@ class Mesh:
         self.glows[:] = True
         return self
 
+    def smoothed(self) -> "Mesh":
+        self.smooth[:] = True
+        return self
+
     def tint(self, color) -> "Mesh":
         self.colors[:] = rgba(color)
         return self
@@ -67,11 +75,31 @@ class Mesh:
         length = np.linalg.norm(n, axis=1, keepdims=True)
         return n / np.maximum(length, 1e-12)
 
+    def corner_normals(self) -> np.ndarray:
+        """A normal for each corner (T, 3, 3): the face's own, or on a smooth face the mean of the smooth faces that
+        share the corner's place and bone, weighted by their areas."""
+        p = self.positions
+        face = np.cross(p[:, 1] - p[:, 0], p[:, 2] - p[:, 0])  # length: twice the area
+        flat = face / np.maximum(np.linalg.norm(face, axis=1, keepdims=True), 1e-12)
+        corners = np.repeat(flat[:, None, :], 3, axis=1)
+        if not self.smooth.any():
+            return corners
+        which = np.nonzero(self.smooth)[0]
+        keys = np.concatenate([np.round(p[which].reshape(-1, 3) * 1e5), self.bones[which].reshape(-1, 1)], axis=1)
+        _, group = np.unique(keys, axis=0, return_inverse=True)
+        group = group.reshape(-1)
+        sums = np.zeros((group.max() + 1, 3))
+        np.add.at(sums, group, np.repeat(face[which], 3, axis=0))
+        mean = sums[group]
+        mean /= np.maximum(np.linalg.norm(mean, axis=1, keepdims=True), 1e-12)
+        corners[which] = mean.reshape(-1, 3, 3)
+        return corners
+
     def drop_degenerate(self) -> "Mesh":
         p = self.positions
         area = np.linalg.norm(np.cross(p[:, 1] - p[:, 0], p[:, 2] - p[:, 0]), axis=1)
         keep = area > 1e-10
-        return Mesh(p[keep], self.colors[keep], self.bones[keep], self.glows[keep])
+        return Mesh(p[keep], self.colors[keep], self.bones[keep], self.glows[keep], self.smooth[keep])
 
     def bounds(self) -> tuple[np.ndarray, np.ndarray]:
         flat = self.positions.reshape(-1, 3)
@@ -125,10 +153,11 @@ def _ring(sides: int, rx: float, rz: float, square: float, phase: float) -> np.n
     return np.stack([x, z], axis=1)
 
 
-def loft(rings, sides=8, color="#808080", square=2.0, phase=None, caps=(True, True), colors=None) -> Mesh:
+def loft(rings, sides=8, color="#808080", square=2.0, phase=None, caps=(True, True), colors=None, smooth=False) -> Mesh:
     """A solid swept along y through rings (y, half-width x, half-depth z[, offset x, offset z]).
 
-    A ring of zero size closes the solid in a point. `colors` gives one colour for each band between rings.
+    A ring of zero size closes the solid in a point. `colors` gives one colour for each band between rings. `smooth`
+    shades the bands round, the caps flat.
     """
     if phase is None:
         phase = math.pi / sides if sides % 2 == 0 else math.pi / 2
@@ -153,6 +182,8 @@ def loft(rings, sides=8, color="#808080", square=2.0, phase=None, caps=(True, Tr
             triangles.append((loop[0], loop[k], loop[k + 1]) if end == 0 else (loop[0], loop[k + 1], loop[k]))
             band_colors.append(color_here)
     mesh = Mesh(np.array(triangles), np.array([rgba(c) for c in band_colors]))
+    if smooth:
+        mesh.smooth[:(len(loops) - 1) * sides * 2] = True
     return mesh.drop_degenerate()
 
 
@@ -193,22 +224,22 @@ def _from_loops(loops: np.ndarray, color, caps=(True, True)) -> Mesh:
     return mesh.drop_degenerate()
 
 
-def ball(rx, ry=None, rz=None, color="#808080", sides=8, rings=5) -> Mesh:
+def ball(rx, ry=None, rz=None, color="#808080", sides=8, rings=5, smooth=False) -> Mesh:
     """A low-poly ellipsoid centred on the origin."""
     ry = rx if ry is None else ry
     rz = rx if rz is None else rz
     steps = [(-ry * math.cos(math.pi * i / rings), math.sin(math.pi * i / rings)) for i in range(rings + 1)]
-    return loft([(y, rx * r, rz * r) for y, r in steps], sides=sides, color=color)
+    return loft([(y, rx * r, rz * r) for y, r in steps], sides=sides, color=color, smooth=smooth)
 
 
-def tube(p0, p1, r0, r1=None, color="#808080", sides=6, square=2.0, depth=None) -> Mesh:
+def tube(p0, p1, r0, r1=None, color="#808080", sides=6, square=2.0, depth=None, smooth=False) -> Mesh:
     """A tapered prism from point p0 to p1 (radius r0 at p0, r1 at p1); `depth` flattens it front to back."""
     r1 = r0 if r1 is None else r1
     p0, p1 = np.asarray(p0, float), np.asarray(p1, float)
     axis = p1 - p0
     length = float(np.linalg.norm(axis))
     d = 1.0 if depth is None else depth
-    mesh = loft([(0, r0, r0 * d), (length, r1, r1 * d)], sides=sides, color=color, square=square)
+    mesh = loft([(0, r0, r0 * d), (length, r1, r1 * d)], sides=sides, color=color, square=square, smooth=smooth)
     return mesh.transformed(translation(*p0) @ align_y(axis))
 
 

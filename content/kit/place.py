@@ -42,6 +42,7 @@ class Theme:
     car: tuple
     pine: bool = False
     snow: bool = False
+    rail_fences: bool = False  # wooden post-and-rail fences in place of the town's planks
 
 
 THEMES = {
@@ -64,14 +65,16 @@ THEMES = {
     "Farmland": Theme("Farmland", ("#4a5470", "#e8b070"), "#b4a184", 80, (1.0, 0.84, 0.6), (0.44, 0.48, 0.58),
                       "#6b6a3e", "#4a4640", "#8c7d62", ("#9a3f2e", "#d8c8a4", "#7a5a3a", "#b88a5a"), "#efe6d0",
                       "#4a3a30", "#2a2e33", "#ffc060", "#5a3a28", "#d89a2e", ("#6a7a30", "#86923c", "#56682e"),
-                      "#4a3424", "#847a6a", ("#4a6a3a", "#b8452e", "#8a8a80")),
+                      "#4a3424", "#847a6a", ("#4a6a3a", "#b8452e", "#8a8a80"), rail_fences=True),
     "Winter": Theme("Winter", ("#34405e", "#c2b4c4"), "#b8c0cc", 55, (0.95, 0.85, 0.8), (0.55, 0.6, 0.72),
                     "#d8dde4", "#3a3f48", "#b5bcc6", ("#7d8a9a", "#b0a090", "#5a6a7a", "#9a6a5a"), "#eef0f2",
                     "#e8ecf0", "#263040", "#ffd08a", "#3a4656", "#4a8ab8", ("#3d5a4a", "#4a6a55", "#35503f"),
                     "#3d3430", "#8a9098", ("#3a5a8a", "#8a3a3a", "#c0c4c8"), pine=True, snow=True),
-    "Quarantine": Theme("Quarantine", ("#2a2440", "#a05a6a"), "#6a5a70", 50, (0.95, 0.7, 0.65), (0.42, 0.4, 0.58),
-                        "#45403a", "#2e2e33", "#65625e", ("#5a5560", "#7a6a5a", "#4a4a50", "#6a5a4a"), "#9a9490",
-                        "#3a3540", "#1e2228", "#c8ff8a", "#3a3a3a", "#a8d83a", ("#4a5a3a", "#5a6a3a", "#3f4a35"),
+    # The sealed town at dusk: weathered concrete and render light enough to read in the low sun, rooms lit a pale
+    # lamp cream and faded olive awnings, so that the seal's yellow and the nests' glow are what stand out.
+    "Quarantine": Theme("Quarantine", ("#2e2a46", "#b06a72"), "#7a6e7e", 60, (0.95, 0.72, 0.66), (0.46, 0.45, 0.6),
+                        "#66604f", "#404045", "#8c8680", ("#a49ea8", "#b8a68e", "#8e939a", "#a88e74"), "#cdc7be",
+                        "#4a4550", "#1e2228", "#eee2b4", "#3a3a3a", "#6f8250", ("#4a5a3a", "#5a6a3a", "#3f4a35"),
                         "#33291f", "#625e5a", ("#4a5a3a", "#6a6a6a", "#3a4a5a"), pine=True),
 }
 
@@ -323,7 +326,9 @@ def debris(theme: Theme, seed: int) -> Block:
 
 
 def fence(theme: Theme, length=6.0) -> Block:
-    """A plank fence along x from -length/2 to +length/2."""
+    """A plank fence along x from -length/2 to +length/2; a post-and-rail one where the theme has farms."""
+    if theme.rail_fences:
+        return _rail_fence(theme, length)
     wood = shade(theme.trunk, 1.5)
     parts = []
     posts = int(length // 2) + 1
@@ -335,6 +340,31 @@ def fence(theme: Theme, length=6.0) -> Block:
         h = 1.4 + 0.1 * math.sin(i * 1.7)
         parts.append(box(0.18, h, 0.03, wood).moved(-length / 2 + 0.11 + i * 0.22, h / 2, 0.0))
     return Block(merge(*parts), [((0, 0.8, 0), (length, 1.6, 0.2))])
+
+
+def _rail_fence(theme: Theme, length: float) -> Block:
+    """Split rails, weathered grey-brown and a little crooked, between squat posts with a brace at each end."""
+    rng = np.random.default_rng(int(length * 100) + 7)
+    wood = shade(theme.trunk, 1.45)
+    posts = int(length // 2) + 1
+    parts = []
+    for i in range(posts):
+        x = -length / 2 + i * length / (posts - 1)
+        h = 1.3 + rng.uniform(-0.05, 0.05)
+        parts.append(jitter(box(0.16, h, 0.16, shade(wood, 0.75), bevel=0.03), 0.01, 800 + i).moved(x, h / 2, 0))
+        parts.append(box(0.2, 0.05, 0.2, shade(wood, 0.65)).moved(x, h, 0))  # a weathered cap
+    for y in (0.35, 0.75, 1.12):
+        for i in range(posts - 1):
+            x0 = -length / 2 + i * length / (posts - 1)
+            x1 = x0 + length / (posts - 1)
+            sag = rng.uniform(-0.04, 0.03)
+            rail = tube((x0 - 0.1, y, 0.1), (x1 + 0.1, y + sag, 0.1), 0.05, 0.045, shade(wood, rng.uniform(0.9, 1.08)),
+                        sides=5, depth=0.7)
+            parts.append(rail)
+    for end in (-1, 1):  # the end posts are braced against the pull of the rails
+        x = end * length / 2
+        parts.append(tube((x, 1.0, -0.12), (x - end * 0.9, 0.0, -0.12), 0.04, color=shade(wood, 0.8), sides=4))
+    return Block(merge(*parts), [((0, 0.65, 0), (length, 1.3, 0.2))])
 
 
 def barrier(theme: Theme) -> Block:

@@ -135,7 +135,8 @@ def helicopter() -> Prop:
     frame_bar = box(0.06, 0.06, 1.3, dark).transformed(place(0, 2.3, 1.3, rx=-22))
     side_windows = [box(0.02, 0.45, 0.6, glass).moved(side * 0.82, 1.8, 0.25) for side in (1, -1)]
     stripe = tube((0, 1.863, -2.4), (0, 1.888, -2.9), 0.245, 0.228, AMBER, 6)  # A band round the boom.
-    lights = [box(0.08, 0.08, 0.08, color).glowing().moved(x, 1.4, 1.0) for x, color in ((0.86, "#3aff6a"), (-0.86, "#ff3a3a"))]
+    # Navigation lights at the stabiliser's tips, well away from the door gunner's eye.
+    lights = [box(0.08, 0.08, 0.08, color).glowing().moved(x, 2.0, -4.6) for x, color in ((0.84, "#3aff6a"), (-0.84, "#ff3a3a"))]
     boom = tube((0, 1.8, -1.1), (0, 2.0, -5.2), 0.28, 0.12, body_c, 6)
     fin = extrude([(0, 0), (0.5, 0), (0.8, 1.2), (0.45, 1.2)], 0.08, body_c).transformed(place(0, 1.95, -5.1, ry=90))
     stab = box(1.6, 0.06, 0.4, body_c).moved(0, 2.0, -4.6)
@@ -230,10 +231,14 @@ def cannon_guns() -> Prop:
     breech = [box(0.4, 0.3, 0.7, dark, bevel=0.05).moved(0, 0, -0.05),
               box(0.22, 0.26, 0.34, metal, bevel=0.03).moved(0.33, -0.02, -0.05),  # the ammunition box
               tube((0.0, 0.18, -0.15), (0.0, 0.24, 0.2), 0.03, 0.03, dark, 5)]  # a sight rail
+    # Bare gunmetal barrels: seen from the gunner's eye they run up from the view's lower edge, and olive paint
+    # would sink into the dusk there.
+    steel = "#7a8084"
     drum = [tube((0, 0, 0), (0, 0, 0.12), 0.14, 0.14, dark, 8)]
     for x in (-0.075, 0.075):
-        drum += [tube((x, 0, 0.0), (x, 0, 1.55), 0.05, 0.045, metal, 7), tube((x, 0, 1.5), (x, 0, 1.62), 0.06, 0.06, dark, 7)]
-    drum.append(tube((0, 0, 0.9), (0, 0, 0.96), 0.15, 0.15, dark, 8))  # the clamp that holds the barrels together
+        drum += [tube((x, 0, 0.0), (x, 0, 1.55), 0.05, 0.045, steel, 8, smooth=True),
+                 tube((x, 0, 1.5), (x, 0, 1.62), 0.06, 0.06, dark, 8)]
+    drum.append(tube((0, 0, 0.9), (0, 0, 0.96), 0.15, 0.15, shade(steel, 0.7), 8))  # the clamp that holds the barrels
     times = np.linspace(0, CANNON_FIRE_SECONDS, 7)
     turns = np.array([quat_axis((0, 0, 1), 180 * t / CANNON_FIRE_SECONDS) for t in times])
     return Prop({"CannonGuns": PropNode(merge(*breech)), "Drum": PropNode(merge(*drum), (0, 0, 0.3), "CannonGuns")},
@@ -250,8 +255,9 @@ def cannon_shield() -> Prop:
 
 def open_truck() -> Prop:
     """The convoy's truck with an open bed that a rider and a cannon stand on, 6.5 m long along z; its bed floor is
-    at 1.2 m, from 0.2 m to 3.4 m behind the middle."""
-    paint, dark = "#4e5637", "#262a2c"
+    at 1.2 m, from 0.2 m to 3.4 m behind the middle. The gunner sees the cab from behind and above, so its back and
+    roof carry the detail: a rear window, a roof rack with a spare wheel and a beacon, mirrors and an exhaust stack."""
+    paint, dark = "#616b45", "#262a2c"
     parts = [box(2.3, 0.35, 6.4, dark).moved(0, 0.75, 0),
              box(2.3, 1.3, 1.9, paint, bevel=0.15).moved(0, 1.55, 2.05),
              box(2.2, 0.7, 1.4, paint, bevel=0.1).moved(0, 1.25, 2.9 - 0.05),
@@ -266,7 +272,36 @@ def open_truck() -> Prop:
             parts.append(tube((x - 0.15 * np.sign(x), 0.52, z), (x + 0.15 * np.sign(x), 0.52, z), 0.52, 0.52, "#161616", 10))
             parts.append(tube((x + 0.14 * np.sign(x), 0.52, z), (x + 0.17 * np.sign(x), 0.52, z), 0.25, 0.25, "#4a4d40", 8))
         parts.append(box(0.3, 0.2, 0.05, "#f2e6b0").moved(x * 0.75, 1.1, 3.64))
+    parts += _cab_back_and_roof(paint, dark)
     return Prop({"Truck_Open": PropNode(merge(*parts))}, [((0, 1.0, 0.4), (2.4, 2.0, 6.6))])
+
+
+def _cab_back_and_roof(paint, dark) -> list:
+    """What the cab shows to the bed: the cab spans z 1.1 to 3.0 and rises to 2.2 m."""
+    glass, steel, rubber = "#3a4c5c", "#8a8e88", "#1a1a1a"
+    back_z, roof_y = 1.1, 2.2
+    parts = [box(1.5, 0.42, 0.03, glass).moved(0, 1.85, back_z - 0.01),  # the rear window in its frame
+             box(1.62, 0.05, 0.04, dark).moved(0, 2.08, back_z - 0.02), box(1.62, 0.05, 0.04, dark).moved(0, 1.62, back_z - 0.02),
+             box(2.1, 0.04, 1.7, shade(paint, 1.18)).moved(0, roof_y + 0.02, 2.05),  # a paler roof panel
+             box(0.08, 1.28, 0.08, shade(paint, 0.7)).moved(1.12, 1.55, back_z + 0.02),
+             box(0.08, 1.28, 0.08, shade(paint, 0.7)).moved(-1.12, 1.55, back_z + 0.02)]
+    for x in (-0.85, 0.85):  # the roof rack: rails on short legs, with cross bars
+        parts.append(tube((x, roof_y + 0.16, 1.25), (x, roof_y + 0.16, 2.85), 0.025, color=steel, sides=6))
+        for z in (1.3, 2.8):
+            parts.append(tube((x, roof_y, z), (x, roof_y + 0.16, z), 0.02, color=steel, sides=4))
+    for z in (1.6, 2.1, 2.6):
+        parts.append(tube((-0.85, roof_y + 0.16, z), (0.85, roof_y + 0.16, z), 0.02, color=steel, sides=4))
+    parts.append(tube((0.25, roof_y + 0.18, 2.2), (0.25, roof_y + 0.42, 2.2), 0.42, color=rubber, sides=12))  # spare wheel
+    parts.append(tube((0.25, roof_y + 0.18, 2.2), (0.25, roof_y + 0.43, 2.2), 0.2, color="#4a4d40", sides=8))
+    parts.append(box(0.36, 0.28, 0.2, "#8e2e24", bevel=0.02).moved(-0.5, roof_y + 0.32, 1.7))  # a strapped jerrycan
+    parts.append(tube((-0.6, roof_y + 0.04, 2.7), (-0.6, roof_y + 0.2, 2.7), 0.1, 0.08, dark, 8))  # the beacon
+    parts.append(ball(0.1, 0.08, 0.1, AMBER, sides=8, rings=3).glowing().moved(-0.6, roof_y + 0.26, 2.7))
+    for side in (-1, 1):  # mirrors on their arms, standing out past the cab's sides
+        parts.append(tube((side * 1.15, 1.95, 2.9), (side * 1.42, 2.0, 2.9), 0.018, color=dark, sides=4))
+        parts.append(box(0.05, 0.32, 0.2, dark).moved(side * 1.44, 1.95, 2.88))
+    parts.append(tube((1.05, 0.95, 1.25), (1.05, 2.55, 1.25), 0.06, color=steel, sides=8))  # the exhaust stack
+    parts.append(tube((1.05, 2.55, 1.25), (1.05, 2.62, 1.25), 0.07, color=rubber, sides=8))
+    return parts
 
 
 def sniper_round() -> Prop:

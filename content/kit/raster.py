@@ -85,10 +85,11 @@ class Model:
 
         return np.array([of(i) for i in range(len(self.nodes))])
 
-    def triangles(self, clip: str | None = None, t: float = 0.0, hidden=()):
-        """World-space triangles (T, 3, 3) and their sRGB colours with a fourth column, 1 where they glow (T, 4)."""
+    def triangles(self, clip: str | None = None, t: float = 0.0, hidden=(), normals=False):
+        """World-space triangles (T, 3, 3) and their sRGB colours with a fourth column, 1 where they glow (T, 4);
+        with `normals`, also each corner's world-space normal (T, 3, 3), so that smooth parts shade smooth."""
         worlds = self.world(clip, t)
-        tris, cols = [], []
+        tris, cols, norms = [], [], []
         for i, node in enumerate(self.nodes):
             if "mesh" not in node or node.get("name") in hidden:
                 continue
@@ -103,15 +104,25 @@ class Model:
                     out = np.zeros((len(pos), 3))
                     for k in range(4):
                         out += wts[:, k : k + 1] * np.einsum("nij,nj->ni", mats[j[:, k]], p4)[:, :3]
+                    if normals:  # each corner follows one bone, so its bone's turn turns its normal
+                        nrm = np.einsum("nij,nj->ni", mats[j[:, 0]][:, :3, :3], data["NORMAL"])
                 else:
                     out = pos @ worlds[i][:3, :3].T + worlds[i][:3, 3]
+                    if normals:
+                        nrm = data["NORMAL"] @ worlds[i][:3, :3].T
+                if normals:
+                    nrm = nrm / np.maximum(np.linalg.norm(nrm, axis=1, keepdims=True), 1e-12)
+                    norms.append(nrm[idx].reshape(-1, 3, 3))
                 color = data.get("COLOR_0", np.ones((len(pos), 4)))[:, :3]
                 tri = out[idx].reshape(-1, 3, 3)
                 tris.append(tri)
                 srgb = linear_to_srgb(color[idx].reshape(-1, 3, 3)[:, 0])
                 cols.append(np.column_stack([srgb, np.full(len(srgb), float(glow))]))
         if not tris:
-            return np.zeros((0, 3, 3)), np.zeros((0, 4))
+            empty = (np.zeros((0, 3, 3)), np.zeros((0, 4)))
+            return (*empty, np.zeros((0, 3, 3))) if normals else empty
+        if normals:
+            return np.concatenate(tris), np.concatenate(cols), np.concatenate(norms)
         return np.concatenate(tris), np.concatenate(cols)
 
 
@@ -164,8 +175,10 @@ KEY /= np.linalg.norm(KEY)
 
 def render(tris, colors, camera: Camera, sky=("#3b4a66", "#d89a6a"), ground="#4a4e48", fog=("#8c8a94", 40.0),
            key=(1.0, 0.86, 0.7), fill=(0.42, 0.48, 0.62), floor=True, shadows=True, supersample=2,
-           transparent=False) -> Image.Image:
-    """With `transparent`, the picture is RGBA and clear where no triangle was drawn (no sky, no floor)."""
+           transparent=False, normals=None) -> Image.Image:
+    """With `transparent`, the picture is RGBA and clear where no triangle was drawn (no sky, no floor). With
+    `normals` (a normal for each corner of `tris`), each corner is lit by its own and the light is blended across
+    the triangle; without, each triangle is lit by its face."""
     from .palette import rgba
 
     w, h = camera.width * supersample, camera.height * supersample
@@ -203,14 +216,22 @@ def render(tris, colors, camera: Camera, sky=("#3b4a66", "#d89a6a"), ground="#4a
         all_glows.insert(0, np.zeros(floor_count, bool))
     tris_all = np.concatenate(all_tris)
     cols_all = np.concatenate(all_cols)
-    normals = np.cross(tris_all[:, 1] - tris_all[:, 0], tris_all[:, 2] - tris_all[:, 0])
-    normals /= np.maximum(np.linalg.norm(normals, axis=1, keepdims=True), 1e-12)
-    diffuse = np.clip(normals @ KEY, 0, 1)
-    sky_term = 0.55 + 0.45 * normals[:, 1]
-    lit = cols_all * (np.array(fill) * sky_term[:, None] + np.array(key) * diffuse[:, None] * 0.95)
-    lit = np.clip(lit, 0, 1)
+    faces = np.cross(tris_all[:, 1] - tris_all[:, 0], tris_all[:, 2] - tris_all[:, 0])
+    faces /= np.maximum(np.linalg.norm(faces, axis=1, keepdims=True), 1e-12)
     glow = np.concatenate(all_glows)  # Glowing triangles ignore the light.
-    lit[glow] = cols_all[glow]
+    if normals is None:
+        diffuse = np.clip(faces @ KEY, 0, 1)
+        sky_term = 0.55 + 0.45 * faces[:, 1]
+        lit = cols_all * (np.array(fill) * sky_term[:, None] + np.array(key) * diffuse[:, None] * 0.95)
+        lit = np.clip(lit, 0, 1)
+        lit[glow] = cols_all[glow]
+    else:
+        corners = np.concatenate([np.repeat(faces[:floor_count, None, :], 3, axis=1), np.asarray(normals, float)])
+        diffuse = np.clip(corners @ KEY, 0, 1)
+        sky_term = 0.55 + 0.45 * corners[..., 1]
+        lit = cols_all[:, None, :] * (np.array(fill) * sky_term[..., None] + np.array(key) * diffuse[..., None] * 0.95)
+        lit = np.clip(lit, 0, 1)
+        lit[glow] = cols_all[glow][:, None, :]
 
     screen = cam.project(tris_all)
     shade_map = None
@@ -290,7 +311,11 @@ def _draw(tri, color, image, zbuf, w, h, shadow, fog_color, fog_far):
     region[visible] = depth[visible]
     target = image[y0 : y1 + 1, x0 : x1 + 1]
     amount = np.clip(depth / fog_far, 0, 1)[..., None] ** 1.3
-    pixel = color[None, None, :] * (1 - amount) + fog_color * amount
+    if color.ndim == 2:  # a colour at each corner, blended across the triangle
+        color = w0[..., None] * color[0] + w1[..., None] * color[1] + w2[..., None] * color[2]
+    else:
+        color = color[None, None, :]
+    pixel = color * (1 - amount) + fog_color * amount
     if shadow is not None:
         dark = shadow[y0 : y1 + 1, x0 : x1 + 1][..., None]
         pixel = np.where(dark, pixel * np.array([0.55, 0.58, 0.7]), pixel)

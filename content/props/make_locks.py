@@ -12,6 +12,7 @@ from kit.gltf import Gltf
 from kit.job import Job, output
 from kit.mesh import Mesh, box, loft, merge, place, tube
 from kit.palette import AMBER, DANGER, POSITIVE, SLATE, SLATE_EDGE, SLATE_LIGHT, TEXT, shade
+from kit.skeleton import quat_axis
 
 BRASS = "#c8a050"
 STEEL = "#9aa0a6"
@@ -158,14 +159,27 @@ def door_lock() -> Mesh:
     return merge(*parts)
 
 
-def turret() -> Mesh:
-    """The called-in ally: a gun on a tripod with a glowing sight; its muzzle is along +z at 1.05 m."""
+# The called-in ally's gun fires once a cycle of its "Fire" clip; the animator sets the pace.
+TURRET_FIRE_SECONDS = 0.2
+TURRET_UNFOLD_SECONDS = 2.0
+
+
+def turret() -> dict:
+    """The called-in ally: a gun on a tripod with a glowing sight; its muzzle is along +z at 0.8 m, 0.9 m up. The head
+    pitches on the tripod (folded down, it rises as the ally unfolds) and the barrel kicks back at each shot."""
     legs = [tube((0, 0.7, 0), (0.45 * math.cos(a), 0, 0.45 * math.sin(a)), 0.03, 0.03, STEEL, 5)
             for a in (math.pi / 2, math.pi * 7 / 6, math.pi * 11 / 6)]
-    body = box(0.3, 0.24, 0.5, "#3a4048").moved(0, 0.85, 0)
-    barrel = tube((0, 0.9, 0.25), (0, 0.9, 0.8), 0.04, 0.035, "#22262b", 6)
-    sight = box(0.08, 0.06, 0.06, AMBER).glowing().moved(0, 1.02, 0.1)
-    return merge(*legs, body, barrel, sight)
+    legs.append(tube((0, 0.68, 0), (0, 0.76, 0), 0.06, 0.05, STEEL, 6))  # the pivot the head sits on
+    body = box(0.3, 0.24, 0.5, "#3a4048")
+    sight = box(0.08, 0.06, 0.06, AMBER).glowing().moved(0, 0.17, 0.1)
+    barrel = tube((0, 0, 0), (0, 0, 0.55), 0.04, 0.035, "#22262b", 6)
+    kick = [(0, 0.05, 0.25), (0, 0.05, 0.19), (0, 0.05, 0.25)]
+    folded = [60.0, -8.0, 3.0, 0.0]
+    return {"nodes": [("Ally_Turret", merge(*legs), (0, 0, 0), None), ("Head", merge(body, sight), (0, 0.85, 0), 0),
+                      ("Barrel", barrel, kick[0], 1)],
+            "clips": [("Fire", True, [(2, "translation", [0, 0.04, TURRET_FIRE_SECONDS], kick)]),
+                      ("Unfold", False, [(1, "rotation", [0, 1.2, 1.6, TURRET_UNFOLD_SECONDS],
+                                          [quat_axis((1, 0, 0), a) for a in folded])])]}
 
 
 PARTS = {"Lock_Key": key, "Lock_PinLower": lambda: pin(BRASS, 0.4), "Lock_PinUpper": lambda: pin(STEEL, 0.5),
@@ -175,7 +189,17 @@ PARTS = {"Lock_Key": key, "Lock_PinLower": lambda: pin(BRASS, 0.4), "Lock_PinUpp
 
 def make_part(out, name: str) -> None:
     g = Gltf()
-    g.node(name, mesh=g.mesh(name, PARTS[name]()))
+    part = PARTS[name]()
+    if isinstance(part, Mesh):
+        g.node(name, mesh=g.mesh(name, part))
+    else:  # moving parts: (name, mesh, position in the parent, parent index) and clips over them
+        nodes = []
+        for node, mesh, at, parent in part["nodes"]:
+            nodes.append(g.node(node, parent=None if parent is None else nodes[parent], translation=at,
+                                mesh=g.mesh(node, mesh)))
+        for clip, loop, channels in part["clips"]:
+            g.animation(clip, [(nodes[i], path, times, values) for i, path, times, values in channels],
+                        {"loop": loop, "speed": 0.0})
     g.write(output(out, f"Models/Props/{name}.glb"))
 
 

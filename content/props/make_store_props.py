@@ -1,8 +1,9 @@
 """The store's box opening stage: the wooden, iron and gold boxes that fly in and open ("bopxidle" at rest,
 "openBOX" the lid swinging back), the card that flies out of them ("kapai2", a spin) and turns face up
 ("kapai"), and the card backs, one plain colour a quality. The card has no texture coordinates, so a back
-picture's colour is what the card shows."""
+picture's colour tints the card: its back's pattern is modelled in greys."""
 
+import math
 from pathlib import Path
 
 import numpy as np
@@ -10,7 +11,7 @@ from PIL import Image
 
 from kit.gltf import Gltf
 from kit.job import Job, output
-from kit.mesh import box, merge
+from kit.mesh import box, merge, place, tube
 from kit.props import Prop, PropNode, chest
 from kit.skeleton import quat_axis
 
@@ -34,13 +35,13 @@ def store_box(kind: str) -> Prop:
 
 
 def card() -> Prop:
-    """A card standing upright, its back towards -z (the stage's camera): the back plate takes the quality's
-    colour, the face is pale, an emblem marks the back."""
+    """A card standing upright, its back towards -z (the stage's camera). The back is drawn in greys that the
+    quality's colour tints: a deep field inside a raised bright rim, an inner line, corner pips and a central
+    crest (a ringed diamond over crossed bars); the face is pale."""
     back = box(CARD_W, CARD_H, CARD_T / 2, "#ffffff", bevel=0.01).moved(0, 0, -CARD_T / 4)
     face = box(CARD_W - 0.02, CARD_H - 0.02, CARD_T / 2, "#d9d4c8").moved(0, 0, CARD_T / 4)
-    emblem = box(0.22, 0.22, 0.006, "#e8e4dc").transformed(np.eye(4)).moved(0, 0, -CARD_T / 2 - 0.003)
-    frame = [box(CARD_W - 0.08, 0.02, 0.006, "#f5f0e6").moved(0, y, -CARD_T / 2 - 0.003) for y in (-0.38, 0.38)]
-    mesh = merge(back, face, emblem, *frame)
+    panel = box(CARD_W - 0.1, CARD_H - 0.1, 0.004, "#bfbab0").moved(0, 0, CARD_T / 2 + 0.002)  # the face's window
+    mesh = merge(back, face, panel, *_card_back_art())
     flip_t = np.array([0.0, 0.15, 0.3, 0.4])
     flip = np.array([quat_axis((0, 1, 0), a) for a in (0.0, 70.0, 150.0, 180.0)])
     spin_t = np.linspace(0, 0.4, 9)
@@ -48,6 +49,48 @@ def card() -> Prop:
     return Prop({"Card": PropNode(mesh)}, [], {},
                 [("kapai", False, [("Card", "rotation", flip_t, flip)]),
                  ("kapai2", False, [("Card", "rotation", spin_t, spin)])])
+
+
+def _card_back_art() -> list:
+    """The back's pattern, in layers standing proud of the back plate towards -z."""
+    z = -CARD_T / 2
+
+    def layer(mesh, depth):
+        return mesh.moved(0, 0, z - depth)
+
+    w, h = CARD_W - 0.07, CARD_H - 0.07
+    parts = [layer(box(w, h, 0.004, "#8a8a8a"), 0.002)]  # the deep field inside the rim
+    rim = 0.022
+    for y in (-(h - rim) / 2, (h - rim) / 2):
+        parts.append(layer(box(w, rim, 0.006, "#f4f4f4"), 0.004).moved(0, y, 0))
+    for x in (-(w - rim) / 2, (w - rim) / 2):
+        parts.append(layer(box(rim, h, 0.006, "#f4f4f4"), 0.004).moved(x, 0, 0))
+    iw, ih, line = w - 0.09, h - 0.09, 0.008  # a fine line inset from the rim
+    for y in (-ih / 2, ih / 2):
+        parts.append(layer(box(iw, line, 0.004, "#c8c8c8"), 0.005).moved(0, y, 0))
+    for x in (-iw / 2, iw / 2):
+        parts.append(layer(box(line, ih, 0.004, "#c8c8c8"), 0.005).moved(x, 0, 0))
+    for x in (-iw / 2, iw / 2):  # pips where the line turns
+        for y in (-ih / 2, ih / 2):
+            parts.append(layer(box(0.035, 0.035, 0.006, "#ffffff").transformed(place(rz=45)), 0.007).moved(x, y, 0))
+    # The crest: crossed bars behind a ringed diamond, a small diamond at its heart.
+    for angle in (35, -35):
+        parts.append(layer(box(0.4, 0.026, 0.004, "#b4b4b4").transformed(place(rz=angle)), 0.006))
+    ring = tube((0, 0, 0), (0, 0, 0.006), 0.12, 0.12, "#e6e6e6", 16)
+    hole = tube((0, 0, -0.001), (0, 0, 0.007), 0.1, 0.1, "#767676", 16)
+    parts += [layer(ring, 0.012), layer(hole, 0.013)]
+    side, bar = 0.13, 0.018
+    for k in range(4):  # the diamond's edges
+        a = math.radians(45 + 90 * k)
+        cx, cy = math.cos(a) * side / math.sqrt(2), math.sin(a) * side / math.sqrt(2)
+        edge = box(side + bar, bar, 0.006, "#ffffff").transformed(place(rz=135 + 90 * k))
+        parts.append(layer(edge, 0.016).moved(cx, cy, 0))
+    parts.append(layer(box(0.05, 0.05, 0.006, "#ffffff").transformed(place(rz=45)), 0.016))
+    for y in (-0.3, 0.3):  # chevrons above and below the crest, pointing out
+        for sx in (-1, 1):
+            arm = box(0.12, 0.016, 0.004, "#d2d2d2").transformed(place(rz=sx * (20 if y > 0 else -20)))
+            parts.append(layer(arm, 0.006).moved(sx * 0.055, y, 0))
+    return parts
 
 
 def write_prop(out: Path, name: str, prop: Prop) -> None:

@@ -82,6 +82,22 @@ class SkeletonContract(Made):
         for look in (*ROLES.values(), *SOLDIERS.values(), *DAROVES.values()):
             self.assertLess(build_body(look).triangles(), 1800)
 
+    def test_a_smooth_limb_shades_round_along_its_sides_and_flat_on_its_caps(self):
+        from kit.mesh import tube
+
+        limb = tube((0, 0, 0), (0, 0.3, 0), 0.05, 0.04, sides=8, smooth=True).moved(0.2, 1.0, 0)
+        normals, positions = limb.corner_normals(), limb.positions
+        sides = limb.smooth
+        self.assertTrue(sides.any() and not sides.all())
+        # A side corner's normal points out from the limb's axis, the same for every face that meets there.
+        outward = positions[sides] - np.array([0.2, 0, 0]) * [1, 0, 1]
+        outward[..., 1] = 0
+        outward /= np.linalg.norm(outward, axis=-1, keepdims=True)
+        corners = np.concatenate([positions[sides].reshape(-1, 3), normals[sides].reshape(-1, 3)], axis=1)
+        self.assertEqual(16, len(np.unique(np.round(corners, 6), axis=0)))  # one normal at each of 2 x 8 corners
+        self.assertGreater(np.min(np.sum(normals[sides] * outward, axis=-1)), 0.98)
+        np.testing.assert_allclose(np.abs(normals[~sides][..., 1]), 1.0, atol=1e-6)  # the caps face along it
+
 
 class WellFormed(Made):
     def test_accessors_indices_weights_and_times_are_consistent(self):

@@ -25,9 +25,9 @@ namespace mortwake {
 
 DESCRIBE(PlayerCannon, Component,
          FIELDS(horizontalAxis, verticalAxis, verticalAxisCopy, animator, handAnimator, playerMesh, shootParticle,
-                cameraAnchor, shootAudio, shootDistance, bulletRadius, hitForce, hurtFreezeTime, hurtSpeedLerpParam,
-                shotEnergy, reduceEnergy, overheatEnergy, maxEnergy, limitEnergy, shakeArgs, smooth, rotRatio, damage,
-                rH, rV),
+                cameraAnchor, doorCameraAnchor, shootAudio, shootDistance, bulletRadius, hitForce, hurtFreezeTime,
+                hurtSpeedLerpParam, shotEnergy, reduceEnergy, overheatEnergy, maxEnergy, limitEnergy, shakeArgs, smooth,
+                rotRatio, damage, rH, rV),
          METHODS(OnCannonFire));
 
 namespace {
@@ -76,6 +76,7 @@ void PlayerCannon::SetContainer(SceneObject* root) {
     for (SceneObject* up = root; up; up = up->Parent()) {
         if (auto* helicopter = up->GetComponent<HelicopterContainer>()) {
             helicopter->wuYaAttackPos = &Owner();
+            if (doorCameraAnchor) cameraAnchor = doorCameraAnchor;
             break;
         }
     }

@@ -40,6 +40,9 @@ public:
     std::vector<Ref<SceneObject>> playerMesh;  ///< One operator per character model, by PlayerType.
     Ref<ParticleSystem> shootParticle;         ///< The muzzle flash; its object is the muzzle.
     Ref<SceneObject> cameraAnchor;             ///< The camera's place and aiming line.
+    /// Takes over from cameraAnchor when the cannon rides a helicopter's door: close over the breech, so that
+    /// pitching the guns down at a target below turns the view about the gun rather than lifting it over the rotor.
+    Ref<SceneObject> doorCameraAnchor;
     Asset<AudioClip> shootAudio;
 
     // Template values.
@@ -70,7 +73,8 @@ public:
     std::function<void(float, bool)> displayEnergyAction;
 
     void Init(float rH, float rV);
-    /// Rides along on a container's platform; a helicopter's crows then aim at the cannon.
+    /// Rides along on a container's platform; a helicopter's crows then aim at the cannon, and its camera moves to
+    /// the door's point.
     void SetContainer(SceneObject* root);
     /// The operator of this character model takes over; steering follows after kTakeOverSeconds.
     void DoActive(PlayerType playerType, float minH, float maxH, float minV, float maxV);

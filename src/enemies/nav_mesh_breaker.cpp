@@ -9,10 +9,15 @@ DESCRIBE(NavMeshBreaker, Component, FIELDS(target));
 
 NavMeshBreaker& NavMeshBreaker::SetTarget(SceneObject* followed) {
     target = followed;
+    Follow();
     return *this;
 }
 
 void NavMeshBreaker::OnFrame() {
+    Follow();
+}
+
+void NavMeshBreaker::Follow() {
     const SceneObject* followed = target.TryGet();
     if (!followed) return;
     const Vec3 here = Owner().Position();

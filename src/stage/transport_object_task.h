@@ -7,8 +7,12 @@
 namespace mortwake {
 
 /// Transport objects: walk into one to pick it up (the others freeze), carry it into the drop-off area, repeat.
+/// While carried, the object's model rides on the carrier's back.
 class TransportObjectTask : public TriggerTargetTask {
 public:
+    static constexpr const char* kModelName = "Body";   ///< The child of a carried object that shows it.
+    static constexpr const char* kBackSocket = "Back";  ///< Under the carrier's chest: where the model rides.
+
     Ref<TaskTrigger> TargetArea;
     int currentIndex = -1;  ///< The object carried, -1 for none.
 
@@ -22,6 +26,11 @@ protected:
 
 private:
     void EnterTargetArea(Collider* other);
+    /// Moves the picked object's model onto the carrier's back, and back home (hidden with it) once delivered.
+    void ShowCarried(SceneObject& picked, SceneObject& carrier);
+    void PutDownCarried();
+
+    Ref<SceneObject> carriedModel_, carriedHome_;
 };
 
 }  // namespace mortwake

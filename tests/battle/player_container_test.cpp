@@ -292,6 +292,19 @@ TEST_F(PlayerContainerTest, ACannonOnAHelicopterRidesItsDeckAndDrawsTheCrows) {
     const Vec3 before = made->Position();
     Step(45 * 2);
     EXPECT_GT(glm::distance(before, made->Position()), 1.0f);  // carried along
+
+    // In the door the camera is the gunner's eye over the breech: aimed as far down or up as a stage lets it,
+    // it stays close to the gun and under the rotor rather than looking down on the airframe from above.
+    ASSERT_EQ(cannon->doorCameraAnchor.TryGet(), cannon->cameraAnchor.TryGet());
+    SceneObject* rotor = copter.Owner().FindDeep("Rotor");
+    ASSERT_TRUE(rotor);
+    for (float pitch : {-5.0f, 45.0f, 85.0f}) {
+        cannon->Init(0, pitch);
+        const Vec3 eye = cannon->cameraAnchor->Position();
+        const Vec3 gun = cannon->verticalAxis->Position();
+        EXPECT_LT(glm::distance(eye, gun), 0.8f) << pitch;
+        EXPECT_LT(eye.y, rotor->Position().y - 0.5f) << pitch;
+    }
 }
 
 TEST_F(PlayerContainerTest, ASplineAnimatorKeepsItsObjectRunningRoundALoop) {

@@ -22,6 +22,7 @@
 #include "battle_stage.h"
 #include "data/weapon/weapon_base_data.h"
 #include "data/weapon/weapon_data_system.h"
+#include "data/weapon/weapon_part_data.h"
 #include "enemies/base_enemy.h"
 #include "engine/anim/animator.h"
 #include "engine/core/describe.h"
@@ -226,6 +227,46 @@ TEST_F(PlayerStageTest, EachKindOfGunFiresAtItsOwnPaceAndMoreStarsFireFaster) {
         Seconds(1);
         const float perSecond = static_cast<float>(1000 - gun->curCapacity) / kHeld;
         EXPECT_NEAR(c.perSecond, perSecond, c.perSecond * 0.2f + 0.2f) << c.gun << " at " << c.star << " stars";
+    }
+}
+
+TEST_F(PlayerStageTest, EachKindOfGunReloadsInTheSecondsItsPageShowsAndBetterGunsReloadFaster) {
+    struct Case {
+        const char* gun;
+        int star;
+        int part;  ///< The reload part's level.
+    };
+    // A rifle, a submachine gun, a machine gun, a shotgun and a sniper rifle; between them the rifle with stars, with
+    // its reload part, and with both at their tops (the same gun twice in a row would stay in hand as it was).
+    const Case cases[] = {{"Gun_Viper", 0, 0},  {"Gun_Hornet", 0, 0},  {"Gun_Viper", 5, 0},  {"Gun_Torrent", 0, 0},
+                          {"Gun_Viper", 0, 20}, {"Gun_Breaker", 0, 0}, {"Gun_Viper", 5, 20}, {"Gun_Longreach", 0, 0}};
+    float plain = 0;  ///< The rifle's seconds without stars or part.
+    for (const Case& c : cases) {
+        WeaponBaseData& row = *WeaponDataSystem::GetData(c.gun);
+        WeaponPartData* part = row.GetPart(WeaponPropertyType::Reload);
+        ASSERT_TRUE(part) << c.gun;
+        const int star = row.saveData.starLevel, level = part->saveData.level;
+        row.saveData.starLevel = c.star;
+        part->saveData.level = c.part;
+        const float shown = row.GetUIAttribute(WeaponPropertyType::Reload);
+        WeaponBase* gun = player->EquipGun(c.gun);
+        row.saveData.starLevel = star;
+        part->saveData.level = level;
+        ASSERT_TRUE(gun) << c.gun;
+        Seconds(1);
+        gun->curCapacity = 1;
+        player->DoReload();
+        ASSERT_EQ(StateKey::RELOAD, player->upperState) << c.gun;
+        float seconds = 0;
+        for (; player->upperState == StateKey::RELOAD && seconds < 10; seconds += kFrame) Frames(1);
+        EXPECT_EQ(gun->maxCapacity, gun->curCapacity) << c.gun;
+        EXPECT_NEAR(shown, seconds, shown * 0.1f) << c.gun << " at " << c.star << " stars, part " << c.part;
+        if (std::string(c.gun) != "Gun_Viper") continue;
+        if (plain == 0) {
+            plain = seconds;
+        } else {
+            EXPECT_LT(seconds, plain * 0.95f) << c.star << " stars, part " << c.part;
+        }
     }
 }
 

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "../battle/battle_fixture.h"
+#include "app/black_panel.h"
 #include "app/ui_manager.h"
 #include "app/ui_pool.h"
+#include "app/ui_tip.h"
 #include "battle_ui/boss_weakness_point.h"
 #include "battle_ui/fighting_npc_hp_child.h"
 #include "battle_ui/fighting_npc_hp_panel.h"
@@ -304,6 +307,43 @@ TEST_F(HudMarkersTest, MarkersNumbersAndHeadShotMarksStandOnTheirPointWhileTheCa
             EXPECT_NEAR(hit.y, placed(*widget).y, 0.5f);
         }
     }
+}
+
+TEST_F(HudMarkersTest, TheBlackFadeCoversTheBattlesWidgetsButNotTheTips) {
+    SceneObject& point = Point(0, 10);
+    UITargetPoint& marker = Mark(TaskType::ARRIVE_AREA, point);
+    UIDamageNum* number = Pool().SetUIPool<UIDamageNum>(UIPoolRoot::FightingRoot, false);
+    ASSERT_TRUE(number);
+    number->Init(10, point.Position(), false);
+    UITip* tip = Pool().SetUIPool<UITip>(UIPoolRoot::NormalRoot, false);
+    ASSERT_TRUE(tip);
+    tip->SetTip("TIP");
+    pages->ShowBlackPanel(true, "", {}, 0);
+    Seconds(1);
+    BlackPanel* panel = pages->GetPage<BlackPanel>(false);
+    ASSERT_TRUE(panel && panel->IsShown());
+    Canvas* canvas = panel->Owner().GetComponentInParent<Canvas>();
+    ASSERT_TRUE(canvas);
+    canvas->DrawList();
+    const auto& order = canvas->DrawOrder();
+    // The last drawn of an object's graphics, or -1 when none of them draws.
+    auto drawnAt = [&](const SceneObject& object) {
+        std::ptrdiff_t last = -1;
+        for (const Graphic* graphic : object.GetComponentsInChildren<Graphic>()) {
+            auto found = std::find_if(order.begin(), order.end(),
+                                      [&](const Ref<Graphic>& drawn) { return drawn.TryGet() == graphic; });
+            if (found != order.end()) last = std::max(last, found - order.begin());
+        }
+        return last;
+    };
+    const std::ptrdiff_t black = drawnAt(panel->Owner());
+    ASSERT_GE(black, 0);
+    for (const SceneObject* widget : {&marker.Owner(), &number->Owner()}) {
+        SCOPED_TRACE(widget->Name());
+        EXPECT_GE(drawnAt(*widget), 0);
+        EXPECT_LT(drawnAt(*widget), black) << "a battle widget draws over the black fade";
+    }
+    EXPECT_GT(drawnAt(tip->Owner()), black) << "a tip stays over every page";
 }
 
 TEST_F(HudMarkersTest, TheIconFollowsTheTaskKind) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 #include "app/time_manager.h"
 #include "data/items/consume_data_system.h"
@@ -274,6 +279,44 @@ TEST_F(GameDataTest, DropGroupsDrawByProbabilityWeightAndRange) {
     EXPECT_EQ(11003, ids.at(0));
     StagePropGroupSystem::GetDropRandomID(404, ids, amounts);
     EXPECT_TRUE(ids.empty());
+}
+
+/// Where `values`, read level by level, breaks its climb: a fall, or a step over three times (or under a third
+/// of) the row's middle step. "" when it climbs evenly.
+template <typename T>
+std::string ClimbSlip(const std::vector<T>& values) {
+    std::vector<double> steps;
+    for (size_t i = 1; i < values.size(); ++i) steps.push_back(static_cast<double>(values[i] - values[i - 1]));
+    if (steps.empty()) return "";
+    std::vector<double> sorted = steps;
+    std::sort(sorted.begin(), sorted.end());
+    const double middle = sorted.at(sorted.size() / 2);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const double step = steps[i];
+        const bool odd = step < 0 || (middle == 0 ? step != 0 : step > 3 * middle || step < middle / 3);
+        // Whole-number columns round each level, so a step of one either side of a small middle is no slip.
+        if (odd && std::abs(step - middle) > (std::is_integral_v<T> ? 1.0 : 1e-4))
+            return "level " + std::to_string(i + 1) + " to " + std::to_string(i + 2);
+    }
+    return "";
+}
+
+TEST_F(GameDataTest, EveryEnemyRowHasAValueForEachLevelAndClimbsEvenly) {
+    const int levels = EnemyDataSystem::EnemyMaxLevel() + 1;
+    ASSERT_EQ(static_cast<size_t>(EnemyType::DAROVE_NUM), EnemyDataSystem::EnemyDatas().size());
+    for (const std::shared_ptr<EnemyData>& row : EnemyDataSystem::EnemyDatas()) {
+        const auto check = [&](const char* column, const auto& values) {
+            EXPECT_EQ(static_cast<size_t>(levels), values.size()) << row->enemyName << " " << column;
+            EXPECT_EQ("", ClimbSlip(values)) << row->enemyName << " " << column;
+        };
+        check("hp", row->hp);
+        check("damage", row->damage);
+        check("spDamage", row->spDamage);
+        check("boomDamage", row->boomDamage);
+        check("defenseValue", row->defenseValue);
+        check("defensePrecent", row->defensePrecent);
+        check("enemyAttackSpeed", row->enemyAttackSpeed);
+    }
 }
 
 TEST_F(GameDataTest, EnemiesDebrisAndDropSlotsAnswerByTheirKeys) {

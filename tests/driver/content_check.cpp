@@ -1,13 +1,16 @@
 #include "driver/content_check.h"
 
-#include <set>
+#include <unistd.h>
 
 #include <algorithm>
-
-#include <unistd.h>
+#include <charconv>
+#include <set>
 
 #include "data/armoury_table_check.h"
 #include "data/data_table_check.h"
+#include "data/stages/stage_data.h"
+#include "data/stages/stage_data_system.h"
+#include "driver/plot_path_check.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
@@ -64,6 +67,7 @@ void ContentCheck::CheckTables() {
             for (const std::string& fault : DataTableCheck::Run()) errors_.push_back("DataConfig/XML/" + fault);
             for (const std::string& fault : ArmouryTableCheck::Run()) errors_.push_back("DataConfig/XML/" + fault);
             usage_.AddStages();
+            CheckPlotPaths();
         }
     }
     std::error_code ignored;
@@ -111,12 +115,64 @@ void ContentCheck::CheckFile(const fs::path& root, const fs::path& file) {
 }
 
 void ContentCheck::CheckLevel(const fs::path& file, const Json& json) {
-    LevelInfoAsset level;
+    auto level = std::make_shared<LevelInfoAsset>();
     ReadContext context(file.string());
-    CodecOf<LevelInfoAsset>::Read(json, level, context);
-    usage_.AddLevel(level);
-    for (const std::string& fault : ProcessAssetCheck::Run(level)) {
+    CodecOf<LevelInfoAsset>::Read(json, *level, context);
+    usage_.AddLevel(*level);
+    for (const std::string& fault : ProcessAssetCheck::Run(*level)) {
         errors_.push_back(fmt::format("{}: {}", file.string(), fault));
+    }
+    // A level is named after its id, which the stage table's rows give.
+    const std::string stem = file.stem().string();
+    int id = 0;
+    const auto [end, error] = std::from_chars(stem.data(), stem.data() + stem.size(), id);
+    if (error == std::errc() && end == stem.data() + stem.size()) levels_.push_back({file, id, std::move(level)});
+}
+
+namespace {
+
+/// The folder of the building templates that the scene's level builder reads, or nothing.
+std::optional<std::string> SceneryFolder(const Json& node) {
+    if (!node.IsObject()) return std::nullopt;
+    if (const Json* builder = node.Find("ScenePrefabs")) {
+        if (const Json* folder = builder->Find("prefabsPath"); folder && folder->IsString()) return folder->AsString();
+    }
+    if (const Json* children = node.Find("children"); children && children->IsObject()) {
+        for (const auto& [name, child] : children->Members()) {
+            if (auto found = SceneryFolder(child)) return found;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> SceneryFolderOf(const std::string& scene) {
+    auto file = Resources::Locate("Scenes/" + scene, {".json"});
+    auto text = file ? Files::Read(*file) : std::nullopt;
+    auto json = text ? Json::Parse(*text) : std::nullopt;
+    return json ? SceneryFolder(*json) : std::nullopt;
+}
+
+}  // namespace
+
+void ContentCheck::CheckPlotPaths() {
+    for (const Level& level : levels_) {
+        const StageData* stage = nullptr;
+        for (const auto& row : StageDataSystem::StageDatas()) {
+            if (row->levelID == level.id) {
+                stage = row.get();
+                break;
+            }
+        }
+        if (!stage) continue;  // a level no stage plays yet
+        const std::optional<std::string> scenery = SceneryFolderOf(stage->scenesStr);
+        if (!scenery) {
+            errors_.push_back(fmt::format("{}: stage {} plays it in scene \"{}\", which has no level builder",
+                                          level.file.string(), stage->id, stage->scenesStr));
+            continue;
+        }
+        for (const std::string& fault : PlotPathCheck::Run(*level.record, *scenery)) {
+            errors_.push_back(fmt::format("{}: {}", level.file.string(), fault));
+        }
     }
 }
 

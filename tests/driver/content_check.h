@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 namespace mortwake {
 
 class Json;
+struct LevelInfoAsset;
 
 /// Walks the resource roots and loads each file through the loader registered for its extension. A loader names
 /// the file and the place in it for each error, in the log; the check lists each file that failed. JSON that no
@@ -36,8 +38,19 @@ private:
     void CheckLevel(const std::filesystem::path& file, const Json& json);
     /// The game's tables: every attribute a field that parses, every id named present in its table.
     void CheckTables();
+    /// The object paths of each level's plots, in the scenery of the first stage that plays the level; once the
+    /// stage table is read.
+    void CheckPlotPaths();
+
+    /// A level record read, kept for the checks that need the stage table.
+    struct Level {
+        std::filesystem::path file;
+        int id = 0;
+        std::shared_ptr<LevelInfoAsset> record;
+    };
 
     std::vector<std::string> extensions_;
+    std::vector<Level> levels_;
     std::vector<std::string> errors_;
     int checked_ = 0;
     int parsedOnly_ = 0;

@@ -78,6 +78,7 @@
 #include "stage/process.h"
 #include "stage/task.h"
 #include "stage/task_trigger.h"
+#include "stage/trigger_evnt_rceiver.h"
 
 namespace mortwake {
 
@@ -227,6 +228,23 @@ StageResult StageBot::Play(int stageId) {
 }
 
 namespace {
+
+/// Whether `point` lies within `margin` metres (along the ground) of a boss's arrival volume: the gate the twins
+/// must not be let through, which a player sees at the street's end and is told of.
+bool NearArrivalVolume(World& world, const Vec3& point, float margin) {
+    for (TriggerEvntRceiver* volume : world.FindComponents<TriggerEvntRceiver>()) {
+        const SceneObject& body = volume->Owner();
+        const auto* box = body.GetComponent<BoxCollider>();
+        if (!box || !body.ActiveInHierarchy() || !body.Name().starts_with("Volume_BossArrive")) continue;
+        const Vec3 local = body.InverseTransformPoint(point) - box->center;
+        const Vec3 scale = body.LossyScale();
+        const auto within = [&](float offset, float size, float stretch) {
+            return std::abs(offset) <= size / 2 + margin / std::max(std::abs(stretch), 1e-3f);
+        };
+        if (within(local.x, box->size.x, scale.x) && within(local.z, box->size.z, scale.z)) return true;
+    }
+    return false;
+}
 
 /// Whether the battle is an endless one (unlimited hunting, the sniper ladder), whose waves never run out.
 bool InEndlessBattle() {
@@ -632,15 +650,19 @@ bool StageBot::TapStageButton(int stageId, std::string& problem) {
     StageData* stage = StageDataSystem::GetData(stageId);
     const std::string chapterPoint = "P" + std::to_string(stage ? stage->chapterID : 1);
     const double until = Time::RealNow() + kTapSeconds;
-    std::string error = "the map shows no button for it";
+    constexpr const char* kNoButton = "the map shows no button for it (is the stage still locked?)";
+    std::string error = kNoButton;
     while (Time::RealNow() < until) {
         // As a player would, it taps again while the panel shows another stage (the map may still be moving).
         if (StageInfoShows(stageId)) return true;
         bool tapped = false;
+        bool listed = false;
         for (StageChild* button : driver_.GetWorld().FindComponents<StageChild>()) {
             if (!button->stageData || button->stageData->id != stageId || tapped) continue;
+            listed = true;
             tapped = driver_.Tap(button->Owner(), &error);
         }
+        if (!listed) error = kNoButton;
         // A stage further along the chapter's street is off the screen, or under the stage panel: the map is
         // dragged to bring it into the open.
         for (const std::string hidden : {"off the screen, at ", "cannot be pressed at "}) {
@@ -1246,9 +1268,12 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     constexpr double kPinnedSeconds = 3;
     const bool against = distance < kAgainstMetres;
     if (!against) againstSince_ = Time::Now();
-    // An enemy close by that a wall hides is never hit where it stands: with no way back, a step aside.
-    const bool pinned = against && (InEndlessBattle() || Time::Now() - againstSince_ >= kPinnedSeconds);
-    if (distance < close) push = BackOff(hero, pinned || hidden);
+    // The twins' cleaver is dodged the same way once they have caught the player up: steps aside take it out of
+    // reach, where a stand-up exchange of blows would outlast the player's health. An enemy close by that a wall
+    // hides is never hit where it stands: with no way back, a step aside too.
+    const bool twins = dynamic_cast<EnemyTwins*>(&target) != nullptr;
+    const bool dodges = InEndlessBattle() || twins || Time::Now() - againstSince_ >= kPinnedSeconds;
+    if (distance < close) push = BackOff(hero, (against && dodges) || hidden, twins);
     if (HoldingArea()) push = Vec2(0);  // Standing its ground: the enemies come to the area.
     fingers_.Push(push);
     bool onTarget =
@@ -1400,7 +1425,7 @@ Vec2 StageBot::Toward(const Player& hero, const Vec3& point) {
     return Vec2(glm::dot(way, body.Right() * Vec3(1, 0, 1)), glm::dot(way, body.Forward() * Vec3(1, 0, 1))) * kWalk;
 }
 
-Vec2 StageBot::BackOff(Player& hero, bool against) {
+Vec2 StageBot::BackOff(Player& hero, bool against, bool keepOffGate) {
     // Back from what comes, and drift toward the middle of the road (the street runs along x = 0), so as not to
     // be pinned against the houses; only onto ground it can see it may stand on.
     constexpr float kToMiddle = 0.25f;  ///< Sideways share per metre off the middle.
@@ -1417,8 +1442,12 @@ Vec2 StageBot::BackOff(Player& hero, bool against) {
     // enemy stands too near for the aim to settle on it, so staying put would hold the fight still for good.
     const int ways = against ? 3 : 1;
     const Vec3 steps[] = {way, right, -right};
+    // Backing the twins into the gate would let them through, and every blow of theirs would kill from then on.
+    constexpr float kGateMetres = 2.5f;
     for (int i = 0; i < ways; ++i) {
         const Vec3& step = steps[i];
+        if (keepOffGate && NearArrivalVolume(body.GetWorld(), body.Position() + step * kStepBack, kGateMetres))
+            continue;
         NavHit ground;
         if (Navigation::FindNearest(body.Position() + step * kStepBack, kOnGround, kWalkable, ground))
             return Vec2(glm::dot(step, right), glm::dot(step, forward)) * kWalk;

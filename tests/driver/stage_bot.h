@@ -131,7 +131,7 @@ private:
     bool Refill(GameScene& scene, Player& hero);
     /// The joystick's push that backs the player off toward the middle of the road; none with no street there, but
     /// with an enemy `against` it, a step to either side where there is street.
-    static Vec2 BackOff(Player& hero, bool against);
+    static Vec2 BackOff(Player& hero, bool against, bool keepOffGate = false);
     /// The joystick's push that walks the player toward the point, whichever way it faces.
     static Vec2 Toward(const Player& hero, const Vec3& point);
     /// A drum rolling at the player is shot before anything else, once shots count on it: it would take a good

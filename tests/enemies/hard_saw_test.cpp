@@ -1,3 +1,4 @@
+#include <variant>
 #include <vector>
 
 #include "app/global_message.h"
@@ -6,6 +7,7 @@
 #include "enemies/enemy_bullet.h"
 #include "enemies/enemy_collider.h"
 #include "enemies/enemy_state.h"
+#include "engine/anim/animator_graph.h"
 #include "engine/core/describe.h"
 #include "engine/physics/collider.h"
 
@@ -200,6 +202,22 @@ TEST_F(HardSawTest, AFlinchDueDuringAnAttackIsNeitherTakenNorOwed) {
     hard.OnHit(Hit(1e9f));
     EXPECT_EQ(1u, deaths.size());
     EXPECT_TRUE(Bar().shown);  // it leaves the bar up
+}
+
+TEST_F(HardSawTest, EveryAttackSoundItsClipsCallForIsLoaded) {
+    AddTarget({0, 6, 20});
+    EnemyBigSawHard& hard = AddHard();
+    int calls = 0;
+    for (const AnimatorGraph::Clip& clip : AnimatorOf(hard).graph->clips) {
+        for (const AnimatorGraph::Event& event : clip.events) {
+            if (event.method != "PlayAttackAudio") continue;
+            ++calls;
+            const int slot = std::get<int>(event.argument);
+            ASSERT_LT(slot, static_cast<int>(hard.attack_Audios.size())) << clip.name;
+            EXPECT_TRUE(hard.attack_Audios.at(slot)) << clip.name << " plays nothing";
+        }
+    }
+    EXPECT_GE(calls, 3) << "the hurl, the grab and the slam each sound";
 }
 
 }  // namespace

@@ -135,5 +135,23 @@ TEST_F(TwinsBossTest, FlinchesComeOncePerShareOfHealthAndDeathLeavesTheBus) {
     EXPECT_EQ(handlers - 1, bus->HandlerCount());
 }
 
+TEST_F(TwinsBossTest, TheyArriveOnlyWhenTheBreakerTheyDragReachesTheArrivalVolume) {
+    // The stage's arrival volume lies across the road's near end, about the world's origin, where a breaker
+    // would stand before its first frame if it were left where it is made.
+    SceneObject* gate = Template::Instantiate("Prefabs/ProcessObject/Volume_BossArrive");
+    ASSERT_TRUE(gate);
+    gate->SetPosition({0, 0, 0});
+    gate->SetLocalScale({12, 1, 8});
+    AddTarget({0, 0, 2});
+    EnemyTwins& twins = AddTwins({0, 0, 30});
+    ASSERT_TRUE(twins.breakerCopy);
+    EXPECT_FLOAT_EQ(30, twins.breakerCopy->Owner().Position().z) << "it comes level with them at once";
+    Step(10);
+    EXPECT_FALSE(twins.isArrive) << "far from the volume, their blows must not kill yet";
+    twins.Owner().SetPosition({3, 0, 1});
+    Step(3);
+    EXPECT_TRUE(twins.isArrive);
+}
+
 }  // namespace
 }  // namespace mortwake::testing

@@ -16,6 +16,7 @@
 #include "chapter_runs.h"
 #include "data/data_encryption_manager.h"
 #include "data/items/consume_data_system.h"
+#include "data/player/player_data_system.h"
 #include "data/stages/stage_data.h"
 #include "data/stages/stage_data_system.h"
 #include "desktop/flags.h"
@@ -59,24 +60,25 @@ Json Failure(std::string error) {
     return result;
 }
 
-/// A run that begins further on than the first stage meets it as a player who has won every story stage before it
-/// once: those stages are passed and their first-clear coins and DNA credited, as a battle's settlement pays them
-/// (the diamonds of a stage's row are paid only for its stars, which nobody is given here). A run that begins at
-/// a side mode's stage begins so at the first story stage of chapter 2, where the side modes open. The start has
-/// opened every stage, which leads into the menu rather than the first battle.
-void WinEarlierStages(Driver& driver, int firstStage) {
+/// A run that goes further on than the stages it has reached meets each stage as a player who has won every story
+/// stage before it once: those not yet passed are passed and their first-clear coins and DNA credited, as a
+/// battle's settlement pays them (the diamonds of a stage's row are paid only for its stars, which nobody is given
+/// here). A side mode's stage needs the first story stage of chapter 2 reached, where the side modes open. The
+/// start has opened every stage, which leads into the menu rather than the first battle.
+void WinEarlierStages(Driver& driver, int stageId) {
     auto inMenu = [] {
         UIManager* pages = UIManager::Instance();
         GamePage* main = pages ? pages->GetPage("MainPage", false) : nullptr;
         return main && main->IsShown();
     };
+    StageData* wanted = StageDataSystem::GetData(stageId);
+    if (wanted && !wanted->IsStory()) wanted = StageDataSystem::GetStoryData(2, 1);
+    const int reached = PlayerDataSystem::Player().passStageID;
+    if (!wanted || wanted->id <= reached) return;
     constexpr double kMenuSeconds = 60;
     for (double waited = 0; waited < kMenuSeconds && !inMenu(); waited += 0.5) driver.Wait(0.5);
-    StageData* first = StageDataSystem::GetData(firstStage);
-    if (first && !first->IsStory()) first = StageDataSystem::GetStoryData(2, 1);
-    if (!first) return;
     for (StageData* stage : StageDataSystem::GetStoryData()) {
-        if (stage->id >= first->id) continue;
+        if (stage->id >= wanted->id || stage->id < reached) continue;
         for (size_t i = 0; i < stage->rewardType.size() && i < stage->rewardNum.size(); ++i) {
             const int type = stage->rewardType.at(i);
             if (type == FightingDataManager::kCoinId)
@@ -85,7 +87,7 @@ void WinEarlierStages(Driver& driver, int firstStage) {
                 ConsumeDataSystem::AddData(ConsumeType::DNA, stage->rewardNum.at(i));
         }
     }
-    StageDataSystem::PassToMission(first->id);
+    StageDataSystem::PassToMission(wanted->id);
 }
 
 /// A daily reward stage asked for is made today's, as a day that drew it would have it.
@@ -124,9 +126,11 @@ int PlayStages(DriverOptions options, const std::vector<std::string>& ids, Stage
     if (!driver.Start(&error)) return Finish(Failure(error));
     if (!options.shots.empty()) botOptions.shotSeconds = shotEvery;
     StageBot bot(driver, botOptions);
-    if (playable.empty() || stages.front() != playable.front()) WinEarlierStages(driver, stages.front());
+    const bool fresh = !playable.empty() && stages.front() == playable.front();
     std::vector<StageResult> results;
     for (int id : stages) {
+        // A stage further on than the last one won is locked on the map, as it would be for a player.
+        if (!fresh || !results.empty()) WinEarlierStages(driver, id);
         if (StageData* stage = StageDataSystem::GetData(id)) MakeTodaysRewardStage(*stage);
         results.push_back(bot.Play(id));
         std::puts(results.back().Line().Dump().c_str());

@@ -6,6 +6,9 @@
 #include "app/scene_constants.h"
 #include "battle/damage_info.h"
 #include "battle/player_dot.h"
+#include "battle/weapon_base.h"
+#include "data/weapon/weapon_base_data.h"
+#include "data/weapon/weapon_data_system.h"
 #include "enemies/base_enemy.h"
 #include "enemies/bezier_move.h"
 #include "engine/physics/rigid_body.h"
@@ -257,6 +260,32 @@ TEST_F(GamePropTest, TheAllyUnfoldsFollowsShootsForItsLifetimeAndGoesWithTheBatt
     props->Recycle();  // the battle page closes with the ally still out
     Step();
     EXPECT_FALSE(world.FindComponent<SceneNPC>());
+}
+
+TEST_F(GamePropTest, TheAllyFiresSixShotsASecondWithItsRiflesTableDamageAtWhatItAttacks) {
+    props->PutIntoScene(*player, 28009);
+    SceneNPC* ally = world.FindComponent<SceneNPC>();
+    ASSERT_NE(nullptr, ally);
+    const Vec3 at = ally->Owner().Position() + Vec3(0, 0, 8);
+    TargetPart& body = Target("Body", at + Vec3(0, 0.9f, 0));
+    Play(2.2f);
+    EXPECT_TRUE(body.hits.empty());  // nothing to attack yet, so no shot
+    Enemy(at);
+    Play(1.5f);
+    ASSERT_EQ(StateKey::ATTACK, ally->CurrentKey());
+    const size_t before = body.hits.size();
+    constexpr float kWatched = 5;
+    Play(kWatched);
+    const float base = ally->Weapon()->baseDamage;
+    EXPECT_EQ(base, WeaponDataSystem::GetData("Gun_AK47")->GetAttribute(WeaponPropertyType::Damage, -1, -1));
+    float damage = 0;
+    for (size_t i = before; i < body.hits.size(); ++i) {
+        EXPECT_GE(body.hits[i].damage, base * 0.95f);
+        damage += body.hits[i].damage;
+    }
+    const float shots = static_cast<float>(body.hits.size() - before);
+    EXPECT_NEAR(6, shots / kWatched, 1);
+    EXPECT_GT(damage / kWatched, 6 * base * 0.9f);
 }
 
 }  // namespace

@@ -209,6 +209,9 @@ TEST_F(ObjectTaskBench, TransportCarriesOneObjectAtATimeToTheDropOff) {
     auto data = MakeTask(TaskType::TRANSPORT_OBJECT);
     data->TargetObjects = Names(2, "Can");
     data->TargetArea = "Truck";
+    // The cans show a model, which rides on the carrier's back while carried.
+    SceneObject& back = player->AddChild("Hips").AddChild("Chest").AddChild("Back");
+    SceneObject& canModel = cans[0]->Owner().AddChild("Body");
     Task& task = Start(data);
     auto& transport = dynamic_cast<TransportObjectTask&>(task);
     EXPECT_EQ(2u, view->targetPoints);
@@ -221,11 +224,15 @@ TEST_F(ObjectTaskBench, TransportCarriesOneObjectAtATimeToTheDropOff) {
     EXPECT_FALSE(cans[0]->Owner().ActiveSelf());
     EXPECT_EQ(ProcessState::Freezing, cans[1]->State);  // the other one cannot be taken meanwhile
     EXPECT_EQ(1u, view->targetPoints);                  // only the drop-off is marked
+    EXPECT_EQ(&back, canModel.Parent());
+    EXPECT_TRUE(canModel.ActiveInHierarchy());
     Walk({0, 0, 20});
     EXPECT_EQ(0, transport.currentIndex);
 
     Walk({0, 0, 60});
     EXPECT_EQ(1, view->current);
+    EXPECT_EQ(&cans[0]->Owner(), canModel.Parent());  // delivered: gone from the back with its can
+    EXPECT_FALSE(canModel.ActiveInHierarchy());
     EXPECT_EQ(-1, transport.currentIndex);
     EXPECT_EQ(ProcessState::Enable, cans[1]->State);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "engine/anim/clip_library.h"
 #include "engine/anim/state_behaviour.h"
 #include "engine/core/describe.h"
 #include "engine/core/json.h"
@@ -534,8 +535,16 @@ constexpr const char* kGraphExtension = ".animator.json";
     Resources::RegisterLoader<AnimatorGraph>({kGraphExtension}, [](const ResourceFile& file) -> Asset<AnimatorGraph> {
         std::optional<std::string> text = file.Read();
         if (!text) return nullptr;
+        // The model files stay read while the graph is, so that its clips come from one read of each file; the
+        // cache keeps a file only while something holds it, and a clip does not hold its file.
+        std::vector<Asset<ClipLibrary>> libraries;
         AnimatorGraphReader reader(
-            [](std::string_view model, std::string_view clip) -> std::shared_ptr<const AnimationClip> {
+            [&libraries](std::string_view model, std::string_view clip) -> std::shared_ptr<const AnimationClip> {
+                // A missing file is left to the clip's own load, which names it.
+                Asset<ClipLibrary> library =
+                    Resources::Locate(model, {".gltf", ".glb"}) ? Resources::Load<ClipLibrary>(model) : nullptr;
+                if (library && std::find(libraries.begin(), libraries.end(), library) == libraries.end())
+                    libraries.push_back(library);
                 return Resources::Load<AnimationClip>(fmt::format("{}#{}", model, clip));
             },
             [](std::string_view path) -> std::optional<std::string> {

@@ -6,7 +6,6 @@
 
 #include "engine/core/describe.h"
 #include "engine/core/log.h"
-#include "engine/platform/application.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
 
@@ -70,7 +69,8 @@ std::vector<int32_t> SkinnedMeshRenderer::VertexKinds(const Mesh& source, size_t
     return kinds;
 }
 
-std::vector<uint32_t> SkinnedMeshRenderer::BoundingVertices(const Mesh& source, std::span<const int32_t> kinds) {
+SkinnedMeshRenderer::BoundingSet SkinnedMeshRenderer::BoundingVertices(const Mesh& source,
+                                                                       std::span<const int32_t> kinds) {
     // A flat-shaded body repeats each corner for every face that meets there; a corner held by one bone bends
     // the same however often it is repeated, so one of each is enough for the bounds. Blended vertices all count.
     std::vector<uint32_t> order(std::min(kinds.size(), source.positions.size()));
@@ -82,21 +82,38 @@ std::vector<uint32_t> SkinnedMeshRenderer::BoundingVertices(const Mesh& source, 
     std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return key(a) < key(b); });
     order.erase(std::unique(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return key(a) == key(b); }),
                 order.end());
-    return order;
+    BoundingSet set;
+    set.positions.reserve(order.size());
+    for (uint32_t v : order) {
+        if (set.runs.empty() || set.runs.back().kind != kinds[v]) set.runs.push_back({kinds[v], 0});
+        set.positions.push_back(source.positions[v]);
+        set.runs.back().end = static_cast<uint32_t>(set.positions.size());
+    }
+    set.vertices = std::move(order);
+    return set;
 }
 
-Bounds SkinnedMeshRenderer::SkinBounds(const Mesh& source, std::span<const Mat4> palette,
-                                       std::span<const int32_t> kinds, std::span<const uint32_t> vertices) {
-    if (vertices.empty()) return {};
+Bounds SkinnedMeshRenderer::SkinBounds(const Mesh& source, std::span<const Mat4> palette, const BoundingSet& set) {
+    if (set.positions.empty()) return {};
     Vec3 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
-    Mat4 blend;
-    for (uint32_t v : vertices) {
-        const Mat4& m = VertexMatrix(source, palette, kinds[v], v, blend);
-        const Vec3& p = source.positions[v];
-        // The same sums as SkinPositions, so that the bounds agree to the bit.
+    // The same sums as SkinPositions, so that the bounds agree to the bit.
+    auto take = [&](const Mat4& m, const Vec3& p) {
         Vec3 moved = Vec3(m[0]) * p.x + Vec3(m[1]) * p.y + Vec3(m[2]) * p.z + Vec3(m[3]);
         least = glm::min(least, moved);
         most = glm::max(most, moved);
+    };
+    Mat4 blend;
+    uint32_t begin = 0;
+    for (const BoundingSet::Run& run : set.runs) {
+        if (run.kind == kBlended) {
+            for (uint32_t i = begin; i < run.end; ++i)
+                take(VertexMatrix(source, palette, run.kind, set.vertices[i], blend), set.positions[i]);
+        } else {
+            // A run of one bone (or of none) shares one matrix.
+            const Mat4 m = VertexMatrix(source, palette, run.kind, 0, blend);
+            for (uint32_t i = begin; i < run.end; ++i) take(m, set.positions[i]);
+        }
+        begin = run.end;
     }
     return Bounds::FromMinMax(least, most);
 }
@@ -126,7 +143,10 @@ void SkinnedMeshRenderer::SkinNormals(const Mesh& source, std::span<const Mat4> 
     for (size_t v = 0; v < count; ++v) {
         const Mat4& m = VertexMatrix(source, palette, kinds[v], v, blend);
         const Vec3& n = source.normals[v];
-        target.normals[v] = math::Normalize(Vec3(m[0]) * n.x + Vec3(m[1]) * n.y + Vec3(m[2]) * n.z);
+        // As math::Normalize, written out so that it is done in the loop rather than called for every vertex.
+        const Vec3 bent = Vec3(m[0]) * n.x + Vec3(m[1]) * n.y + Vec3(m[2]) * n.z;
+        const float length = glm::length(bent);
+        target.normals[v] = length > math::kEpsilon ? bent / length : Vec3(0);
     }
     target.MarkChanged(target.LocalBounds());
 }
@@ -214,13 +234,47 @@ void SkinnedMeshRenderer::Combine(std::span<SkinnedMeshRenderer* const> parts) {
     versions_.clear();
 }
 
+bool SkinnedMeshRenderer::PaletteSharingCurrent() const {
+    if (sharingFor_ != mesh.get() || paletteFirst_.size() != mesh->bindPoses.size()) return false;
+    for (size_t i = 0; i < paletteKeys_.size(); ++i) {
+        if (paletteKeys_[i] != (i < bones.size() ? bones[i].Key() : nullptr)) return false;
+    }
+    return true;
+}
+
+void SkinnedMeshRenderer::SharePalette() {
+    // Parts combined on one skeleton list its bones again, each with the same bind pose; such a slot takes the
+    // matrix of the first slot like it instead of working it out again.
+    const size_t count = mesh->bindPoses.size();
+    sharingFor_ = mesh.get();
+    versions_.clear();
+    paletteKeys_.resize(count);
+    paletteFirst_.resize(count);
+    paletteOwnSlots_.clear();
+    for (size_t i = 0; i < count; ++i) {
+        paletteKeys_[i] = i < bones.size() ? bones[i].Key() : nullptr;
+        paletteFirst_[i] = static_cast<uint32_t>(i);
+        for (uint32_t j : paletteOwnSlots_) {
+            if (paletteKeys_[j] == paletteKeys_[i] && mesh->bindPoses[j] == mesh->bindPoses[i]) {
+                paletteFirst_[i] = j;
+                break;
+            }
+        }
+        if (paletteFirst_[i] == i) paletteOwnSlots_.push_back(static_cast<uint32_t>(i));
+    }
+}
+
 void SkinnedMeshRenderer::Prepare() {
     if (!mesh) return;
     if (!updateWhenOffscreen && !IsVisible() && skinnedFrom_ == mesh.get()) return;
+    if (!PaletteSharingCurrent()) SharePalette();
     // Skins again only when the mesh, the object or a bone moved since the last time.
     versionsScratch_.clear();
     versionsScratch_.push_back(Owner().TransformVersion());
-    for (const Ref<SceneObject>& bone : bones) versionsScratch_.push_back(bone ? bone->TransformVersion() : 0);
+    for (uint32_t slot : paletteOwnSlots_) {
+        const Ref<SceneObject>* bone = slot < bones.size() ? &bones[slot] : nullptr;
+        versionsScratch_.push_back(bone && *bone ? (*bone)->TransformVersion() : 0);
+    }
     if (skinnedFrom_ == mesh.get() && versionsScratch_ == versions_) return;
     std::swap(versions_, versionsScratch_);
     if (skinnedFrom_ != mesh.get()) {
@@ -234,19 +288,19 @@ void SkinnedMeshRenderer::Prepare() {
         kindsBones_ != mesh->bindPoses.size()) {
         vertexKinds_ = VertexKinds(*mesh, mesh->bindPoses.size());
         kindsBones_ = mesh->bindPoses.size();
-        boundingVertices_ = BoundingVertices(*mesh, vertexKinds_);
+        bounding_ = BoundingVertices(*mesh, vertexKinds_);
     }
     Mat4 toObject = Owner().WorldToLocal();
-    palette_.assign(mesh->bindPoses.size(), Mat4(1));
-    for (size_t i = 0; i < palette_.size(); ++i) {
-        const Ref<SceneObject>& bone = i < bones.size() ? bones[i] : Ref<SceneObject>();
+    palette_.resize(mesh->bindPoses.size());
+    for (uint32_t slot : paletteOwnSlots_) {
+        const Ref<SceneObject>& bone = slot < bones.size() ? bones[slot] : Ref<SceneObject>();
         // A missing bone leaves its vertices in the bind pose.
-        palette_[i] = bone ? toObject * bone->LocalToWorld() * mesh->bindPoses[i] : Mat4(1);
+        palette_[slot] = bone ? toObject * bone->LocalToWorld() * mesh->bindPoses[slot] : Mat4(1);
     }
-    // Culling needs the bounds in every frame; the vertices only a frame that is drawn, so they wait for it.
-    skinned_.MarkChanged(SkinBounds(*mesh, palette_, vertexKinds_, boundingVertices_));
+    for (size_t i = 0; i < palette_.size(); ++i) palette_[i] = palette_[paletteFirst_[i]];
+    // Culling needs the bounds in every frame; the vertices only a camera that draws them, so they wait for it.
+    skinned_.MarkChanged(SkinBounds(*mesh, palette_, bounding_));
     verticesBehind_ = true;
-    if (Application::Drawing()) BringVertices();
 }
 
 void SkinnedMeshRenderer::BringVertices() {

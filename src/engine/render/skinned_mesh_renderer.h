@@ -14,8 +14,9 @@ namespace mortwake {
 class SceneObject;
 
 /// Draws its mesh bent by `bones`, one scene object for each of the mesh's bind poses, with up to four
-/// influences a vertex. Skinning is done on the CPU before culling, so the bounds are those of the bent mesh and
-/// shaders stay the same for bent and rigid meshes; it is done again only when a bone or the object moved.
+/// influences a vertex. Skinning is done on the CPU, so shaders stay the same for bent and rigid meshes: the
+/// bounds before culling, so that they are those of the bent mesh, the vertices when a camera draws them; it is
+/// done again only when a bone or the object moved.
 class SkinnedMeshRenderer : public Renderer {
 public:
     /// The mesh in its bind pose, with bind poses and bone names.
@@ -46,16 +47,29 @@ public:
 private:
     /// For each vertex of `source`, the one bone that holds it whole, or a negative number: blended or unheld.
     static std::vector<int32_t> VertexKinds(const Mesh& source, size_t boneCount);
-    /// One vertex of each place a bone (or blend) holds, which together have the bounds of all of them.
-    static std::vector<uint32_t> BoundingVertices(const Mesh& source, std::span<const int32_t> kinds);
-    /// The bounds of the bent `vertices`.
-    static Bounds SkinBounds(const Mesh& source, std::span<const Mat4> palette, std::span<const int32_t> kinds,
-                             std::span<const uint32_t> vertices);
+    /// The vertices the bounds are bent from, laid out for a quick pass: one of each place a bone (or blend)
+    /// holds, which together have the bounds of all of them, in runs of one kind with their positions side by
+    /// side, so that a frame that is not drawn reads a few kilobytes instead of the whole mesh.
+    struct BoundingSet {
+        struct Run {
+            int32_t kind;
+            uint32_t end;  ///< One past the run's last entry.
+        };
+        std::vector<Run> runs;
+        std::vector<Vec3> positions;
+        std::vector<uint32_t> vertices;  ///< Each entry's vertex in the mesh, which a blended one needs.
+    };
+    static BoundingSet BoundingVertices(const Mesh& source, std::span<const int32_t> kinds);
+    /// The bounds of the bent bounding set.
+    static Bounds SkinBounds(const Mesh& source, std::span<const Mat4> palette, const BoundingSet& set);
     /// The two halves of Skin: the positions with the bounds, and the normals.
     static void SkinPositions(const Mesh& source, std::span<const Mat4> palette, std::span<const int32_t> kinds,
                               Mesh& target);
     static void SkinNormals(const Mesh& source, std::span<const Mat4> palette, std::span<const int32_t> kinds,
                             Mesh& target);
+    /// Whether the palette's shared slots were found for the present mesh and bones.
+    bool PaletteSharingCurrent() const;
+    void SharePalette();
     /// Bends the vertices by the palette of the last Prepare, when they lag behind its bounds.
     void BringVertices();
 
@@ -63,10 +77,14 @@ private:
     const Mesh* skinnedFrom_ = nullptr;
     std::vector<uint64_t> versions_;
     std::vector<uint64_t> versionsScratch_;
-    std::vector<Mat4> palette_;         ///< Of the last Prepare.
-    std::vector<int32_t> vertexKinds_;  ///< Of the mesh skinned from.
-    size_t kindsBones_ = 0;             ///< The bones vertexKinds_ was read for.
-    std::vector<uint32_t> boundingVertices_;
+    std::vector<Mat4> palette_;              ///< Of the last Prepare.
+    const Mesh* sharingFor_ = nullptr;       ///< The mesh the palette's sharing was found for.
+    std::vector<const void*> paletteKeys_;   ///< The bone of each slot then, as its identity.
+    std::vector<uint32_t> paletteFirst_;     ///< For each slot, the first slot of the same bone and bind pose.
+    std::vector<uint32_t> paletteOwnSlots_;  ///< The slots that are their own first.
+    std::vector<int32_t> vertexKinds_;       ///< Of the mesh skinned from.
+    size_t kindsBones_ = 0;                  ///< The bones vertexKinds_ was read for.
+    BoundingSet bounding_;
     bool verticesBehind_ = false;  ///< The bounds were bent in a frame that was not drawn.
 };
 

@@ -10,6 +10,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
+#include "engine/scene/resource_read_context.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
 
@@ -232,15 +233,15 @@ int CountComponents(SceneObject& object, const TypeInfo& type) {
 class Session;
 
 /// Reads one file's part of a tree; references and method bindings wait in the session until the tree is built.
-class FileContext : public ReadContext {
+/// Its assets load as a stand-alone record's do.
+class FileContext : public ResourceReadContext {
 public:
-    FileContext(std::string file, Session& session) : ReadContext(std::move(file)), session_(session) {}
+    FileContext(std::string file, Session& session) : ResourceReadContext(std::move(file)), session_(session) {}
 
     SceneObject* object = nullptr;  ///< Whose component is being read.
     Component* component = nullptr;
 
     void ResolveRef(RefRequest request) override;
-    std::shared_ptr<void> LoadAsset(const Json& value, std::type_index type) override;
     void ResolveMethod(MethodRequest request) override;
 
 private:
@@ -298,17 +299,6 @@ void FileContext::ResolveRef(RefRequest request) {
 void FileContext::ResolveMethod(MethodRequest request) {
     session_.Defer(
         Deferred{this, Place(), Ref<SceneObject>(object), Ref<Component>(component), std::nullopt, std::move(request)});
-}
-
-std::shared_ptr<void> FileContext::LoadAsset(const Json& value, std::type_index type) {
-    if (value.IsObject()) return Resources::MakeInline(type, value, *this);
-    if (!value.IsString()) {
-        Error("expected a resource path");
-        return nullptr;
-    }
-    std::shared_ptr<void> asset = Resources::Load(type, value.AsString());
-    if (!asset) Error(fmt::format("no resource '{}' of this type", value.AsString()));
-    return asset;
 }
 
 SceneObject* Session::BuildFile(const TemplateSource& source, const Json* with, std::string name, SceneObject* parent,

@@ -179,7 +179,7 @@ TEST_F(OilDrumTest, TheDrumTemplateRollsFromTheHandAndBurstsAgainstThePlayer) {
     drum->DoActive({0, 0, 1});
     ASSERT_TRUE(StepUntil([&] { return drum->Exploded(); }, 3));
     EXPECT_FLOAT_EQ(hero.maxHP * (1 - drum->damage2Player), hero.hp);
-    EXPECT_FLOAT_EQ(0.12f, drum->damage2Player) << "the template's share of the player's health";
+    EXPECT_FLOAT_EQ(0.08f, drum->damage2Player) << "the template's share of the player's health";
 }
 
 }  // namespace

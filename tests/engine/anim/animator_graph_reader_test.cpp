@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/anim/animator_player.h"
+#include "engine/anim/clip_library.h"
 #include "engine/anim/test_model.h"
 #include "engine/platform/files.h"
 #include "engine/scene/resources.h"
@@ -169,6 +170,36 @@ TEST(AnimatorGraphReader, GraphsAreResourcesWhoseClipsComeFromTheirModel) {
     EXPECT_FLOAT_EQ(2, graph->layers[0].states[0].speed);
     EXPECT_TRUE(graph->layers[0].states[0].loop);
     EXPECT_FALSE(Resources::Load<AnimatorGraph>("Animators/Broken"));
+    Resources::ClearCache();
+}
+
+TEST(AnimatorGraphReader, AGraphReadsEachModelFileOnceForAllItsClips) {
+    // A model with a second clip, "Walk", a copy of "Run".
+    std::string model = TestModelText();
+    const size_t run = model.find(R"({"name": "Run")");
+    const size_t end = model.rfind("]}");
+    std::string walk = model.substr(run, end - run);
+    walk.replace(walk.find("Run"), 3, "Walk");
+    model.insert(end, ", " + walk);
+    mortwake::testing::TempFolder folder;
+    folder.Write("Resources/Models/Runner.gltf", model);
+    folder.Write("Resources/Animators/Runner.animator.json", R"({"model": "Models/Runner",
+        "layers": [{"name": "BaseLayer", "states": {"Run": {"loop": true}, "Walk": {}}}]})");
+    Files::SetResourceBase(folder.Path());
+    Resources::ClearCache();
+    int reads = 0;
+    auto readCounted = [&reads](const ResourceFile& file) {
+        ++reads;
+        return ClipLibrary::Load(file.file.string());
+    };
+    Resources::RegisterLoader<ClipLibrary>({".gltf", ".glb"}, readCounted);
+    World world;
+    auto graph = Resources::Load<AnimatorGraph>("Animators/Runner");
+    Resources::RegisterLoader<ClipLibrary>(
+        {".gltf", ".glb"}, [](const ResourceFile& file) { return ClipLibrary::Load(file.file.string()); });
+    ASSERT_TRUE(graph);
+    ASSERT_EQ(2u, graph->clips.size());
+    EXPECT_EQ(1, reads);
     Resources::ClearCache();
 }
 

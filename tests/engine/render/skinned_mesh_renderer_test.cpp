@@ -147,6 +147,32 @@ TEST_F(SkinnedMeshRendererTest, CombinedPartsThatShareAMaterialAreOneRunOfTriang
     EXPECT_LT(*std::max_element(indices.begin() + 2 * boxIndices, indices.end()), 2 * boxVertices);
 }
 
+TEST_F(SkinnedMeshRendererTest, PartsCombinedOnOneSkeletonFollowABoneOfTheirOwnOnceGivenOne) {
+    SceneObject& body = world_.CreateObject("Body");
+    SkinnedMeshRenderer& first = Rig(body);
+    auto& second = world_.CreateObject("Clothes").AddComponent<SkinnedMeshRenderer>();
+    second.mesh = TwoBoneBox();
+    second.bones = first.bones;
+    auto& combined = world_.CreateObject("Whole").AddComponent<SkinnedMeshRenderer>();
+    SkinnedMeshRenderer* parts[] = {&first, &second};
+    combined.Combine(parts);
+    ASSERT_EQ(combined.bones.size(), 4u);
+    first.SetEnabled(false);
+    second.SetEnabled(false);
+    SceneObject& top = *world_.Find("Body/Base/Top");
+    top.SetLocalPosition({0, 2, 0});
+    world_.Step(0.02f);
+    EXPECT_NEAR(combined.WorldBounds().Max().y, 2, 1e-4f) << "both parts on the one skeleton's top";
+    SceneObject& lifted = world_.CreateObject("Lifted");
+    lifted.SetPosition({0, 3.5f, 0});
+    combined.bones[3] = &lifted;
+    world_.Step(0.02f);
+    EXPECT_NEAR(combined.WorldBounds().Max().y, 3.5f, 1e-4f) << "the second part's top on a bone of its own";
+    combined.bones[3] = &top;
+    world_.Step(0.02f);
+    EXPECT_NEAR(combined.WorldBounds().Max().y, 2, 1e-4f);
+}
+
 TEST(SkinnedMeshSkin, EachVertexFollowsItsOneBoneTheBlendOfSeveralOrStaysWithNone) {
     Mesh source;
     // One vertex a case: held whole by bone 1, shared half and half, held by none, held by weights that do not
@@ -195,6 +221,53 @@ TEST_F(SkinnedMeshRendererTest, VerticesBentInFramesNotDrawnCatchUpWhenOneIsDraw
         EXPECT_NEAR(glm::length(skin.SkinnedMesh().positions[v] - expected.positions[v]), 0, 1e-5f) << "vertex " << v;
         EXPECT_NEAR(glm::length(skin.SkinnedMesh().normals[v] - expected.normals[v]), 0, 1e-5f) << "vertex " << v;
     }
+}
+
+TEST_F(SkinnedMeshRendererTest, BoundsOfAFrameNotDrawnMatchTheWholeBendForEveryKindOfVertex) {
+    // Each kind of vertex reaches furthest along an axis of its own, and the kinds are interleaved with repeats,
+    // as a flat-shaded body's corners are: held by bone 0, by bone 1, blended, held by none, held by a bone past
+    // the skeleton's end (it stays, as one held by none).
+    struct Kind {
+        Vec3 reach;
+        glm::u16vec4 bones;
+        Vec4 weights;
+    };
+    const Kind kinds[] = {{{0, 0, -3}, {0, 0, 0, 0}, {1, 0, 0, 0}},
+                          {{0, 3, 0}, {1, 0, 0, 0}, {1, 0, 0, 0}},
+                          {{3, 1, 0}, {0, 1, 0, 0}, {0.3f, 0.6f, 0, 0}},
+                          {{-3, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}},
+                          {{0, -1, 3}, {7, 0, 0, 0}, {1, 0, 0, 0}}};
+    auto mesh = std::make_shared<Mesh>();
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        for (const Kind& kind : kinds) {
+            for (float share : {0.2f, 1.0f, 0.6f}) {
+                mesh->positions.push_back(kind.reach * share + Vec3(0.1f * static_cast<float>(repeat % 2)));
+                mesh->boneIndices.push_back(kind.bones);
+                mesh->boneWeights.push_back(kind.weights);
+            }
+        }
+    }
+    mesh->boneNames = {"Base", "Top"};
+    mesh->bindPoses = {Mat4(1), glm::translate(Mat4(1), Vec3(0, -1, 0))};
+    mesh->MarkChanged();
+    SceneObject& body = world_.CreateObject("Body");
+    SkinnedMeshRenderer& skin = Rig(body);
+    skin.mesh = mesh;
+    skin.updateWhenOffscreen = true;
+    SceneObject& base = *world_.Find("Body/Base");
+    SceneObject& top = *world_.Find("Body/Base/Top");
+    Application::SetDrawing(false);
+    for (const Vec3& turn : {Vec3(0, 0, 0), Vec3(20, 0, 25), Vec3(-15, 30, 10)}) {
+        base.SetLocalRotation(math::FromEuler(turn * 0.5f));
+        top.SetLocalRotation(math::FromEuler(turn));
+        world_.Step(0.02f);
+        Mesh expected;
+        const Mat4 palette[] = {base.LocalToWorld() * mesh->bindPoses[0], top.LocalToWorld() * mesh->bindPoses[1]};
+        SkinnedMeshRenderer::Skin(*mesh, palette, expected);
+        EXPECT_EQ(skin.SkinnedMesh().LocalBounds().Min(), expected.LocalBounds().Min()) << "turned " << turn.z;
+        EXPECT_EQ(skin.SkinnedMesh().LocalBounds().Max(), expected.LocalBounds().Max()) << "turned " << turn.z;
+    }
+    Application::SetDrawing(true);
 }
 
 }  // namespace
