@@ -15,6 +15,8 @@
 #include "driver/bot_fingers.h"
 #include "driver/driver.h"
 #include "enemies/base_enemy.h"
+#include "engine/nav/nav_surface.h"
+#include "engine/physics/box_collider.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
@@ -255,7 +257,9 @@ public:
         if (!input) return;
         input->ProcessInput(Time::Delta(), seen);
         furthestPush = std::max(furthestPush, seen.moveDirection.z);
+        strongestPush = std::max(strongestPush, glm::length(seen.moveDirection));
     }
+    float strongestPush = 0;  ///< Of the joystick in any direction.
 };
 
 TEST_F(StageBotTest, TurnsTheViewTowardTheNearestEnemyByDragAndWalksUpToIt) {
@@ -282,6 +286,52 @@ TEST_F(StageBotTest, TurnsTheViewTowardTheNearestEnemyByDragAndWalksUpToIt) {
     EXPECT_TRUE(result.won) << result.problem;
     EXPECT_LT(error, 5);
     EXPECT_GT(pass.furthestPush, 0.5f);
+}
+
+TEST_F(StageBotTest, WaitsForAnEnemyAWallHidesThenWalksRoundTheWall) {
+    World& world = driver.GetWorld();
+    auto& input = player->Owner().AddComponent<TPSInputController>();
+    player->inputController = &input;
+    input.ChangeControlMode(ControlMode::TWO_SIDE);
+    auto& pass = world.CreateObject("Pass").AddComponent<BotTestPass>();
+    pass.player = player;
+    SceneObject* rig = Template::Instantiate("MainCamera");
+    ASSERT_TRUE(rig);
+    auto* camera = rig->GetComponent<TPSSimpleCameraScript>();
+    camera->Init(&player->Owner(), GameMode::PlayerMode);
+    scene->mainCamera = camera;
+    // A gun that reaches far past the enemy, so that only the wall can make the bot walk.
+    auto& gun = world.CreateObject("Gun").AddComponent<WeaponBase>();
+    gun.shootDistances = 40;
+    gun.curCapacity = gun.maxCapacity = 30;
+    player->curWeapon = &gun;
+    SceneObject& level = world.CreateObject("Level");
+    auto& ground = level.AddComponent<NavSurface>();
+    SceneObject& floor = level.AddChild("Floor");
+    floor.SetPosition({0, -0.1f, 0});
+    floor.AddComponent<BoxCollider>().size = {30, 0.2f, 40};
+    SceneObject& wall = level.AddChild("Wall");
+    wall.SetPosition({0, 1.5f, 5});
+    wall.SetLayer(28);  // the walls that hide
+    wall.AddComponent<BoxCollider>().size = {4, 3, 0.4f};
+    Enemy({0, 0, 9});
+    for (bool hides : {true, false}) {
+        wall.SetActive(hides);
+        ASSERT_TRUE(ground.Bake());
+        float pushWhileWaiting = 0;
+        pass.strongestPush = 0;
+        scene->SetPlayingState(GamePlayingState::Playing);
+        battle->frame = 0;
+        battle->script = [&](int now) {
+            if (now == 120) pushWhileWaiting = pass.strongestPush;  // two seconds in
+            if (now == 420) Settle(true);
+        };
+        StageResult result = StageBot(driver, {}).Play(1);
+        EXPECT_TRUE(result.won) << result.problem;
+        EXPECT_EQ(0, pushWhileWaiting) << (hides ? "behind the wall" : "in the open");
+        EXPECT_EQ(hides, pass.strongestPush > 0.5f) << (hides ? "behind the wall" : "in the open");
+        pages.at("MainPage")->SetActive(false);
+    }
 }
 
 TEST_F(StageBotTest, ReloadsAHalfSpentClipWhenNobodyIsLeftToShootAndAnEmptyOneInTheFight) {

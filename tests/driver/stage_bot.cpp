@@ -32,6 +32,7 @@
 #include "enemies/enemy_big_saw.h"
 #include "enemies/enemy_big_saw_hard.h"
 #include "enemies/enemy_collider.h"
+#include "enemies/enemy_fire_man.h"
 #include "enemies/enemy_huge.h"
 #include "enemies/enemy_twins.h"
 #include "enemies/huge_enemy_special_collider.h"
@@ -123,6 +124,7 @@ constexpr double kReachSeconds = 60;   ///< Of the run, from the menu (or the st
 constexpr double kSettleSeconds = 60;  ///< Of the run, from the battle's end back to the menu.
 constexpr float kMaxDragPixels = 60;
 constexpr float kBossMetres = 9;         ///< Kept between the player and a boss.
+constexpr float kFlameMetres = 6;        ///< Kept between the player and a flame-thrower, past its jet.
 constexpr float kGiantMetres = 18;       ///< How near it stays to the giant, for the shot at its core.
 constexpr float kRootedMetres = 22;      ///< How near it walks to a big saw: short of the slabs it brings down.
 constexpr float kAimedDegrees = 2.5f;    ///< Close enough to fire without the probe's say.
@@ -1252,7 +1254,9 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     WeaponBase* gun = hero.CurWeapon();
     float range = gun ? gun->shootDistances : 0;
     float distance = glm::length(target.Owner().Position() - hero.Owner().Position());
-    const float close = boss ? kBossMetres : kCloseMetres;
+    // A flame-thrower's jet shows how far it reaches: a player keeps out of it.
+    const bool flame = dynamic_cast<EnemyFireMan*>(&target) != nullptr;
+    const float close = boss ? kBossMetres : flame ? kFlameMetres : kCloseMetres;
     // The giant kneels for a few seconds only: a player who means to hit its core waits near enough for it.
     // A big saw is rooted and reaches no further than its sweep: a player walks up to where shots land surely.
     const bool rooted = dynamic_cast<EnemyBigSaw*>(&target) != nullptr;
@@ -1276,10 +1280,11 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     const bool against = distance < kAgainstMetres;
     if (!against) againstSince_ = Time::Now();
     // The twins' cleaver is dodged the same way once they have caught the player up: steps aside take it out of
-    // reach, where a stand-up exchange of blows would outlast the player's health.
+    // reach, where a stand-up exchange of blows would outlast the player's health. An enemy close by that a wall
+    // hides is never hit where it stands: with no way back, a step aside too.
     const bool twins = dynamic_cast<EnemyTwins*>(&target) != nullptr;
     const bool dodges = InEndlessBattle() || twins || Time::Now() - againstSince_ >= kPinnedSeconds;
-    if (distance < close) push = BackOff(hero, against && dodges, twins);
+    if (distance < close) push = BackOff(hero, (against && dodges) || hidden, twins);
     if (HoldingArea()) push = Vec2(0);  // Standing its ground: the enemies come to the area.
     fingers_.Push(push);
     bool onTarget =
