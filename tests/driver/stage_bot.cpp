@@ -1287,8 +1287,10 @@ void StageBot::Aim(GameScene& scene, BaseEnemy& target) {
     if (distance < close) push = BackOff(hero, (against && dodges) || hidden, twins);
     if (HoldingArea()) push = Vec2(0);  // Standing its ground: the enemies come to the area.
     fingers_.Push(push);
-    bool onTarget =
-        std::abs(error.x) < kAimedDegrees && std::abs(error.y) < kAimedDegrees && distance < range && !walkRound;
+    // Point-blank, a body fills so much of the view that a player fires while the aim still swings round it.
+    constexpr float kPointBlankDegrees = 12;
+    const float aimed = against ? kPointBlankDegrees : kAimedDegrees;
+    bool onTarget = std::abs(error.x) < aimed && std::abs(error.y) < aimed && distance < range && !walkRound;
     fingers_.Fire(hero.aimState == AimState::Aimed || onTarget, WidgetOn(kBattlePage, kFireButton));
 }
 
