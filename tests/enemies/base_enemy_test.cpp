@@ -296,7 +296,7 @@ TEST_F(BaseEnemyTest, AnArmedDaroveStrikesWithItsWeaponAndDropsItAtDeath) {
     ASSERT_TRUE(enemy.weapon);
     SceneObject& held = enemy.weapon->Owner();
     EXPECT_TRUE(held.IsChildOf(*enemy.weaponPoint));
-    EXPECT_GT(enemy.attackRadius, 1.2f);
+    EXPECT_FLOAT_EQ(enemy.weapon->attackRadius, enemy.attackRadius) << "the weapon sets the reach";
     ASSERT_TRUE(StepUntil([&] { return !target.blows.empty(); }, 15));
     EXPECT_FLOAT_EQ(enemy.damage, target.blows.front().damage);
     enemy.OnDead(false);
