@@ -186,6 +186,7 @@ TEST_P(KindTableTest, ReachesHurtsIsHurtDiesOnceAndLivesASecondLifeFromThePool) 
     point.DoSpawn();
 
     BaseEnemy* first = nullptr;
+    int staleHits = 0;
     for (int life = 1; life <= 2; ++life) {
         SCOPED_TRACE("life " + std::to_string(life));
         BaseEnemy* enemy = Spawned(point, life == 1 ? 3 : kSecondWaveDelay + 10);
@@ -212,7 +213,10 @@ TEST_P(KindTableTest, ReachesHurtsIsHurtDiesOnceAndLivesASecondLifeFromThePool) 
         EXPECT_TRUE(enemy->IsDead() || !enemy->Owner().ActiveSelf());
         Step(45);
         EXPECT_EQ(life, point.reports) << "one death report a life";
+        // A former life's hit callback, left on the body, is cleared by the point before the next life.
+        if (life == 1 && !row.keepsBody) enemy->SetHitCallBack(Action<>::Static([&] { ++staleHits; }));
     }
+    EXPECT_EQ(0, staleHits) << "a hit on the second life called the first life's hit callback";
     // The last body, hit again and then recycled, reports no second death.
     BaseEnemy* last = first;
     if (!GetParam().keepsBody) {
