@@ -352,6 +352,8 @@ public:
 protected:
     void OnWake() override;
     void OnFrame() override;
+    /// The reach the template gives, in metres, which a carried weapon's reach replaces for a life.
+    float TemplateAttackRadius() const { return templateAttackRadius_; }
 
     // The parts of a life that the kinds' own set-ups share.
     /// Hands the attack boxes and body parts to this enemy.

@@ -45,6 +45,13 @@ void EnemyFighter::Init(EnemyType type, EnemyState* first, int actionID, const E
     EnterLife(first, false);
 }
 
+void EnemyFighter::DoEquipWeapon(EnemyWeapon* carried) {
+    ArmedEnemy::DoEquipWeapon(carried);
+    // The people's blow is a short hook across the body: whatever it holds lands no further off than the
+    // template's reach, so a long weapon's reach would leave it swinging at the air in front of its target.
+    attackRadius = std::min(attackRadius, TemplateAttackRadius());
+}
+
 void EnemyFighter::EquipShield() {
     if (!isShielded) return;
     LetGoOfShield();

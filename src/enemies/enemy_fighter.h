@@ -29,6 +29,7 @@ public:
     void OnHurt() override;
     void DoHurt(float dt) override;
     void OnDead(bool isRecycle) override;
+    void DoEquipWeapon(EnemyWeapon* carried) override;
     void EquipShield();
     /// The shield's hit points ran out.
     virtual void OnShieldBroken();
