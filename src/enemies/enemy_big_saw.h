@@ -43,6 +43,7 @@ public:
     void SetAction(StateKey key, int actionID) override;
     void OnActionEnd(StateKey key) override;
     void OnDead(bool isRecycle) override;
+    void OnDissolveComplete() override {}
 
     void OnSkillEnd() override;
     void OnSkillBreak() override;

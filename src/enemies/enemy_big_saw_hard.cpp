@@ -381,8 +381,6 @@ void EnemyBigSawHard::OnActionEnd(StateKey key) {
 
 void EnemyBigSawHard::OnDead(bool isRecycle) {
     if (state == DEAD_STATE) return;
-    // The body stands undissolved, and goes back to its pool after `recycleTime`.
-    DeactivateLater();
     ReturnHeldCar();
     SetState(DEAD_STATE);
     ReportDeath(isRecycle);

@@ -20,6 +20,7 @@ public:
     void SetAction(StateKey key, int actionID) override;
     void OnActionEnd(StateKey key) override;
     void OnDead(bool isRecycle) override;
+    void OnDissolveComplete() override {}
 
     void DoSprint();
     void OnSkillEnd() override;

@@ -314,8 +314,6 @@ void EnemySaw::OnActionEnd(StateKey key) {
 
 void EnemySaw::OnDead(bool isRecycle) {
     if (state == DEAD_STATE) return;
-    // The body lies where it fell, undissolved, and goes back to its pool after `recycleTime`.
-    DeactivateLater();
     SetState(DEAD_STATE);
     ReportDeath(isRecycle);
     HideHp();

@@ -78,8 +78,6 @@ void SawEnemyBase::DieAndDissolve(bool isRecycle, bool hideCharge) {
     if (Owner().ActiveInHierarchy()) StartRoutine(DissolveLater());
 }
 
-// The burnt-away body goes back to its pool when the dissolve ends (the shared OnDissolveComplete), so that a
-// later life of the kind is this body again rather than one more copy.
 Routine SawEnemyBase::DissolveLater() {
     co_await Seconds(kDissolveDelay);
     ShowDeadHide(false);

@@ -256,6 +256,7 @@ TEST_F(BaseEnemyTest, ADeadBodyFallsDissolvesAndComesBackFromThePoolAsANewEnemy)
     body.SetPosition({0, 0, 2});
     enemy.Init(EnemyType::E_MAN2, BaseEnemy::MOVE_STATE, 0, MakeInfo());
     EXPECT_EQ(BaseEnemy::MOVE_STATE, enemy.State());
+    EXPECT_EQ(body.Position(), enemy.NextPathPoint()) << "no path found yet: it heads for where it stands";
     EXPECT_FLOAT_EQ(enemy.MaxHP(), enemy.HP());
     EXPECT_TRUE(enemy.dotList.empty());
     EXPECT_FALSE(enemy.objEffect);
@@ -296,7 +297,8 @@ TEST_F(BaseEnemyTest, AnArmedDaroveStrikesWithItsWeaponAndDropsItAtDeath) {
     ASSERT_TRUE(enemy.weapon);
     SceneObject& held = enemy.weapon->Owner();
     EXPECT_TRUE(held.IsChildOf(*enemy.weaponPoint));
-    EXPECT_GT(enemy.attackRadius, 1.2f);
+    EXPECT_FLOAT_EQ(enemy.weapon->attackRadius, enemy.attackRadius) << "the weapon sets the reach";
+    EXPECT_GT(enemy.attackRadius, 1.2f) << "a carried weapon reaches farther than a bare blow";
     ASSERT_TRUE(StepUntil([&] { return !target.blows.empty(); }, 15));
     EXPECT_FLOAT_EQ(enemy.damage, target.blows.front().damage);
     enemy.OnDead(false);

@@ -4,7 +4,10 @@
 
 #include "app/ui_manager.h"
 #include "battle/battle_fixture.h"
+#include "enemies/armed_enemy.h"
 #include "enemies/enemy_flag_effect.h"
+#include "enemies/spawn/spawn_records.h"
+#include "engine/scene/template.h"
 #include "engine/ui/placement.h"
 
 namespace mortwake::testing {
@@ -32,6 +35,24 @@ TEST_F(EnemyFlagTest, TheMarkerFollowsItsEnemyAcrossTheScreenUntilHidden) {
     flag->DoHide();
     Step(1);
     EXPECT_FALSE(marker);
+}
+
+TEST_F(EnemyFlagTest, AnArmedEnemyRecycledInTheMiddleOfItsLifeTakesItsMarkerWithIt) {
+    Step(2);
+    SceneObject* made = Template::Instantiate("Prefabs/Daroves/E_FIGHTER1");
+    ASSERT_TRUE(made);
+    made->SetPosition({0, 0, 12});
+    Step(1);
+    auto* enemy = made->GetComponent<ArmedEnemy>();
+    ASSERT_TRUE(enemy);
+    enemy->Init(EnemyType::E_FIGHTER1, BaseEnemy::MOVE_STATE, 0, EnemySpawnInfo());
+    ASSERT_TRUE(enemy->uiFlag) << "a chasing fighter is marked";
+    Ref<SceneObject> marker(&enemy->uiFlag->Owner());
+    ASSERT_TRUE(marker->ActiveSelf());
+    enemy->DoRecycle();
+    Step(1);
+    EXPECT_FALSE(enemy->uiFlag);
+    EXPECT_FALSE(marker) << "the marker would stay on the screen over an empty street";
 }
 
 }  // namespace

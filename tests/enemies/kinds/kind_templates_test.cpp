@@ -55,6 +55,7 @@ struct KindRow {
     int action = 0;                   ///< The place's action (the giant's 2 on foot, 3 at the helicopter).
     End end = End::Shot;
     bool takesDamage = true;  ///< False: a hit stops it but takes nothing (the crow).
+    bool keepsBody = false;   ///< The body stays in the scene (the saws): the pool makes a fresh copy.
 };
 
 std::ostream& operator<<(std::ostream& out, const KindRow& row) {
@@ -185,12 +186,19 @@ TEST_P(KindTableTest, ReachesHurtsIsHurtDiesOnceAndLivesASecondLifeFromThePool) 
     point.DoSpawn();
 
     BaseEnemy* first = nullptr;
+    int staleHits = 0;
     for (int life = 1; life <= 2; ++life) {
         SCOPED_TRACE("life " + std::to_string(life));
         BaseEnemy* enemy = Spawned(point, life == 1 ? 3 : kSecondWaveDelay + 10);
         ASSERT_TRUE(enemy) << "the point made nothing";
         if (life == 1) first = enemy;
-        EXPECT_EQ(first, enemy) << "the second life is the pooled body of the first";
+        if (!row.keepsBody) {
+            EXPECT_EQ(first, enemy) << "the second life is the pooled body of the first";
+        }
+        if (row.keepsBody && life == 2) {
+            EXPECT_NE(first, enemy) << "the first body was kept, so the pool made a fresh copy";
+            EXPECT_TRUE(first->Owner().ActiveSelf()) << "the first body stays in the scene";
+        }
         EXPECT_FALSE(enemy->IsDead());
         if (row.takesDamage) {
             EXPECT_FLOAT_EQ(enemy->MaxHP(), enemy->hp) << "it starts whole";
@@ -205,29 +213,63 @@ TEST_P(KindTableTest, ReachesHurtsIsHurtDiesOnceAndLivesASecondLifeFromThePool) 
         EXPECT_TRUE(enemy->IsDead() || !enemy->Owner().ActiveSelf());
         Step(45);
         EXPECT_EQ(life, point.reports) << "one death report a life";
+        // A former life's hit callback, left on the body, is cleared by the point before the next life.
+        if (life == 1 && !row.keepsBody) enemy->SetHitCallBack(Action<>::Static([&] { ++staleHits; }));
+    }
+    EXPECT_EQ(0, staleHits) << "a hit on the second life called the first life's hit callback";
+    // The last body, hit again and then recycled, reports no second death.
+    BaseEnemy* last = first;
+    if (!GetParam().keepsBody) {
+        last->OnHit(Blow(1, last->Owner().Position()));
+        last->DoRecycle();
+        Step(2);
+        EXPECT_EQ(2, point.reports) << "a dead body hit and recycled reports no second death";
     }
 }
 
 using enum EnemyType;
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, KindTableTest,
-    ::testing::Values(KindRow{E_MAN1}, KindRow{E_MAN2}, KindRow{E_MAN3}, KindRow{E_MAN4}, KindRow{E_MAN5},
-                      KindRow{E_WOMAN1}, KindRow{E_WOMAN3}, KindRow{.kind = E_BOMBER, .end = End::ByItsBlow},
-                      KindRow{E_SWAT}, KindRow{E_TWINS}, KindRow{E_SAW},
-                      KindRow{.kind = E_HUGE, .start = StateKey::IDLE, .action = 2},  // on foot
-                      KindRow{E_ELITESAW}, KindRow{E_FIREMAN}, KindRow{E_BURNING}, KindRow{E_SHOOTER},
-                      KindRow{E_BOMBER_NORMAL}, KindRow{E_SLOW}, KindRow{E_AOE_SHOOTER}, KindRow{E_RADIATE},
-                      KindRow{E_GUN}, KindRow{E_ARMOUR}, KindRow{E_RANGER}, KindRow{E_FIGHTER1}, KindRow{E_FIGHTER2},
-                      KindRow{E_MACHINE1},
-                      KindRow{.kind = E_BIGSWA, .targetZ = 3},  // rooted: the target stands in its sweep
-                      KindRow{.kind = E_BIGSWAHARD, .foe = Foe::Helicopter}, KindRow{E_DOG},
-                      KindRow{.kind = E_WUYA,
-                              .foe = Foe::Helicopter,
-                              .targetZ = 20,
-                              .placeY = 6,
-                              .end = End::ByItsBlow,
-                              .takesDamage = false}),
-    KindTableTest::Name);
+const std::vector<KindRow> kKindRows = {
+    KindRow{E_MAN1},
+    KindRow{E_MAN2},
+    KindRow{E_MAN3},
+    KindRow{E_MAN4},
+    KindRow{E_MAN5},
+    KindRow{E_WOMAN1},
+    KindRow{E_WOMAN3},
+    KindRow{.kind = E_BOMBER, .end = End::ByItsBlow},
+    KindRow{E_SWAT},
+    KindRow{E_TWINS},
+    KindRow{.kind = E_SAW, .keepsBody = true},
+    KindRow{.kind = E_HUGE, .start = StateKey::IDLE, .action = 2},  // on foot
+    KindRow{.kind = E_ELITESAW, .keepsBody = true},
+    KindRow{E_FIREMAN},
+    KindRow{E_BURNING},
+    KindRow{E_SHOOTER},
+    KindRow{E_BOMBER_NORMAL},
+    KindRow{E_SLOW},
+    KindRow{E_AOE_SHOOTER},
+    KindRow{E_RADIATE},
+    KindRow{E_GUN},
+    KindRow{E_ARMOUR},
+    KindRow{E_RANGER},
+    KindRow{E_FIGHTER1},
+    KindRow{E_FIGHTER2},
+    KindRow{E_MACHINE1},
+    KindRow{.kind = E_BIGSWA, .targetZ = 3, .keepsBody = true},  // rooted: the target stands in its sweep
+    KindRow{.kind = E_BIGSWAHARD, .foe = Foe::Helicopter, .keepsBody = true},
+    KindRow{E_DOG},
+    KindRow{.kind = E_WUYA,
+            .foe = Foe::Helicopter,
+            .targetZ = 20,
+            .placeY = 6,
+            .end = End::ByItsBlow,
+            .takesDamage = false}};
+INSTANTIATE_TEST_SUITE_P(Kinds, KindTableTest, ::testing::ValuesIn(kKindRows), KindTableTest::Name);
+
+TEST(KindTableCountTest, EveryKindHasARow) {
+    EXPECT_EQ(static_cast<int>(EnemyType::DAROVE_NUM), static_cast<int>(kKindRows.size()))
+        << "a kind without a row in the table";
+}
 
 }  // namespace
 }  // namespace testing
