@@ -234,11 +234,13 @@ def cannon_guns() -> Prop:
     # Bare gunmetal barrels: seen from the gunner's eye they run up from the view's lower edge, and olive paint
     # would sink into the dusk there.
     steel = "#7a8084"
-    drum = [tube((0, 0, 0), (0, 0, 0.12), 0.14, 0.14, dark, 8)]
+    # The drum and the clamp hug the barrels in the same steel: from the door gunner's eye anything wider or darker
+    # reads as a dark blot at the bottom of the view.
+    drum = [tube((0, 0, 0), (0, 0, 0.12), 0.13, 0.13, shade(steel, 0.85), 8, smooth=True)]
     for x in (-0.075, 0.075):
         drum += [tube((x, 0, 0.0), (x, 0, 1.55), 0.05, 0.045, steel, 8, smooth=True),
                  tube((x, 0, 1.5), (x, 0, 1.62), 0.06, 0.06, dark, 8)]
-    drum.append(tube((0, 0, 0.9), (0, 0, 0.96), 0.15, 0.15, shade(steel, 0.7), 8))  # the clamp that holds the barrels
+    drum.append(tube((0, 0, 0.9), (0, 0, 0.95), 0.13, 0.13, shade(steel, 0.9), 8, smooth=True))  # the barrels' clamp
     times = np.linspace(0, CANNON_FIRE_SECONDS, 7)
     turns = np.array([quat_axis((0, 0, 1), 180 * t / CANNON_FIRE_SECONDS) for t in times])
     return Prop({"CannonGuns": PropNode(merge(*breech)), "Drum": PropNode(merge(*drum), (0, 0, 0.3), "CannonGuns")},
