@@ -262,18 +262,26 @@ public:
     float strongestPush = 0;  ///< Of the joystick in any direction.
 };
 
+/// Gives the player the touch controller and the game's camera rig, as a battle does, with `pass` reading the
+/// controller each frame; the rig's script, or null when its template is missing.
+TPSSimpleCameraScript* SteerWithTouch(Player& player, GameScene& scene, BotTestPass& pass) {
+    auto& input = player.Owner().AddComponent<TPSInputController>();
+    player.inputController = &input;
+    input.ChangeControlMode(ControlMode::TWO_SIDE);
+    pass.player = &player;
+    SceneObject* rig = Template::Instantiate("MainCamera");
+    auto* camera = rig ? rig->GetComponent<TPSSimpleCameraScript>() : nullptr;
+    if (!camera) return nullptr;
+    camera->Init(&player.Owner(), GameMode::PlayerMode);
+    scene.mainCamera = camera;
+    return camera;
+}
+
 TEST_F(StageBotTest, TurnsTheViewTowardTheNearestEnemyByDragAndWalksUpToIt) {
     World& world = driver.GetWorld();
-    auto& input = player->Owner().AddComponent<TPSInputController>();
-    player->inputController = &input;
-    input.ChangeControlMode(ControlMode::TWO_SIDE);
     auto& pass = world.CreateObject("Pass").AddComponent<BotTestPass>();
-    pass.player = player;
-    SceneObject* rig = Template::Instantiate("MainCamera");
-    ASSERT_TRUE(rig);
-    auto* camera = rig->GetComponent<TPSSimpleCameraScript>();
-    camera->Init(&player->Owner(), GameMode::PlayerMode);
-    scene->mainCamera = camera;
+    TPSSimpleCameraScript* camera = SteerWithTouch(*player, *scene, pass);
+    ASSERT_TRUE(camera);
     // Far off to the right and a little up: the gun reaches 20 m, so it must also walk.
     BaseEnemy& enemy = Enemy({30, 3, 30});
     float error = 180;
@@ -290,16 +298,9 @@ TEST_F(StageBotTest, TurnsTheViewTowardTheNearestEnemyByDragAndWalksUpToIt) {
 
 TEST_F(StageBotTest, WaitsForAnEnemyAWallHidesThenWalksRoundTheWall) {
     World& world = driver.GetWorld();
-    auto& input = player->Owner().AddComponent<TPSInputController>();
-    player->inputController = &input;
-    input.ChangeControlMode(ControlMode::TWO_SIDE);
     auto& pass = world.CreateObject("Pass").AddComponent<BotTestPass>();
-    pass.player = player;
-    SceneObject* rig = Template::Instantiate("MainCamera");
-    ASSERT_TRUE(rig);
-    auto* camera = rig->GetComponent<TPSSimpleCameraScript>();
-    camera->Init(&player->Owner(), GameMode::PlayerMode);
-    scene->mainCamera = camera;
+    TPSSimpleCameraScript* camera = SteerWithTouch(*player, *scene, pass);
+    ASSERT_TRUE(camera);
     // A gun that reaches far past the enemy, so that only the wall can make the bot walk.
     auto& gun = world.CreateObject("Gun").AddComponent<WeaponBase>();
     gun.shootDistances = 40;
